@@ -1,0 +1,66 @@
+#include "base/log.h"
+
+#include <cstdio>
+#include <fstream>
+#include <mutex>
+
+namespace base::log {
+
+namespace {
+
+struct State {
+    std::mutex mutex;
+    std::function<void(Level, std::string_view)> sink;
+    std::ofstream file;
+    Level min_level = Level::Info;
+};
+
+State& state() {
+    static State s;
+    return s;
+}
+
+const char* label(Level level) {
+    switch (level) {
+        case Level::Debug: return "debug";
+        case Level::Info: return "info";
+        case Level::Warning: return "warning";
+        case Level::Error: return "error";
+    }
+    return "?";
+}
+
+}  // namespace
+
+void write(Level level, std::string_view message) {
+    auto& s = state();
+    std::lock_guard lock(s.mutex);
+    if (level < s.min_level) return;
+    if (s.file.is_open()) {
+        s.file << label(level) << ": " << message << '\n';
+        s.file.flush();
+    }
+    if (s.sink) {
+        s.sink(level, message);
+    } else if (level >= Level::Warning) {
+        std::fprintf(stderr, "%s: %.*s\n", label(level), static_cast<int>(message.size()), message.data());
+    }
+}
+
+void set_sink(std::function<void(Level, std::string_view)> sink) {
+    std::lock_guard lock(state().mutex);
+    state().sink = std::move(sink);
+}
+
+void set_file(const std::string& path) {
+    std::lock_guard lock(state().mutex);
+    state().file.close();
+    if (!path.empty()) state().file.open(path, std::ios::app);
+}
+
+void set_min_level(Level level) {
+    std::lock_guard lock(state().mutex);
+    state().min_level = level;
+}
+
+}  // namespace base::log
