@@ -21,8 +21,8 @@ void set_spell(Unit_base_dat_T& r, GAME_define::SPELL_FRAME frame, S knd) {
 // A slot the row leaves empty keeps the new record's entry.
 void apply(Unit_base_dat_T& r, const SpellsRow& row) {
     using F = GAME_define::SPELL_FRAME;
-    const std::pair<F, S> slots[] = {{F::N_ATTACK, row.n_attack}, {F::BOM, row.bom},
-                                     {F::FLASH_BOM, row.flash},   {F::FREE_SPELL_01, row.free_1},
+    const std::pair<F, S> slots[] = {{F::N_ATTACK, row.n_attack},    {F::BOM, row.bom},
+                                     {F::FLASH_BOM, row.flash},      {F::FREE_SPELL_01, row.free_1},
                                      {F::FREE_SPELL_02, row.free_2}, {F::FREE_SPELL_03, row.free_3},
                                      {F::FREE_SPELL_04, row.free_4}};
     for (auto [frame, knd] : slots)
@@ -34,7 +34,8 @@ void apply(Unit_base_dat_T& r, const AbilitiesRow& row) {
     r.unique_ability = row.unique;
     r.party_skill = row.party;
     const std::vector<A>* lists[] = {&row.list_0, &row.list_1, &row.list_2, &row.list_3};
-    for (std::size_t i = 0; i < 4; ++i) r.Tier_dat.at(i).insert(r.Tier_dat.at(i).end(), lists[i]->begin(), lists[i]->end());
+    for (std::size_t i = 0; i < 4; ++i)
+        r.Tier_dat.at(i).insert(r.Tier_dat.at(i).end(), lists[i]->begin(), lists[i]->end());
 }
 
 }  // namespace table

@@ -37,15 +37,14 @@ bool is_family(UNIT_KND k) {
 // Every field a reader can see, as text, to compare a record with a new one.
 std::string describe(const Unit_base_dat_T& r, bool with_tiers) {
     std::string s = r.root_name_jp + "|" + r.root_name_en + "|" + r.file_name + "|";
-    for (float v : {r.img_scale, r.status_scale, r.Icon_xy.x, r.Icon_xy.y, r.Icon_scale, r.look_stand.x,
-                    r.look_stand.y, r.Canvas_XY.x, r.Canvas_XY.y, r.Attack_XYZ.x, r.Attack_XYZ.y, r.Attack_XYZ.z,
-                    r.get_CRI(), r.get_AVD(), r.get_LUK()})
+    for (float v : {r.img_scale, r.status_scale, r.Icon_xy.x, r.Icon_xy.y, r.Icon_scale, r.look_stand.x, r.look_stand.y,
+                    r.Canvas_XY.x, r.Canvas_XY.y, r.Attack_XYZ.x, r.Attack_XYZ.y, r.Attack_XYZ.z, r.get_CRI(),
+                    r.get_AVD(), r.get_LUK()})
         s += std::to_string(v) + ",";
     for (int v : {r.grid_size.x, r.grid_size.y, r.cost, static_cast<int>(r.rank), static_cast<int>(r.race_knd),
-                  r.get_MAX_HP(50), r.get_MAX_MP(50), r.get_ATK(50), r.get_S_ATK(50), r.get_DEF(50),
-                  r.get_S_DEF(50), r.get_SPD(50), r.get_MOV(), r.Attack_begin_time, int(r.Need_Bom),
-                  static_cast<int>(r.unique_ability), static_cast<int>(r.party_skill),
-                  static_cast<int>(r.cost_knd), static_cast<int>(r.opus_knd.size())})
+                  r.get_MAX_HP(50), r.get_MAX_MP(50), r.get_ATK(50), r.get_S_ATK(50), r.get_DEF(50), r.get_S_DEF(50),
+                  r.get_SPD(50), r.get_MOV(), r.Attack_begin_time, int(r.Need_Bom), static_cast<int>(r.unique_ability),
+                  static_cast<int>(r.party_skill), static_cast<int>(r.cost_knd), static_cast<int>(r.opus_knd.size())})
         s += std::to_string(v) + ",";
     for (auto& [f, slot] : r.ini_spell_dat) s += base::enum_name(f) + "=" + base::enum_name(slot->spell_knd) + ",";
     for (auto& [e, v] : r.Resist_element) s += std::to_string(v) + ",";
@@ -170,8 +169,8 @@ TEST_F(UnitMaster, ResistancesFollowTheirPatterns) {
 
     // Family units: home element +50, the next in the cycle -50; one stat and one ailment each way.
     const E cycle[] = {E::FIRE, E::WATER, E::THUNDER, E::EARTH, E::WIND, E::NORMAL, E::SPIRIT, E::SAINT, E::DARK};
-    const std::pair<char, E> letters[] = {{'R', E::FIRE},  {'C', E::WATER}, {'Y', E::THUNDER},
-                                          {'B', E::EARTH}, {'G', E::WIND},  {'W', E::SAINT},
+    const std::pair<char, E> letters[] = {{'R', E::FIRE},  {'C', E::WATER},  {'Y', E::THUNDER},
+                                          {'B', E::EARTH}, {'G', E::WIND},   {'W', E::SAINT},
                                           {'D', E::DARK},  {'P', E::SPIRIT}, {'N', E::NORMAL}};
     int families = 0;
     for (auto k : UNIT_KND_ALL()) {
@@ -185,9 +184,12 @@ TEST_F(UnitMaster, ResistancesFollowTheirPatterns) {
         E up = E::None, down = E::None;
         int others = 0;
         for (auto& [e, v] : U(k).Resist_element) {
-            if (v == 50.0f) up = e;
-            else if (v == -50.0f) down = e;
-            else others += v != 0.0f;
+            if (v == 50.0f)
+                up = e;
+            else if (v == -50.0f)
+                down = e;
+            else
+                others += v != 0.0f;
         }
         EXPECT_EQ(others, 0) << base::enum_name(k);
         if (k == K::YUUREI_XMAS) {
@@ -212,11 +214,16 @@ TEST_F(UnitMaster, ResistancesFollowTheirPatterns) {
         for (auto& [b, v] : U(k).Resist_buff) {
             const bool stat = b >= B::HP && b <= B::SPELL_SPD, ailment = b >= B::POISON && b <= B::DEATH;
             if (v == 0.0f) continue;
-            if (stat && v == 50.0f) ++stat_up;
-            else if (stat && v == -50.0f) ++stat_down;
-            else if (ailment && v == 50.0f) ++ail_up;
-            else if (ailment && v == -50.0f) ++ail_down;
-            else ++rest;
+            if (stat && v == 50.0f)
+                ++stat_up;
+            else if (stat && v == -50.0f)
+                ++stat_down;
+            else if (ailment && v == 50.0f)
+                ++ail_up;
+            else if (ailment && v == -50.0f)
+                ++ail_down;
+            else
+                ++rest;
         }
         EXPECT_EQ(std::vector({stat_up, stat_down, ail_up, ail_down, rest}), std::vector({1, 1, 1, 1, 0}))
             << base::enum_name(k);
