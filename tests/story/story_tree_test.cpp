@@ -6,6 +6,12 @@
 #include <stdexcept>
 
 #include "base/log.h"
+#include "catalog/items/dish_catalog.h"
+#include "catalog/items/item_catalog.h"
+#include "catalog/units/unit_catalog.h"
+#include "catalog/units/worker_catalog.h"
+#include "record/store.h"
+#include "record/story_link.h"
 
 using namespace STORY_DAT;
 using BGM_control::BGM_KND;
@@ -146,4 +152,22 @@ TEST_F(StoryTreeTest, CurrentNodeQueries) {
     EXPECT_EQ(errors, (std::vector<std::string>{"Error:Story_now_path=Root/MAIN_STORY"}));
     EXPECT_THROW(Out_Now_STORY(), std::out_of_range);
     base::log::set_sink(nullptr);
+}
+
+TEST_F(StoryTreeTest, TheCurrentStagesProgressAndTheRecordsView) {
+    CHAR_DATA_battle::Set_Unit_base_dat();
+    CHAR_DATA_cafe::Set_Worker_base_dat();
+    ITEM_DATA::Ini_ITEM_DATA();
+    DISH_DATA::Ini_Dish_knd_dat();
+    SAVE_DAT_scr::Create_Records();
+    Story_now_path = "Root/DAILY/EXP";
+    EXPECT_EQ(Now_STAGE_save(), SAVE_DAT_scr::get_STAGE_DAT(STAGE_KND::DY_EXP_01));
+    ASSERT_TRUE(Now_STAGE_save());
+
+    Link_Record();
+    Sel_Diff_knd = GAME_DATA::DIFF_KND::HARD;
+    EXPECT_EQ(record::story_link().now_path(), "Root/DAILY/EXP");
+    EXPECT_EQ(record::story_link().selected_difficulty(), GAME_DATA::DIFF_KND::HARD);
+    Story_now_path.reset();
+    EXPECT_EQ(record::story_link().now_path(), "");
 }

@@ -14,6 +14,9 @@
 namespace STAGE_DAT {
 class STAGE_DAT_T;
 }
+namespace SAVE_DAT_scr {
+struct STAGE_DAT_T;
+}
 
 namespace STORY_DAT {
 
@@ -57,5 +60,10 @@ Story_tree_dat_T& Out_Now_STORY();
 STAGE_DAT::STAGE_KND Now_Stage_knd();
 // The stage record of the current node, or nothing (logged) for a path not in the tree or a stage not in the catalogue.
 std::shared_ptr<const STAGE_DAT::STAGE_DAT_T> Out_Now_STAGE();
+// The player's progress record of the current node's stage (of stage None for a path not in the tree).
+std::shared_ptr<SAVE_DAT_scr::STAGE_DAT_T> Now_STAGE_save();
+
+// Hands the current path (empty while none) and difficulty to the player record; called once at start-up.
+void Link_Record();
 
 }  // namespace STORY_DAT
