@@ -25,6 +25,8 @@ TEST(TalkCast, RecordsColoursAndPictures) {
     EXPECT_EQ(stand_picture_address(TALK_CHAR_KND::QZ_E_AOJI), "Img/Talk_img/QZ/E_Aoji/Talk_QZ_E_Aoji_Stand.png");
     EXPECT_EQ(face_picture_address(TALK_CHAR_KND::QZ_E_AOJI, 2), "Img/Talk_img/QZ/E_Aoji/Talk_QZ_E_Aoji_02.png");
     EXPECT_EQ(stand_picture_address(TALK_CHAR_KND::None), "");
+    EXPECT_EQ(stand_picture_addresses().size(), 13u);
+    EXPECT_EQ(stand_picture_addresses().front(), "Img/Talk_img/Cafe/Dera/Talk_Cafe_Dera_Stand.png");
 
     Ini_Talk_char_base_dat();
     EXPECT_EQ(Talk_char_base_dat().size(), 14u);

@@ -72,4 +72,12 @@ std::string face_picture_address(TALK_CHAR_KND knd, int face) {
     return base::cformat("Img/Talk_img/{0}/{1}/Talk_{0}_{1}_{2:D2}.png", it->second.app_opus, it->second.name, face);
 }
 
+std::vector<std::string> stand_picture_addresses() {
+    Ini_Talk_char_base_dat();
+    std::vector<std::string> out;
+    for (const auto& [knd, record] : catalogue())
+        if (auto address = stand_picture_address(knd); !address.empty()) out.push_back(address);
+    return out;
+}
+
 }  // namespace CHAR_DATA_talk

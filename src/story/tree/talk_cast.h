@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "base/enum.h"
 #include "engine/render/color.h"
@@ -34,5 +35,7 @@ const std::map<TALK_CHAR_KND, Talk_Char_dat_T>& Talk_char_base_dat();
 // "Img/Talk_img/{opus}/{name}/Talk_{opus}_{name}_Stand.png" and the face "..._{face:D2}.png"; empty for None.
 std::string stand_picture_address(TALK_CHAR_KND knd);
 std::string face_picture_address(TALK_CHAR_KND knd, int face);
+// The stand picture of every character, for the asset baker; which faces exist is up to the talk scripts.
+std::vector<std::string> stand_picture_addresses();
 
 }  // namespace CHAR_DATA_talk
