@@ -1,3 +1,90 @@
-int main() {
+// virelle_server: the backend over HTTP, for someone who hosts the game for others.
+#include <signal.h>
+#include <unistd.h>
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <string>
+
+#include "backend/http_server.h"
+#include "backend/service.h"
+#include "base/files.h"
+
+namespace {
+
+// The default start-up file: from VIRELLE_RESOURCES, else resources/ of the source tree the program was built in.
+std::string default_start_file() {
+    namespace fs = std::filesystem;
+    std::vector<fs::path> dirs;
+    if (const char* env = std::getenv("VIRELLE_RESOURCES")) dirs.emplace_back(env);
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        dirs.push_back(exe.parent_path() / "resources");
+        dirs.push_back(exe.parent_path().parent_path().parent_path() / "resources");
+    }
+    for (const auto& d : dirs) {
+        if (fs::is_regular_file(d / backend::Service::START_FILE, ec))
+            return (d / backend::Service::START_FILE).string();
+    }
+    return {};
+}
+
+int fail(const std::string& line) {
+    std::fprintf(stderr, "virelle_server: %s\n", line.c_str());
+    return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{"Virelle backend over HTTP: accounts, records, files, time and the asset pack."};
+    std::string data_dir;
+    std::string host = "127.0.0.1";
+    int port = 8750;
+    std::string pack;
+    app.add_option("--data-dir", data_dir, "folder of the server's data (the store and backend/INI_State.txt)");
+    app.add_option("--port", port, "port to listen on (0: any free port)")->check(CLI::Range(0, 65535));
+    app.add_option("--host", host, "address to listen on (default: loopback only)");
+    app.add_option("--pack", pack, "folder of the asset pack to serve");
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp& e) {
+        return app.exit(e);
+    } catch (const CLI::CallForAllHelp& e) {
+        return app.exit(e);
+    } catch (const CLI::ParseError& e) {
+        std::string what = e.what();
+        return fail(what + " (see --help)");
+    }
+
+    if (data_dir.empty()) return fail("--data-dir DIR is required (see --help)");
+    if (!pack.empty() && !base::files::is_directory(pack)) return fail("the asset pack folder " + pack + " is missing");
+
+    // Block the stop signals before any thread starts, so that only sigwait below receives them.
+    sigset_t stop_signals;
+    sigemptyset(&stop_signals);
+    sigaddset(&stop_signals, SIGINT);
+    sigaddset(&stop_signals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stop_signals, nullptr);
+
+    try {
+        backend::Service service({.folder = base::files::join(data_dir, "backend"),
+                                  .default_start_file = default_start_file(),
+                                  .pack_folder = pack});
+        backend::HttpServer server(service, {.host = host, .port = port});
+        std::string error;
+        if (!server.start(&error)) return fail(error);
+        std::printf("virelle_server: listening on %s\n", server.base_url().c_str());
+        std::fflush(stdout);
+        int sig = 0;
+        sigwait(&stop_signals, &sig);
+        server.stop();
+    } catch (const std::exception& e) {
+        return fail(e.what());
+    }
     return 0;
 }

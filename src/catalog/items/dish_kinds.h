@@ -66,6 +66,9 @@ public:
     int worker_exp = 10;                                          // for the cooking staff member at level 1
     int cafe_exp = 10;                                            // per serving sold at level 1
     base::TimeSpan eat_time = base::TimeSpan::from_seconds(10);   // how long a customer eats at level 1
+
+private:
+    int level_of(int LV) const;
 };
 
 }  // namespace DISH_DATA

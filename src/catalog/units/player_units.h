@@ -10,11 +10,11 @@ namespace CHAR_DATA_battle {
 
 struct PlayerRecordAccess {
     // The live record of a unit kind, the same object on every call; a kind the record lacks fails.
-    std::function<std::shared_ptr<UNIT_DAT_T_0_2_40>(UNIT_KND)> unit_dat;
+    std::function<std::shared_ptr<UNIT_DAT_T_0_2_40>(UNIT_KND)> unit_dat = {};
     // Adds or replaces the record of a kind in the player's unit dictionary.
-    std::function<void(UNIT_KND, std::shared_ptr<UNIT_DAT_T_0_2_40>)> put_unit_dat;
+    std::function<void(UNIT_KND, std::shared_ptr<UNIT_DAT_T_0_2_40>)> put_unit_dat = {};
     // The live staff record of a kind; a kind outside the list fails.
-    std::function<std::shared_ptr<CHAR_DATA_cafe::WORKER_DAT_T>(CHAR_DATA_cafe::WORKER_KND)> worker_dat;
+    std::function<std::shared_ptr<CHAR_DATA_cafe::WORKER_DAT_T>(CHAR_DATA_cafe::WORKER_KND)> worker_dat = {};
 };
 
 void set_player_record_access(PlayerRecordAccess access);

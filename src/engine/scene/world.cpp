@@ -377,6 +377,7 @@ void World::frame(double real_seconds) {
     run_pending_starts();
     run_frame_steps();
     run_routines();
+    if (animate) guarded("animate", animate);
     flush_destroy();
     apply_scene_change();
     run_pending_starts();

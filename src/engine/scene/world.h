@@ -59,6 +59,7 @@ public:
     void add_poller(std::function<void()> poll);
     // Hooks the platform and the input layer set.
     std::function<void()> dispatch_input;
+    std::function<void()> animate;  // after routines: tweens, models, effects
     std::function<void()> draw;
     std::function<void(const std::exception&)> on_exception;
 

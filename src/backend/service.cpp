@@ -1,0 +1,372 @@
+#include "backend/service.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <ctime>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <variant>
+
+#include "backend/asset_pack.h"
+#include "backend/names.h"
+#include "backend/password.h"
+#include "backend/store.h"
+#include "base/files.h"
+#include "base/log.h"
+#include "base/strings.h"
+
+namespace backend {
+
+using json = nlohmann::ordered_json;
+
+namespace {
+
+int status_of(ErrorCode code) {
+    switch (code) {
+        case ErrorCode::NameTaken: return 409;
+        case ErrorCode::BadCredentials:
+        case ErrorCode::NotSignedIn: return 401;
+        case ErrorCode::NotFound: return 404;
+        case ErrorCode::Refused: return 403;
+        case ErrorCode::TooLarge: return 413;
+        case ErrorCode::Unavailable: return 503;
+        case ErrorCode::Server: return 500;
+        default: return 400;
+    }
+}
+
+Response error(ErrorCode code, std::string message) {
+    Response r;
+    r.status = status_of(code);
+    r.body = json{{"code", base::enum_name(code)}, {"message", std::move(message)}}.dump();
+    return r;
+}
+
+Response ok_json(const json& body) {
+    Response r;
+    r.body = body.dump();
+    return r;
+}
+
+Response ok_bytes(std::string bytes) {
+    Response r;
+    r.content_type = "application/octet-stream";
+    r.body = std::move(bytes);
+    return r;
+}
+
+// A JSON object body, or nothing when it is not one.
+std::optional<json> object_body(const Request& request) {
+    if (request.body.size() > Service::MAX_JSON_BYTES) return std::nullopt;
+    json body = json::parse(request.body, nullptr, false);
+    if (body.is_discarded() || !body.is_object()) return std::nullopt;
+    return body;
+}
+
+std::optional<std::string> text_member(const json& body, const char* name) {
+    auto it = body.find(name);
+    if (it == body.end() || !it->is_string()) return std::nullopt;
+    return it->get<std::string>();
+}
+
+std::string two(int v) {
+    return (v < 10 ? "0" : "") + std::to_string(v);
+}
+
+}  // namespace
+
+struct Service::Impl {
+    Impl(const ServiceOptions& o, ServerClock& c)
+        : options(o), clock(c), store(base::files::join(o.folder, "store.sqlite3")), pack(o.pack_folder) {}
+
+    const ServiceOptions& options;
+    ServerClock& clock;
+    Store store;
+    AssetPack pack;
+    std::string dummy_hash;
+
+    using Handler = std::function<Response()>;
+
+    // Real time, not the settable clock: moving the game's clock must not end sessions.
+    static std::int64_t wall_now() { return static_cast<std::int64_t>(std::time(nullptr)); }
+
+    std::optional<std::int64_t> session_user(const Request& request) {
+        if (request.token.empty() || request.token.size() > 256) return std::nullopt;
+        return store.session_user(secrets::sha256_hex(request.token), wall_now());
+    }
+
+    Response date_get() {
+        const double now = clock.now();
+        auto secs = static_cast<std::time_t>(now);
+        if (static_cast<double>(secs) > now) --secs;
+        int millis = static_cast<int>((now - static_cast<double>(secs)) * 1000.0);
+        if (millis > 999) millis = 999;
+        std::tm tm{};
+        localtime_r(&secs, &tm);
+        long offset = tm.tm_gmtoff / 60;
+        char sign = offset < 0 ? '-' : '+';
+        if (offset < 0) offset = -offset;
+        std::string ms = std::to_string(millis);
+        ms.insert(0, 3 - ms.size(), '0');
+        const std::string day = std::to_string(tm.tm_year + 1900) + "-" + two(tm.tm_mon + 1) + "-" + two(tm.tm_mday);
+        const std::string time = two(tm.tm_hour) + ":" + two(tm.tm_min) + ":" + two(tm.tm_sec);
+        std::string date = day + "T" + time + "." + ms + sign + two(static_cast<int>(offset / 60)) + ":" +
+                           two(static_cast<int>(offset % 60));
+        std::string formatted = base::replace_all(day, "-", "/") + " " + time;
+        return ok_json(json{{"date", date}, {"formatted", formatted}});
+    }
+
+    Response fetch_file(const Request& request, const std::string& name) {
+        if (name == START_FILE) {
+            auto bytes = base::files::read(base::files::join(options.folder, START_FILE));
+            if (!bytes) return error(ErrorCode::NotFound, "the start-up file is missing");
+            return ok_bytes(std::move(*bytes));
+        }
+        if (!names::valid_file_name(name)) return error(ErrorCode::Refused, "file name refused");
+        auto user = session_user(request);
+        if (!user) return error(ErrorCode::NotSignedIn, "not signed in");
+        auto bytes = store.get_file(*user, name);
+        if (!bytes) return error(ErrorCode::NotFound, "no such file");
+        return ok_bytes(std::move(*bytes));
+    }
+
+    Response upload_file(const Request& request, const std::string& name) {
+        if (name == START_FILE || !names::valid_file_name(name)) return error(ErrorCode::Refused, "file name refused");
+        auto user = session_user(request);
+        if (!user) return error(ErrorCode::NotSignedIn, "not signed in");
+        if (request.body.size() > options.max_file_bytes) return error(ErrorCode::TooLarge, "file too large");
+        store.put_file(*user, name, request.body);
+        return ok_json(json::object());
+    }
+
+    Response delete_file(const Request& request, const std::string& name) {
+        if (name == START_FILE || !names::valid_file_name(name)) return error(ErrorCode::Refused, "file name refused");
+        auto user = session_user(request);
+        if (!user) return error(ErrorCode::NotSignedIn, "not signed in");
+        if (!store.delete_file(*user, name)) return error(ErrorCode::NotFound, "no such file");
+        return ok_json(json::object());
+    }
+
+    Response open_session(std::int64_t user, const std::string& name) {
+        std::string token = secrets::new_token();
+        std::int64_t expires = wall_now() + static_cast<std::int64_t>(options.session_days) * 86'400;
+        store.add_session(secrets::sha256_hex(token), user, expires);
+        return ok_json(json{{"name", name}, {"token", token}, {"expires", expires}});
+    }
+
+    struct Credentials {
+        std::string name;
+        std::string password;
+    };
+    std::optional<Credentials> credentials(const Request& request) {
+        auto body = object_body(request);
+        if (!body) return std::nullopt;
+        auto name = text_member(*body, "name");
+        auto password = text_member(*body, "password");
+        if (!name || !password) return std::nullopt;
+        return Credentials{*name, *password};
+    }
+
+    Response sign_up(const Request& request) {
+        auto c = credentials(request);
+        if (!c) return error(ErrorCode::BadRequest, "name and password expected");
+        if (!names::valid_user_name(c->name)) return error(ErrorCode::BadRequest, "user name refused");
+        if (c->password.empty() || c->password.size() > 256)
+            return error(ErrorCode::BadRequest, "password must be 1 to 256 bytes");
+        if (store.find_user(c->name)) return error(ErrorCode::NameTaken, "user name taken");
+        auto id = store.create_user(c->name, secrets::hash_password(c->password, options.password_iterations));
+        if (!id) return error(ErrorCode::NameTaken, "user name taken");
+        return open_session(*id, c->name);
+    }
+
+    Response log_in(const Request& request) {
+        auto c = credentials(request);
+        if (!c) return error(ErrorCode::BadRequest, "name and password expected");
+        store.drop_expired_sessions(wall_now());
+        auto account = names::valid_user_name(c->name) ? store.find_user(c->name) : std::nullopt;
+        if (!account) {
+            // Same cost as a real check, so timing does not tell which names exist.
+            if (dummy_hash.empty()) dummy_hash = secrets::hash_password("-", options.password_iterations);
+            secrets::verify_password(c->password, dummy_hash);
+            return error(ErrorCode::BadCredentials, "wrong user name or password");
+        }
+        if (!secrets::verify_password(c->password, account->password_hash))
+            return error(ErrorCode::BadCredentials, "wrong user name or password");
+        return open_session(account->id, c->name);
+    }
+
+    Response query(const Request& request) {
+        auto body = object_body(request);
+        if (!body) return error(ErrorCode::BadRequest, "query expected");
+        auto cls = text_member(*body, "class");
+        auto field = text_member(*body, "field");
+        auto value = text_member(*body, "value");
+        auto order = text_member(*body, "order_by").value_or("");
+        auto desc = body->find("descending");
+        bool descending = desc != body->end() && desc->is_boolean() && desc->get<bool>();
+        if (!cls || !field || !value || !names::valid_identifier(*cls) || !names::valid_identifier(*field) ||
+            (!order.empty() && !names::valid_identifier(order)))
+            return error(ErrorCode::BadRequest, "class, field and value expected");
+        auto user = session_user(request);
+        if (!user) return error(ErrorCode::NotSignedIn, "not signed in");
+        json list = json::array();
+        for (const auto& rec : store.query(*user, *cls, *field, *value, order, descending)) {
+            json fields = json::object();
+            for (const auto& [k, v] : rec.fields) fields[k] = v;
+            list.push_back(json{{"id", rec.id}, {"class", rec.class_name}, {"fields", fields}});
+        }
+        return ok_json(json{{"records", list}});
+    }
+
+    Response save_record(const Request& request) {
+        auto body = object_body(request);
+        if (!body) return error(ErrorCode::BadRequest, "record expected");
+        auto cls = text_member(*body, "class");
+        auto fields_it = body->find("fields");
+        if (!cls || !names::valid_identifier(*cls) || fields_it == body->end() || !fields_it->is_object() ||
+            fields_it->size() > 64)
+            return error(ErrorCode::BadRequest, "class and up to 64 text fields expected");
+        Fields fields;
+        for (const auto& [k, v] : fields_it->items()) {
+            if (!names::valid_identifier(k) || !v.is_string())
+                return error(ErrorCode::BadRequest, "field names are identifiers and values are texts");
+            fields[k] = v.get<std::string>();
+        }
+        auto user = session_user(request);
+        if (!user) return error(ErrorCode::NotSignedIn, "not signed in");
+        return ok_json(json{{"id", std::to_string(store.add_record(*user, *cls, fields))}});
+    }
+
+    Response delete_record(const Request& request, const std::string& id_text) {
+        std::int64_t id = 0;
+        if (id_text.empty() || id_text.size() > 18) return error(ErrorCode::NotFound, "no such record");
+        for (char c : id_text) {
+            if (c < '0' || c > '9') return error(ErrorCode::NotFound, "no such record");
+            id = id * 10 + (c - '0');
+        }
+        auto user = session_user(request);
+        if (!user) return error(ErrorCode::NotSignedIn, "not signed in");
+        // Another account's record is as absent as a deleted one.
+        if (!store.delete_record(*user, id)) return error(ErrorCode::NotFound, "no such record");
+        return ok_json(json::object());
+    }
+
+    Response catalogue() {
+        if (!pack.present()) return error(ErrorCode::NotFound, "no asset pack");
+        json list = json::array();
+        for (const auto& e : pack.catalogue())
+            list.push_back(json{{"address", e.address}, {"size", e.size}, {"sha256", e.sha256}});
+        return ok_json(json{{"entries", list}});
+    }
+
+    Response asset(const std::string& address) {
+        if (!names::valid_asset_address(address)) return error(ErrorCode::Refused, "address refused");
+        auto bytes = pack.read(address);
+        if (!bytes) return error(ErrorCode::NotFound, "no such asset");
+        return ok_bytes(std::move(*bytes));
+    }
+
+    // The call's kind and its handler, or an error response for a path that names no call.
+    std::variant<std::pair<CallKind, Handler>, Response> route(const Request& r) {
+        const std::string& path = r.path;
+        auto tail = [&](std::string_view prefix) { return path.substr(prefix.size()); };
+        auto wrong_method = [] { return error(ErrorCode::BadRequest, "method not allowed"); };
+        if (base::starts_with(path, "/script/")) {
+            if (r.method != Method::Get) return wrong_method();
+            if (tail("/script/") != "Date_get.js") return error(ErrorCode::NotFound, "no such script");
+            return std::pair{CallKind::Time, Handler([this] { return date_get(); })};
+        }
+        if (base::starts_with(path, "/files/")) {
+            std::string name = tail("/files/");
+            switch (r.method) {
+                case Method::Get:
+                    return std::pair{name == START_FILE ? CallKind::StartFile : CallKind::FetchFile,
+                                     Handler([this, &r, name] { return fetch_file(r, name); })};
+                case Method::Put:
+                    return std::pair{CallKind::UploadFile, Handler([this, &r, name] { return upload_file(r, name); })};
+                case Method::Delete:
+                    return std::pair{CallKind::DeleteFile, Handler([this, &r, name] { return delete_file(r, name); })};
+                default: return wrong_method();
+            }
+        }
+        if (path == "/users") {
+            if (r.method != Method::Post) return wrong_method();
+            return std::pair{CallKind::SignUp, Handler([this, &r] { return sign_up(r); })};
+        }
+        if (path == "/sessions") {
+            if (r.method != Method::Post) return wrong_method();
+            return std::pair{CallKind::LogIn, Handler([this, &r] { return log_in(r); })};
+        }
+        if (path == "/records/query") {
+            if (r.method != Method::Post) return wrong_method();
+            return std::pair{CallKind::Query, Handler([this, &r] { return query(r); })};
+        }
+        if (path == "/records") {
+            if (r.method != Method::Post) return wrong_method();
+            return std::pair{CallKind::SaveRecord, Handler([this, &r] { return save_record(r); })};
+        }
+        if (base::starts_with(path, "/records/")) {
+            if (r.method != Method::Delete) return wrong_method();
+            std::string id = tail("/records/");
+            return std::pair{CallKind::DeleteRecord, Handler([this, &r, id] { return delete_record(r, id); })};
+        }
+        if (path == "/pack") {
+            if (r.method != Method::Get) return wrong_method();
+            return std::pair{CallKind::Catalogue, Handler([this] { return catalogue(); })};
+        }
+        if (base::starts_with(path, "/pack/")) {
+            if (r.method != Method::Get) return wrong_method();
+            std::string address = tail("/pack/");
+            return std::pair{CallKind::Asset, Handler([this, address] { return asset(address); })};
+        }
+        return error(ErrorCode::NotFound, "no such call");
+    }
+};
+
+Service::Service(ServiceOptions options) : options_(std::move(options)) {
+    if (options_.folder.empty()) throw std::runtime_error("no backend folder given");
+    if (!base::files::make_dirs(options_.folder) || !base::files::is_directory(options_.folder))
+        throw std::runtime_error("cannot create the backend folder " + options_.folder);
+    const std::string probe = base::files::join(options_.folder, ".lock");
+    int fd = ::open(probe.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) throw std::runtime_error("the backend folder " + options_.folder + " cannot be written");
+    ::close(fd);
+    if (!lock_.acquire(options_.folder))
+        throw std::runtime_error("the backend folder " + options_.folder + " is in use by another program");
+    const std::string start = start_file_path();
+    if (!base::files::exists(start) && !options_.default_start_file.empty()) {
+        if (!base::files::copy(options_.default_start_file, start))
+            base::log::warningf("default start-up file not copied from {}", options_.default_start_file);
+    }
+    impl_ = std::make_unique<Impl>(options_, clock_);
+}
+
+Service::~Service() = default;
+
+std::string Service::start_file_path() const {
+    return base::files::join(options_.folder, START_FILE);
+}
+
+Response Service::handle(const Request& request) {
+    std::lock_guard lock(mutex_);
+    try {
+        auto routed = impl_->route(request);
+        if (auto* r = std::get_if<Response>(&routed)) return *r;
+        auto& [kind, handler] = std::get<std::pair<CallKind, Impl::Handler>>(routed);
+        auto fault = faults_.take(kind);
+        if (fault.silent) {
+            Response silent;
+            silent.silent = true;
+            return silent;
+        }
+        if (fault.failure) return error(*fault.failure, "injected failure");
+        return handler();
+    } catch (const std::exception& e) {
+        base::log::errorf("backend: {}", e.what());
+        return error(ErrorCode::Server, "internal error");
+    }
+}
+
+}  // namespace backend

@@ -1,0 +1,54 @@
+// The service's SQLite store: accounts, sessions, records and files. Every statement binds its values; no text from
+// a request is ever spliced into SQL. Not thread-safe: the service serialises calls.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "backend/result.h"
+
+struct sqlite3;
+
+namespace backend {
+
+class Store {
+public:
+    // Throws std::runtime_error when the file cannot be opened or set up.
+    explicit Store(const std::string& path);
+    ~Store();
+    Store(const Store&) = delete;
+    Store& operator=(const Store&) = delete;
+
+    struct Account {
+        std::int64_t id = 0;
+        std::string password_hash;
+    };
+    // Empty when the name is taken.
+    std::optional<std::int64_t> create_user(const std::string& name, const std::string& password_hash);
+    std::optional<Account> find_user(const std::string& name);
+    std::string user_name(std::int64_t id);
+
+    void add_session(const std::string& token_hash, std::int64_t user, std::int64_t expires);
+    // The session's user while it has not expired at `now` (Unix seconds).
+    std::optional<std::int64_t> session_user(const std::string& token_hash, std::int64_t now);
+    void drop_expired_sessions(std::int64_t now);
+
+    std::int64_t add_record(std::int64_t owner, const std::string& class_name, const Fields& fields);
+    // Records of `owner` and `class_name` whose `field` equals `value`, ordered by `order_by` as text (records
+    // lacking it first when ascending), ties by id in the same direction. Empty `order_by`: by id.
+    std::vector<Record> query(std::int64_t owner, const std::string& class_name, const std::string& field,
+                              const std::string& value, const std::string& order_by, bool descending);
+    bool delete_record(std::int64_t owner, std::int64_t id);
+
+    void put_file(std::int64_t owner, const std::string& name, const std::string& bytes);
+    std::optional<std::string> get_file(std::int64_t owner, const std::string& name);
+    bool delete_file(std::int64_t owner, const std::string& name);
+
+private:
+    class Statement;
+    void exec(const char* sql);
+    sqlite3* db_ = nullptr;
+};
+
+}  // namespace backend
