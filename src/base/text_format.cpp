@@ -107,7 +107,7 @@ std::string padded(std::int64_t value, int digits) {
     return value < 0 ? "-" + body : body;
 }
 
-std::string FormatArg::format(std::string_view spec) const {
+std::string FormatArg::format(std::string_view code) const {
     if (const auto* s = std::get_if<std::string>(&value_)) return *s;
     const bool is_int = std::holds_alternative<std::int64_t>(value_) || std::holds_alternative<std::uint64_t>(value_);
     double as_double = 0;
@@ -123,25 +123,25 @@ std::string FormatArg::format(std::string_view spec) const {
     } else {
         as_double = std::get<double>(value_);
     }
-    if (spec.empty()) {
+    if (code.empty()) {
         if (const auto* u = std::get_if<std::uint64_t>(&value_)) return std::to_string(*u);
         if (is_int) return std::to_string(as_int);
         if (const auto* f = std::get_if<float>(&value_)) return float_text(*f);
         return double_text(as_double);
     }
-    const char kind = spec[0];
-    const std::string_view count = spec.substr(1);
+    const char kind = code[0];
+    const std::string_view count = code.substr(1);
     if ((kind == 'D' || kind == 'd') && is_int) return padded(as_int, parse_count(count, 0));
     if (kind == 'F' || kind == 'f') return fixed(as_double, parse_count(count, 2));
     if (kind == 'N' || kind == 'n') return group(fixed(as_double, parse_count(count, 2)));
-    if (spec == "#,0" || spec == "#,##0") return group(fixed(as_double, 0));
+    if (code == "#,0" || code == "#,##0") return group(fixed(as_double, 0));
     // Custom zero patterns: "00", "000", "0.0", "00.00".
-    if (spec.find_first_not_of("0.#,") == std::string_view::npos) {
-        auto point = spec.find('.');
-        std::string_view int_spec = spec.substr(0, point);
-        int decimals = point == std::string_view::npos ? 0 : static_cast<int>(spec.size() - point - 1);
+    if (code.find_first_not_of("0.#,") == std::string_view::npos) {
+        auto point = code.find('.');
+        std::string_view int_code = code.substr(0, point);
+        int decimals = point == std::string_view::npos ? 0 : static_cast<int>(code.size() - point - 1);
         int min_int = 0;
-        for (char c : int_spec)
+        for (char c : int_code)
             if (c == '0') ++min_int;
         std::string text = fixed(as_double, decimals);
         bool negative = !text.empty() && text[0] == '-';
@@ -150,7 +150,7 @@ std::string FormatArg::format(std::string_view spec) const {
         std::size_t int_len = p == std::string::npos ? text.size() : p;
         if (static_cast<int>(int_len) < min_int) text.insert(0, min_int - int_len, '0');
         if (min_int == 0 && text.size() > 1 && text[0] == '0' && text[1] == '.') text.erase(0, 1);
-        if (int_spec.find(',') != std::string_view::npos) text = group(text);
+        if (int_code.find(',') != std::string_view::npos) text = group(text);
         return negative ? "-" + text : text;
     }
     return is_int ? std::to_string(as_int) : double_text(as_double);
@@ -185,14 +185,14 @@ std::string cformat_list(std::string_view pattern, const std::vector<FormatArg>&
         std::string_view index_text = inner.substr(0, colon);
         if (auto comma = index_text.find(','); comma != std::string_view::npos)
             index_text = index_text.substr(0, comma);
-        std::string_view spec = colon == std::string_view::npos ? std::string_view() : inner.substr(colon + 1);
+        std::string_view code = colon == std::string_view::npos ? std::string_view() : inner.substr(colon + 1);
         int index = -1;
         auto [p, ec] = std::from_chars(index_text.data(), index_text.data() + index_text.size(), index);
         if (ec != std::errc() || p != index_text.data() + index_text.size() || index < 0 ||
             index >= static_cast<int>(args.size())) {
             out.append(pattern.substr(i, close - i + 1));
         } else {
-            out += args[index].format(spec);
+            out += args[index].format(code);
         }
         i = close;
     }

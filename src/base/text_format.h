@@ -40,14 +40,14 @@ public:
     FormatArg(const std::string& v) : value_(v) {}             // NOLINT(google-explicit-constructor)
     FormatArg(const char* v) : value_(std::string(v)) {}       // NOLINT(google-explicit-constructor)
 
-    std::string format(std::string_view spec) const;
+    std::string format(std::string_view code) const;
 
 private:
     std::variant<std::int64_t, std::uint64_t, float, double, std::string> value_;
 };
 
-// Composite pattern: {n} or {n:spec}; "{{" and "}}" are literal braces. A missing argument leaves the placeholder.
-// Specs: D<k>, F<k>, N<k>, "#,0", "0", "00", "0.00" and the like.
+// Composite pattern: {n} or {n:code}; "{{" and "}}" are literal braces. A missing argument leaves the placeholder.
+// Codes: D<k>, F<k>, N<k>, "#,0", "0", "00", "0.00" and the like.
 std::string cformat_list(std::string_view pattern, const std::vector<FormatArg>& args);
 
 template <class... Args>

@@ -1,0 +1,13 @@
+// Where a line may break: between any two CJK characters, except before closing marks and small kana
+// (、。」）ー…) and after opening marks (「（…); Latin words break only at spaces.
+#pragma once
+
+namespace engine::render {
+
+bool no_break_before(char32_t c);    // closing punctuation, small kana, prolonged sound mark
+bool no_break_after(char32_t c);     // opening brackets
+bool is_word_character(char32_t c);  // Latin letters and digits, which stay together
+// A line may end between `before` and `after`.
+bool can_break_between(char32_t before, char32_t after);
+
+}  // namespace engine::render
