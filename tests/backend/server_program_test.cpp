@@ -120,7 +120,7 @@ TEST_F(ServerProgram, ServesOnLoopbackAndStopsCleanlyOnTerm) {
     std::string line = read_from(run.out, true);
     auto at = line.find("http://127.0.0.1:");
     ASSERT_NE(at, std::string::npos) << line << read_from(run.err);
-    std::string url = std::string(base::trim(line.substr(at)));
+    std::string url = line.substr(at, line.find('\n', at) - at);
 
     Client c = Client::http(url);
     auto date = await<DateResult>(c, [&](auto done) { c.date_get(done); });
