@@ -5,6 +5,7 @@
 #include "engine/render/sorting_layers.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/canvas.h"
+#include "engine/widgets/inspect.h"
 
 namespace engine {
 
@@ -123,6 +124,7 @@ void DrawContext::block() {
 void draw_world(World& world, render::DrawList& list) {
     list.clear();
     pointer::begin_collect();
+    inspect::begin_frame();
     DrawContext ctx(list);
     render::OrthoCamera ortho;
     render::PerspectiveCamera persp;

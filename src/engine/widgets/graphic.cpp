@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/widgets/inspect.h"
+
 namespace engine {
 
 Component* Graphic::pointer_target() {
@@ -29,6 +31,13 @@ void Image::set_native_size() {
 }
 
 void Image::paint(DrawContext& ctx) {
+    if (inspect::enabled()) {
+        const render::Rect q = ctx.rect();
+        inspect::add_image(*this,
+                           {ctx.to_canvas({q.min.x, q.max.y}), ctx.to_canvas(q.max), ctx.to_canvas({q.max.x, q.min.y}),
+                            ctx.to_canvas(q.min)},
+                           ctx.clip);
+    }
     render::Color c = color * tint;
     c.a *= ctx.alpha();
     if (c.a <= 0.0f) return;

@@ -1,5 +1,7 @@
 #include "engine/widgets/text.h"
 
+#include "engine/widgets/inspect.h"
+
 namespace engine {
 
 void Text::sync() {
@@ -40,6 +42,13 @@ void Text::paint(DrawContext& ctx) {
     glm::mat3 m = ctx.matrix();
     if (centre != glm::vec2(0.0f)) m = m * glm::mat3(1, 0, 0, 0, 1, 0, centre.x, centre.y, 1);
     layout_.draw(ctx.list(), ctx.key(), m, tint_all);
+    if (inspect::enabled()) {
+        const render::Rect r = ctx.rect();
+        inspect::add_text(*this,
+                          {ctx.to_canvas({r.min.x, r.max.y}), ctx.to_canvas(r.max), ctx.to_canvas({r.max.x, r.min.y}),
+                           ctx.to_canvas(r.min)},
+                          ctx.clip);
+    }
 }
 
 }  // namespace engine
