@@ -1,44 +1,34 @@
-// A scene that holds one of every engine widget, for looking at the engine's drawing and trying its input.
+// A scene that holds one of every widget in the game's theme, to look at and to try.
 #include "tools/engine_test_scene.h"
 
 #include "engine/scene/world.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/canvas.h"
-#include "engine/widgets/graphic.h"
-#include "engine/widgets/layout.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text.h"
+#include "ui/build.h"
+#include "ui/skins.h"
 
 namespace tools {
 
 namespace {
 
-engine::render::Color hex(std::uint32_t v) {
-    return engine::render::Color::rgb(v);
-}
-
-engine::Object& panel(engine::Object& parent, const char* name, glm::vec2 size, glm::vec3 at, std::uint32_t colour) {
-    auto& o = parent.add_child(name);
-    o.size = size;
-    o.position = at;
-    auto& img = o.add<engine::Image>();
-    img.color = hex(colour);
-    img.corner_radius = 16;
-    return o;
-}
-
-engine::Text& label(engine::Object& parent, const char* name, std::string text, float size, glm::vec2 box,
-                    glm::vec3 at) {
-    auto& o = parent.add_child(name);
-    o.size = box;
-    o.position = at;
-    engine::render::TextStyle st;
-    st.size = size;
-    st.color = hex(0xfff6e5);
-    st.align = engine::render::HorizontalAlign::Centre;
-    st.vertical = engine::render::VerticalAlign::Middle;
-    return o.add<engine::Text>(std::move(text), st);
-}
+class Gallery : public engine::Component {
+public:
+    engine::Ref<engine::Object> Message_window;
+    engine::Ref<engine::Text> Count_text;
+    int count = 0;
+    void Click_Open() {
+        if (Message_window) Message_window->set_active(true);
+    }
+    void Click_Close() {
+        if (Message_window) Message_window->set_active(false);
+    }
+    void Click_Count() {
+        ++count;
+        if (Count_text) Count_text->text("押した回数：<color=yellow>" + std::to_string(count) + "</color>");
+    }
+};
 
 }  // namespace
 
@@ -46,31 +36,52 @@ void build_engine_test(engine::Scene& scene) {
     auto& root = scene.add("Canvas");
     root.add<engine::Canvas>("UI");
     root.size = {1600, 900};
-    auto& bg = root.add_child("Background");
-    bg.size = {1600, 900};
-    bg.add<engine::Image>().color = hex(0x2a2140);
+    auto& g = root.add<Gallery>();
+    ui::plate(1600, 900, theme::ink, 0).named("Background").mount(root);
 
-    auto& top = panel(root, "Top_bar", {1560, 88}, {0, 390, 0}, 0x352c55);
-    label(top, "Title_text", "翠環カフェ(仮)  <color=yellow>128,400</color>  <color=cyan>スタミナ:147/162</color>", 30,
-          {1400, 60}, {0, 0, 0});
+    ui::panel({.width = 1560, .height = 88, .padding = 16},
+              ui::row({.gap = 32}, ui::label(theme::heading, "翠環カフェ(仮)"), ui::label(theme::value, "128,400"),
+                      ui::label(theme::body, "<color=cyan>スタミナ：147/162</color>"),
+                      ui::label(theme::small, "人気 Lv8(20)")))
+        .named("Top_bar")
+        .at(0, 390)
+        .mount(root);
 
-    auto& b = panel(root, "Click_Start", {320, 96}, {-500, 180, 0}, 0x35b597);
-    b.add<engine::Button>();
-    label(b, "Label", "スタート", 34, {300, 80}, {0, 0, 0});
+    ui::column({.gap = 24, .cross = engine::Align::Start},
+               ui::button("通常攻撃", theme::info).on_tap("Click_Count", [&g] { g.Click_Count(); }),
+               ui::button("レベルアップ", theme::primary).on_tap("Click_Open", [&g] { g.Click_Open(); }),
+               ui::button("ボム ×03", theme::danger), ui::button("次元剥離", theme::sealed),
+               ui::button("戻る", theme::quiet, {.width = 160}),
+               ui::label(theme::body, "押した回数：0").into(g.Count_text, "Count_text"))
+        .at(-560, 20)
+        .mount(root);
 
-    auto& list = panel(root, "List", {600, 500}, {300, -80, 0}, 0x211a38);
-    list.add<engine::Mask>();
-    auto& sv = list.add<engine::ScrollView>();
-    auto& content = list.add_child("Content");
-    content.size = {560, 0};
-    auto& col = content.add<engine::Stack>(engine::Stack::Axis::Vertical);
-    col.gap = 16;
-    col.fit_height = true;
-    for (int i = 0; i < 12; ++i) {
-        auto& row = panel(content, "Row", {560, 72}, {0, 0, 0}, i % 2 ? 0x352c55 : 0x3d3463);
-        label(row, "Text", "行 " + std::to_string(i + 1) + "：ミッションを達成する", 26, {520, 60}, {0, 0, 0});
-    }
-    sv.content = engine::Ref<engine::Object>(&content);
+    std::vector<ui::Element> rows;
+    for (int i = 0; i < 14; ++i)
+        rows.push_back(
+            ui::panel({.width = 600,
+                       .height = 80,
+                       .fill = i % 2 ? theme::panel : theme::panel_light,
+                       .padding = 8,
+                       .blocks = false},
+                      ui::label(theme::body, "ミッション " + std::to_string(i + 1) + "：カフェで料理を１０回提供する",
+                                {.width = 570, .height = 60})));
+    ui::panel({.width = 680, .height = 640, .fill = theme::well, .padding = 20},
+              ui::scroll(640, 600, ui::column_of({.gap = 12, .width = 620}, std::move(rows))).named("Mission_list"))
+        .at(330, -60)
+        .mount(root);
+
+    ui::modal(
+        {.title = "スタミナ回復", .width = 900},
+        ui::column(
+            {.gap = 24},
+            ui::label(theme::body, "ジェムを５０個使って、スタミナを５０回復しますか？", {.width = 800, .height = 80}),
+            ui::label(theme::value, "150　→　200"),
+            ui::row({.gap = 24}, ui::button("やめる", theme::quiet).on_tap("Click_Cancel", [&g] { g.Click_Close(); }),
+                    ui::button("回復する", theme::primary).on_tap("Click_Recover", [&g] { g.Click_Close(); }))))
+        .into(g.Message_window, "Message_window")
+        .hidden()
+        .mount(root);
 }
 
 }  // namespace tools
