@@ -2,6 +2,7 @@
 
 #include "catalog/spells/ability_records.h"
 #include "catalog/spells/spell_records.h"
+#include "catalog/stages/stage_records.h"
 #include "catalog/units/unit_strength.h"
 #include "fake_player.h"
 
@@ -234,4 +235,13 @@ TEST_F(Catalogues, StrengthOfABattleUnitUsesItsOwnTableAndSkipsEmptyAbilities) {
     u.spells.insert({F::N_ATTACK, std::make_shared<UNIT_SPELL_DAT>(S::NORMAL_ATTACK_SLASH)});
     const int rank = Spell_State::Out_spell_state(S::NORMAL_ATTACK_SLASH).rank;
     EXPECT_EQ(Calc_STRENGTH(u), 3000 + rank * 30 + 60);
+}
+
+TEST_F(Catalogues, StageEnemyRecordsWorkWithTheEnemyForms) {
+    STAGE_DAT::Enemy_dat_T e(K::YUUREI_C, 30);
+    const auto& m = Out_Unit_base_dat(K::YUUREI_C);
+    EXPECT_EQ(ENEMY_DEF(e, true), m.get_DEF(30));
+    EXPECT_EQ(ENEMY_LUK(e, true), e.SP_LUK == -1.0f ? m.get_LUK() : e.SP_LUK);
+    EXPECT_EQ(ENEMY_Resist_Element_val(E::WATER, e, true), 50.0f);
+    EXPECT_GT(Calc_STRENGTH(e), 0);
 }
