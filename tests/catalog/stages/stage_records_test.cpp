@@ -170,6 +170,12 @@ TEST(StageCatalogue, SecondFillIsRefusedAndLeavesTheCatalogueAsItWas) {
     EXPECT_EQ(get_STAGE_DAT().size(), 96u);
 }
 
+TEST(StageCatalogue, FillBeforeTheUnitCatalogueWritesNothing) {
+    EXPECT_THROW(Fill_Stage_Catalogue(), std::logic_error);
+    EXPECT_TRUE(get_STAGE_DAT().empty());
+    EXPECT_TRUE(MISSION_LIST().empty());
+}
+
 // Every kind a record names is a member of its enumeration, and every list stays within its limits.
 TEST(StageCatalogue, EveryCrossReferenceResolves) {
     stage_test::fill_all();
