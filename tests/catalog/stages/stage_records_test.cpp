@@ -145,7 +145,10 @@ TEST(StageCatalogue, FillHoldsEveryPlayableKeyOnceAndInTime) {
     const auto start = std::chrono::steady_clock::now();
     Fill_Stage_Catalogue();
     const auto took = std::chrono::steady_clock::now() - start;
+#ifdef NDEBUG  // the budget holds for optimised builds, not under the sanitisers
     EXPECT_LT(took, std::chrono::milliseconds(20));
+#endif
+    RecordProperty("fill_us", static_cast<int>(std::chrono::duration_cast<std::chrono::microseconds>(took).count()));
     const auto& map = get_STAGE_DAT();
     EXPECT_EQ(map.size(), 96u);
     for (auto key : base::enum_values<STAGE_KND>()) {
