@@ -53,6 +53,11 @@ public:
     std::int32_t Kill_MONEY = 0;
 };
 
+// The spells an enemy fights with: the unit's initial spells with each of the record's spell entries written over
+// its frame; an entry of kind Nothing takes the kind of the unit's own spell of that frame and everything else from
+// the entry. Every slot is a new copy, so nothing a caller does reaches the catalogues.
+CHAR_DATA_battle::FrameSpells enemy_spells(const Enemy_dat_T& enemy);
+
 // One mission of one difficulty with the reward granted when it is first achieved.
 class MISSION_REWARD_DAT_T {
 public:
