@@ -61,6 +61,9 @@ HttpServer::HttpServer(Service& service, HttpServerOptions options)
     : impl_(std::make_unique<Impl>(service, std::move(options))) {
     auto& s = impl_->server;
     s.set_payload_max_length(impl_->options.max_request_bytes);
+    s.set_tcp_nodelay(true);
+    // Idle connections hold a worker, and a stop waits for them.
+    s.set_keep_alive_timeout(1);
     // One route for every path (line breaks included); the service does the routing.
     const std::string every = R"([\s\S]*)";
     auto handler = [this](const httplib::Request& req, httplib::Response& res) { impl_->answer(req, res); };

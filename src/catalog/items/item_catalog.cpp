@@ -236,6 +236,16 @@ ITEM_KND get_SpellUpgrade_ALL(int rank) {
     return static_cast<ITEM_KND>(static_cast<int>(ITEM_KND::SU_RANK_01_ALL) + rank - 1);
 }
 
+ITEM_KND get_SpellUpgrade_TYPE(Spell_State::TYPE_KND type, int rank) {
+    const int t = static_cast<int>(type);
+    if (t < static_cast<int>(Spell_State::TYPE_KND::STRIKE) || t > static_cast<int>(Spell_State::TYPE_KND::TRICK) ||
+        rank < 1 || rank > 3) {
+        base::log::warningf("スペル強化アイテムの引値が異常です:{0},{1}", base::enum_name(type), rank);
+        return ITEM_KND::None;
+    }
+    return static_cast<ITEM_KND>(72 + 3 * (t - 1) + rank);
+}
+
 ITEM_KND ITEM_KND_toString(std::string_view text) {
     return parse<ITEM_KND>(text);
 }

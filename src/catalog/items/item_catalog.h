@@ -9,6 +9,7 @@
 #include "catalog/items/item_kinds.h"
 #include "catalog/items/item_record.h"
 #include "catalog/items/limit_items.h"
+#include "catalog/spells/spell_kinds.h"
 
 namespace ITEM_DATA {
 
@@ -41,6 +42,9 @@ const std::vector<Gimmick_knd_dat_t>& Gimmick_knd_dat();
 
 // Rank 1..3 gives SU_RANK_0r_ALL; anything else warns and gives None.
 ITEM_KND get_SpellUpgrade_ALL(int rank);
+
+// STRIKE..TRICK and rank 1..3 give SU_RANK_0r_TYPE; anything else warns and gives None.
+ITEM_KND get_SpellUpgrade_TYPE(Spell_State::TYPE_KND type, int rank);
 
 // CSV cells to kinds: exact, case-sensitive member names; anything else gives None.
 ITEM_KND ITEM_KND_toString(std::string_view text);

@@ -5,7 +5,9 @@
 #include <functional>
 #include <vector>
 
+#include "catalog/spells/ability_kinds.h"
 #include "catalog/spells/spell_records.h"
+#include "catalog/units/unit_kinds.h"
 
 // The flash-bomb gauge's size, fixed at build time: the spell table reads it while the catalogue fills.
 namespace BATTLE_DATA {
@@ -35,13 +37,32 @@ public:
     // Keeps its own copy of the record.
     virtual void Set_SP_Buff(const SPELL_SP_BUFF_DAT_T& sp_buff) = 0;
     virtual void Delete_Buff(BUFF_KND knd) = 0;
+
+    // For the ability folds.
+    virtual CHAR_DATA_battle::UNIT_KND char_status_knd() const = 0;
+    virtual std::uint8_t tier() const = 0;
+    virtual bool Enemy_flag() const = 0;
+    // The unit's number within its side.
+    virtual std::int32_t Unit_num() const = 0;
+    virtual bool survive_flag() const = 0;
+    // A new list: the unique ability from tier 3 (None below), then the learned, then the equipped abilities.
+    virtual std::vector<Ability_State::ABILITY_KND> ability_knd() const = 0;
 };
+
+// The running battle's two side lists in roster order; the battle hands them in when it starts.
+struct BattleSides {
+    std::function<std::vector<BattleUnit*>()> friends{};
+    std::function<std::vector<BattleUnit*>()> enemies{};
+};
+void set_battle_sides(BattleSides sides);
+// The side list of a unit's side; empty when no battle handed its lists in.
+std::vector<BattleUnit*> side_units(bool enemy_side);
 
 // The battle's flash-bomb gauge; the battle hands in its accessors when it starts.
 struct FlashGauge {
-    std::function<std::int32_t()> get;
+    std::function<std::int32_t()> get{};
     // Stores the value clamped to 0..MAX_FLASH_BOM_GAUGE.
-    std::function<void(std::int32_t)> set;
+    std::function<void(std::int32_t)> set{};
 };
 void set_flash_gauge(FlashGauge gauge);
 

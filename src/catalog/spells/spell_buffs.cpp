@@ -19,6 +19,24 @@ void set_flash_gauge(FlashGauge gauge) {
     flash_gauge() = std::move(gauge);
 }
 
+namespace {
+
+BattleSides& battle_sides() {
+    static BattleSides sides;
+    return sides;
+}
+
+}  // namespace
+
+void set_battle_sides(BattleSides sides) {
+    battle_sides() = std::move(sides);
+}
+
+std::vector<BattleUnit*> side_units(bool enemy_side) {
+    const auto& list = enemy_side ? battle_sides().enemies : battle_sides().friends;
+    return list ? list() : std::vector<BattleUnit*>{};
+}
+
 float chance_roll(const BattleUnit* A_unit, const BattleUnit& R_unit) {
     float d = A_unit ? A_unit->LUK() - R_unit.LUK() : 0.0f;
     d = base::limit(d, -100.0f, 100.0f);

@@ -12,6 +12,7 @@
 #include "catalog/spells/effect_kinds.h"
 #include "catalog/spells/grid_state_kinds.h"
 #include "catalog/spells/spell_kinds.h"
+#include "catalog/units/unit_kinds.h"
 
 namespace Spell_State {
 
@@ -210,5 +211,7 @@ void Set_SP_BUFF_dat();
 std::int32_t derive_use_mp(const SPELL_STATE_t& record);
 // Experience a spell at level LV needs for the next level.
 std::int32_t Need_LVup_exp(std::int32_t LV);
+// Disc cost of a spell of that rank (rank 0 costs as rank 1); the unit's cost kind does not change it.
+std::int32_t SPELL_COST(CHAR_DATA_battle::UNIT_COST_KND cost_knd, std::int32_t spell_rank);
 
 }  // namespace Spell_State

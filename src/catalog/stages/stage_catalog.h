@@ -35,7 +35,14 @@ void Set_STAGE_EX_BATTLE();
 // Adds a record with every default under the key; throws when the key is already present.
 STAGE_DAT_T& add_stage(STAGE_KND key);
 
-// Every asset address that the stage records name, for the asset baker.
+// Helpers of the table builders: immunity to every status (9999999 for every buff kind, None included), and
+// spell overrides at a level; a spell of kind Nothing keeps the unit's own spell of that frame.
+void set_status_immunity(Enemy_dat_T& enemy);
+void set_own_spell(Enemy_dat_T& enemy, GAME_define::SPELL_FRAME frame, Spell_State::SPELL_KND spell_knd,
+                   std::int32_t lv);
+void set_own_free_spells(Enemy_dat_T& enemy, std::int32_t lv);
+
+// Every asset address that the filled catalogue's records name (the battle backgrounds), for the asset baker.
 std::string background_address(BACKGROUND_KND knd);
 std::vector<std::string> stage_asset_addresses();
 

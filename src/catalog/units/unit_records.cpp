@@ -1,7 +1,6 @@
 #include "catalog/units/unit_records.h"
 
 #include "base/numbers.h"
-#include "catalog/units/spell_kind_values.h"
 #include "catalog/units/unit_catalog.h"
 
 namespace CHAR_DATA_battle {
@@ -21,12 +20,12 @@ std::uint16_t limited_lv(std::int32_t value, std::uint16_t cap) {
 }  // namespace
 
 Unit_base_dat_T::Unit_base_dat_T() {
-    ini_spell_dat.insert_or_assign(SPELL_FRAME::N_ATTACK, new_slot(spell_kinds::NORMAL_ATTACK_SLASH));
+    ini_spell_dat.insert_or_assign(SPELL_FRAME::N_ATTACK, new_slot(Spell_State::SPELL_KND::NORMAL_ATTACK_SLASH));
     for (auto frame : {SPELL_FRAME::FREE_SPELL_01, SPELL_FRAME::FREE_SPELL_02, SPELL_FRAME::FREE_SPELL_03,
                        SPELL_FRAME::FREE_SPELL_04, SPELL_FRAME::BOM, SPELL_FRAME::FLASH_BOM})
         ini_spell_dat.insert_or_assign(frame, new_slot(Spell_State::SPELL_KND{}));
-    for (auto e : spell_kinds::all_elements()) Resist_element.insert_or_assign(e, 0.0f);
-    for (auto b : spell_kinds::all_buffs()) Resist_buff.insert_or_assign(b, 0.0f);
+    for (auto e : base::enum_values<Spell_State::ELEMENT_KND>()) Resist_element.insert_or_assign(e, 0.0f);
+    for (auto b : base::enum_values<Spell_State::BUFF_KND>()) Resist_buff.insert_or_assign(b, 0.0f);
 }
 
 std::int32_t Unit_base_dat_T::scaled(std::int32_t base, std::int32_t LV) const {

@@ -11,7 +11,7 @@
 #include <glm/vec3.hpp>
 
 #include "base/ordered_map.h"
-#include "catalog/units/spell_kinds_fwd.h"
+#include "catalog/spells/kinds.h"
 #include "catalog/units/unit_kinds.h"
 #include "record/common/game_define.h"
 

@@ -44,11 +44,11 @@ struct TextStyle {
 };
 
 struct TextReport {
-    bool fits = true;                      // every line inside the box, none cut
-    bool overflow = false;                 // lines drawn outside the box (width or height)
-    bool cut = false;                      // lines dropped by `clip_lines`
-    std::vector<char32_t> missing_glyphs;  // distinct code points the font cannot draw
-    float used_size = 0.0f;                // after best fit
+    bool fits = true;                        // every line inside the box, none cut
+    bool overflow = false;                   // lines drawn outside the box (width or height)
+    bool cut = false;                        // lines dropped by `clip_lines`
+    std::vector<char32_t> missing_glyphs{};  // distinct code points the font cannot draw
+    float used_size = 0.0f;                  // after best fit
     int lines = 0;
     glm::vec2 extent{0.0f};  // size of the laid-out text
 };

@@ -1,0 +1,116 @@
+// A service in a temporary folder, reached through either transport, with a client on a clock of the test's own.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "backend/client.h"
+#include "backend/http_server.h"
+#include "backend/service.h"
+
+namespace backend_test {
+
+using namespace backend;
+
+enum class Via { Local, Http };
+
+inline std::string temp_folder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "virelle_backend_XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+    return pattern;
+}
+
+inline std::string source_dir() {
+    const char* dir = std::getenv("VIRELLE_SOURCE_DIR");
+    if (dir) return dir;
+    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().string();
+}
+
+class Backend {
+public:
+    explicit Backend(Via via, HttpServerOptions http = {}) : via_(via), root_(temp_folder()), http_(std::move(http)) {
+        open(http_.port);
+    }
+    ~Backend() {
+        server_.reset();
+        service_.reset();
+        std::error_code ec;
+        if (owns_root_) std::filesystem::remove_all(root_, ec);
+    }
+
+    ServiceOptions service_options() const {
+        return {.folder = root_ + "/data/backend",
+                .default_start_file = source_dir() + "/resources/INI_State.txt",
+                .pack_folder = root_ + "/pack",
+                .password_iterations = 1000};
+    }
+
+    // Stops and starts the service on the same folder (and port), as a restart of the server would.
+    void restart() {
+        int port = server_ ? server_->port() : 0;
+        server_.reset();
+        service_.reset();
+        open(port);
+    }
+
+    Client client(const std::string& state_dir = {}) {
+        ClientOptions o{.state_dir = state_dir, .clock = [this] { return now; }};
+        if (via_ == Via::Local) return Client::local(*service_, o);
+        return Client::http(server_->base_url(), o);
+    }
+
+    Service& service() { return *service_; }
+    int port() const { return server_ ? server_->port() : 0; }
+    const std::string& root() const { return root_; }
+    Via via() const { return via_; }
+    double now = 1000.0;  // the clients' clock
+
+private:
+    void open(int port = 0) {
+        service_ = std::make_unique<Service>(service_options());
+        if (via_ == Via::Http) {
+            HttpServerOptions o = http_;
+            o.port = port;
+            server_ = std::make_unique<HttpServer>(*service_, o);
+            std::string error;
+            if (!server_->start(&error)) throw std::runtime_error(error);
+        }
+    }
+
+    Via via_;
+    std::string root_;
+    bool owns_root_ = true;
+    HttpServerOptions http_;
+    std::unique_ptr<Service> service_;
+    std::unique_ptr<HttpServer> server_;
+};
+
+// Polls until `done` holds, for at most a few seconds of real time.
+inline bool poll_until(Client& client, const std::function<bool()>& done, double seconds = 10) {
+    auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        client.poll();
+        if (!done()) std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    return true;
+}
+
+// Issues one call and waits for its answer.
+template <class R>
+R await(Client& client, const std::function<void(std::function<void(const R&)>)>& issue) {
+    std::optional<R> got;
+    issue([&](const R& r) { got = r; });
+    EXPECT_FALSE(got.has_value()) << "answered inside the call";
+    EXPECT_TRUE(poll_until(client, [&] { return got.has_value(); })) << "no answer";
+    return got.value_or(R{});
+}
+
+}  // namespace backend_test
