@@ -4,6 +4,8 @@
 #include "base/files.h"
 #include "base/log.h"
 #include "base/strings.h"
+#include "catalog/items/dish_record_hooks.h"
+#include "catalog/items/item_reward.h"
 #include "catalog/units/player_units.h"
 #include "record/game_clock.h"
 #include "record/missions.h"
@@ -92,6 +94,8 @@ bool save_files(bool write_main, bool write_event) {
     return true;
 }
 
+}  // namespace
+
 void link_catalogues() {
     CHAR_DATA_battle::set_player_record_access({
         .unit_dat = [](CHAR_DATA_battle::UNIT_KND k) { return UNIT_DAT(k); },
@@ -99,9 +103,21 @@ void link_catalogues() {
                            UnitPtr u) { live().Unit_dat.insert_or_assign(static_cast<std::int32_t>(k), u); },
         .worker_dat = [](CHAR_DATA_cafe::WORKER_KND k) { return WORKER_DAT(k); },
     });
+    auto& reward = ITEM_DATA::player_reward_hooks();
+    reward.Add_ITEM_NORMAL = [](ITEM_DATA::ITEM_KND k, int n) { return Add_ITEM_NORMAL(k, n); };
+    reward.add_ITEM_SPELL_CHIP = [](Spell_State::SPELL_KND k, int slot, int n) {
+        return add_ITEM_SPELL_CHIP(k, slot, n);
+    };
+    reward.Add_DISC = [](CHAR_DATA_battle::UNIT_KND k, int n) { Add_DISC(k, n); };
+    reward.Add_Unit = [](CHAR_DATA_battle::UNIT_KND k, int n) { Add_Unit(k, n); };
+    auto& dish = DISH_DATA::player_dish_hooks();
+    dish.get_DISH_LV = [](DISH_DATA::DISH_KND k) { return get_DISH_LV(k); };
+    dish.get_DISH_MAX_LV = [](DISH_DATA::DISH_KND k) { return get_DISH_MAX_LV(k); };
+    dish.get_DISH_EXP = [](DISH_DATA::DISH_KND k) { return get_DISH_EXP(k); };
+    dish.add_DISH_LV = [](DISH_DATA::DISH_KND k, int v) { add_DISH_LV(k, v); };
+    dish.add_DISH_EXP = [](DISH_DATA::DISH_KND k, int v) { add_DISH_EXP(k, v); };
+    dish.set_DISH_EXP = [](DISH_DATA::DISH_KND k, int v) { set_DISH_EXP(k, v); };
 }
-
-}  // namespace
 
 std::string Encode_EVENT_SAVE_DAT(const EVENT_SAVE_DAT_T& rec) {
     return graph::write_event(rec);

@@ -9,6 +9,9 @@
 
 namespace SAVE_DAT_scr {
 
+// Hands the record's accessors to the catalogues that grant rewards and read dish levels.
+void link_catalogues();
+
 // Mission catalogue, load, first-start set-up when the record asks for it, starting-goods repair.
 void INI_Calc();
 void Load_SaveData();
