@@ -415,6 +415,22 @@ void Text::ensure_layout() {
     if (wide) rep.overflow = true;
     rep.fits = !rep.overflow && !rep.cut;
     rep.lines = static_cast<int>(kept);
+    if (style_.rich) {
+        // "<" then an optional "/", a letter, letters, and "=" or ">": a tag that was not taken.
+        for (std::size_t i = 0; i + 2 < L.chars.size() && !rep.raw_tag; ++i) {
+            if (L.chars[i].code_point != U'<') continue;
+            std::size_t k = i + 1;
+            if (L.chars[k].code_point == U'/') ++k;
+            auto letter = [&](std::size_t at) {
+                const char32_t c = at < L.chars.size() ? L.chars[at].code_point : 0;
+                return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z');
+            };
+            if (!letter(k)) continue;
+            while (letter(k)) ++k;
+            if (k < L.chars.size() && (L.chars[k].code_point == U'>' || L.chars[k].code_point == U'='))
+                rep.raw_tag = true;
+        }
+    }
     for (const StyledChar& c : L.chars) {
         const char32_t cp = c.code_point;
         if (cp == U'\n' || cp == U'\t' || cp == U' ') continue;

@@ -84,6 +84,12 @@ TEST_F(TextTest, ReportsFitOverflowCutAndMissingGlyphs) {
     EXPECT_EQ(cut.report().lines, 1);  // one 44-pixel line fits in 60
     EXPECT_EQ(lines_of(cut).size(), 1u);
 
+    EXPECT_FALSE(fits.report().raw_tag);
+    Text raw("<colour=red>x</colour> 1 < 2", {.size = 30.0f}, {400.0f, 60.0f});
+    EXPECT_TRUE(raw.report().raw_tag);
+    Text player("<b>名前</b>", {.size = 30.0f, .rich = false}, {400.0f, 60.0f});
+    EXPECT_FALSE(player.report().raw_tag);  // drawn literally on purpose
+
     Text missing("A\U000E0100\U0010FFFDB\U0010FFFD", {.size = 30.0f}, {400.0f, 60.0f});
     EXPECT_EQ(missing.report().missing_glyphs, (std::vector<char32_t>{0xE0100, 0x10FFFD}));
     // Every glyph the game's texts need is there.
