@@ -52,6 +52,7 @@ struct TextReport {
     float used_size = 0.0f;                  // after best fit
     int lines = 0;
     glm::vec2 extent{0.0f};  // size of the laid-out text
+    Rect bounds{};           // where the drawn lines lie, box-local (origin at the box centre, y up)
 };
 
 // The glyph atlases shared by all texts.
