@@ -45,7 +45,7 @@ AssetKind kind_for(const std::string& address);
 
 VIRELLE_ENUM(RequestStatus, std::uint8_t, Running = 0, Succeeded = 1, Failed = 2)
 
-class Request {
+class Request : public std::enable_shared_from_this<Request> {
 public:
     using Handler = std::function<void(const Request&)>;
 
@@ -88,6 +88,7 @@ private:
     std::int64_t created_poll_ = 0;
     std::int64_t completed_poll_ = -1;
     std::size_t handlers_run_ = 0;
+    std::shared_ptr<std::vector<std::weak_ptr<Request>>> late_;
 };
 using RequestPtr = std::shared_ptr<Request>;
 
