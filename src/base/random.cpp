@@ -51,9 +51,8 @@ std::int32_t range(std::int32_t lo, std::int32_t hi) {
 }
 
 float value() {
-    // 24 random bits over 2^24 steps, so both 0 and 1 are reachable.
-    const std::uint32_t bits = static_cast<std::uint32_t>(source().next_u64() >> 40);
-    const std::uint32_t k = bits % (1u << 24 | 1u);
+    // One of the 2^24 + 1 steps from 0 to 1, both ends included.
+    const std::uint64_t k = source().next_u64() % ((1ull << 24) + 1);
     return static_cast<float>(k) / static_cast<float>(1u << 24);
 }
 
