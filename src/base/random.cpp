@@ -51,8 +51,9 @@ std::int32_t range(std::int32_t lo, std::int32_t hi) {
 }
 
 float value() {
-    // One of the 2^24 + 1 steps from 0 to 1, both ends included.
-    const std::uint64_t k = source().next_u64() % ((1ull << 24) + 1);
+    // The top 24 bits on a grid of 1/2^24; the last step of the grid is 1 itself, so both ends come up.
+    const std::uint32_t k = static_cast<std::uint32_t>(source().next_u64() >> 40);
+    if (k == (1u << 24) - 1) return 1.0f;
     return static_cast<float>(k) / static_cast<float>(1u << 24);
 }
 

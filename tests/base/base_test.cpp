@@ -96,7 +96,7 @@ TEST(Random, RangesAndRepeatability) {
         explicit Fixed(std::uint64_t x) : v(x) {}
         std::uint64_t next_u64() override { return v; }
     };
-    base::rng::set_source(std::make_shared<Fixed>(1ull << 24));
+    base::rng::set_source(std::make_shared<Fixed>(~0ull));
     EXPECT_EQ(base::rng::range(2.0f, 5.0f), 5.0f);
     base::rng::set_source(std::make_shared<Fixed>(0));
     EXPECT_EQ(base::rng::range(2.0f, 5.0f), 2.0f);
