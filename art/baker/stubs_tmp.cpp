@@ -1,10 +1,8 @@
 #include "baker/assets.h"
 namespace bake {
-void add_cafe_pictures(std::vector<Asset>&) {}
 void add_menu_pictures(std::vector<Asset>&) {}
 void add_battle_pictures(std::vector<Asset>&) {}
 void add_characters(std::vector<Asset>&) {}
 void add_effects(std::vector<Asset>&) {}
-void add_sounds(std::vector<Asset>&) {}
 void add_music(std::vector<Asset>&) {}
 }
