@@ -47,7 +47,7 @@ int main(int argc, char** argv) {
             auto weight = [](const std::string& s) { return s.rfind("Sound/BGM/", 0) == 0 ? 0 : 1; };
             return weight(a.address) < weight(b.address);
         });
-        const auto result = bake::bake_pack(assets, out_dir, jobs);
+        const auto result = bake::bake_pack(assets, out_dir, jobs, !only.empty());
         const double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         std::printf("virelle_bake: %zu assets, %d made, %d unchanged, %.1f MB, %.1f s\n", assets.size(), result.made,
                     result.kept, result.bytes / 1e6, secs);

@@ -80,7 +80,7 @@ struct Entry {
 
 }  // namespace
 
-BakeResult bake_pack(const std::vector<Asset>& assets, const std::string& out_dir, int jobs) {
+BakeResult bake_pack(const std::vector<Asset>& assets, const std::string& out_dir, int jobs, bool partial) {
     const std::string state_path = out_dir + "/.bake_state.json";
     std::map<std::string, Entry> old_state;
     if (const std::string text = read_file(state_path); !text.empty()) {
@@ -124,7 +124,7 @@ BakeResult bake_pack(const std::vector<Asset>& assets, const std::string& out_di
     }
     // Files of assets no longer listed are removed, so the folder holds exactly the catalogue.
     for (const auto& [address, e] : old_state)
-        if (!seen.count(address)) {
+        if (!partial && !seen.count(address)) {
             std::error_code ec;
             fs::remove(out_dir + "/" + address, ec);
         }

@@ -19,7 +19,8 @@ struct BakeResult {
 };
 
 // Writes every asset under out_dir (skipping those whose key and file are unchanged) and out_dir/catalogue.json.
-BakeResult bake_pack(const std::vector<Asset>& assets, const std::string& out_dir, int jobs);
+// A partial bake (a trial of some recipes) leaves the files of the other assets alone.
+BakeResult bake_pack(const std::vector<Asset>& assets, const std::string& out_dir, int jobs, bool partial = false);
 
 std::string sha256_hex(const std::string& bytes);
 void write_file(const std::string& path, const std::string& bytes);

@@ -4,5 +4,4 @@ void add_menu_pictures(std::vector<Asset>&) {}
 void add_battle_pictures(std::vector<Asset>&) {}
 void add_characters(std::vector<Asset>&) {}
 void add_effects(std::vector<Asset>&) {}
-void add_music(std::vector<Asset>&) {}
 }

@@ -12,15 +12,25 @@ void add(Buffer& out, const Tone& t, int rate) {
     Rng rng(t.seed);
     double phase = 0, lp = 0;
     const double lp_a = t.cutoff > 0 ? 1.0 - std::exp(-2.0 * M_PI * t.cutoff / rate) : 1.0;
-    const double ratio = t.f1 / t.f0;
+    // Glide, decay and release run as per-sample factors.
+    const auto glide_n = static_cast<std::size_t>(std::max(1.0, t.length * rate));
+    const double glide = std::pow(t.f1 / t.f0, 1.0 / static_cast<double>(glide_n));
+    const double decay = std::exp(-1.0 / (std::max(1e-4, t.decay) * rate));
+    const auto attack_n = static_cast<std::size_t>(t.attack * rate);
+    const auto hold_n = static_cast<std::size_t>(t.length * rate);
+    const double release_step = 1.0 / std::max(1.0, t.release * rate);
+    const double vib_step = 2 * M_PI * t.vibrato_rate / rate;
+    double f = t.f0, d = 1.0, rel = 1.0, vib = 0;
     float held = 0;
     for (std::size_t i = 0; i < n; ++i) {
-        const double time = static_cast<double>(i) / rate;
-        const double k = std::min(1.0, time / std::max(1e-6, t.length));
-        double f = t.f0 * std::pow(ratio, k);
-        if (t.vibrato > 0) f *= 1.0 + t.vibrato * std::sin(2 * M_PI * t.vibrato_rate * time);
-        phase += f / rate;
-        phase -= std::floor(phase);
+        if (i < glide_n) f *= glide;
+        double fi = f;
+        if (t.vibrato > 0) {
+            fi *= 1.0 + t.vibrato * std::sin(vib);
+            vib += vib_step;
+        }
+        phase += fi / rate;
+        if (phase >= 1) phase -= std::floor(phase);
         double v = 0;
         switch (t.wave) {
             case Wave::Sine: v = std::sin(2 * M_PI * phase); break;
@@ -29,14 +39,20 @@ void add(Buffer& out, const Tone& t, int rate) {
             case Wave::Triangle: v = 4 * std::abs(phase - 0.5) - 1; break;
             case Wave::Noise:
                 // Sample-and-hold noise: the pitch sets how often it changes.
-                if (phase < f / rate || i == 0) held = rng.next();
+                if (phase < fi / rate || i == 0) held = rng.next();
                 v = held;
                 break;
         }
         double env;
-        if (time < t.attack) env = time / t.attack;
-        else env = t.sustain + (1 - t.sustain) * std::exp(-(time - t.attack) / std::max(1e-4, t.decay));
-        if (time > t.length) env *= std::max(0.0, 1.0 - (time - t.length) / std::max(1e-4, t.release));
+        if (i < attack_n) env = static_cast<double>(i) / static_cast<double>(attack_n);
+        else {
+            env = t.sustain + (1 - t.sustain) * d;
+            d *= decay;
+        }
+        if (i >= hold_n) {
+            rel = std::max(0.0, rel - release_step);
+            env *= rel;
+        }
         lp += lp_a * (v - lp);
         out[first + i] += static_cast<float>(lp * env * t.gain);
     }
