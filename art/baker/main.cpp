@@ -59,9 +59,9 @@ int main(int argc, char** argv) {
         std::map<std::string, std::vector<bake::SheetItem>> groups;
         for (const auto& a : assets) {
             const auto& s = a.address;
-            const bool pic = s.ends_with(".png") || s.ends_with(".jpg");
+            const bool pic = s.ends_with(".png") || s.ends_with(".jpg") || s.ends_with(".fbx");
             if (!pic || s.find("_sheet.png") != std::string::npos) continue;
-            std::string group = s.substr(0, s.find('/', s.find('/') + 1));
+            std::string group = s.find('/', 4) == std::string::npos ? std::string("Img_Misc") : s.substr(0, s.find('/', s.find('/') + 1));
             if (s.rfind("Img/Battle/CHAR", 0) == 0 || s.rfind("Img/Cafe/CHAR", 0) == 0 || s.rfind("Img/Talk_img", 0) == 0)
                 group = s.substr(0, s.find('/', 4) + 5);
             std::replace(group.begin(), group.end(), '/', '_');

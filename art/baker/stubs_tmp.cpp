@@ -1,7 +1,5 @@
 #include "baker/assets.h"
 namespace bake {
-void add_menu_pictures(std::vector<Asset>&) {}
-void add_battle_pictures(std::vector<Asset>&) {}
 void add_characters(std::vector<Asset>&) {}
 void add_effects(std::vector<Asset>&) {}
 }
