@@ -1,6 +1,6 @@
 # Each folder of src/ is globbed, so adding a file touches no shared list.
 function(virelle_warnings target)
-    target_compile_options(${target} PRIVATE -Wall -Wextra -Wshadow -ffp-contract=off -fno-fast-math)
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Wshadow -Wno-missing-field-initializers -ffp-contract=off -fno-fast-math)
     if(VIRELLE_WERROR)
         target_compile_options(${target} PRIVATE -Werror)
     endif()

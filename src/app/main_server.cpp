@@ -79,6 +79,7 @@ int main(int argc, char** argv) {
         std::string error;
         if (!server.start(&error)) return fail(error);
         std::printf("virelle_server: listening on %s\n", server.base_url().c_str());
+        std::printf("virelle_server: start-up file %s\n", service.start_file_path().c_str());
         std::fflush(stdout);
         int sig = 0;
         sigwait(&stop_signals, &sig);

@@ -1,5 +1,16 @@
 // The backend service: accounts, records, files, time and the asset pack, on one SQLite store in its own folder.
 // Both transports end here; `handle` is safe to call from several threads.
+//
+// Calls (a session is "Authorization: Bearer TOKEN"; errors are {"code": ErrorCode name, "message": text}):
+//   GET    /script/Date_get.js   {"date": ISO 8601 with zone, "formatted": "yyyy/MM/dd HH:mm:ss"}
+//   GET    /files/NAME           bytes; "INI_State.txt" is read from the folder on disk and needs no session
+//   PUT    /files/NAME           bytes in the body; DELETE /files/NAME (never "INI_State.txt")
+//   POST   /users, /sessions     {"name", "password"} -> {"name", "token", "expires"}
+//   POST   /records              {"class", "fields": {name: text}} -> {"id"}
+//   POST   /records/query        {"class", "field", "value", "order_by", "descending"} -> {"records": [...]}
+//   DELETE /records/ID
+//   GET    /pack                 {"entries": [{"address", "size", "sha256"}]};  GET /pack/ADDRESS  bytes
+// Records and files are the signed-in account's own; no call sets the clock, the faults or the start-up file.
 #pragma once
 #include <cstddef>
 #include <memory>

@@ -21,6 +21,9 @@ constexpr I f2i(double value) {
 // x < a ? a : x > b ? b : x. Unlike std::clamp this is defined for a > b (a value below a gives a).
 template <class T>
 constexpr T limit(T x, T a, T b) {
+    // GCC 12 at -O2 rewrites this into max(min(x, b), a) when it knows b >= 0 (an unsigned field widened), which is
+    // wrong for a > b: limit(5, 1, 0) gave 1. Hiding b's range from the optimizer keeps the written rule.
+    if (!std::is_constant_evaluated()) asm("" : "+g"(b));
     return x < a ? a : x > b ? b : x;
 }
 

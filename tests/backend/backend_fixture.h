@@ -35,7 +35,9 @@ inline std::string source_dir() {
 
 class Backend {
 public:
-    explicit Backend(Via via, std::string root = temp_folder()) : via_(via), root_(std::move(root)) { open(); }
+    explicit Backend(Via via, HttpServerOptions http = {}) : via_(via), root_(temp_folder()), http_(std::move(http)) {
+        open(http_.port);
+    }
     ~Backend() {
         server_.reset();
         service_.reset();
@@ -65,6 +67,7 @@ public:
     }
 
     Service& service() { return *service_; }
+    int port() const { return server_ ? server_->port() : 0; }
     const std::string& root() const { return root_; }
     Via via() const { return via_; }
     double now = 1000.0;  // the clients' clock
@@ -73,7 +76,9 @@ private:
     void open(int port = 0) {
         service_ = std::make_unique<Service>(service_options());
         if (via_ == Via::Http) {
-            server_ = std::make_unique<HttpServer>(*service_, HttpServerOptions{.port = port});
+            HttpServerOptions o = http_;
+            o.port = port;
+            server_ = std::make_unique<HttpServer>(*service_, o);
             std::string error;
             if (!server_->start(&error)) throw std::runtime_error(error);
         }
@@ -82,6 +87,7 @@ private:
     Via via_;
     std::string root_;
     bool owns_root_ = true;
+    HttpServerOptions http_;
     std::unique_ptr<Service> service_;
     std::unique_ptr<HttpServer> server_;
 };

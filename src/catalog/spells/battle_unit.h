@@ -51,8 +51,8 @@ public:
 
 // The running battle's two side lists in roster order; the battle hands them in when it starts.
 struct BattleSides {
-    std::function<std::vector<BattleUnit*>()> friends;
-    std::function<std::vector<BattleUnit*>()> enemies;
+    std::function<std::vector<BattleUnit*>()> friends{};
+    std::function<std::vector<BattleUnit*>()> enemies{};
 };
 void set_battle_sides(BattleSides sides);
 // The side list of a unit's side; empty when no battle handed its lists in.
@@ -60,9 +60,9 @@ std::vector<BattleUnit*> side_units(bool enemy_side);
 
 // The battle's flash-bomb gauge; the battle hands in its accessors when it starts.
 struct FlashGauge {
-    std::function<std::int32_t()> get;
+    std::function<std::int32_t()> get{};
     // Stores the value clamped to 0..MAX_FLASH_BOM_GAUGE.
-    std::function<void(std::int32_t)> set;
+    std::function<void(std::int32_t)> set{};
 };
 void set_flash_gauge(FlashGauge gauge);
 

@@ -13,6 +13,9 @@ base::ordered_map<SP_BUFF_KND, SP_BUFF_BASE_DAT_T> sp_buff_dat;
 SPELL_STATE_t::SPELL_STATE_t(SPELL_KND kind) : knd(kind), damage_dat(1) {}
 
 void fill_spell_catalog() {
+    // Once per process; starting from empty tables keeps a repeated fill from doubling the shapes.
+    damage_range.clear();
+    sp_buff_dat.clear();
     Set_Damage_range();
     spell_dat = std::make_unique<base::ordered_map<SPELL_KND, std::shared_ptr<SPELL_STATE_t>>>();
     for (auto knd : base::enum_values<SPELL_KND>()) spell_dat->insert({knd, std::make_shared<SPELL_STATE_t>(knd)});

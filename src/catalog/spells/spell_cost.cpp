@@ -66,4 +66,8 @@ std::int32_t Need_LVup_exp(std::int32_t LV) {
     return e;
 }
 
+std::int32_t SPELL_COST(CHAR_DATA_battle::UNIT_COST_KND, std::int32_t spell_rank) {
+    return spell_rank == 0 ? 100 : base::clamp_to<std::int32_t>(static_cast<std::int64_t>(spell_rank) * 100);
+}
+
 }  // namespace Spell_State

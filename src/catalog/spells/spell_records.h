@@ -6,12 +6,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "base/ordered_map.h"
 #include "catalog/spells/effect_kinds.h"
 #include "catalog/spells/grid_state_kinds.h"
 #include "catalog/spells/spell_kinds.h"
+#include "catalog/units/unit_kinds.h"
 
 namespace Spell_State {
 
@@ -55,6 +57,9 @@ struct SPELL_SP_BUFF_DAT_T {
     SPELL_SP_BUFF_DAT_T(SPELL_SP_BUFF_DAT_T&&) = default;
     SPELL_SP_BUFF_DAT_T& operator=(SPELL_SP_BUFF_DAT_T&&) = default;
 };
+
+// Lists of special buffs must move, never copy, when they grow: a copy drops the routine.
+static_assert(std::is_nothrow_move_constructible_v<SPELL_SP_BUFF_DAT_T>);
 
 // One hit of a spell, addressed by its zero-based damage number.
 struct DAMAGE_SOURCE_DAT_t {
@@ -210,5 +215,7 @@ void Set_SP_BUFF_dat();
 std::int32_t derive_use_mp(const SPELL_STATE_t& record);
 // Experience a spell at level LV needs for the next level.
 std::int32_t Need_LVup_exp(std::int32_t LV);
+// Disc cost of a spell of that rank (rank 0 costs as rank 1); the unit's cost kind does not change it.
+std::int32_t SPELL_COST(CHAR_DATA_battle::UNIT_COST_KND cost_knd, std::int32_t spell_rank);
 
 }  // namespace Spell_State

@@ -14,7 +14,7 @@ public:
 };
 
 struct FontLocation {
-    std::string path;
+    std::string path{};
     int face_index = 0;  // face inside a collection (.ttc)
 };
 
@@ -28,7 +28,7 @@ struct GlyphPicture {
     int top = 0;           // ink box: pixels above the baseline
     int width = 0;
     int height = 0;
-    std::vector<std::uint8_t> alpha;  // width * height coverage, rows top to bottom
+    std::vector<std::uint8_t> alpha{};  // width * height coverage, rows top to bottom
 };
 
 struct FaceMetrics {

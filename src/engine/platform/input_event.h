@@ -35,7 +35,7 @@ struct InputEvent {
     MouseButton button = MouseButton::None;
     int clicks = 0;         // MouseDown: 2 for a double click
     glm::vec2 wheel{0.0f};  // Wheel: steps; up and right are positive
-    std::string text;       // TextInput: committed UTF-8; TextEditing: the composition
+    std::string text{};     // TextInput: committed UTF-8; TextEditing: the composition
     int edit_start = 0;     // TextEditing: caret, in code points of the composition
     int edit_length = 0;    // TextEditing: selected length, in code points
     KeyCode key = KeyCode::Unknown;

@@ -28,8 +28,8 @@ struct PlatformOptions {
     int height = CANVAS_HEIGHT;
     // No visible window: the offscreen video driver, and a frame is drawn only when a screenshot is pending.
     bool headless = false;
-    bool vsync = false;                  // the loop paces frames itself
-    std::vector<std::uint8_t> icon_png;  // optional
+    bool vsync = false;                    // the loop paces frames itself
+    std::vector<std::uint8_t> icon_png{};  // optional
 };
 
 // Where the 16:9 canvas sits in the window's drawable pixels (the rest is black bars).
@@ -64,9 +64,12 @@ public:
     virtual glm::ivec2 drawable_size() const = 0;
     virtual bool headless() const = 0;
 
+    // Whether `draw` would draw: false when headless with no screenshot pending (the draw list may be skipped).
+    virtual bool frame_wanted() const = 0;
     // Draws a frame and shows it. Headless: does nothing unless a screenshot is pending, which it then writes.
     virtual void draw(const FrameData& frame) = 0;
-    // The next `draw` also saves the canvas area as PNG. Throws PlatformError if the file cannot be written then.
+    // The next `draw` (drawn even when headless) keeps the canvas for `read_canvas` and saves it as PNG unless the
+    // path is empty. That `draw` throws PlatformError if the file cannot be written.
     virtual void request_screenshot(const std::string& png_path) = 0;
     // Reads the canvas area of the frame last drawn (RGBA rows top to bottom, canvas-sized window pixels).
     virtual std::vector<std::uint8_t> read_canvas(int& width, int& height) = 0;

@@ -49,7 +49,7 @@ std::uint32_t memory_texture_pixel(TextureId id, int x, int y);
 struct DecodedImage {
     int width = 0;
     int height = 0;
-    std::string rgba;
+    std::string rgba{};
 };
 DecodedImage decode_image(std::span<const std::uint8_t> bytes);
 

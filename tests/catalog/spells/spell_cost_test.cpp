@@ -75,6 +75,14 @@ TEST_F(SpellCost, CostAtLevelAndLevelCurve) {
     EXPECT_EQ(sum, 5156);
 }
 
+TEST_F(SpellCost, DiscCostByRank) {
+    using CHAR_DATA_battle::UNIT_COST_KND;
+    EXPECT_EQ(SPELL_COST(UNIT_COST_KND::NORMAL, 0), 100);
+    EXPECT_EQ(SPELL_COST(UNIT_COST_KND::NORMAL, 1), 100);
+    EXPECT_EQ(SPELL_COST(UNIT_COST_KND::EVENT_S, 3), 300);
+    EXPECT_EQ(SPELL_COST(UNIT_COST_KND::GACHA_S_RANK, 2), SPELL_COST(UNIT_COST_KND::NORMAL, 2));
+}
+
 TEST_F(SpellCost, FriendlyRankZeroAndFlashSwitches) {
     SPELL_STATE_t spell(SPELL_KND::None);
     spell.damage_dat[0].rate = -1.0f;

@@ -1,0 +1,49 @@
+#include "engine/render/sorting_layers.h"
+
+#include "base/log.h"
+
+namespace engine::render {
+
+namespace {
+
+std::vector<std::string>& layers() {
+    static std::vector<std::string> list{"Default"};
+    return list;
+}
+
+}  // namespace
+
+namespace sorting_layers {
+
+int add(std::string_view name) {
+    auto& list = layers();
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (list[i] == name) return static_cast<int>(i);
+    list.emplace_back(name);
+    return static_cast<int>(list.size() - 1);
+}
+
+int rank(std::string_view name) {
+    const auto& list = layers();
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (list[i] == name) return static_cast<int>(i);
+    base::log::warningf("sorting layer \"{}\" was not registered; it goes on top", name);
+    return add(name);
+}
+
+const std::vector<std::string>& names() {
+    return layers();
+}
+
+void reset() {
+    layers() = {"Default"};
+}
+
+}  // namespace sorting_layers
+
+void register_game_sorting_layers() {
+    for (const char* name : {"Default", "OBJECT", "UNIT", "UI", "UI_UNIT", "UI_FRONT", "SIDE_MENU", "STATUS_WINDOW"})
+        sorting_layers::add(name);
+}
+
+}  // namespace engine::render

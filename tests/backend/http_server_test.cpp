@@ -1,0 +1,141 @@
+// What only the HTTP side has: malformed and oversized requests, the listening address, and no way in to the clock
+// or the start-up file.
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/time.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "backend_fixture.h"
+#include "base/files.h"
+
+namespace backend_test {
+namespace {
+
+// Sends raw bytes to the server and gives the status line of what comes back ("" when nothing does).
+std::string raw_exchange(int port, const std::string& bytes) {
+    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    timeval tv{3, 0};
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_port = htons(static_cast<std::uint16_t>(port));
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
+        ::close(fd);
+        return "";
+    }
+    std::size_t sent = 0;
+    while (sent < bytes.size()) {
+        ssize_t n = ::send(fd, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
+        if (n <= 0) break;
+        sent += static_cast<std::size_t>(n);
+    }
+    std::string got;
+    char buf[4096];
+    while (got.find("\r\n") == std::string::npos) {
+        ssize_t n = ::recv(fd, buf, sizeof buf, 0);
+        if (n <= 0) break;
+        got.append(buf, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return got.substr(0, got.find("\r\n"));
+}
+
+int status_of(const std::string& status_line) {
+    std::istringstream in(status_line);
+    std::string version;
+    int status = 0;
+    in >> version >> status;
+    return status;
+}
+
+TEST(HttpServer, MalformedAndOversizedRequestsGetA4xxAndTheServerGoesOn) {
+    Backend b(Via::Http, {.max_request_bytes = 4096});
+    Client c = b.client();
+    const std::string big(5000, 'x');
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
+    const std::vector<Case> cases = {
+        {"garbage request line", "NOT HTTP AT ALL\r\n\r\n"},
+        {"unknown method", "BREW /files/x HTTP/1.1\r\nHost: a\r\n\r\n"},
+        {"header too long", "GET /script/Date_get.js HTTP/1.1\r\nX-Long: " + std::string(20000, 'a') + "\r\n\r\n"},
+        {"body over the bound", "POST /users HTTP/1.1\r\nHost: a\r\nContent-Length: 5000\r\n\r\n" + big},
+        {"bad length", "POST /users HTTP/1.1\r\nHost: a\r\nContent-Length: zz\r\n\r\n{}"},
+        {"bad JSON", "POST /users HTTP/1.1\r\nHost: a\r\nContent-Length: 5\r\n\r\n{\"a\":"},
+        {"JSON not an object", "POST /records HTTP/1.1\r\nHost: a\r\nContent-Length: 2\r\n\r\n[]"},
+        {"no such call", "GET /admin/clock HTTP/1.1\r\nHost: a\r\n\r\n"},
+        {"wrong method", "DELETE /users HTTP/1.1\r\nHost: a\r\n\r\n"},
+    };
+    for (const auto& k : cases) {
+        int status = status_of(raw_exchange(b.port(), k.bytes));
+        EXPECT_GE(status, 400) << k.what;
+        EXPECT_LT(status, 500) << k.what;
+        EXPECT_TRUE(await<DateResult>(c, [&](auto done) { c.date_get(done); }).ok) << "after " << k.what;
+    }
+    EXPECT_EQ(status_of(raw_exchange(b.port(), cases[3].bytes)), 413);
+}
+
+TEST(HttpServer, NothingOverHttpSetsTheClockOrWritesTheStartFile) {
+    Backend b(Via::Http);
+    b.service().clock().set_fixed(1'700'000'000.0);
+    const auto before = base::files::read(b.service().start_file_path());
+    ASSERT_TRUE(before);
+    const std::string body = "Maint_flag,True\r\n";
+    const std::string len = std::to_string(body.size());
+    for (const std::string& request : std::vector<std::string>{
+             "PUT /files/INI_State.txt HTTP/1.1\r\nHost: a\r\nContent-Length: " + len + "\r\n\r\n" + body,
+             "POST /files/INI_State.txt HTTP/1.1\r\nHost: a\r\nContent-Length: " + len + "\r\n\r\n" + body,
+             "PUT /files/..%2FINI_State.txt HTTP/1.1\r\nHost: a\r\nContent-Length: " + len + "\r\n\r\n" + body,
+             "DELETE /files/INI_State.txt HTTP/1.1\r\nHost: a\r\n\r\n",
+             "POST /clock HTTP/1.1\r\nHost: a\r\nContent-Length: 2\r\n\r\n{}",
+             "PUT /script/Date_get.js HTTP/1.1\r\nHost: a\r\nContent-Length: 2\r\n\r\n{}",
+         }) {
+        int status = status_of(raw_exchange(b.port(), request));
+        EXPECT_GE(status, 400) << request.substr(0, 40);
+        EXPECT_LT(status, 500) << request.substr(0, 40);
+    }
+    EXPECT_EQ(base::files::read(b.service().start_file_path()), before);
+    EXPECT_EQ(b.service().clock().now(), 1'700'000'000.0);
+}
+
+TEST(HttpServer, ListensOnLoopbackUnlessTold) {
+    Backend b(Via::Http);
+    EXPECT_EQ(HttpServerOptions{}.host, "127.0.0.1");
+    // The kernel's table of listening sockets: local address 127.0.0.1 (0100007F) on our port.
+    std::ifstream tcp("/proc/net/tcp");
+    std::string line;
+    bool loopback = false, elsewhere = false;
+    char port_hex[8];
+    std::snprintf(port_hex, sizeof port_hex, "%04X", b.port());
+    while (std::getline(tcp, line)) {
+        std::istringstream in(line);
+        std::string slot, local, remote, state;
+        in >> slot >> local >> remote >> state;
+        if (state != "0A" || local.size() < 5 || local.substr(local.size() - 4) != port_hex) continue;
+        (local.rfind("0100007F:", 0) == 0 ? loopback : elsewhere) = true;
+    }
+    EXPECT_TRUE(loopback);
+    EXPECT_FALSE(elsewhere);
+}
+
+TEST(HttpServer, NoServerIsANetworkErrorAndAStoppedOneToo) {
+    std::string url;
+    {
+        Backend b(Via::Http);
+        url = "http://127.0.0.1:" + std::to_string(b.port());
+    }
+    Client c = Client::http(url);
+    auto r = await<DateResult>(c, [&](auto done) { c.date_get(done); });
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.code, ErrorCode::Network);
+    EXPECT_FALSE(r.message.empty());
+}
+
+}  // namespace
+}  // namespace backend_test

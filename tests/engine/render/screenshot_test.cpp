@@ -1,0 +1,136 @@
+// Draws a small scene through the real renderer (offscreen video driver) and reads pixels back.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/platform/platform.h"
+#include "engine/render/shapes.h"
+#include "engine/render/sorting_layers.h"
+#include "engine/render/text.h"
+
+using namespace engine;
+using namespace engine::render;
+
+namespace {
+
+struct Rgba {
+    int r, g, b, a;
+};
+
+Rgba at(const std::vector<std::uint8_t>& px, int w, int x, int y) {
+    const std::size_t i = (static_cast<std::size_t>(y) * w + x) * 4;
+    return {px[i], px[i + 1], px[i + 2], px[i + 3]};
+}
+
+// Canvas pixel (centred, y up) to a row/column of the captured 1600 x 900 canvas.
+Rgba at_canvas(const std::vector<std::uint8_t>& px, int w, float cx, float cy) {
+    return at(px, w, static_cast<int>(cx + 800.0f), static_cast<int>(450.0f - cy));
+}
+
+void expect_near(Rgba got, Rgba want, const char* what) {
+    EXPECT_NEAR(got.r, want.r, 6) << what;
+    EXPECT_NEAR(got.g, want.g, 6) << what;
+    EXPECT_NEAR(got.b, want.b, 6) << what;
+}
+
+}  // namespace
+
+TEST(Screenshot, SmallSceneHasExpectedPixels) {
+    auto platform = platform::Platform::create({.headless = true});
+    ASSERT_TRUE(platform->headless());
+    EXPECT_EQ(platform->drawable_size(), glm::ivec2(1600, 900));
+    init_shape_textures(platform->textures());
+
+    // A 4 x 4 picture: left half red, right half green.
+    std::vector<std::uint8_t> pixels(4 * 4 * 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) {
+            std::uint8_t* p = &pixels[(y * 4 + x) * 4];
+            p[0] = x < 2 ? 255 : 0, p[1] = x < 2 ? 0 : 255, p[2] = 0, p[3] = 255;
+        }
+    const auto tex = platform->textures().create(4, 4, pixels.data(), {.smaller_levels = false});
+
+    sorting_layers::reset();
+    register_game_sorting_layers();
+    const int ui = sorting_layers::rank("UI");
+    DrawList list;
+    const glm::mat3 id = transform_2d({0.0f, 0.0f});
+    // Background, then a UI rectangle submitted first but drawn on top through its layer.
+    draw_rect(list, {.layer = ui}, id, {{-100.0f, -100.0f}, {100.0f, 100.0f}}, Color::rgb(0x0000ff));
+    draw_rect(list, {}, id, {{-800.0f, -450.0f}, {800.0f, 450.0f}}, Color::rgb(0x352c55));
+    // The picture, mirrored: green on the left.
+    draw_sprite(list, {.layer = ui, .order = 1}, transform_2d({400.0f, 0.0f}, 0.0f, {-1.0f, 1.0f}),
+                pivot_rect({200.0f, 100.0f}), Picture::whole(tex, {4.0f, 4.0f}));
+    // Clipped: only the part inside x < -300 shows.
+    list.push_clip({{-800.0f, -450.0f}, {-300.0f, 450.0f}});
+    draw_rect(list, {.layer = ui}, id, {{-400.0f, 200.0f}, {-200.0f, 300.0f}}, Color::rgb(0xffffff));
+    list.pop_clip();
+
+    platform::FrameData frame;
+    list.finish(platform->letterbox(), frame);
+    const auto path = std::filesystem::temp_directory_path() / "virelle_render_shot.png";
+    std::filesystem::remove(path);
+    platform->request_screenshot(path.string());
+    platform->draw(frame);
+    int w = 0, h = 0;
+    const auto shot = platform->read_canvas(w, h);
+    ASSERT_EQ(w, 1600);
+    ASSERT_EQ(h, 900);
+    expect_near(at_canvas(shot, w, -700.0f, -400.0f), {0x35, 0x2c, 0x55, 255}, "background");
+    expect_near(at_canvas(shot, w, 0.0f, 0.0f), {0, 0, 255, 255}, "UI layer over background");
+    expect_near(at_canvas(shot, w, 340.0f, 0.0f), {0, 255, 0, 255}, "mirrored picture, left half");
+    expect_near(at_canvas(shot, w, 460.0f, 0.0f), {255, 0, 0, 255}, "mirrored picture, right half");
+    expect_near(at_canvas(shot, w, -350.0f, 250.0f), {255, 255, 255, 255}, "inside the clip");
+    expect_near(at_canvas(shot, w, -250.0f, 250.0f), {0x35, 0x2c, 0x55, 255}, "outside the clip");
+
+    // The PNG on disk decodes to the same picture.
+    std::ifstream in(path, std::ios::binary);
+    const std::vector<std::uint8_t> png((std::istreambuf_iterator<char>(in)), {});
+    const auto image = platform::decode_image(png);
+    EXPECT_EQ(image.width, 1600);
+    EXPECT_EQ(image.height, 900);
+    const auto* p = reinterpret_cast<const std::uint8_t*>(image.rgba.data()) + (450 * 1600 + 800) * 4;
+    EXPECT_NEAR(p[2], 255, 6);
+
+    // Headless: without a pending screenshot a frame is not drawn at all.
+    DrawList other;
+    draw_rect(other, {}, id, {{-800.0f, -450.0f}, {800.0f, 450.0f}}, Color::rgb(0xff0000));
+    other.finish(platform->letterbox(), frame);
+    platform->draw(frame);
+    platform->request_screenshot("");
+    DrawList empty;
+    empty.finish(platform->letterbox(), frame);
+    platform->draw(frame);
+    const auto black = platform->read_canvas(w, h);
+    expect_near(at(black, w, 800, 450), {0, 0, 0, 255}, "an empty frame is black");
+}
+
+TEST(Screenshot, TextDrawsInkInsideItsBox) {
+    auto platform = platform::Platform::create({.headless = true});
+    Fonts::init(platform->textures(), platform::find_game_font());
+    Text text("<color=#ff0000>赤</color>白",
+              {.size = 40.0f, .align = HorizontalAlign::Centre, .vertical = VerticalAlign::Middle}, {200.0f, 60.0f});
+    DrawList list;
+    text.draw(list, {}, transform_2d({0.0f, 0.0f}));
+    platform::FrameData frame;
+    list.finish(platform->letterbox(), frame);
+    EXPECT_EQ(frame.batches.size(), 1u);  // both glyphs from one atlas page
+    platform->request_screenshot("");
+    platform->draw(frame);
+    int w = 0, h = 0;
+    const auto shot = platform->read_canvas(w, h);
+    int red = 0, white = 0, outside = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const Rgba c = at(shot, w, x, y);
+            const bool in_box = x >= 700 && x < 900 && y >= 420 && y < 480;
+            if (c.r > 200 && c.g < 60) red += in_box ? x < 800 : 0;
+            if (c.r > 200 && c.g > 200 && c.b > 200) white += in_box ? x >= 800 : 0;
+            if (c.r + c.g + c.b > 0 && !in_box) ++outside;
+        }
+    EXPECT_GT(red, 100);    // the first glyph, red, left of centre
+    EXPECT_GT(white, 100);  // the second, white, right of centre
+    EXPECT_EQ(outside, 0);
+    Fonts::shutdown();  // the atlases live in this platform's textures
+}

@@ -1,0 +1,193 @@
+// Layout against the real font, with textures kept in memory (no renderer needed).
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/platform/textures.h"
+#include "engine/render/line_break.h"
+#include "engine/render/rich_text.h"
+#include "engine/render/shapes.h"
+#include "engine/render/text.h"
+
+using namespace engine;
+using namespace engine::render;
+
+namespace {
+
+class TextTest : public ::testing::Test {
+protected:
+    void SetUp() override { Fonts::init(platform::memory_textures(), platform::find_game_font()); }
+    void TearDown() override { Fonts::shutdown(); }
+
+    // The lines as drawn: glyph quads grouped by their top edge, top line first (small marks such as "。" sit
+    // lower than their neighbours, but by less than half a line).
+    static std::vector<std::string> lines_of(Text& text) {
+        DrawList list;
+        std::vector<std::pair<float, char32_t>> glyphs;
+        const MeshHook hook = [&](std::span<Vertex> v) {
+            for (std::size_t i = 0; i < v.size(); i += 6) glyphs.push_back({v[i].y, 0});
+        };
+        text.draw(list, {}, transform_2d({0, 0}), WHITE, &hook);
+        // Pair quads with the visible characters that have ink.
+        const std::u32string chars = visible_code_points(text.content(), !text.style().rich);
+        std::size_t g = 0;
+        for (char32_t c : chars)
+            if (c != U'\n' && c != U' ' && g < glyphs.size()) glyphs[g++].second = c;
+        std::vector<std::string> lines;
+        float last_top = 1e9f;
+        for (const auto& [top, c] : glyphs) {
+            if (top < last_top - 18.0f) lines.emplace_back(), last_top = top;
+            lines.back() += u32_to_utf8(std::u32string{c});
+        }
+        return lines;
+    }
+};
+
+}  // namespace
+
+TEST_F(TextTest, WrapsJapaneseWithoutBreakingBeforeClosingMarks) {
+    // Eleven full-width characters per line at 22 px in a 250 px box (a CJK glyph advances 22 px).
+    Text text("今日は「晴れ」ですね。明日もきっと晴れるでしょう、と言った。", {.size = 22.0f}, {250.0f, 0.0f});
+    const auto lines = lines_of(text);
+    ASSERT_GE(lines.size(), 3u);
+    for (const std::string& line : lines) {
+        const std::u32string l = utf8_to_u32(line);
+        EXPECT_LE(l.size(), 11u) << line;
+        EXPECT_FALSE(no_break_before(l.front())) << line;
+        EXPECT_FALSE(no_break_after(l.back())) << line;
+    }
+    EXPECT_TRUE(text.report().fits);
+    // Latin words move whole; a word longer than the line is split where it overflows.
+    Text latin("alpha beta gamma", {.size = 22.0f}, {110.0f, 0.0f});
+    for (const std::string& line : lines_of(latin))
+        EXPECT_TRUE(line == "alpha" || line == "beta" || line == "gamma") << line;
+    Text word("abcdefghijklmnopqrstuvwxyz", {.size = 22.0f}, {100.0f, 0.0f});
+    EXPECT_GE(lines_of(word).size(), 3u);
+    // Line feeds always break; without wrapping nothing else does.
+    Text feeds("一行目\r\n二行目\n三行目。", {.size = 22.0f, .wrap = false}, {40.0f, 0.0f});
+    EXPECT_EQ(lines_of(feeds), (std::vector<std::string>{"一行目", "二行目", "三行目。"}));
+    EXPECT_TRUE(feeds.report().overflow);
+}
+
+TEST_F(TextTest, ReportsFitOverflowCutAndMissingGlyphs) {
+    Text fits("短い", {.size = 30.0f}, {200.0f, 60.0f});
+    EXPECT_TRUE(fits.report().fits);
+    EXPECT_TRUE(fits.report().missing_glyphs.empty());
+
+    Text tall("一\n二\n三\n四", {.size = 30.0f}, {200.0f, 60.0f});
+    EXPECT_FALSE(tall.report().fits);
+    EXPECT_TRUE(tall.report().overflow);
+    EXPECT_FALSE(tall.report().cut);
+
+    TextStyle clip{.size = 30.0f, .clip_lines = true};
+    Text cut("一\n二\n三\n四", clip, {200.0f, 60.0f});
+    EXPECT_FALSE(cut.report().fits);
+    EXPECT_TRUE(cut.report().cut);
+    EXPECT_EQ(cut.report().lines, 1);  // one 44-pixel line fits in 60
+    EXPECT_EQ(lines_of(cut).size(), 1u);
+
+    EXPECT_FALSE(fits.report().raw_tag);
+    Text raw("<colour=red>x</colour> 1 < 2", {.size = 30.0f}, {400.0f, 60.0f});
+    EXPECT_TRUE(raw.report().raw_tag);
+    Text player("<b>名前</b>", {.size = 30.0f, .rich = false}, {400.0f, 60.0f});
+    EXPECT_FALSE(player.report().raw_tag);  // drawn literally on purpose
+
+    Text missing("A\U000E0100\U0010FFFDB\U0010FFFD", {.size = 30.0f}, {400.0f, 60.0f});
+    EXPECT_EQ(missing.report().missing_glyphs, (std::vector<char32_t>{0xE0100, 0x10FFFD}));
+    // Every glyph the game's texts need is there.
+    Text needed("无闡鵐唳鎚◆■×→※：～・αβ【】｢｣ＡＢ０１２", {.size = 30.0f}, {0.0f, 0.0f});
+    EXPECT_TRUE(needed.report().missing_glyphs.empty());
+}
+
+TEST_F(TextTest, BestFitShrinksWithinItsLimits) {
+    TextStyle fit{.size = 40.0f, .best_fit = true, .min_size = 22.0f, .max_size = 40.0f};
+    Text small("短い", fit, {400.0f, 80.0f});
+    EXPECT_EQ(small.report().used_size, 40.0f);
+    Text longer("これは少し長めの説明文です", fit, {300.0f, 50.0f});
+    EXPECT_LT(longer.report().used_size, 40.0f);
+    EXPECT_GE(longer.report().used_size, 22.0f);
+    EXPECT_TRUE(longer.report().fits);
+    EXPECT_LE(longer.report().extent.x, 300.0f);
+    Text hopeless("とても長い文章なので最小の大きさでも絶対に収まりません、本当に", fit, {100.0f, 30.0f});
+    EXPECT_EQ(hopeless.report().used_size, 22.0f);
+    EXPECT_FALSE(hopeless.report().fits);
+    // Changing the box lays it out again.
+    hopeless.box({2000.0f, 100.0f});
+    EXPECT_TRUE(hopeless.report().fits);
+    EXPECT_EQ(hopeless.report().used_size, 40.0f);
+}
+
+TEST_F(TextTest, PreferredSizesAlignmentAndTypewriter) {
+    Text text("あいうえおかきくけこ", {.size = 24.0f}, {0.0f, 0.0f});
+    const float one_line = text.preferred_width();
+    EXPECT_NEAR(one_line, 240.0f, 1.0f);
+    const float h_wide = text.preferred_height(1000.0f);
+    const float h_narrow = text.preferred_height(100.0f);
+    EXPECT_NEAR(h_narrow, h_wide * 3.0f, 1.0f);  // four, four and two characters
+
+    // Right-aligned in a 400 px box centred on the origin: ink ends near x = 200.
+    Text right("右", {.size = 24.0f, .align = HorizontalAlign::Right, .vertical = VerticalAlign::Bottom},
+               {400.0f, 100.0f});
+    DrawList list;
+    right.draw(list, {}, transform_2d({0, 0}));
+    platform::FrameData f;
+    list.finish(platform::letterbox_for(1600, 900), f);
+    ASSERT_EQ(f.vertices.size(), 6u);
+    EXPECT_NEAR(f.vertices[1].x, 800.0f + 200.0f, 4.0f);
+    EXPECT_NEAR(right.report().bounds.max.x, 200.0f, 0.5f);
+    EXPECT_NEAR(right.report().bounds.min.y, -50.0f, 0.5f);
+    EXPECT_GT(f.vertices[2].y, 450.0f + 30.0f);  // bottom half of the box
+    EXPECT_LT(f.vertices[2].y, 450.0f + 50.0f);
+
+    // The typewriter counts code points, tags excluded; 0 shows nothing, -1 everything.
+    Text typed("<color=red>あい</color>うAB", {.size = 24.0f}, {0.0f, 0.0f});
+    EXPECT_EQ(typed.character_count(), 5);
+    for (int shown : {0, 2, 4, -1}) {
+        DrawList l;
+        typed.visible_characters(shown);
+        typed.draw(l, {}, transform_2d({0, 0}));
+        EXPECT_EQ(l.vertex_count(), (shown < 0 ? 5u : static_cast<std::size_t>(shown)) * 6u) << shown;
+    }
+    // Outline and shadow add passes beneath the face.
+    Text decorated(
+        "あ",
+        {.size = 24.0f, .outline_width = 2.0f, .shadow_offset = {2.0f, -2.0f}, .shadow_color = BLACK.with_alpha(0.5f)});
+    DrawList l;
+    decorated.draw(l, {}, transform_2d({0, 0}));
+    EXPECT_EQ(l.vertex_count(), 18u);
+}
+
+TEST_F(TextTest, GradientColoursTopAndBottom) {
+    Text text("あ", {.size = 24.0f,
+                     .color = Color::rgb(0xffffff),
+                     .gradient = true,
+                     .gradient_top = Color::rgb(0xff0000),
+                     .gradient_bottom = Color::rgb(0x0000ff)});
+    DrawList list;
+    std::vector<Vertex> seen;
+    const MeshHook hook = [&](std::span<Vertex> v) { seen.assign(v.begin(), v.end()); };
+    text.draw(list, {}, transform_2d({0, 0}), WHITE, &hook);
+    ASSERT_EQ(seen.size(), 6u);
+    EXPECT_EQ(seen[0].r, 255);  // TL
+    EXPECT_EQ(seen[0].b, 0);
+    EXPECT_EQ(seen[2].r, 0);  // BR
+    EXPECT_EQ(seen[2].b, 255);
+}
+
+TEST_F(TextTest, HighDensityWindowsDrawFinerGlyphsAtTheSameCanvasSize) {
+    Text text("漢", {.size = 24.0f});
+    DrawList list;
+    text.draw(list, {}, transform_2d({0, 0}));
+    ASSERT_EQ(list.vertex_count(), 6u);
+    platform::FrameData f;
+    list.finish(platform::letterbox_for(1600, 900), f);
+    const float w1 = f.vertices[1].x - f.vertices[0].x;
+    Fonts::raster_scale(2.0f);  // a window of twice the canvas size
+    list.clear();
+    text.draw(list, {}, transform_2d({0, 0}));
+    list.finish(platform::letterbox_for(3200, 1800), f);
+    const float w2 = f.vertices[1].x - f.vertices[0].x;
+    EXPECT_NEAR(w2, w1 * 2.0f, 2.0f);      // the same share of the canvas, drawn from a picture twice as large
+    EXPECT_EQ(std::fmod(w2, 1.0f), 0.0f);  // whole window pixels: one texel per pixel
+    Fonts::raster_scale(1.0f);
+}
