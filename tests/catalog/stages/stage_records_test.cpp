@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 
 #include "base/log.h"
 #include "base/numbers.h"
@@ -163,15 +162,10 @@ TEST(StageCatalogue, MissingKeyIsLoggedWithItsName) {
     base::log::set_sink(nullptr);
 }
 
-TEST(StageCatalogue, FillHoldsEveryPlayableKeyOnceAndInTime) {
+// How long the fill takes is measured by the benchmarks, not here.
+TEST(StageCatalogue, FillHoldsEveryPlayableKeyOnce) {
     stage_test::fill_unit_masters();
-    const auto start = std::chrono::steady_clock::now();
     Fill_Stage_Catalogue();
-    const auto took = std::chrono::steady_clock::now() - start;
-#ifdef NDEBUG  // the budget holds for optimised builds, not under the sanitisers
-    EXPECT_LT(took, std::chrono::milliseconds(20));
-#endif
-    RecordProperty("fill_us", static_cast<int>(std::chrono::duration_cast<std::chrono::microseconds>(took).count()));
     const auto& map = get_STAGE_DAT();
     EXPECT_EQ(map.size(), 96u);
     for (auto key : base::enum_values<STAGE_KND>()) {
