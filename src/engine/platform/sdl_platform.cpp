@@ -63,6 +63,30 @@ std::vector<std::uint8_t> half_level(const std::uint8_t* src, int w, int h, int&
     return out;
 }
 
+// Gives fully transparent texels the colour of their visible neighbours, so linear filtering at an edge does not
+// blend in the black that transparent pixels usually hold.
+void bleed_edges(std::uint8_t* px, int w, int h) {
+    std::vector<std::uint8_t> alpha(static_cast<std::size_t>(w) * h);
+    for (std::size_t i = 0; i < alpha.size(); ++i) alpha[i] = px[i * 4 + 3];
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const std::size_t i = static_cast<std::size_t>(y) * w + x;
+            if (alpha[i]) continue;
+            unsigned sum[3] = {0, 0, 0}, n = 0;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const int nx = x + dx, ny = y + dy;
+                    if (nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
+                    const std::size_t j = static_cast<std::size_t>(ny) * w + nx;
+                    if (!alpha[j]) continue;
+                    for (int c = 0; c < 3; ++c) sum[c] += px[j * 4 + c];
+                    ++n;
+                }
+            if (n)
+                for (int c = 0; c < 3; ++c) px[i * 4 + c] = static_cast<std::uint8_t>(sum[c] / n);
+        }
+}
+
 class SdlTextures final : public Textures {
 public:
     explicit SdlTextures(SDL_Renderer* renderer) : renderer_(renderer) {}
@@ -79,14 +103,18 @@ public:
             blank.assign(static_cast<std::size_t>(width) * height * 4, 0);
             rgba = blank.data();
         }
-        e.levels.push_back(make(width, height, rgba));
-        if (options.smaller_levels) {
+        if (!options.smaller_levels) {
+            e.levels.push_back(make(width, height, rgba));
+        } else {
             std::vector<std::uint8_t> current(rgba, rgba + static_cast<std::size_t>(width) * height * 4);
+            bleed_edges(current.data(), width, height);
+            e.levels.push_back(make(width, height, current.data()));
             int w = width, h = height;
             while (w > 8 && h > 8 && e.levels.size() < 6) {
                 int nw = 0, nh = 0;
                 current = half_level(current.data(), w, h, nw, nh);
                 w = nw, h = nh;
+                bleed_edges(current.data(), w, h);
                 e.levels.push_back(make(w, h, current.data()));
             }
         }
@@ -255,6 +283,8 @@ public:
     Letterbox letterbox() const override { return box_; }
     glm::ivec2 drawable_size() const override { return drawable_; }
     bool headless() const override { return headless_; }
+
+    bool frame_wanted() const override { return !headless_ || screenshot_pending_; }
 
     void draw(const FrameData& frame) override {
         const bool capture = screenshot_pending_;
