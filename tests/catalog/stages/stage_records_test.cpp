@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-
 #include "base/log.h"
 #include "base/numbers.h"
 #include "catalog/stages/stage_missions.h"
