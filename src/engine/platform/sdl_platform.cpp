@@ -53,6 +53,9 @@ struct DriverAllocations {
     ~DriverAllocations() {
         __lsan_enable();
     }
+#else
+    DriverAllocations() {}
+    ~DriverAllocations() {}
 #endif
     DriverAllocations(const DriverAllocations&) = delete;
     DriverAllocations& operator=(const DriverAllocations&) = delete;
