@@ -306,3 +306,33 @@ TEST(AssetStore, ManyPicturesDecodeOffTheMainThread) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(AssetStore, LoadedSoundsPlayAsEffectsAndAsMusic) {
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ASSERT_TRUE(engine::audio::open());
+    auto tone = base::files::read(source_dir() + "/tests/engine/audio/data/tone_4s.mp3");
+    ASSERT_TRUE(tone);
+    Pack pack;
+    pack.put("Sound/SE/Tone.mp3", *tone);
+    pack.put("Sound/BGM/Tone.mp3", *tone);
+    StoreOptions options = pack.options(true);
+    options.effect_decode_limit = tone->size();
+    Store store(options);
+    RequestPtr effect = store.load("Sound/SE/Tone.mp3");
+    ASSERT_TRUE(pack.settle(store, effect));
+    ASSERT_TRUE(effect->succeeded());
+    EXPECT_GT(engine::audio::effect_frames(*effect->sound()), 0u);
+    EXPECT_NE(engine::audio::play_effect(effect->sound(), 1.0f, 0.75f), 0u);
+
+    options = pack.options(true);
+    options.effect_decode_limit = tone->size() - 1;
+    Store music_store(options);
+    RequestPtr track = music_store.load("Sound/BGM/Tone.mp3");
+    ASSERT_TRUE(pack.settle(music_store, track));
+    EXPECT_TRUE(engine::audio::music::play(track->sound(), true));
+    engine::audio::close();
+}
+
+}  // namespace
