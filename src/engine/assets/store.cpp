@@ -58,6 +58,7 @@ struct Store::Impl {
     };
     struct Flight {
         std::vector<RequestPtr> waiters;
+        bool asked_catalogue = false;
     };
 
     explicit Impl(StoreOptions o) : options(std::move(o)), work(options.worker_thread) {
@@ -242,8 +243,8 @@ struct Store::Impl {
                   work.submit([this, key, want, path, bytes = std::move(f.bytes), limit = options.effect_decode_limit,
                                weak = std::weak_ptr<int>(token)]() mutable -> WorkQueue::Continuation {
                       if (static_cast<std::int64_t>(bytes.size()) != want.size || sha256_hex(bytes) != want.sha256) {
-                          return [this, key, weak] {
-                              if (!weak.expired()) flight_failed(key, "checksum mismatch: " + key.second);
+                          return [this, key, want, weak] {
+                              if (!weak.expired()) mismatch(key, want);
                           };
                       }
                       if (!path.empty() && !base::files::write_atomic(path, bytes))
@@ -251,6 +252,23 @@ struct Store::Impl {
                       return decoded(key, decode(key, std::move(bytes), limit), weak);
                   });
               }));
+    }
+
+    // The pack may have been baked anew since the catalogue in use was fetched: ask once for the backend's
+    // catalogue, and try again when it lists another sum. Otherwise the file is damaged and the load fails.
+    void mismatch(const Key& key, const CatalogueEntry& want) {
+        auto it = flights.find(key);
+        if (it == flights.end()) return;
+        const std::string error = "checksum mismatch: " + key.second;
+        if (it->second.asked_catalogue) return flight_failed(key, error);
+        it->second.asked_catalogue = true;
+        fetch_catalogue(guard([this, key, want, error](std::optional<Catalogue> c, const std::string&) {
+            const CatalogueEntry* now = c ? c->find(key.second) : nullptr;
+            if (!now || now->sha256 == want.sha256) return flight_failed(key, error);
+            const CatalogueEntry next = *now;
+            adopt(std::move(*c));
+            download(key, next);
+        }));
     }
 
     // Worker side: what can be made without the main thread.

@@ -79,6 +79,17 @@ TEST(AssetStore, CompletesOnALaterPollWithHandlersInOrderAndLateHandlersToo) {
     store.poll();
     EXPECT_TRUE(inner->done());
     EXPECT_EQ(inner->text(), "hello");
+
+    // A broken handler neither stops the ones after it nor other requests; the poll reports it afterwards.
+    RequestPtr x = store.load_bytes("Talk/intro.txt");
+    RequestPtr y = store.load_bytes("Talk/intro.txt");
+    x->then([](const Request&) { throw std::runtime_error("broken handler"); });
+    x->then([&order](const Request&) { order.push_back("after the broken one"); });
+    y->then([&order](const Request&) { order.push_back("other request"); });
+    EXPECT_THROW(store.poll(), std::runtime_error);
+    EXPECT_TRUE(x->done() && y->done());
+    EXPECT_EQ(order.at(order.size() - 2), "after the broken one");
+    EXPECT_EQ(order.back(), "other request");
     EXPECT_EQ(store.running(), 0u);
 }
 
@@ -270,9 +281,19 @@ TEST(AssetStore, ANewCatalogueInvalidatesOnlyChangedFiles) {
     ASSERT_TRUE(pack.settle(store, a));
     EXPECT_EQ(a->text(), "second A!");
 
+    // Baked anew while a stale catalogue is in use: the mismatch brings in the backend's catalogue.
+    pack.put("Img/B.png", "changed B");
+    Store stale(pack.options());
+    stale.clear_cache();
+    RequestPtr b = stale.load_bytes("Img/B.png");
+    ASSERT_TRUE(pack.settle(stale, b));
+    ASSERT_TRUE(b->succeeded()) << b->error();
+    EXPECT_EQ(b->text(), "changed B");
+    EXPECT_EQ(stale.catalogue().find("Img/B.png")->size, 9);
+
     // The update is kept: a restart uses it.
     Store later(pack.options());
-    EXPECT_TRUE(later.cached("Img/A.png"));
+    EXPECT_TRUE(later.cached("Img/B.png"));
     EXPECT_EQ(later.catalogue().find("Img/A.png")->size, 9);
 }
 
