@@ -12,6 +12,9 @@
 
 #include "base/enum.h"
 #include "catalog/items/item_asset_addresses.h"
+#include "catalog/spells/asset_addresses.h"
+#include "catalog/spells/effect_catalog.h"
+#include "catalog/stages/stage_catalog.h"
 #include "catalog/units/unit_catalog.h"
 #include "catalog/units/worker_catalog.h"
 
@@ -60,7 +63,11 @@ TEST_F(Pack, CatalogueAddressesArePresent) {
         if (!listed(a)) missing.push_back(a);
     };
     for (const auto& a : ITEM_DATA::catalogue_asset_addresses()) need(a);
+    Effect_dat::fill_effect_catalog();
+    for (const auto& a : Spell_State::asset_addresses()) need(a);
     CHAR_DATA_battle::Set_Unit_base_dat();
+    STAGE_DAT::Fill_Stage_Catalogue();
+    for (const auto& a : STAGE_DAT::stage_asset_addresses()) need(a);
     for (auto k : CHAR_DATA_battle::UNIT_KND_ALL()) {
         if (k == CHAR_DATA_battle::UNIT_KND::None || k == CHAR_DATA_battle::UNIT_KND::Test) continue;
         const std::string f = CHAR_DATA_battle::Out_Unit_base_dat(k).file_name, d = "Img/Battle/CHAR/" + f + "/" + f;
