@@ -8,6 +8,7 @@
 #include "base/log.h"
 #include "catalog/items/dish_catalog.h"
 #include "catalog/items/item_catalog.h"
+#include "catalog/stages/stage_catalog.h"
 #include "catalog/units/unit_catalog.h"
 #include "catalog/units/worker_catalog.h"
 #include "record/store.h"
@@ -155,7 +156,7 @@ TEST_F(StoryTreeTest, CurrentNodeQueries) {
 }
 
 TEST_F(StoryTreeTest, TheCurrentStagesProgressAndTheRecordsView) {
-    CHAR_DATA_battle::Set_Unit_base_dat();
+    if (!CHAR_DATA_battle::is_filled()) CHAR_DATA_battle::Set_Unit_base_dat();
     CHAR_DATA_cafe::Set_Worker_base_dat();
     ITEM_DATA::Ini_ITEM_DATA();
     DISH_DATA::Ini_Dish_knd_dat();
@@ -170,4 +171,27 @@ TEST_F(StoryTreeTest, TheCurrentStagesProgressAndTheRecordsView) {
     EXPECT_EQ(record::story_link().selected_difficulty(), GAME_DATA::DIFF_KND::HARD);
     Story_now_path.reset();
     EXPECT_EQ(record::story_link().now_path(), "");
+}
+
+TEST_F(StoryTreeTest, EveryStageNodeHasItsStageRecord) {
+    if (!CHAR_DATA_battle::is_filled()) CHAR_DATA_battle::Set_Unit_base_dat();
+    if (STAGE_DAT::get_STAGE_DAT().empty()) STAGE_DAT::Fill_Stage_Catalogue();
+    for (const auto& [path, n] : Story_tree()) {
+        if (n->stage_knd != STAGE_KND::None) {
+            EXPECT_TRUE(STAGE_DAT::get_STAGE_DAT().contains(n->stage_knd)) << path;
+        }
+    }
+
+    Story_now_path = "Root/DAILY/EXP";
+    EXPECT_EQ(Out_Now_STAGE(), STAGE_DAT::Out_Stage_dat(STAGE_KND::DY_EXP_01));
+    EXPECT_TRUE(Out_Now_STAGE());
+
+    std::vector<std::string> errors;
+    base::log::set_sink([&](base::log::Level level, std::string_view m) {
+        if (level == base::log::Level::Error) errors.emplace_back(m);
+    });
+    Story_now_path = "Root/SUB_STORY";
+    EXPECT_EQ(Out_Now_STAGE(), nullptr);
+    EXPECT_EQ(errors, (std::vector<std::string>{"Error:Story_now_path=Root/SUB_STORY"}));
+    base::log::set_sink(nullptr);
 }

@@ -144,6 +144,10 @@ std::shared_ptr<const Dish_knd_dat_t> Out_Dish_knd_dat(int dish_knd) {
     return list[static_cast<std::size_t>(dish_knd)];
 }
 
+const std::vector<std::shared_ptr<const Dish_knd_dat_t>>& Dish_knd_dat() {
+    return catalogue();
+}
+
 int DISH_KND_NUM() {
     return static_cast<int>(base::enum_count<DISH_KND>());
 }

@@ -17,6 +17,9 @@ inline std::shared_ptr<const Dish_knd_dat_t> Out_Dish_knd_dat(DISH_KND dish_knd)
     return Out_Dish_knd_dat(static_cast<int>(dish_knd));
 }
 
+// The 16 records, index = kind value; empty before the catalogue is filled.
+const std::vector<std::shared_ptr<const Dish_knd_dat_t>>& Dish_knd_dat();
+
 int DISH_KND_NUM();                           // 16, None included
 const std::vector<DISH_KND>& DISH_KND_ALL();  // ascending
 // Exact, case-sensitive member name; anything else gives None.

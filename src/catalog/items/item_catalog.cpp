@@ -1,6 +1,7 @@
 // Filling and reading the goods tables. Each table holds one record per member of its enumeration, indexed by value.
 #include "catalog/items/item_catalog.h"
 
+#include <algorithm>
 #include <map>
 
 #include "base/log.h"
@@ -207,6 +208,23 @@ const LIMIT_ITEM_DAT_T* Out_Limit_Item_dat(LIMIT_ITEM_KND knd) {
     const auto index = static_cast<std::int64_t>(knd);
     if (index < 0 || index >= static_cast<std::int64_t>(limit_table().size())) return nullptr;
     return &limit_table()[static_cast<std::size_t>(index)];
+}
+
+std::optional<int> Limit_Item_remaining(LIMIT_ITEM_KND knd, int bought) {
+    const auto* rule = Out_Limit_Item_dat(knd);
+    if (knd == LIMIT_ITEM_KND::None || !rule || rule->limit_num == 0) return std::nullopt;
+    return std::max(0, static_cast<int>(rule->limit_num) - bought);
+}
+
+bool Limit_Item_resets(LIMIT_ITEM_KND knd, bool new_day, bool new_week, bool new_month) {
+    const auto* rule = Out_Limit_Item_dat(knd);
+    if (!rule) return false;
+    switch (rule->time_knd) {
+        case LIMIT_TIME_KND::DAYLY: return new_day;
+        case LIMIT_TIME_KND::WEEKLY: return new_week;
+        case LIMIT_TIME_KND::MONTHLY: return new_month;
+        default: return false;
+    }
 }
 
 const std::vector<std::shared_ptr<const ITEM_knd_dat_T>>& ITEM_base_dat() {

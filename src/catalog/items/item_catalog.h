@@ -1,6 +1,7 @@
 // The goods catalogue: items, furniture, floors, walls and limited goods, filled once at start-up.
 #pragma once
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -30,6 +31,13 @@ std::shared_ptr<const Floor_knd_dat_t> Out_Floor_knd_dat(FLOOR_KND knd);
 std::shared_ptr<const Wall_knd_dat_t> Out_Wall_knd_dat(WALL_KND knd);
 // The rule of a limited-goods key, or null for a key without one.
 const LIMIT_ITEM_DAT_T* Out_Limit_Item_dat(LIMIT_ITEM_KND knd);
+
+// What a limited shop row still allows: cap minus the bought count (never below 0), or nothing for a row that is not
+// limited (None, a key without a rule, or a cap of 0, which shows no cap).
+std::optional<int> Limit_Item_remaining(LIMIT_ITEM_KND knd, int bought);
+// Whether the key's counter starts again at this change: DAYLY on a new day, WEEKLY on a new week, MONTHLY on a new
+// month; ONLY_ONCE and None never.
+bool Limit_Item_resets(LIMIT_ITEM_KND knd, bool new_day, bool new_week, bool new_month);
 
 // Read-only views of the tables, in ascending kind order.
 const std::vector<std::shared_ptr<const ITEM_knd_dat_T>>& ITEM_base_dat();

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "base/ordered_map.h"
@@ -56,6 +57,9 @@ struct SPELL_SP_BUFF_DAT_T {
     SPELL_SP_BUFF_DAT_T(SPELL_SP_BUFF_DAT_T&&) = default;
     SPELL_SP_BUFF_DAT_T& operator=(SPELL_SP_BUFF_DAT_T&&) = default;
 };
+
+// Lists of special buffs must move, never copy, when they grow: a copy drops the routine.
+static_assert(std::is_nothrow_move_constructible_v<SPELL_SP_BUFF_DAT_T>);
 
 // One hit of a spell, addressed by its zero-based damage number.
 struct DAMAGE_SOURCE_DAT_t {

@@ -89,6 +89,7 @@ TEST_F(ItemCatalog, LookupsOutsideTheTablesGiveNothing) {
 }
 
 TEST(ItemCatalogBeforeFill, LookupGivesNothing) {
+    if (!ITEM_base_dat().empty()) GTEST_SKIP() << "filled earlier in this process";
     LogCapture log;
     EXPECT_EQ(Out_Item_knd_dat(ITEM_KND::GEM_STONE), nullptr);
     EXPECT_TRUE(log.has(Level::Info, "範囲外：ITEM_base_dat:index=GEM_STONE"));
@@ -202,4 +203,17 @@ TEST_F(ItemCatalog, LimitedGoodsResetWeekly) {
     EXPECT_EQ(Out_Limit_Item_dat(LIMIT_ITEM_KND::NORMAL_DISC_B)->limit_num, 10);
     EXPECT_EQ(Out_Limit_Item_dat(LIMIT_ITEM_KND::NORMAL_ZBC_R)->limit_num, 3);
     EXPECT_EQ(Out_Limit_Item_dat(LIMIT_ITEM_KND::AD_CAFE_TICKET_ALPHA)->item_knd, LIMIT_ITEM_KND::AD_CAFE_TICKET_ALPHA);
+}
+
+TEST_F(ItemCatalog, WhatALimitedRowStillAllowsAndWhenItStartsAgain) {
+    EXPECT_EQ(Limit_Item_remaining(LIMIT_ITEM_KND::NORMAL_DISC_B, 7), 3);
+    EXPECT_EQ(Limit_Item_remaining(LIMIT_ITEM_KND::NORMAL_DISC_B, 10), 0);  // sold out
+    EXPECT_EQ(Limit_Item_remaining(LIMIT_ITEM_KND::NORMAL_DISC_B, 12), 0);
+    EXPECT_FALSE(Limit_Item_remaining(LIMIT_ITEM_KND::None, 0).has_value());
+    EXPECT_FALSE(Limit_Item_remaining(static_cast<LIMIT_ITEM_KND>(40), 0).has_value());
+    // A new week starts every counter again; a new day or month alone none.
+    for (auto knd : base::enum_values<LIMIT_ITEM_KND>()) {
+        EXPECT_EQ(Limit_Item_resets(knd, false, true, false), knd != LIMIT_ITEM_KND::None);
+        EXPECT_FALSE(Limit_Item_resets(knd, true, false, true));
+    }
 }

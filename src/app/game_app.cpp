@@ -1,0 +1,146 @@
+#include "app/game_app.h"
+
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <thread>
+
+#include "app/scene_registry.h"
+#include "backend/client.h"
+#include "backend/service.h"
+#include "base/log.h"
+#include "engine/runner.h"
+#include "engine/scene/time.h"
+#include "engine/scene/world.h"
+#include "record/common/text_resource.h"
+#include "record/paths.h"
+#include "record/settings.h"
+
+namespace app {
+
+namespace {
+
+volatile std::sig_atomic_t stop_signal = 0;
+
+void on_signal(int) {
+    stop_signal = 1;
+}
+
+std::string program_dir() {
+    char buf[4096];
+    const ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
+    if (n <= 0) return ".";
+    return base::files::parent(std::string(buf, static_cast<std::size_t>(n)));
+}
+
+// The resources folder: $VIRELLE_RESOURCES, else the one beside the build folder, else ./resources.
+std::string find_resources() {
+    if (const char* r = std::getenv("VIRELLE_RESOURCES"); r && *r) return r;
+    const std::string beside = base::files::join(program_dir(), "../../resources");
+    if (base::files::exists(base::files::join(beside, "settings.json"))) return beside;
+    return "resources";
+}
+
+}  // namespace
+
+std::string find_pack() {
+    if (const char* p = std::getenv("VIRELLE_PACK"); p && *p) return p;
+    return base::files::join(program_dir(), "../pack");
+}
+
+GameApp::GameApp(GameOptions options) : options_(std::move(options)) {}
+
+GameApp::~GameApp() {
+    runner_.reset();
+    engine::World::get().reset();
+}
+
+void GameApp::prepare_data_dir() {
+    data_dir_ = options_.data_dir.empty() ? default_data_dir() : options_.data_dir;
+    if (!base::files::is_directory(data_dir_)) {
+        if (base::files::exists(data_dir_)) throw StartError("the data folder " + data_dir_ + " is not a folder");
+        if (!base::files::make_dirs(data_dir_)) throw StartError("cannot create the data folder " + data_dir_);
+    }
+    if (::access(data_dir_.c_str(), W_OK | X_OK) != 0)
+        throw StartError("the data folder " + data_dir_ + " cannot be written");
+    if (!lock_.acquire(data_dir_))
+        throw StartError("another Virelle is already running on the data folder " + data_dir_);
+}
+
+void GameApp::start() {
+    prepare_data_dir();
+    const std::string resources = find_resources();
+    record::set_resources_dir(resources);
+    My_Library::set_resource_folder(resources);
+    record::set_data_dir(data_dir_);
+
+    const std::string pack = find_pack();
+    if (options_.server_url.empty()) {
+        service_ = std::make_unique<backend::Service>(backend::ServiceOptions{
+            .folder = base::files::join(data_dir_, "backend"),
+            .default_start_file = base::files::join(resources, "INI_State.txt"),
+            .pack_folder = pack,
+        });
+    }
+    backend::ClientOptions co{.state_dir = data_dir_, .clock = [] { return engine::time::realtime_since_startup(); }};
+    client_ = std::make_unique<backend::Client>(service_ ? backend::Client::local(*service_, co)
+                                                         : backend::Client::http(options_.server_url, co));
+
+    try {
+        engine::RunnerOptions ro;
+        ro.headless = options_.headless;
+        runner_ = std::make_unique<engine::Runner>(ro);
+    } catch (const std::exception& e) {
+        throw StartError(e.what());
+    }
+    auto& world = engine::World::get();
+    world.add_poller([this] { client_->poll(); });
+    register_scenes(*this);
+    const std::string first = first_scene();
+    if (!world.has_scene(first)) throw StartError("there is no screen named " + first);
+    world.load_scene(first);
+}
+
+std::string GameApp::first_scene() const {
+    return options_.open_screen.empty() ? std::string(TITLE_SCENE) : options_.open_screen;
+}
+
+engine::Runner& GameApp::runner() {
+    return *runner_;
+}
+backend::Service* GameApp::service() {
+    return service_.get();
+}
+backend::Client& GameApp::client() {
+    return *client_;
+}
+
+bool GameApp::frame(double seconds) {
+    if (stop_signal) runner_->request_quit();
+    return runner_->frame(seconds);
+}
+
+void GameApp::run() {
+    std::signal(SIGINT, on_signal);
+    std::signal(SIGTERM, on_signal);
+    runner_->on_quit = [] {
+        if (on_game_end) on_game_end();
+    };
+    // The runner's own pacing loop does not look at signals: step here.
+    using clock = std::chrono::steady_clock;
+    auto last = clock::now();
+    auto next = last;
+    for (;;) {
+        const auto now = clock::now();
+        const double dt = std::chrono::duration<double>(now - last).count();
+        last = now;
+        if (!frame(dt)) break;
+        next += std::chrono::microseconds(16667);
+        std::this_thread::sleep_until(next);
+        if (clock::now() > next + std::chrono::milliseconds(100)) next = clock::now();
+    }
+}
+
+}  // namespace app

@@ -1,0 +1,216 @@
+#include "ui/build.h"
+
+#include "engine/scene/world.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/scroll_view.h"
+#include "engine/widgets/text.h"
+#include "ui/skins.h"
+
+namespace ui {
+
+Element& Element::size(float width, float height) {
+    after_.push_back([width, height](engine::Object& o) { o.size = {width, height}; });
+    return *this;
+}
+
+Element& Element::at(float x, float y) {
+    after_.push_back([x, y](engine::Object& o) { o.position = {x, y, 0.0f}; });
+    return *this;
+}
+
+Element& Element::anchor(glm::vec2 point, glm::vec2 offset) {
+    after_.push_back([point, offset](engine::Object& o) {
+        auto& a = o.add<engine::Anchor>();
+        a.at = point;
+        a.offset = offset;
+    });
+    return *this;
+}
+
+Element& Element::stretch(glm::vec4 margins) {
+    after_.push_back([margins](engine::Object& o) {
+        auto& a = o.add<engine::Anchor>();
+        a.stretch_x = a.stretch_y = true;
+        a.margins = margins;
+    });
+    return *this;
+}
+
+Element& Element::hidden() {
+    after_.push_back([](engine::Object& o) { o.set_active(false); });
+    return *this;
+}
+
+Element& Element::on_tap(std::string handler_name, std::function<void()> handler) {
+    name_ = std::move(handler_name);
+    after_.push_back([handler = std::move(handler)](engine::Object& o) {
+        auto* b = o.get<engine::Button>();
+        if (!b) {
+            b = &o.add<engine::Button>();
+            if (!o.get<engine::Graphic>()) {
+                // Something without a picture of its own still takes the tap over its rectangle.
+                auto& hit = o.add<engine::Image>();
+                hit.visible = false;
+            }
+        }
+        b->add_listener(handler);
+    });
+    return *this;
+}
+
+engine::Object& Element::mount(engine::Object& parent) const {
+    // Built switched off, so the whole subtree wakes together once it is complete.
+    auto& world = engine::World::get();
+    ++world.build_depth;
+    engine::Object* made = nullptr;
+    try {
+        made = &build_(parent, name_);
+        for (const auto& f : after_) f(*made);
+    } catch (...) {
+        --world.build_depth;
+        throw;
+    }
+    --world.build_depth;
+    if (world.build_depth == 0 && made->active_in_hierarchy()) world.notify_activated(*made);
+    return *made;
+}
+
+namespace detail {
+Element box(engine::Stack::Axis axis, const BoxOptions& o, std::vector<Element> children) {
+    return Element(axis == engine::Stack::Axis::Vertical ? "column" : "row",
+                   [axis, o, children](engine::Object& parent, const std::string& name) -> engine::Object& {
+                       auto& obj = parent.add_child(name);
+                       obj.size = {o.width, o.height};
+                       auto& s = obj.add<engine::Stack>(axis);
+                       s.gap = o.gap;
+                       s.padding = o.padding;
+                       s.cross = o.cross;
+                       s.main = o.main;
+                       s.fit_width = o.width <= 0.0f;
+                       s.fit_height = o.height <= 0.0f;
+                       s.stretch_cross = o.stretch_children;
+                       for (const auto& c : children) c.mount(obj);
+                       return obj;
+                   });
+}
+}  // namespace detail
+
+Element column_of(const BoxOptions& o, std::vector<Element> children) {
+    return detail::box(engine::Stack::Axis::Vertical, o, std::move(children));
+}
+Element row_of(const BoxOptions& o, std::vector<Element> children) {
+    return detail::box(engine::Stack::Axis::Horizontal, o, std::move(children));
+}
+
+Element label(const theme::TextRole& role, std::string text, LabelOptions o) {
+    return Element("label", [role, text, o](engine::Object& parent, const std::string& name) -> engine::Object& {
+        auto& obj = parent.add_child(name);
+        obj.size = {o.width, o.height};
+        auto st = theme::style(role, o.align);
+        st.rich = !o.raw;
+        auto& t = obj.add<engine::Text>(text, st);
+        t.auto_width = o.width <= 0.0f;
+        t.auto_height = o.height <= 0.0f;
+        if (t.auto_width) t.style().best_fit = false;
+        return obj;
+    });
+}
+
+Element button(std::string text, const theme::ButtonLook& look, ButtonOptions o) {
+    return Element("button", [text, look, o](engine::Object& parent, const std::string& name) -> engine::Object& {
+        auto& obj = parent.add_child(name);
+        obj.size = {o.width, o.height};
+        obj.add<ButtonSkin>(look);
+        obj.add<engine::Button>();
+        auto& l = obj.add_child("Label");
+        l.size = {o.width - 24.0f, o.height - 12.0f};
+        l.position.y = 2.0f;
+        auto st = theme::style(*o.role);
+        st.color = look.label;
+        l.add<engine::Text>(text, st);
+        return obj;
+    });
+}
+
+Element panel(const PanelOptions& o, Element content) {
+    return Element("panel", [o, content](engine::Object& parent, const std::string& name) -> engine::Object& {
+        auto& obj = parent.add_child(name);
+        obj.size = {o.width, o.height};
+        auto& skin = obj.add<PanelSkin>(o.fill);
+        skin.raycast_target = o.blocks;
+        auto& s = obj.add<engine::Stack>(engine::Stack::Axis::Vertical);
+        s.padding = glm::vec4(o.padding);
+        s.fit_width = o.width <= 0.0f;
+        s.fit_height = o.height <= 0.0f;
+        s.main = engine::Align::Centre;
+        content.mount(obj);
+        return obj;
+    });
+}
+
+Element plate(float width, float height, theme::Color fill, float corner) {
+    return Element("plate", [=](engine::Object& parent, const std::string& name) -> engine::Object& {
+        auto& obj = parent.add_child(name);
+        obj.size = {width, height};
+        auto& skin = obj.add<PanelSkin>(fill, corner);
+        skin.shadow = false;
+        skin.border = 2.0f;
+        return obj;
+    });
+}
+
+Element modal(const ModalOptions& o, Element content) {
+    return Element("modal", [o, content](engine::Object& parent, const std::string& name) -> engine::Object& {
+        auto& obj = parent.add_child(name);
+        obj.size = {1600.0f, 900.0f};
+        auto& canvas = obj.add<engine::Canvas>("UI", 100);
+        canvas.override_sorting = true;
+        obj.add<Dimmer>();
+        std::vector<Element> inner;
+        if (!o.title.empty())
+            inner.push_back(label(theme::heading, o.title, {.width = o.width - 64.0f, .height = 56.0f}).named("Title"));
+        inner.push_back(content);
+        panel({.width = o.width, .height = o.height, .padding = 32.0f}, column_of({.gap = 24.0f}, std::move(inner)))
+            .named("Window")
+            .mount(obj);
+        return obj;
+    });
+}
+
+Element picture(engine::PictureRef pic, float width, float height) {
+    return Element("picture", [pic, width, height](engine::Object& parent, const std::string& name) -> engine::Object& {
+        auto& obj = parent.add_child(name);
+        auto& img = obj.add<engine::Image>(pic);
+        img.raycast_target = false;
+        img.preserve_aspect = true;
+        if (width > 0 && height > 0)
+            obj.size = {width, height};
+        else
+            img.set_native_size();
+        return obj;
+    });
+}
+
+Element spacer(float width, float height) {
+    return Element("spacer", [width, height](engine::Object& parent, const std::string& name) -> engine::Object& {
+        auto& obj = parent.add_child(name);
+        obj.size = {width, height};
+        return obj;
+    });
+}
+
+Element scroll(float width, float height, Element content) {
+    return Element("scroll", [=](engine::Object& parent, const std::string& name) -> engine::Object& {
+        auto& obj = parent.add_child(name);
+        obj.size = {width, height};
+        obj.add<engine::Mask>();
+        auto& view = obj.add<engine::ScrollView>();
+        auto& made = content.mount(obj);
+        made.pivot = {0.5f, 1.0f};
+        view.content = engine::Ref<engine::Object>(&made);
+        return obj;
+    });
+}
+
+}  // namespace ui

@@ -1,0 +1,157 @@
+// Screens are written as nested expressions of theme widgets in rows, columns and anchors. An element is a recipe:
+// mounting it under an object makes the objects and components, names them for scripts, and fills the screen's
+// fields. Raw coordinates are for what moves.
+//
+//   ui::modal({.title = "スタミナ回復", .width = 900},
+//       ui::column({.gap = 24},
+//           ui::label(theme::heading).into(Stamina_text, "Stamina_text"),
+//           ui::row({.gap = 16},
+//               ui::button("やめる", theme::quiet).on_tap("Click_Cancel", [this] { Click_Cancel(); }),
+//               ui::button("回復する", theme::primary).on_tap("Click_Recover", [this] { Click_Recover(); }))))
+//       .mount(canvas);
+#pragma once
+#include <glm/glm.hpp>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "engine/scene/object.h"
+#include "engine/widgets/graphic.h"
+#include "engine/widgets/layout.h"
+#include "ui/theme.h"
+
+namespace ui {
+
+class Element {
+public:
+    using Build = std::function<engine::Object&(engine::Object& parent, const std::string& name)>;
+    Element(std::string default_name, Build build) : name_(std::move(default_name)), build_(std::move(build)) {}
+
+    // The object's name (scripts find it by name or path).
+    Element& named(std::string name) {
+        name_ = std::move(name);
+        return *this;
+    }
+    Element& size(float width, float height);
+    // A raw position from the parent's centre: for what moves, or inside a free-form parent.
+    Element& at(float x, float y);
+    // Tied to a point of the parent's rectangle (0..1 from its bottom-left) with an offset.
+    Element& anchor(glm::vec2 point, glm::vec2 offset = {0.0f, 0.0f});
+    // Stretched over the parent, less margins (left, bottom, right, top).
+    Element& stretch(glm::vec4 margins = glm::vec4(0.0f));
+    Element& hidden();
+    // Stores the made object, or its component of type T, in a field of the screen, and names the object.
+    template <class T>
+    Element& into(engine::Ref<T>& field, std::string name = {}) {
+        if (!name.empty()) name_ = std::move(name);
+        after_.push_back([&field](engine::Object& o) {
+            if constexpr (std::is_same_v<T, engine::Object>) {
+                field = engine::Ref<engine::Object>(&o);
+            } else {
+                T* c = o.get<T>();
+                if (!c) c = o.get_in_children<T>(true);
+                field = engine::Ref<T>(c);
+            }
+        });
+        return *this;
+    }
+    // Names the object after its handler and runs the handler on a tap.
+    Element& on_tap(std::string handler_name, std::function<void()> handler);
+    // Any other set-up of the made object.
+    Element& with(std::function<void(engine::Object&)> f) {
+        after_.push_back(std::move(f));
+        return *this;
+    }
+
+    engine::Object& mount(engine::Object& parent) const;
+
+private:
+    std::string name_;
+    Build build_;
+    std::vector<std::function<void(engine::Object&)>> after_;
+};
+
+struct BoxOptions {
+    float gap = 16.0f;
+    glm::vec4 padding{0.0f};  // left, bottom, right, top
+    float width = 0.0f;       // 0: fit the children
+    float height = 0.0f;
+    engine::Align cross = engine::Align::Centre;
+    engine::Align main = engine::Align::Start;
+    bool stretch_children = false;
+};
+
+namespace detail {
+Element box(engine::Stack::Axis axis, const BoxOptions& o, std::vector<Element> children);
+}
+
+template <class... E>
+Element column(const BoxOptions& o, E&&... children) {
+    return detail::box(engine::Stack::Axis::Vertical, o, {Element(std::forward<E>(children))...});
+}
+template <class... E>
+Element row(const BoxOptions& o, E&&... children) {
+    return detail::box(engine::Stack::Axis::Horizontal, o, {Element(std::forward<E>(children))...});
+}
+Element column_of(const BoxOptions& o, std::vector<Element> children);
+Element row_of(const BoxOptions& o, std::vector<Element> children);
+
+// A free-form group of a fixed size: children place themselves with at(), anchor() or stretch().
+template <class... E>
+Element group(float width, float height, E&&... children);
+
+struct LabelOptions {
+    float width = 0.0f;   // 0: as wide as the text
+    float height = 0.0f;  // 0: as tall as the text
+    engine::render::HorizontalAlign align = engine::render::HorizontalAlign::Centre;
+    bool raw = false;  // draw tags as they stand (names the player typed)
+};
+Element label(const theme::TextRole& role, std::string text = {}, LabelOptions o = {});
+
+struct ButtonOptions {
+    float width = 280.0f;
+    float height = theme::target_height;
+    const theme::TextRole* role = &theme::body;
+};
+Element button(std::string text, const theme::ButtonLook& look, ButtonOptions o = {});
+
+struct PanelOptions {
+    float width = 0.0f;  // 0: fit the content plus padding
+    float height = 0.0f;
+    theme::Color fill = theme::panel;
+    float padding = 24.0f;
+    bool blocks = true;  // takes the pointer (windows do; decorations do not)
+};
+Element panel(const PanelOptions& o, Element content);
+// A panel with no content, sized, for backgrounds of rows and cells.
+Element plate(float width, float height, theme::Color fill = theme::panel, float corner = theme::radius);
+
+struct ModalOptions {
+    std::string title;
+    float width = 900.0f;
+    float height = 0.0f;  // 0: fit
+};
+// Dims and blocks the whole screen, with a window in the middle.
+Element modal(const ModalOptions& o, Element content);
+
+Element picture(engine::PictureRef picture, float width = 0.0f, float height = 0.0f);
+Element spacer(float width, float height);
+
+// A vertical list in a clipped, scrolling viewport; `content` grows downward.
+Element scroll(float width, float height, Element content);
+
+template <class... E>
+Element group(float width, float height, E&&... children) {
+    std::vector<Element> list{Element(std::forward<E>(children))...};
+    return Element("group", [width, height, list](engine::Object& parent, const std::string& name) -> engine::Object& {
+        auto& o = parent.add_child(name);
+        o.size = {width, height};
+        for (const auto& c : list) c.mount(o);
+        return o;
+    });
+}
+
+}  // namespace ui

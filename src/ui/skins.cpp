@@ -1,0 +1,60 @@
+#include "ui/skins.h"
+
+#include <algorithm>
+
+namespace ui {
+
+namespace {
+using engine::render::Rect;
+
+theme::Color faded(theme::Color c, float alpha) {
+    c.a *= alpha;
+    return c;
+}
+
+theme::Color lighter(theme::Color c, float by) {
+    return {c.r + (1.0f - c.r) * by, c.g + (1.0f - c.g) * by, c.b + (1.0f - c.b) * by, c.a};
+}
+}  // namespace
+
+void PanelSkin::paint(engine::DrawContext& ctx) {
+    const float a = ctx.alpha() * color.a;
+    if (a <= 0.0f) return;
+    const Rect r = ctx.rect();
+    auto& list = ctx.list();
+    const auto key = ctx.key();
+    if (shadow) {
+        const Rect s{{r.min.x, r.min.y - 6.0f}, {r.max.x, r.max.y - 6.0f}};
+        engine::render::draw_rounded_rect(list, key, ctx.matrix(), s, corner, theme::Color{0, 0, 0, 0.28f * a});
+    }
+    engine::render::draw_rounded_rect(list, key, ctx.matrix(), r, corner, faded(fill * tint, a), border,
+                                      faded(border_colour, a));
+}
+
+void ButtonSkin::paint(engine::DrawContext& ctx) {
+    const float a = ctx.alpha() * color.a;
+    if (a <= 0.0f) return;
+    const Rect r = ctx.rect();
+    auto& list = ctx.list();
+    const auto key = ctx.key();
+    const theme::Color face = look.fill * tint;
+    const theme::Color base{face.r * 0.72f, face.g * 0.72f, face.b * 0.72f, 1.0f};
+    // The dark lip under the face makes it read as something to press.
+    const Rect lip{{r.min.x, r.min.y - 5.0f}, {r.max.x, r.max.y - 5.0f}};
+    engine::render::draw_rounded_rect(list, key, ctx.matrix(), lip, corner, faded(base, a), 3.0f,
+                                      faded(theme::outline, a));
+    engine::render::draw_rounded_rect(list, key, ctx.matrix(), r, corner, faded(face, a), 3.0f,
+                                      faded(theme::outline, a));
+    const float band = std::min(22.0f, r.size().y * 0.32f);
+    const Rect shine{{r.min.x + 10.0f, r.max.y - 8.0f - band}, {r.max.x - 10.0f, r.max.y - 8.0f}};
+    if (shine.size().x > 0 && shine.size().y > 0)
+        engine::render::draw_rounded_rect(list, key, ctx.matrix(), shine, band * 0.5f,
+                                          faded(lighter(face, 0.35f), 0.55f * a));
+}
+
+void Dimmer::paint(engine::DrawContext& ctx) {
+    const float a = ctx.alpha() * color.a;
+    engine::render::draw_rect(ctx.list(), ctx.key(), ctx.matrix(), ctx.rect(), faded(theme::dim, a));
+}
+
+}  // namespace ui

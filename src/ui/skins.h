@@ -1,0 +1,41 @@
+// The theme's drawn shapes: rounded panels with a dark outline, and buttons with a shadow under them and a light band
+// across the top, tinted by hover and press.
+#pragma once
+#include "engine/widgets/graphic.h"
+#include "ui/theme.h"
+
+namespace ui {
+
+class PanelSkin : public engine::Cloneable<PanelSkin, engine::Graphic> {
+public:
+    PanelSkin() = default;
+    explicit PanelSkin(theme::Color fill_colour, float corner_radius = theme::radius)
+        : fill(fill_colour), corner(corner_radius) {}
+    theme::Color fill = theme::panel;
+    float corner = theme::radius;
+    float border = 3.0f;
+    theme::Color border_colour = theme::outline;
+    bool shadow = true;
+
+protected:
+    void paint(engine::DrawContext& ctx) override;
+};
+
+class ButtonSkin : public engine::Cloneable<ButtonSkin, engine::Graphic> {
+public:
+    ButtonSkin() = default;
+    explicit ButtonSkin(theme::ButtonLook button_look) : look(button_look) {}
+    theme::ButtonLook look = theme::primary;
+    float corner = 14.0f;
+
+protected:
+    void paint(engine::DrawContext& ctx) override;
+};
+
+// A full-screen dim that blocks everything behind a window.
+class Dimmer : public engine::Cloneable<Dimmer, engine::Graphic> {
+protected:
+    void paint(engine::DrawContext& ctx) override;
+};
+
+}  // namespace ui

@@ -1,0 +1,461 @@
+#include "driver.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "base/files.h"
+#include "base/strings.h"
+#include "engine/input/input.h"
+#include "engine/input/pointer.h"
+#include "engine/render/rich_text.h"
+#include "engine/runner.h"
+#include "engine/scene/world.h"
+#include "engine/widgets/inspect.h"
+#include "engine/widgets/text.h"
+
+namespace playtest {
+
+namespace {
+
+constexpr double FRAME = 1.0 / 60.0;
+constexpr int UNTIL_LIMIT_FRAMES = 10 * 60 * 60;  // ten game minutes
+
+std::vector<std::string> tokenize(const std::string& text) {
+    std::vector<std::string> out;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+        if (i >= text.size()) break;
+        if (text[i] == '"') {
+            std::string word = "\"";
+            ++i;
+            while (i < text.size() && text[i] != '"') {
+                if (text[i] == '\\' && i + 1 < text.size()) {
+                    ++i;
+                    word += text[i] == 'n' ? '\n' : text[i];
+                } else {
+                    word += text[i];
+                }
+                ++i;
+            }
+            ++i;
+            word += '"';
+            out.push_back(std::move(word));
+        } else {
+            std::size_t j = i;
+            while (j < text.size() && text[j] != ' ' && text[j] != '\t') ++j;
+            out.push_back(text.substr(i, j - i));
+            i = j;
+        }
+    }
+    return out;
+}
+
+bool quoted(const std::string& w) {
+    return w.size() >= 2 && w.front() == '"' && w.back() == '"';
+}
+std::string unquote(const std::string& w) {
+    return quoted(w) ? w.substr(1, w.size() - 2) : w;
+}
+
+std::string plain(const std::string& rich) {
+    return engine::render::u32_to_utf8(engine::render::visible_code_points(rich));
+}
+
+std::string path_of(const engine::Object* o) {
+    std::string p;
+    for (; o && o->parent(); o = o->parent()) p = p.empty() ? o->name : o->name + "/" + p;
+    return p;
+}
+
+bool is_ancestor_or_self(const engine::Object* a, const engine::Object* of) {
+    for (const engine::Object* o = of; o; o = o->parent())
+        if (o == a) return true;
+    return false;
+}
+
+std::string rect_text(const engine::render::Rect& r) {
+    // Screen pixels, origin top-left, as in the screenshots.
+    return fmt::format("{:.0f},{:.0f} {:.0f}x{:.0f}", r.min.x + 800, 450 - r.max.y, r.size().x, r.size().y);
+}
+
+engine::render::Rect bounds(const std::array<glm::vec2, 4>& c) {
+    glm::vec2 lo = c[0], hi = c[0];
+    for (const auto& p : c) {
+        lo = glm::min(lo, p);
+        hi = glm::max(hi, p);
+    }
+    return {lo, hi};
+}
+
+std::optional<double> number(const std::string& w) {
+    try {
+        std::size_t used = 0;
+        double v = std::stod(w, &used);
+        if (used != w.size()) return std::nullopt;
+        return v;
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+GameHooks& hooks() {
+    static GameHooks h;
+    return h;
+}
+
+Driver::Driver(app::GameApp& game, std::uint64_t seed) : game_(game), seed_(seed), monkey_state_(seed ^ 0x9E3779B9ULL) {
+    engine::inspect::enable(true);
+    engine::World::get().on_exception = [this](const std::exception& e) {
+        ++exceptions_;
+        last_exception_ = e.what();
+    };
+}
+
+void Driver::frames(int n) {
+    for (int i = 0; i < n; ++i) game_.frame(FRAME);
+}
+
+std::optional<std::string> Driver::check_errors() {
+    if (exceptions_ > 0) {
+        exceptions_ = 0;
+        return "an exception was caught: " + last_exception_;
+    }
+    return std::nullopt;
+}
+
+std::vector<std::string> Driver::visible_texts() {
+    std::vector<std::string> out;
+    for (const auto& t : engine::inspect::texts()) {
+        if (!t.text || !engine::inspect::visible_rect(t)) continue;
+        out.push_back(plain(t.text->text()));
+    }
+    return out;
+}
+
+bool Driver::shows(const std::string& part) {
+    for (const auto& t : visible_texts())
+        if (t.find(part) != std::string::npos) return true;
+    return false;
+}
+
+std::string Driver::dump() {
+    std::ostringstream out;
+    out << "scene " << engine::World::get().active_scene().name() << "\n";
+    for (const auto& t : engine::inspect::texts()) {
+        auto r = engine::inspect::visible_rect(t);
+        if (!t.text || !r) continue;
+        out << "  text \"" << base::replace_all(plain(t.text->text()), "\n", "\\n") << "\" @ " << rect_text(*r) << "\n";
+    }
+    for (const auto& a : engine::pointer::areas()) {
+        const engine::Component* c = a.target.get();
+        if (!c) continue;
+        out << "  target " << path_of(&c->object()) << " @ " << rect_text(bounds(a.corners)) << "\n";
+    }
+    return out.str();
+}
+
+void Driver::move_to(glm::vec2 p) {
+    engine::input::move_to(engine::input::from_centred(p));
+}
+
+void Driver::press_at(glm::vec2 p) {
+    game_.runner().platform().push_event(
+        {.kind = engine::platform::EventKind::MouseMove, .position = engine::input::from_centred(p)});
+    game_.runner().platform().push_event({.kind = engine::platform::EventKind::MouseDown,
+                                          .position = engine::input::from_centred(p),
+                                          .button = engine::platform::MouseButton::Left,
+                                          .clicks = 1});
+    frames(1);
+}
+
+void Driver::release_at(glm::vec2 p) {
+    game_.runner().platform().push_event({.kind = engine::platform::EventKind::MouseUp,
+                                          .position = engine::input::from_centred(p),
+                                          .button = engine::platform::MouseButton::Left});
+    frames(1);
+}
+
+void Driver::tap_at(glm::vec2 p) {
+    press_at(p);
+    release_at(p);
+}
+
+std::optional<std::string> Driver::resolve(const std::string& spec, Target& out) {
+    // X,Y in screen pixels (origin top-left).
+    if (!quoted(spec)) {
+        if (auto comma = spec.find(','); comma != std::string::npos) {
+            auto x = number(spec.substr(0, comma)), y = number(spec.substr(comma + 1));
+            if (x && y) {
+                out.point = {static_cast<float>(*x) - 800.0f, 450.0f - static_cast<float>(*y)};
+                out.what = spec;
+                return std::nullopt;
+            }
+        }
+    }
+    const engine::Object* object = nullptr;
+    std::optional<engine::render::Rect> rect;
+    if (quoted(spec)) {
+        const std::string part = unquote(spec);
+        // The topmost visible text holding it wins (texts drawn later lie on top).
+        const auto& texts = engine::inspect::texts();
+        for (auto it = texts.rbegin(); it != texts.rend(); ++it) {
+            if (!it->text) continue;
+            if (plain(it->text->text()).find(part) == std::string::npos) continue;
+            auto r = engine::inspect::visible_rect(*it);
+            if (!r) continue;
+            object = it->object.get();
+            rect = r;
+            break;
+        }
+        if (!object) return "no visible text \"" + part + "\"";
+    } else {
+        auto& world = engine::World::get();
+        for (auto* root : {&world.active_scene().root(), &world.persistent().root()}) {
+            object = root->find(spec);
+            if (!object) object = root->find_descendant(spec);
+            if (object) break;
+        }
+        if (!object) return "no object named " + spec;
+        if (!object->active_in_hierarchy()) return spec + " is hidden";
+        // Where it lies: its pointer area, else anything it or its children drew.
+        for (const auto& a : engine::pointer::areas()) {
+            const engine::Component* c = a.target.get();
+            if (c && (&c->object() == object)) rect = bounds(a.corners);
+        }
+        if (!rect)
+            for (const auto& i : engine::inspect::images())
+                if (i.object.get() && is_ancestor_or_self(object, i.object.get()))
+                    if (auto r = engine::inspect::visible_rect(i)) {
+                        rect = r;
+                        break;
+                    }
+        if (!rect) return spec + " is not on the screen";
+    }
+    out.point = rect->centre();
+    out.what = spec;
+    // Covered: the topmost area there belongs to something else.
+    if (const auto* top = engine::pointer::topmost_at(out.point)) {
+        const engine::Component* c = top->target.get();
+        const engine::Object* owner = c ? &c->object() : nullptr;
+        if (!owner || !(is_ancestor_or_self(owner, object) || is_ancestor_or_self(object, owner)))
+            return spec + " is covered by " + (owner ? path_of(owner) : std::string("a window"));
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> Driver::audit() {
+    std::vector<std::string> problems;
+    for (const auto& t : engine::inspect::texts()) {
+        if (!t.text || !engine::inspect::visible_rect(t)) continue;
+        auto* text = t.text.get();
+        const std::string shown = plain(text->text());
+        const auto& rep = text->report();
+        if (!rep.fits || rep.overflow || rep.cut) problems.push_back("text does not fit its box: \"" + shown + "\"");
+        if (!rep.missing_glyphs.empty()) problems.push_back("missing glyphs in \"" + shown + "\"");
+        for (const char* raw : {"<color", "</color", "<size", "</size", "{0", "{1", "{2"})
+            if (shown.find(raw) != std::string::npos) problems.push_back("raw tag or placeholder in \"" + shown + "\"");
+    }
+    for (const auto& a : engine::pointer::areas()) {
+        const engine::Component* c = a.target.get();
+        if (!c) continue;
+        const auto r = bounds(a.corners);
+        const bool off = r.max.x < -800 || r.min.x > 800 || r.max.y < -450 || r.min.y > 450;
+        if (off) problems.push_back("target off the screen: " + path_of(&c->object()));
+    }
+    if (problems.empty()) return std::nullopt;
+    std::string all = "audit failed:";
+    for (const auto& p : problems) all += "\n  " + p;
+    return all;
+}
+
+void Driver::monkey(int count) {
+    auto next = [this] {
+        monkey_state_ ^= monkey_state_ << 13;
+        monkey_state_ ^= monkey_state_ >> 7;
+        monkey_state_ ^= monkey_state_ << 17;
+        return monkey_state_;
+    };
+    for (int i = 0; i < count; ++i) {
+        const auto& areas = engine::pointer::areas();
+        std::vector<const engine::HitArea*> live;
+        for (const auto& a : areas)
+            if (a.target) live.push_back(&a);
+        glm::vec2 p{static_cast<float>(next() % 1600) - 800.0f, static_cast<float>(next() % 900) - 450.0f};
+        if (!live.empty() && next() % 4 != 0) p = bounds(live[next() % live.size()]->corners).centre();
+        switch (next() % 3) {
+            case 0: tap_at(p); break;
+            case 1:
+                press_at(p);
+                frames(static_cast<int>(next() % 60));
+                release_at(p);
+                break;
+            default: {
+                press_at(p);
+                glm::vec2 d{static_cast<float>(next() % 400) - 200.0f, static_cast<float>(next() % 400) - 200.0f};
+                for (int k = 1; k <= 8; ++k) {
+                    game_.runner().platform().push_event(
+                        {.kind = engine::platform::EventKind::MouseMove,
+                         .position = engine::input::from_centred(p + d * (static_cast<float>(k) / 8.0f))});
+                    frames(1);
+                }
+                release_at(p + d);
+            }
+        }
+        frames(12 + static_cast<int>(next() % 100));
+    }
+}
+
+std::optional<std::string> Driver::line(const std::vector<std::string>& w, const std::string& raw) {
+    const std::string& cmd = w[0];
+    auto need = [&](std::size_t n) -> std::optional<std::string> {
+        if (w.size() < n + 1) return "'" + cmd + "' needs " + std::to_string(n) + " argument(s)";
+        return std::nullopt;
+    };
+    if (cmd == "tap") {
+        if (auto e = need(1)) return e;
+        Target t;
+        if (auto e = resolve(w[1], t)) return e;
+        tap_at(t.point);
+    } else if (cmd == "hold") {
+        if (auto e = need(2)) return e;
+        Target t;
+        if (auto e = resolve(w[1], t)) return e;
+        auto s = number(w[2]);
+        if (!s) return "hold needs seconds";
+        press_at(t.point);
+        frames(std::max(0, static_cast<int>(std::lround(*s * 60.0)) - 1));
+        release_at(t.point);
+    } else if (cmd == "drag") {
+        if (auto e = need(3)) return e;
+        Target t;
+        if (auto e = resolve(w[1], t)) return e;
+        auto dx = number(w[2]), dy = number(w[3]);
+        if (!dx || !dy) return "drag needs DX DY";
+        const glm::vec2 d{static_cast<float>(*dx), -static_cast<float>(*dy)};
+        press_at(t.point);
+        for (int k = 1; k <= 10; ++k) {
+            game_.runner().platform().push_event(
+                {.kind = engine::platform::EventKind::MouseMove,
+                 .position = engine::input::from_centred(t.point + d * (static_cast<float>(k) / 10.0f))});
+            frames(1);
+        }
+        release_at(t.point + d);
+    } else if (cmd == "wheel") {
+        if (auto e = need(1)) return e;
+        auto n = number(w[1]);
+        if (!n) return "wheel needs a number";
+        game_.runner().platform().push_event(
+            {.kind = engine::platform::EventKind::Wheel, .wheel = {0.0f, static_cast<float>(*n)}});
+        frames(1);
+    } else if (cmd == "type") {
+        if (auto e = need(1)) return e;
+        game_.runner().platform().push_event({.kind = engine::platform::EventKind::TextInput, .text = unquote(w[1])});
+        frames(1);
+    } else if (cmd == "wait") {
+        if (auto e = need(1)) return e;
+        auto s = number(w[1]);
+        if (!s || *s < 0) return "wait needs seconds";
+        frames(static_cast<int>(std::lround(*s * 60.0)));
+    } else if (cmd == "until") {
+        if (auto e = need(1)) return e;
+        const bool by_scene = w[1] == "scene";
+        if (by_scene && w.size() < 3) return "until scene needs a name";
+        for (int i = 0; i < UNTIL_LIMIT_FRAMES; ++i) {
+            if (by_scene ? engine::World::get().active_scene().name() == w[2] : shows(unquote(w[1])))
+                return std::nullopt;
+            frames(1);
+            if (auto e = check_errors()) return e;
+        }
+        return "gave up waiting for " + raw.substr(6);
+    } else if (cmd == "expect") {
+        if (auto e = need(1)) return e;
+        if (w[1] == "no") {
+            if (auto e = need(2)) return e;
+            if (shows(unquote(w[2]))) return "the screen shows \"" + unquote(w[2]) + "\"";
+        } else if (w[1] == "saved") {
+            if (auto e = need(3)) return e;
+            if (!hooks().saved) return "no save file yet";
+            auto v = hooks().saved(w[2]);
+            if (!v) return "the save holds no " + w[2];
+            if (*v != unquote(w[3])) return "saved " + w[2] + " is " + *v + ", not " + unquote(w[3]);
+        } else {
+            if (!shows(unquote(w[1]))) return "the screen does not show \"" + unquote(w[1]) + "\"";
+        }
+    } else if (cmd == "scene") {
+        if (auto e = need(1)) return e;
+        if (hooks().change_scene)
+            hooks().change_scene(w[1]);
+        else
+            engine::World::get().load_scene(w[1]);
+        frames(1);
+    } else if (cmd == "clock") {
+        if (auto e = need(1)) return e;
+        auto s = number(w[1]);
+        if (!s) return "clock needs +SECONDS";
+        if (!hooks().move_server_clock) return "no server clock to move";
+        hooks().move_server_clock(*s);
+    } else if (cmd == "include") {
+        if (auto e = need(1)) return e;
+        if (depth_ > 16) return "includes nest too deep";
+        const char* src = std::getenv("VIRELLE_SOURCE_DIR");
+        const std::string path = src ? base::files::join(src, unquote(w[1])) : unquote(w[1]);
+        ++depth_;
+        auto f = run_file(path);
+        --depth_;
+        if (f) return fmt::format("in {} line {}: {}", f->file, f->line, f->message);
+    } else if (cmd == "dump") {
+        std::fputs(dump().c_str(), stdout);
+    } else if (cmd == "saved") {
+        if (auto e = need(1)) return e;
+        auto v = hooks().saved ? hooks().saved(w[1]) : std::nullopt;
+        std::printf("%s = %s\n", w[1].c_str(), v ? v->c_str() : "(none)");
+    } else if (cmd == "shot") {
+        if (auto e = need(1)) return e;
+        const std::string path = unquote(w[1]);
+        if (auto dir = base::files::parent(path); !dir.empty()) base::files::make_dirs(dir);
+        game_.runner().screenshot(path);
+        frames(1);
+    } else if (cmd == "audit") {
+        if (auto e = audit()) return e;
+    } else if (cmd == "monkey") {
+        if (auto e = need(1)) return e;
+        auto n = number(w[1]);
+        if (!n) return "monkey needs a count";
+        monkey(static_cast<int>(*n));
+    } else {
+        return "unknown command '" + cmd + "'";
+    }
+    if (auto e = check_errors()) return e;
+    if (hooks().error_window_text)
+        if (auto t = hooks().error_window_text(); t && cmd != "expect")
+            if (!(w.size() > 1 && cmd == "until")) return "an error window is up: " + *t;
+    return std::nullopt;
+}
+
+std::optional<Failure> Driver::run_text(const std::string& text, const std::string& file_name) {
+    int number_of_line = 0;
+    for (auto raw : base::split_lines(text)) {
+        ++number_of_line;
+        std::string l(base::trim(raw));
+        if (l.empty() || l[0] == '#') continue;
+        auto words = tokenize(l);
+        if (words.empty()) continue;
+        if (auto e = line(words, l)) return Failure{number_of_line, file_name, *e};
+    }
+    return std::nullopt;
+}
+
+std::optional<Failure> Driver::run_file(const std::string& path) {
+    auto text = base::files::read(path);
+    if (!text) return Failure{0, path, "cannot read the script"};
+    return run_text(*text, path);
+}
+
+}  // namespace playtest

@@ -1,0 +1,66 @@
+// The playtest driver: runs the real game without a display on a simulated clock, line by line from a script.
+#pragma once
+#include <glm/glm.hpp>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/game_app.h"
+
+namespace playtest {
+
+// What the driver needs from the game beyond the engine; the shell and the record fill these in as they exist.
+struct GameHooks {
+    std::function<void(const std::string& kind)> change_scene;            // `scene KIND`
+    std::function<std::optional<std::string>(const std::string&)> saved;  // a value of the save file on disk
+    std::function<void(double seconds)> move_server_clock;                // `clock +S`
+    std::function<void(const std::string&)> set_server_now;               // --now
+    std::function<std::optional<std::string>()> error_window_text;        // an error window that is up
+};
+GameHooks& hooks();
+
+struct Failure {
+    int line = 0;
+    std::string file;
+    std::string message;
+};
+
+class Driver {
+public:
+    explicit Driver(app::GameApp& game, std::uint64_t seed);
+    // Runs a script; returns the failure, if any.
+    std::optional<Failure> run_text(const std::string& text, const std::string& file_name);
+    std::optional<Failure> run_file(const std::string& path);
+    // The scene and every visible text and target with its rectangle.
+    std::string dump();
+    // Frames of 1/60 s.
+    void frames(int n);
+
+private:
+    struct Target {
+        glm::vec2 point{0.0f};  // centred canvas pixels
+        std::string what;
+    };
+    std::optional<std::string> line(const std::vector<std::string>& words, const std::string& raw);
+    std::optional<std::string> resolve(const std::string& spec, Target& out);
+    std::optional<std::string> audit();
+    std::vector<std::string> visible_texts();
+    bool shows(const std::string& part);
+    void tap_at(glm::vec2 p);
+    void press_at(glm::vec2 p);
+    void release_at(glm::vec2 p);
+    void move_to(glm::vec2 p);
+    void monkey(int count);
+    std::optional<std::string> check_errors();
+
+    app::GameApp& game_;
+    std::uint64_t seed_;
+    std::uint64_t monkey_state_;
+    int exceptions_ = 0;
+    std::string last_exception_;
+    int depth_ = 0;
+};
+
+}  // namespace playtest

@@ -1,0 +1,86 @@
+// virelle_playtest: plays the real game from a script without a display; the same folder, seed and script give
+// the same result.
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <iterator>
+
+#include "base/files.h"
+#include "base/log.h"
+#include "base/random.h"
+#include "driver.h"
+
+int main(int argc, char** argv) {
+    CLI::App cli{"Plays Virelle from a script, without a display"};
+    app::GameOptions options;
+    app::add_game_options(cli, options);
+    std::uint64_t seed = 1;
+    std::string now;
+    bool debug = false;
+    std::string script;
+    cli.add_option("--seed", seed, "Seed of the game's chance");
+    cli.add_option("--now", now, "Server time at the start, 'YYYY-MM-DD HH:MM:SS'");
+    cli.add_flag("--debug", debug, "Log everything");
+    cli.add_option("SCRIPT", script, "Script file, or - for standard input")->required();
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        if (e.get_exit_code() != 0) {
+            std::fprintf(stderr, "virelle_playtest: %s\n", e.what());
+            return 2;
+        }
+        return cli.exit(e);
+    }
+    options.headless = true;
+    base::log::set_min_level(debug ? base::log::Level::Debug : base::log::Level::Warning);
+    base::rng::seed(seed);
+    std::string temp_dir;
+    if (options.data_dir.empty()) {
+        char pattern[] = "/tmp/virelle-playtest-XXXXXX";
+        if (!mkdtemp(pattern)) {
+            std::fprintf(stderr, "virelle_playtest: cannot make a data folder\n");
+            return 2;
+        }
+        temp_dir = options.data_dir = pattern;
+    }
+    std::string text;
+    if (script == "-") {
+        text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+    } else {
+        auto t = base::files::read(script);
+        if (!t) {
+            std::fprintf(stderr, "virelle_playtest: cannot read %s\n", script.c_str());
+            return 2;
+        }
+        text = *t;
+    }
+    int status = 0;
+    try {
+        app::GameApp game(options);
+        game.start();
+        playtest::Driver driver(game, seed);
+        if (!now.empty()) {
+            if (!playtest::hooks().set_server_now) {
+                std::fprintf(stderr, "virelle_playtest: --now needs the game's clock\n");
+                return 2;
+            }
+            playtest::hooks().set_server_now(now);
+        }
+        driver.frames(2);
+        if (auto f = driver.run_text(text, script)) {
+            std::fprintf(stderr, "%s:%d: %s\n", f->file.c_str(), f->line, f->message.c_str());
+            std::fputs(driver.dump().c_str(), stderr);
+            status = 1;
+        }
+    } catch (const app::StartError& e) {
+        std::fprintf(stderr, "virelle_playtest: %s\n", e.what());
+        status = 2;
+    }
+    if (!temp_dir.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(temp_dir, ignored);
+    }
+    return status;
+}
