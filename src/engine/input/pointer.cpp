@@ -23,6 +23,7 @@ struct PointerState {
     glm::vec2 last{0.0f};
     bool dragging = false;
     bool press_active = false;
+    bool click_cancelled = false;
     bool over_interface = false;
     float free_wheel = 0.0f;
 };
@@ -101,6 +102,14 @@ bool over_interface() {
 bool dragging() {
     return ps().dragging;
 }
+Component* pressed_target() {
+    const auto& s = ps();
+    if (!s.press_active || (s.dragging && s.dragger)) return nullptr;
+    return s.pressed.get();
+}
+void cancel_click() {
+    ps().click_cancelled = true;
+}
 float free_wheel() {
     return ps().free_wheel;
 }
@@ -143,6 +152,7 @@ void dispatch() {
 
     if (in.left_pressed) {
         s.press_active = true;
+        s.click_cancelled = false;
         s.dragging = false;
         s.press_at = s.last = p;
         s.pressed = under;
@@ -181,7 +191,7 @@ void dispatch() {
         } else {
             send(s.pressed,
                  {.kind = PointerEvent::Kind::Up, .position = p, .press_position = s.press_at, .inside = inside});
-            if (inside && !s.dragging)
+            if (inside && !s.dragging && !s.click_cancelled)
                 send(s.pressed, {.kind = PointerEvent::Kind::Click, .position = p, .press_position = s.press_at});
         }
         s.pressed = {};

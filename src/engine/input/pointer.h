@@ -51,6 +51,10 @@ const std::vector<HitArea>& areas();
 // Whether anything under the pointer took it this frame (the world's touch controllers ignore such presses).
 bool over_interface();
 bool dragging();
+// The component holding the pointer down now (none once the press became a drag that went to a dragger).
+Component* pressed_target();
+// The press now held ends without a click (a long press that fired gives no tap); the release still arrives.
+void cancel_click();
 // A wheel step that no scroll view took this frame (the café and the battle read it as pinch).
 float free_wheel();
 void reset();
