@@ -124,7 +124,8 @@ void dispatch() {
     const glm::vec2 p = input::to_centred(in.mouse);
     const HitArea* top = topmost_at(p);
     Ref<Component> under = top ? top->target : Ref<Component>();
-    s.over_interface = top != nullptr;
+    // World shapes have negative keys: they are under the pointer, not interface.
+    s.over_interface = top != nullptr && top->sort_key >= 0;
     s.free_wheel = 0.0f;
 
     // Hover.
@@ -146,7 +147,7 @@ void dispatch() {
         }
         if (scroller)
             send(scroller->target, {.kind = PointerEvent::Kind::Scroll, .position = p, .wheel = in.wheel});
-        else if (!top)
+        else if (!s.over_interface)
             s.free_wheel = in.wheel;
     }
 

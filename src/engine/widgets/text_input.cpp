@@ -309,7 +309,6 @@ void TextInput::refresh() {
     render::TextStyle st = style;
     st.wrap = false;
     st.rich = false;
-    st.best_fit = false;
     st.align = render::HorizontalAlign::Left;
     st.vertical = multi_line ? render::VerticalAlign::Top : render::VerticalAlign::Middle;
     auto place = [&](Text* t) {
@@ -385,6 +384,9 @@ void TextInput::draw(DrawContext& ctx) {
     st.wrap = false;
     st.rich = false;
     st.best_fit = false;
+    // A long text shrinks to fit its box: measure at the size it is drawn.
+    if (Text* t = text_child(); t && style.best_fit && !value_.empty())
+        if (const float used = t->report().used_size; used > 0.0f) st.size = used;
     if (!(measure_.style() == st)) measure_.style(st);
     auto width_of = [&](std::u32string_view s) {
         if (s.empty()) return 0.0f;

@@ -165,10 +165,16 @@ TEST_F(GroundPicking, InterfaceBlocksCellsAndDragsNeverClick) {
     frame();
     tap(*p);
     EXPECT_EQ(total(), 0);
+    EXPECT_TRUE(pointer::over_interface());
     img.raycast_target = false;
     frame();
     tap(*p);
     EXPECT_EQ(clicks[2][0], 1);
+    // Over a cell the pointer is over the world: the wheel stays free for the camera's zoom.
+    EXPECT_FALSE(pointer::over_interface());
+    input::scroll(1.0f);
+    frame();
+    EXPECT_EQ(pointer::free_wheel(), 1.0f);
     // Press, move past the drag threshold and back, release: no click.
     press(*p);
     move(*p + glm::vec2(40.0f, 0.0f));
