@@ -42,6 +42,11 @@ struct SpriteLook {
 std::span<Vertex> draw_sprite(DrawList& list, const SortKey& key, const glm::mat3& to_canvas, const Rect& local,
                               const Picture& picture, const SpriteLook& look = {});
 
+// A picture whose UVs are shifted by `offset` (in fractions of the picture) and wrap around, as scrolling
+// backgrounds do; drawn as up to four quads split at the seams.
+void draw_sprite_scrolled(DrawList& list, const SortKey& key, const glm::mat3& to_canvas, const Rect& local,
+                          const Picture& picture, glm::vec2 offset, const SpriteLook& look = {});
+
 // Corners keep their size (scaled down together when the rectangle is too small), edges and centre stretch.
 // `border_scale` multiplies the picture's insets (pixels per picture pixel). `fill_centre` false leaves a frame.
 void draw_nine_slice(DrawList& list, const SortKey& key, const glm::mat3& to_canvas, const Rect& local,
