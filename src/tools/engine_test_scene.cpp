@@ -13,6 +13,7 @@
 #include "engine/world/sprite_renderer.h"
 #include "engine/world/world_marks.h"
 #include "engine/world/world_shape.h"
+#include "shell/ad_stand_in.h"
 #include "ui/build.h"
 #include "ui/skins.h"
 
@@ -165,6 +166,7 @@ void build_engine_test(engine::Scene& scene) {
     auto& g = root.add<Gallery>();
     build_floor(scene, g);
     build_grid(scene, g);
+    scene.add("Ads").add<shell::AdStandIn>();
 
     ui::panel({.width = 1560, .height = 88, .padding = 16},
               ui::row({.gap = 32}, ui::label(theme::heading, "翠環カフェ(仮)"), ui::label(theme::value, "128,400"),
@@ -179,6 +181,13 @@ void build_engine_test(engine::Scene& scene) {
                ui::button("レベルアップ", theme::primary).on_tap("Click_Open", [&g] { g.Click_Open(); }),
                ui::button("ボム ×03", theme::danger), ui::button("次元剥離", theme::sealed),
                ui::button("戻る", theme::quiet, {.width = 160}),
+               ui::button("広告を見る", theme::valued)
+                   .on_tap("Click_Ad",
+                           [] {
+                               shell::ad_service().initialize("test");
+                               shell::ad_service().show("Rewarded_Video");
+                               shell::ad_service().show_banner("Banner");
+                           }),
                ui::label(theme::body, "押した回数：0").into(g.Count_text, "Count_text"),
                ui::text_input({.width = 320, .placeholder = "名前を入力", .limit = 12})
                    .named("Name_input")
