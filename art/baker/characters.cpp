@@ -214,12 +214,12 @@ std::vector<PartDef> build_parts(const Look& L) {
     if (L.family == Family::Human || L.family == Family::Fairy) {
         const double k = L.family == Family::Fairy ? 0.8 : 1.0;
         const double hip = -110 * k, shoulder = -235 * k, neck = -250 * k;
-        p.push_back({"hair_back", "head", 0, neck, hair_back_svg(L), 0, 9});
+        p.push_back({"hair_back", "head", 0, 0, hair_back_svg(L), 0, 9});
         if (L.family == Family::Fairy) {
             const std::string w = "#e8f4ff";
-            p.push_back({"wing_L", "body", -20, -200 * k,
+            p.push_back({"wing_L", "body", -20, -90 * k,
                          path("M0,0 C-120,-120 -200,-60 -150,10 C-110,60 -40,30 0,0Z", {w + "", ink, 6, 1}), 1, 8});
-            p.push_back({"wing_R", "body", 20, -200 * k,
+            p.push_back({"wing_R", "body", 20, -90 * k,
                          path("M0,0 C120,-120 200,-60 150,10 C110,60 40,30 0,0Z", {w, ink, 6, 1}), 1, 8});
         }
         for (int side : {-1, 1}) {
@@ -356,12 +356,15 @@ Sheet sprite_sheet(const std::vector<PartDef>& parts, double ppu, double origin_
     for (int i = 0; i < n; ++i) {
         const auto& p = parts[static_cast<std::size_t>(i)];
         const int cx = (i % kCols) * kCell, cy = (i / kCols) * kCell;
-        body += group(fmt::format("translate({},{})", cx + kCell / 2, cy + kCell / 2), p.svg);
+        // Hanging parts keep their pivot near the cell's top, wings in the middle, the rest near the bottom.
+        const bool hangs = p.name.rfind("arm", 0) == 0 || p.name.rfind("leg", 0) == 0;
+        const int pivot_y = hangs ? 64 : p.name.rfind("wing", 0) == 0 ? 300 : 448;
+        body += group(fmt::format("translate({},{})", cx + kCell / 2, cy + pivot_y), p.svg);
         const bool root_child = p.parent == "root";
         json part = {{"name", p.name},
                      {"parent", p.parent},
                      {"rect", {cx, cy, kCell, kCell}},
-                     {"pivot", {kCell / 2, kCell / 2}},
+                     {"pivot", {kCell / 2, pivot_y}},
                      {"position", {p.px / ppu, -(p.py + (root_child ? origin_above_feet : 0)) / ppu}},
                      {"rotation", 0.0},
                      {"scale", {1.0, 1.0}},
