@@ -68,9 +68,10 @@ Look look_for(const std::string& file) {
                                                 : "flask";
     } else if (has(file, "Rei_Kun")) {
         L.family = Family::Robot;
-    } else if (has(file, "Tri_Element") || has(file, "ink")) {
+    } else if (has(file, "Tri_Element") || has(file, "ink") || has(file, "Ink")) {
         L.family = Family::Ink;
         L.element = has(file, "Tri") ? "FIRE" : "DARK";
+        if (has(file, "bird")) L.prop = "beak";
     }
     if (has(file, "Xmas") && L.family == Family::Human) L.hat = "santa", L.outfit = "#d94a4a";
     if (has(file, "COOKING")) L.hat = "chef", L.outfit = "#fff6e5", L.prop = "none";
@@ -569,7 +570,7 @@ void add_characters(std::vector<Asset>& out) {
         const auto parts = build_parts(L);
         const std::string dir = "Img/Talk_img/" + opus + "/" + name + "/Talk_" + opus + "_" + name;
         out.push_back(picture(dir + "_Stand.png", 512, 768,
-                              doc(512, 768, group("translate(256,740) scale(1.15)", figure_svg(parts, false)))));
+                              doc(512, 768, group("translate(256,748) scale(1.2)", figure_svg(parts, false)))));
         for (int face = 1; face <= 4; ++face) {
             const std::string head = head_svg(L, face);
             const std::string s =
