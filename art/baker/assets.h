@@ -30,4 +30,8 @@ void add_effects(std::vector<Asset>& out);
 void add_sounds(std::vector<Asset>& out);
 void add_music(std::vector<Asset>& out);
 
+struct SheetItem;
+// Front and rear views of every staff figure side by side, for looking at.
+std::vector<SheetItem> write_character_previews(const std::string& dir);
+
 }  // namespace bake

@@ -4,6 +4,7 @@
 #include <glib.h>
 
 #include <cmath>
+#include <filesystem>
 #include <map>
 #include <nlohmann/json.hpp>
 
@@ -250,7 +251,8 @@ std::vector<PartDef> build_parts(const Look& L) {
                      -1});
         p.push_back({"head_back", "body", 0, neck - hip, head_back_svg(L), -1, 7});
         if (L.hat != "none") p.push_back({"hat", "head", 0, -232, hat_svg(L), 6, 10});
-        if (L.prop != "none") p.push_back({"prop", "arm_R", 0, 92 * k, prop_svg(L, k), 8, 3});
+        // Held tilted outwards, so the prop never hides the face.
+        if (L.prop != "none") p.push_back({"prop", "arm_R", 0, 92 * k, group("rotate(32)", prop_svg(L, k)), 8, 3});
         return p;
     }
     const std::string c = L.family == Family::Robot ? "#9fb4d8" : el_colour(L);
@@ -580,6 +582,28 @@ void add_characters(std::vector<Asset>& out) {
             out.push_back(picture(fmt::format("{}_{:02}.png", dir, face), 256, 256, doc(256, 256, s)));
         }
     }
+}
+
+}  // namespace bake
+
+namespace bake {
+
+std::vector<SheetItem> write_character_previews(const std::string& dir) {
+    std::vector<SheetItem> items;
+    CHAR_DATA_cafe::Set_Worker_base_dat();
+    std::filesystem::create_directories(dir);
+    for (auto k : CHAR_DATA_cafe::WORKER_KND_ALL()) {
+        if (k == CHAR_DATA_cafe::WORKER_KND::None) continue;
+        const std::string file = CHAR_DATA_cafe::Out_Worker_base_dat(k)->file_name;
+        const auto parts = build_parts(look_for(file));
+        const std::string svg = doc(1024, 768,
+                                    group("translate(256,700)", figure_svg(parts, false)) +
+                                        group("translate(768,700)", figure_svg(parts, true)));
+        const std::string path = dir + "/" + file + "_front_back.png";
+        write_file(path, svg_to_png(svg, 1024, 768));
+        items.push_back({file + " front / rear", path});
+    }
+    return items;
 }
 
 }  // namespace bake

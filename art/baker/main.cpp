@@ -70,6 +70,7 @@ int main(int argc, char** argv) {
             groups[group].push_back({label, out_dir + "/" + s});
         }
         std::filesystem::create_directories(sheets_dir);
+        groups["Staff_views"] = bake::write_character_previews(sheets_dir + "/views");
         for (const auto& [g, items] : groups) bake::write_contact_sheets(items, sheets_dir + "/" + g, 200, 8, 48);
         std::printf("virelle_bake: sheets in %s\n", sheets_dir.c_str());
     }
