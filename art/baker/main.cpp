@@ -35,6 +35,7 @@ int main(int argc, char** argv) {
         bake::add_battle_icons(assets);
         bake::add_cafe_pictures(assets);
         bake::add_menu_pictures(assets);
+        bake::add_scene_pictures(assets);
         bake::add_battle_pictures(assets);
         bake::add_characters(assets);
         bake::add_effects(assets);
