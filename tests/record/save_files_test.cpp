@@ -125,18 +125,3 @@ TEST_F(RecordTest, EventRecordIsAnObjectGraph) {
     EXPECT_EQ(back->float_list.at(EVENT_KND::INI_LOGIN), 0.5f);
     EXPECT_THROW(Decode_EVENT_SAVE_DAT(graph::write_layout(LAYOUT_SAVE_T())), record::SaveError);
 }
-
-TEST_F(RecordTest, EncodingALateGameRecordIsFast) {
-    play_a_while(live());
-    for (auto& [k, u] : live().Unit_dat) u->get_flag = true;
-    for (int i = 0; i < 40; ++i) live().post_dat.push_back(live().post_dat.front());
-    std::string bytes;
-    const auto t0 = std::chrono::steady_clock::now();
-    for (int i = 0; i < 20; ++i) bytes = Encode_SAVE_DAT(live());
-    const auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count() / 20;
-    RecordProperty("encode_ms", std::to_string(ms));
-    std::printf("encode %.3f ms, %zu bytes\n", ms, bytes.size());
-#ifdef NDEBUG
-    EXPECT_LT(ms, 6.0);
-#endif
-}

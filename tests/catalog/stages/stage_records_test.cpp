@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
-
 #include "base/log.h"
 #include "base/numbers.h"
 #include "catalog/stages/stage_missions.h"
