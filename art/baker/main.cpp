@@ -35,6 +35,7 @@ int main(int argc, char** argv) {
         bake::add_battle_icons(assets);
         bake::add_cafe_pictures(assets);
         bake::add_menu_pictures(assets);
+        bake::add_scene_pictures(assets);
         bake::add_battle_pictures(assets);
         bake::add_characters(assets);
         bake::add_effects(assets);
@@ -70,6 +71,7 @@ int main(int argc, char** argv) {
             groups[group].push_back({label, out_dir + "/" + s});
         }
         std::filesystem::create_directories(sheets_dir);
+        groups["Staff_views"] = bake::write_character_previews(sheets_dir + "/views");
         for (const auto& [g, items] : groups) bake::write_contact_sheets(items, sheets_dir + "/" + g, 200, 8, 48);
         std::printf("virelle_bake: sheets in %s\n", sheets_dir.c_str());
     }

@@ -110,6 +110,36 @@ TEST_F(Pack, EveryFileMatchesItsEntryAndLoads) {
     EXPECT_LT(total, 80LL * 1000 * 1000) << "the pack must stay under 80 MB";
 }
 
+struct Decoded {
+    double seconds = 0;
+    float peak = 0;
+    double rms = 0;
+};
+
+Decoded decode(const std::string& path) {
+    SF_INFO info{};
+    SNDFILE* f = sf_open(path.c_str(), SFM_READ, &info);
+    if (!f) return {};
+    std::vector<float> buf(static_cast<std::size_t>(info.frames * info.channels));
+    sf_readf_float(f, buf.data(), info.frames);
+    sf_close(f);
+    Decoded d{static_cast<double>(info.frames) / info.samplerate, 0, 0};
+    double sum = 0;
+    for (float x : buf) d.peak = std::max(d.peak, std::abs(x)), sum += static_cast<double>(x) * x;
+    d.rms = buf.empty() ? 0 : std::sqrt(sum / static_cast<double>(buf.size()));
+    return d;
+}
+
+TEST_F(Pack, SoundEffectsAreShortUnclippedAndAudible) {
+    for (const auto& row : list("sounds")) {
+        const Decoded d = decode(dir + "/Sound/SE/" + row.at(1) + ".mp3");
+        EXPECT_GT(d.seconds, 0.05) << row.at(0);
+        EXPECT_LT(d.seconds, 4.0) << row.at(0);
+        EXPECT_LT(d.peak, 1.0f) << row.at(0);
+        EXPECT_GT(d.peak, 0.1f) << row.at(0) << " is nearly silent";
+    }
+}
+
 TEST_F(Pack, MusicRunsPastItsLoopEndAndNothingClips) {
     for (const auto& row : list("music")) {
         const std::string path = dir + "/Sound/BGM/" + row.at(1) + ".mp3";
