@@ -35,6 +35,7 @@ struct FontState {
     std::uint32_t generation = 1;
     std::unordered_map<std::uint32_t, std::unique_ptr<platform::FontFace>> faces;
     std::unordered_map<std::uint64_t, Glyph> glyphs;
+    std::unordered_map<std::uint64_t, float> advances;  // measured without drawing (best fit tries many sizes)
     std::vector<Page> pages;
     std::vector<std::uint8_t> scratch;
 };
@@ -104,6 +105,15 @@ const Glyph& glyph(char32_t cp, int px, bool bold, int outline) {
     return st.glyphs.emplace(key, g).first->second;
 }
 
+float glyph_advance(char32_t cp, int px, bool bold) {
+    FontState& st = fonts_state();
+    const std::uint64_t key = std::uint64_t{cp} | (std::uint64_t{face_key(px, bold, 0)} << 21);
+    if (auto g = st.glyphs.find(key); g != st.glyphs.end()) return g->second.advance;
+    auto it = st.advances.find(key);
+    if (it != st.advances.end()) return it->second;
+    return st.advances.emplace(key, face(px, bold, 0).advance(cp)).first->second;
+}
+
 int raster_px(float size) {
     const float px = std::round(size * fonts_state().raster_scale);
     return static_cast<int>(std::clamp(px, 1.0f, 400.0f));
@@ -149,6 +159,7 @@ void Fonts::shutdown() {
         for (const Page& p : st.pages) st.textures->destroy(p.id);
     st.pages.clear();
     st.glyphs.clear();
+    st.advances.clear();
     st.faces.clear();
     st.textures = nullptr;
     ++st.generation;
@@ -276,9 +287,9 @@ float advance_of(const StyledChar& c, float base_size, bool base_bold) {
     const float size = c.size > 0.0f ? c.size : base_size;
     const int px = raster_px(size);
     const float k = raster_unit();
-    if (c.code_point == U'\t') return glyph(U' ', px, c.bold || base_bold, 0).advance * 4.0f * k;
+    if (c.code_point == U'\t') return glyph_advance(U' ', px, c.bold || base_bold) * 4.0f * k;
     if (c.code_point == U'\n') return 0.0f;
-    return glyph(c.code_point, px, c.bold || base_bold, 0).advance * k;
+    return glyph_advance(c.code_point, px, c.bold || base_bold) * k;
 }
 
 // Greedy wrapping with the line-breaking rules; a run with no allowed break is split where it overflows.
