@@ -604,13 +604,23 @@ void Text::draw(DrawList& list, const SortKey& key, const glm::mat3& to_canvas, 
     if (ta == 0) return;
     auto mul = [](std::uint8_t a, std::uint8_t b) { return static_cast<std::uint8_t>((a * b + 127) / 255); };
     const int visible = visible_ < 0 ? static_cast<int>(L.chars.size()) : visible_;
+    // Long texts in scroll views: glyphs wholly outside the clip are left out (unrotated texts only).
+    float clip_low = -1e30f, clip_high = 1e30f;
+    const bool upright = m[0][1] == 0.0f && m[1][0] == 0.0f && m[1][1] > 0.0f;
+    if (const Rect* clip = list.current_clip(); clip && upright) {
+        clip_low = (clip->min.y - m[2][1]) / m[1][1];
+        clip_high = (clip->max.y - m[2][1]) / m[1][1];
+    }
+    auto shows = [&](const Layout::Quad& q) {
+        return q.index < visible && q.max.y >= clip_low && q.min.y <= clip_high;
+    };
     std::size_t i = 0;
     while (i < L.quads.size()) {
         // A run of quads on one atlas page becomes one item.
         std::size_t end = i;
         std::uint32_t shown = 0;
         while (end < L.quads.size() && L.quads[end].page == L.quads[i].page) {
-            if (L.quads[end].index < visible) ++shown;
+            if (shows(L.quads[end])) ++shown;
             ++end;
         }
         if (shown) {
@@ -618,7 +628,7 @@ void Text::draw(DrawList& list, const SortKey& key, const glm::mat3& to_canvas, 
             std::size_t n = 0;
             for (std::size_t k = i; k < end; ++k) {
                 const Layout::Quad& q = L.quads[k];
-                if (q.index >= visible) continue;
+                if (!shows(q)) continue;
                 const glm::vec2 corner[4] = {{q.min.x + q.slant_top, q.max.y},
                                              {q.max.x + q.slant_top, q.max.y},
                                              {q.max.x + q.slant_bottom, q.min.y},
