@@ -107,6 +107,7 @@ engine::assets::RequestPtr Load_AddressAssets(const std::string& full, AssetType
             return;
         }
         if (!GAME_define::CACH_FLAG) return;
+        base::log::warning(full + ": " + r.error());
         TestScene_Canvas::append_log("読み込み失敗：" + full + "\n");
         base::log::error(base::cformat("アセットのダウンロードに失敗しました。:{0}", full));
         raise_load_error();
@@ -223,6 +224,7 @@ void Pre_Load() {
         TestScene_Canvas::append_log(base::cformat("preload完了[{0}][{1}]\n", base::enum_name(r.status()), r.size()));
         std::erase(Pre_Download_handle_list, download);
         // A failed download is no finished one: say so instead of offering the start.
+        if (!r.succeeded()) base::log::warning("preload: " + r.error());
         if (!r.succeeded()) Error_Window::SetUp(MyException(ERROR_KND::Asset_Load, "Address_Asset_Load_Failed", 0));
     });
 }

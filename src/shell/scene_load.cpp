@@ -138,14 +138,21 @@ bool Check_Free_Size(std::int64_t bytes) {
     return false;
 }
 
+namespace {
+struct SizeCheck {
+    std::vector<engine::assets::RequestPtr> queries;
+};
+}  // namespace
+
 engine::Routine Check_Download_size_NextScene(std::vector<std::string> list, bool label_flag) {
+    auto check = std::make_shared<SizeCheck>();
+    if (auto found = Load_Asset::Check_Download_Size(list, label_flag)) check->queries = std::move(*found);
+    co_await engine::wait_until([check] {
+        return std::all_of(check->queries.begin(), check->queries.end(), [](const auto& q) { return q->done(); });
+    });
     std::int64_t size = 0;
-    if (auto queries = Load_Asset::Check_Download_Size(list, label_flag)) {
-        for (const auto& q : *queries) {
-            co_await engine::wait_until([q] { return q->done(); });
-            if (q->succeeded()) size += q->size();
-        }
-    }
+    for (const auto& q : check->queries)
+        if (q->succeeded()) size += q->size();
     if (size < 1) {
         base::log::info("キャッシュから読み込み\n");
     } else {
@@ -200,18 +207,12 @@ engine::Routine Loader::Setup() {
     auto list = Get_Scean_Asset_Path(Next_scene_knd, false);
     Set_Loading_str("ダウンロードサイズチェック");
     if (GAME_define::CACH_FLAG) {
-        std::int64_t size = 0;
-        if (auto queries = Load_Asset::Check_Download_Size(list, false))
-            for (auto q : *queries) {
-                co_await engine::wait_until([q] { return q->done(); });
-                if (q->succeeded()) size += q->size();
-            }
-        if (size < 1) {
-            base::log::info("キャッシュから読み込み\n");
-        } else {
-            base::log::info("ダウンロードして読み込み\n");
-            Check_Free_Size(size);
-        }
+        size_queries_.clear();
+        if (!list.empty()) size_queries_ = Load_Asset::Check_Download_Size(list, false).value_or(size_queries_);
+        co_await engine::wait_until([this] {
+            return std::all_of(size_queries_.begin(), size_queries_.end(), [](const auto& q) { return q->done(); });
+        });
+        check_download_total();
     }
     Set_Loading_str("ダウンロードorロード開始");
     Load_Asset::LOAD_ADDRESS(list);
@@ -222,6 +223,19 @@ engine::Routine Loader::Setup() {
     Async_Ope = engine::World::get().load_scene_async(SCENE_KND_to_string(Next_scene_knd));
     Async_Ope->allow_activation = false;
     Finish_SetUp_flag = true;
+}
+
+void Loader::check_download_total() {
+    std::int64_t size = 0;
+    for (const auto& q : size_queries_)
+        if (q->succeeded()) size += q->size();
+    size_queries_.clear();
+    if (size < 1) {
+        base::log::info("キャッシュから読み込み\n");
+    } else {
+        base::log::info("ダウンロードして読み込み\n");
+        Check_Free_Size(size);
+    }
 }
 
 void Loader::update() {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/enum.h"
+#include "engine/assets/store.h"
 #include "engine/scene/routine.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/graphic.h"
@@ -70,6 +71,8 @@ public:
 
 private:
     engine::Routine Cache_Check();
+    void check_download_total();
+    std::vector<engine::assets::RequestPtr> size_queries_;
     engine::Routine Setup();
 };
 
