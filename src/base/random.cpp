@@ -51,9 +51,9 @@ std::int32_t range(std::int32_t lo, std::int32_t hi) {
 }
 
 float value() {
-    // 24 random bits over 2^24 steps, so both 0 and 1 are reachable.
-    const std::uint32_t bits = static_cast<std::uint32_t>(source().next_u64() >> 40);
-    const std::uint32_t k = bits % (1u << 24 | 1u);
+    // The top 24 bits on a grid of 1/2^24; the last step of the grid is 1 itself, so both ends come up.
+    const std::uint32_t k = static_cast<std::uint32_t>(source().next_u64() >> 40);
+    if (k == (1u << 24) - 1) return 1.0f;
     return static_cast<float>(k) / static_cast<float>(1u << 24);
 }
 

@@ -55,7 +55,7 @@ void build(base::ordered_map<K, MISSION_DAT_T>& map, const std::vector<Row<K>>& 
         MISSION_DAT_T m;
         m.goal_cnt = r.goal;
         m.text = r.text;
-        for (const auto& [k, n] : r.prizes) m.prize_list.push_back({k, n, 100});
+        for (const auto& [k, n] : r.prizes) m.prize_list.emplace_back(k, n, 100.0f);
         map.insert_or_assign(r.knd, std::move(m));
     }
 }

@@ -6,24 +6,17 @@
 #include <vector>
 
 #include "base/ordered_map.h"
-#include "catalog/items/item_kinds.h"
+#include "catalog/items/item_reward.h"
 #include "catalog/stages/stage_kinds.h"
 #include "record/common/game_define.h"
 #include "record/mission_kinds.h"
 
 namespace SAVE_DAT_scr {
 
-// One prize of a mission: an item kind and a count (every prize of the catalogue is an item at rate 100).
-struct MISSION_PRIZE_T {
-    ITEM_DATA::ITEM_KND item_knd = ITEM_DATA::ITEM_KND::None;
-    std::int32_t num = 0;
-    std::int32_t rate = 100;
-};
-
 struct MISSION_DAT_T {
     std::int32_t goal_cnt = 0;
     std::string text;
-    std::vector<MISSION_PRIZE_T> prize_list;
+    std::vector<ITEM_DATA::ITEM_DAT_T> prize_list;  // every prize of the catalogue is an item at rate 100
 };
 
 inline base::ordered_map<DAILY_MISSION_KND, MISSION_DAT_T> Daily_mission_dat;

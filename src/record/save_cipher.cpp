@@ -56,24 +56,23 @@ std::optional<std::string> decrypt_no_padding(std::string_view cipher_text, std:
 }
 
 std::string base64_encode(std::string_view bytes) {
-    std::string out;
-    out.reserve((bytes.size() + 2) / 3 * 4);
-    std::size_t i = 0;
+    std::string out((bytes.size() + 2) / 3 * 4, '=');
     const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
-    for (; i + 3 <= bytes.size(); i += 3) {
-        std::uint32_t v = (b[i] << 16) | (b[i + 1] << 8) | b[i + 2];
-        out += ALPHABET[(v >> 18) & 63];
-        out += ALPHABET[(v >> 12) & 63];
-        out += ALPHABET[(v >> 6) & 63];
-        out += ALPHABET[v & 63];
+    char* o = out.data();
+    std::size_t i = 0;
+    for (; i + 3 <= bytes.size(); i += 3, o += 4) {
+        const std::uint32_t v = (b[i] << 16) | (b[i + 1] << 8) | b[i + 2];
+        o[0] = ALPHABET[(v >> 18) & 63];
+        o[1] = ALPHABET[(v >> 12) & 63];
+        o[2] = ALPHABET[(v >> 6) & 63];
+        o[3] = ALPHABET[v & 63];
     }
-    if (std::size_t rest = bytes.size() - i; rest > 0) {
+    if (const std::size_t rest = bytes.size() - i; rest > 0) {
         std::uint32_t v = b[i] << 16;
         if (rest == 2) v |= b[i + 1] << 8;
-        out += ALPHABET[(v >> 18) & 63];
-        out += ALPHABET[(v >> 12) & 63];
-        out += rest == 2 ? ALPHABET[(v >> 6) & 63] : '=';
-        out += '=';
+        o[0] = ALPHABET[(v >> 18) & 63];
+        o[1] = ALPHABET[(v >> 12) & 63];
+        if (rest == 2) o[2] = ALPHABET[(v >> 6) & 63];
     }
     return out;
 }

@@ -35,7 +35,6 @@ private:
 class Liner_01 : public LinerBase<Liner_01> {};
 class Liner_02 : public LinerBase<Liner_02> {};
 
-
 template <class Self>
 void LinerBase<Self>::switch_on() {
     on_ = true;

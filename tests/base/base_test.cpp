@@ -90,6 +90,17 @@ TEST(Random, RangesAndRepeatability) {
     base::rng::seed(42);
     for (int i = 0; i < 200; ++i) ASSERT_EQ(base::rng::range(0, 100), first[i]);
     EXPECT_EQ(base::rng::range(0.0f, 0.0f), 0.0f);
+    // Both ends of a float range can come up: script the source to its two extremes.
+    struct Fixed : base::RandomSource {
+        std::uint64_t v;
+        explicit Fixed(std::uint64_t x) : v(x) {}
+        std::uint64_t next_u64() override { return v; }
+    };
+    base::rng::set_source(std::make_shared<Fixed>(~0ull));
+    EXPECT_EQ(base::rng::range(2.0f, 5.0f), 5.0f);
+    base::rng::set_source(std::make_shared<Fixed>(0));
+    EXPECT_EQ(base::rng::range(2.0f, 5.0f), 2.0f);
+    base::rng::set_source(nullptr);
     EXPECT_EQ(base::rng::range(3, 3), 3);
     auto name = base::secure_random_string(16, "abcdefghijklmnopqrstuvwxyz0123456789");
     EXPECT_EQ(name.size(), 16u);

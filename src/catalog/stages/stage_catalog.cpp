@@ -13,6 +13,8 @@ namespace STAGE_DAT {
 
 namespace {
 
+using StageMap = std::map<STAGE_KND, std::shared_ptr<STAGE_DAT_T>>;
+
 StageMap& stage_dat() {
     static StageMap map;
     return map;
@@ -27,6 +29,8 @@ STAGE_DAT_T& add_stage(STAGE_KND key) {
 }
 
 void Fill_Stage_Catalogue() {
+    // Every enemy reads its unit's master record; without them the fill would stop half-way through a table.
+    if (!CHAR_DATA_battle::is_filled()) throw std::logic_error("stage catalogue: the unit catalogue is not filled");
     SetUp_Mission_dat();
     add_stage(STAGE_KND::TEST_00);
     Set_STAGE_DAILY();
@@ -46,8 +50,8 @@ std::shared_ptr<const STAGE_DAT_T> Out_Stage_dat(STAGE_KND stage_path) {
     return it->second;
 }
 
-const StageMap& get_STAGE_DAT() {
-    return stage_dat();
+StageView get_STAGE_DAT() {
+    return {stage_dat().begin(), stage_dat().end()};
 }
 
 void Raise_DROP_up_rate(STAGE_KND stage_knd, float rate) {

@@ -10,14 +10,16 @@
 
 namespace STAGE_DAT {
 
-using StageMap = std::map<STAGE_KND, std::shared_ptr<STAGE_DAT_T>>;
+using StageView = std::map<STAGE_KND, std::shared_ptr<const STAGE_DAT_T>>;
 
-// Fills the mission catalogue and every stage table. A second fill throws at its first key and changes nothing.
+// Fills the mission catalogue and every stage table, after the unit catalogue (it throws before writing anything
+// when that is empty). A second fill throws at its first key and changes nothing.
 void Fill_Stage_Catalogue();
 
 // The record under the key; for a key not in the catalogue, logs "Error:stage_path={0}" and gives nothing.
 std::shared_ptr<const STAGE_DAT_T> Out_Stage_dat(STAGE_KND stage_path);
-const StageMap& get_STAGE_DAT();
+// Every record, read-only.
+StageView get_STAGE_DAT();
 
 // The player store raises the season stage's drop factor in April; nothing lowers it again.
 void Raise_DROP_up_rate(STAGE_KND stage_knd, float rate);

@@ -166,6 +166,7 @@ void build_element_stage(const ElementStage& row) {
     constexpr std::uint16_t levels[4] = {10, 25, 50, 100};
     for (std::size_t d = 0; d < 4; ++d) {
         auto& list = stage.e_dat.at(PLAY_DIFFS[d]);
+        list.reserve(6);
         for (int copy = 0; copy < 2; ++copy) {
             for (const Unit& unit : row.units) list.emplace_back(unit.knd, levels[d]).position = unit.band;
         }
@@ -198,6 +199,7 @@ void build_type_stage(const TypeStage& row) {
     constexpr std::uint8_t tiers[4] = {1, 2, 3, 4};
     for (std::size_t d = 0; d < 4; ++d) {
         auto& list = stage.e_dat.at(PLAY_DIFFS[d]);
+        list.reserve(row.units.size());
         for (const Unit& unit : row.units) {
             Enemy_dat_T& enemy = list.emplace_back(unit.knd, levels[d]);
             enemy.position = unit.band;

@@ -295,6 +295,7 @@ void build(const ExStage& table) {
 
     for (std::size_t d = 0; d < 4; ++d) {
         auto& list = stage.e_dat.at(PLAY_DIFFS[d]);
+        list.reserve(9);
         for (const Row& row : table.rows) {
             for (int copy = 0; copy < row.copies; ++copy) {
                 const Foe& foe = row.foes[d];

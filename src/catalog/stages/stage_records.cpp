@@ -11,6 +11,23 @@ Enemy_dat_T::Enemy_dat_T(CHAR_DATA_battle::UNIT_KND enemy_knd, std::uint16_t lv)
     custom_name = master.root_name_jp;
 }
 
+CHAR_DATA_battle::FrameSpells enemy_spells(const Enemy_dat_T& enemy) {
+    const auto& master = CHAR_DATA_battle::Out_Unit_base_dat(enemy.Enemy_knd);
+    CHAR_DATA_battle::FrameSpells spells;
+    for (const auto& [frame, slot] : master.ini_spell_dat) {
+        if (slot) spells.insert_or_assign(frame, std::make_shared<CHAR_DATA_battle::UNIT_SPELL_DAT>(*slot));
+    }
+    for (const auto& [frame, entry] : enemy.SP_spell) {
+        auto slot = std::make_shared<CHAR_DATA_battle::UNIT_SPELL_DAT>(entry);
+        if (entry.spell_knd == Spell_State::SPELL_KND::Nothing) {
+            auto own = master.ini_spell_dat.find(frame);
+            if (own != master.ini_spell_dat.end() && own->second) slot->spell_knd = own->second->spell_knd;
+        }
+        spells.insert_or_assign(frame, slot);
+    }
+    return spells;
+}
+
 MISSION_REWARD_DAT_T::MISSION_REWARD_DAT_T(MISSION_KND mission_knd, ITEM_DATA::ITEM_KND item_knd, std::int32_t num)
     : Mission_knd(mission_knd), Item_dat(item_knd, num, 100.0f) {}
 

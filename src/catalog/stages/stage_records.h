@@ -6,11 +6,18 @@
 #include <string>
 #include <vector>
 
-#include "base/ordered_map.h"
+#include <tsl/ordered_map.h>
+
 #include "catalog/stages/stage_deps.h"
 #include "catalog/stages/stage_kinds.h"
 
 namespace STAGE_DAT {
+
+// An insertion-ordered map on a vector: an enemy's override maps hold a few entries each and most stay empty, so
+// they should cost no allocation until written.
+template <class K, class V>
+using SmallMap = tsl::ordered_map<K, V, std::hash<K>, std::equal_to<K>, std::allocator<std::pair<K, V>>,
+                                  std::vector<std::pair<K, V>>>;
 
 // One enemy of one difficulty. Every SP_ value other than -1 overrides the unit's master record; luck, critical
 // and evasion rates are left at 0, not at the master's value, and the tables rely on that.
@@ -37,14 +44,19 @@ public:
     float SP_AVD = 0.0f;
     std::int32_t SP_MOV = -1;
     // A spell of kind Nothing keeps the unit's own spell of that frame and brings only its level.
-    base::ordered_map<GAME_define::SPELL_FRAME, CHAR_DATA_battle::UNIT_SPELL_DAT> SP_spell;
-    base::ordered_map<std::int32_t, Ability_State::ABILITY_KND> SP_ability_knd;  // slot 0..3
-    base::ordered_map<Spell_State::ELEMENT_KND, float> SP_Resist_element;        // percent
-    base::ordered_map<Spell_State::BUFF_KND, float> SP_Resist_buff;              // percent; 9999999 is immunity
+    SmallMap<GAME_define::SPELL_FRAME, CHAR_DATA_battle::UNIT_SPELL_DAT> SP_spell;
+    SmallMap<std::int32_t, Ability_State::ABILITY_KND> SP_ability_knd;  // slot 0..3
+    SmallMap<Spell_State::ELEMENT_KND, float> SP_Resist_element;        // percent
+    SmallMap<Spell_State::BUFF_KND, float> SP_Resist_buff;              // percent; 9999999 is immunity
     std::uint8_t Tier = 0;
     std::int32_t Kill_EXP = 0;
     std::int32_t Kill_MONEY = 0;
 };
+
+// The spells an enemy fights with: the unit's initial spells with each of the record's spell entries written over
+// its frame; an entry of kind Nothing takes the kind of the unit's own spell of that frame and everything else from
+// the entry. Every slot is a new copy, so nothing a caller does reaches the catalogues.
+CHAR_DATA_battle::FrameSpells enemy_spells(const Enemy_dat_T& enemy);
 
 // One mission of one difficulty with the reward granted when it is first achieved.
 class MISSION_REWARD_DAT_T {

@@ -1,6 +1,7 @@
 #include "engine/assets/store.h"
 
 #include <algorithm>
+#include <deque>
 #include <exception>
 #include <filesystem>
 #include <map>
@@ -42,7 +43,7 @@ AssetKind kind_for(const std::string& address) {
 
 void Request::then(Handler handler) {
     handlers_.push_back(std::move(handler));
-    if (done_) late_->push_back(weak_from_this());
+    if (done_ && late_) late_->push_back(weak_from_this());
 }
 
 struct Store::Impl {
@@ -57,6 +58,7 @@ struct Store::Impl {
     };
     struct Flight {
         std::vector<RequestPtr> waiters;
+        bool asked_catalogue = false;
     };
 
     explicit Impl(StoreOptions o) : options(std::move(o)), work(options.worker_thread) {
@@ -175,6 +177,27 @@ struct Store::Impl {
         return !ec && static_cast<std::int64_t>(bytes) == e->size;
     }
 
+    // Downloads wait in line so that a long list does not open hundreds of transfers at once.
+    int downloading = 0;
+    std::deque<std::pair<std::string, std::function<void(Fetched)>>> download_line;
+
+    void fetch(const std::string& address, std::function<void(Fetched)> done) {
+        download_line.emplace_back(address, std::move(done));
+        start_downloads();
+    }
+    void start_downloads() {
+        while (downloading < std::max(1, options.max_downloads) && !download_line.empty()) {
+            auto [address, done] = std::move(download_line.front());
+            download_line.pop_front();
+            ++downloading;
+            options.source.fetch(address, guard([this, done = std::move(done)](Fetched f) {
+                                     --downloading;
+                                     done(std::move(f));
+                                     start_downloads();
+                                 }));
+        }
+    }
+
     // --- loads ---
 
     void start_load(const RequestPtr& r, AssetKind kind) {
@@ -212,24 +235,40 @@ struct Store::Impl {
 
     void download(const Key& key, const CatalogueEntry& want) {
         if (!options.source.fetch) return flight_failed(key, "no asset source");
-        options.source.fetch(
-            key.second, guard([this, key, want](Fetched f) {
-                if (!f.ok) return flight_failed(key, "download of " + key.second + " failed: " + f.error);
-                if (auto it = flights.find(key); it != flights.end())
-                    for (auto& w : it->second.waiters) progress(w, 0.5f);
-                const std::string path = options.cache_dir.empty() ? std::string() : file_path(want.sha256);
-                work.submit([this, key, want, path, bytes = std::move(f.bytes), limit = options.effect_decode_limit,
-                             weak = std::weak_ptr<int>(token)]() mutable -> WorkQueue::Continuation {
-                    if (static_cast<std::int64_t>(bytes.size()) != want.size || sha256_hex(bytes) != want.sha256) {
-                        return [this, key, weak] {
-                            if (!weak.expired()) flight_failed(key, "checksum mismatch: " + key.second);
-                        };
-                    }
-                    if (!path.empty() && !base::files::write_atomic(path, bytes))
-                        base::log::warningf("asset {} cannot be cached", key.second);
-                    return decoded(key, decode(key, std::move(bytes), limit), weak);
-                });
-            }));
+        fetch(key.second, guard([this, key, want](Fetched f) {
+                  if (!f.ok) return flight_failed(key, "download of " + key.second + " failed: " + f.error);
+                  if (auto it = flights.find(key); it != flights.end())
+                      for (auto& w : it->second.waiters) progress(w, 0.5f);
+                  const std::string path = options.cache_dir.empty() ? std::string() : file_path(want.sha256);
+                  work.submit([this, key, want, path, bytes = std::move(f.bytes), limit = options.effect_decode_limit,
+                               weak = std::weak_ptr<int>(token)]() mutable -> WorkQueue::Continuation {
+                      if (static_cast<std::int64_t>(bytes.size()) != want.size || sha256_hex(bytes) != want.sha256) {
+                          return [this, key, want, weak] {
+                              if (!weak.expired()) mismatch(key, want);
+                          };
+                      }
+                      if (!path.empty() && !base::files::write_atomic(path, bytes))
+                          base::log::warningf("asset {} cannot be cached", key.second);
+                      return decoded(key, decode(key, std::move(bytes), limit), weak);
+                  });
+              }));
+    }
+
+    // The pack may have been baked anew since the catalogue in use was fetched: ask once for the backend's
+    // catalogue, and try again when it lists another sum. Otherwise the file is damaged and the load fails.
+    void mismatch(const Key& key, const CatalogueEntry& want) {
+        auto it = flights.find(key);
+        if (it == flights.end()) return;
+        const std::string error = "checksum mismatch: " + key.second;
+        if (it->second.asked_catalogue) return flight_failed(key, error);
+        it->second.asked_catalogue = true;
+        fetch_catalogue(guard([this, key, want, error](std::optional<Catalogue> c, const std::string&) {
+            const CatalogueEntry* now = c ? c->find(key.second) : nullptr;
+            if (!now || now->sha256 == want.sha256) return flight_failed(key, error);
+            const CatalogueEntry next = *now;
+            adopt(std::move(*c));
+            download(key, next);
+        }));
     }
 
     // Worker side: what can be made without the main thread.
@@ -349,22 +388,22 @@ struct Store::Impl {
         if (!options.source.fetch) return fail(r, "no asset source");
         run->left = static_cast<int>(todo.size());
         for (auto& [address, want] : todo) {
-            options.source.fetch(
-                address, guard([this, run, address, want](Fetched f) {
-                    if (!f.ok) return label_part_done(run, want.size, "download of " + address + " failed: " + f.error);
-                    const std::string path = options.cache_dir.empty() ? std::string() : file_path(want.sha256);
-                    work.submit([this, run, address, want, path, bytes = std::move(f.bytes),
-                                 weak = std::weak_ptr<int>(token)]() -> WorkQueue::Continuation {
-                        std::string error;
-                        if (static_cast<std::int64_t>(bytes.size()) != want.size || sha256_hex(bytes) != want.sha256)
-                            error = "checksum mismatch: " + address;
-                        else if (!path.empty() && !base::files::write_atomic(path, bytes))
-                            error = "asset " + address + " cannot be cached";
-                        return [this, run, want, error, weak] {
-                            if (!weak.expired()) label_part_done(run, want.size, error);
-                        };
-                    });
-                }));
+            fetch(address, guard([this, run, address, want](Fetched f) {
+                      if (!f.ok)
+                          return label_part_done(run, want.size, "download of " + address + " failed: " + f.error);
+                      const std::string path = options.cache_dir.empty() ? std::string() : file_path(want.sha256);
+                      work.submit([this, run, address, want, path, bytes = std::move(f.bytes),
+                                   weak = std::weak_ptr<int>(token)]() -> WorkQueue::Continuation {
+                          std::string error;
+                          if (static_cast<std::int64_t>(bytes.size()) != want.size || sha256_hex(bytes) != want.sha256)
+                              error = "checksum mismatch: " + address;
+                          else if (!path.empty() && !base::files::write_atomic(path, bytes))
+                              error = "asset " + address + " cannot be cached";
+                          return [this, run, want, error, weak] {
+                              if (!weak.expired()) label_part_done(run, want.size, error);
+                          };
+                      });
+                  }));
         }
     }
 

@@ -106,6 +106,8 @@ struct StoreOptions {
     int jobs_per_poll = 4;
     // Main-thread work (texture creation) per poll, in milliseconds; at least one piece of work is always done.
     double budget_ms = 4.0;
+    // Downloads asked of the source at once; more wait in line.
+    int max_downloads = 8;
     // Sounds up to this many encoded bytes are decoded for effects as they load; longer ones (music) are not.
     std::size_t effect_decode_limit = 512 * 1024;
 };

@@ -59,7 +59,8 @@ public:
     const std::string bytes;
     const std::string name;
     std::mutex mutex;
-    bool decoded = false;  // decoding was tried
+    bool decoded = false;  // decoding was tried, for device `generation`
+    int generation = 0;
     PcmPtr base;
     std::map<int, PcmPtr> pitched;
     std::deque<int> pitch_order;  // oldest first, for eviction
@@ -83,6 +84,7 @@ struct MusicState {
 };
 
 struct State {
+    int generation = 0;  // counts opened devices: samples decoded for another device are decoded again
     bool opened = false;
     bool device = false;
     int channels = 2;
@@ -108,13 +110,18 @@ int to_mix_volume(float v) {
 
 bool decode(Clip& clip) {
     std::lock_guard lock(clip.mutex);
-    if (clip.decoded) return clip.base != nullptr;
     State& s = state();
+    if (clip.decoded && clip.generation == s.generation) return clip.base != nullptr;
     if (!s.device) return false;
     clip.decoded = true;
+    clip.generation = s.generation;
+    clip.base.reset();
+    clip.pitched.clear();
+    clip.pitch_order.clear();
     SDL_RWops* rw = SDL_RWFromConstMem(clip.bytes.data(), static_cast<int>(clip.bytes.size()));
     if (!rw) return false;
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(rw, 1);
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(rw, 0);  // closed here: the mixer leaks it on some failures
+    SDL_RWclose(rw);
     if (!chunk) {
         base::log::warningf("sound {} cannot be decoded: {}", clip.name, Mix_GetError());
         return false;
@@ -191,7 +198,9 @@ std::size_t effect_frames(Clip& clip, float pitch) {
 bool open(const AudioOptions& options) {
     State& s = state();
     if (s.opened) close();
+    const int generation = s.generation + 1;
     s = State{};
+    s.generation = generation;
     s.options = options;
     s.opened = true;
     if (!options.enabled) return false;
@@ -237,7 +246,9 @@ void close() {
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
+    const int generation = s.generation;
     s = State{};
+    s.generation = generation;
 }
 
 bool has_device() {

@@ -2,6 +2,7 @@
 #include <SDL2/SDL_image.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -9,6 +10,10 @@
 #include <unordered_map>
 
 #include "base/log.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 #include "engine/platform/platform.h"
 
 namespace engine::platform {
@@ -39,6 +44,24 @@ Letterbox letterbox_for(int drawable_width, int drawable_height) {
 
 namespace {
 
+// The graphics driver keeps allocations for the life of the process (some from modules it unloads again); under
+// the leak checker they are not ours to report.
+struct DriverAllocations {
+#if defined(__SANITIZE_ADDRESS__)
+    DriverAllocations() {
+        __lsan_disable();
+    }
+    ~DriverAllocations() {
+        __lsan_enable();
+    }
+#else
+    DriverAllocations() {}
+    ~DriverAllocations() {}
+#endif
+    DriverAllocations(const DriverAllocations&) = delete;
+    DriverAllocations& operator=(const DriverAllocations&) = delete;
+};
+
 // Half-size level by a 2x2 box filter, weighting colour by alpha so transparent texels leave no dark fringe.
 std::vector<std::uint8_t> half_level(const std::uint8_t* src, int w, int h, int& out_w, int& out_h) {
     out_w = w > 1 ? w / 2 : 1;
@@ -63,6 +86,30 @@ std::vector<std::uint8_t> half_level(const std::uint8_t* src, int w, int h, int&
     return out;
 }
 
+// Gives fully transparent texels the colour of their visible neighbours, so linear filtering at an edge does not
+// blend in the black that transparent pixels usually hold.
+void bleed_edges(std::uint8_t* px, int w, int h) {
+    std::vector<std::uint8_t> alpha(static_cast<std::size_t>(w) * h);
+    for (std::size_t i = 0; i < alpha.size(); ++i) alpha[i] = px[i * 4 + 3];
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const std::size_t i = static_cast<std::size_t>(y) * w + x;
+            if (alpha[i]) continue;
+            unsigned sum[3] = {0, 0, 0}, n = 0;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const int nx = x + dx, ny = y + dy;
+                    if (nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
+                    const std::size_t j = static_cast<std::size_t>(ny) * w + nx;
+                    if (!alpha[j]) continue;
+                    for (int c = 0; c < 3; ++c) sum[c] += px[j * 4 + c];
+                    ++n;
+                }
+            if (n)
+                for (int c = 0; c < 3; ++c) px[i * 4 + c] = static_cast<std::uint8_t>(sum[c] / n);
+        }
+}
+
 class SdlTextures final : public Textures {
 public:
     explicit SdlTextures(SDL_Renderer* renderer) : renderer_(renderer) {}
@@ -79,14 +126,18 @@ public:
             blank.assign(static_cast<std::size_t>(width) * height * 4, 0);
             rgba = blank.data();
         }
-        e.levels.push_back(make(width, height, rgba));
-        if (options.smaller_levels) {
+        if (!options.smaller_levels) {
+            e.levels.push_back(make(width, height, rgba));
+        } else {
             std::vector<std::uint8_t> current(rgba, rgba + static_cast<std::size_t>(width) * height * 4);
+            bleed_edges(current.data(), width, height);
+            e.levels.push_back(make(width, height, current.data()));
             int w = width, h = height;
             while (w > 8 && h > 8 && e.levels.size() < 6) {
                 int nw = 0, nh = 0;
                 current = half_level(current.data(), w, h, nw, nh);
                 w = nw, h = nh;
+                bleed_edges(current.data(), w, h);
                 e.levels.push_back(make(w, h, current.data()));
             }
         }
@@ -192,8 +243,10 @@ int utf8_length(const char* text) {
 class SdlPlatform final : public Platform {
 public:
     explicit SdlPlatform(const PlatformOptions& options) : headless_(options.headless) {
+        const DriverAllocations driver;
         if (headless_) setenv("SDL_VIDEODRIVER", "offscreen", 1);
         SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+        SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");  // compositions longer than 32 bytes arrive whole
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
@@ -235,6 +288,7 @@ public:
     }
 
     ~SdlPlatform() override {
+        const DriverAllocations driver;
         textures_.reset();
         if (renderer_) SDL_DestroyRenderer(renderer_);
         if (window_) SDL_DestroyWindow(window_);
@@ -256,9 +310,12 @@ public:
     glm::ivec2 drawable_size() const override { return drawable_; }
     bool headless() const override { return headless_; }
 
+    bool frame_wanted() const override { return !headless_ || screenshot_pending_; }
+
     void draw(const FrameData& frame) override {
         const bool capture = screenshot_pending_;
         if (headless_ && !capture) return;
+        const DriverAllocations driver;
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderSetClipRect(renderer_, nullptr);
         SDL_RenderClear(renderer_);
@@ -387,6 +444,13 @@ private:
                 ev.edit_length = e.edit.length;
                 if (ev.edit_length < 0) ev.edit_length = 0;
                 if (ev.edit_start > utf8_length(e.edit.text)) ev.edit_start = utf8_length(e.edit.text);
+                break;
+            case SDL_TEXTEDITING_EXT:
+                ev.kind = EventKind::TextEditing;
+                ev.text = e.editExt.text ? e.editExt.text : "";
+                SDL_free(e.editExt.text);
+                ev.edit_start = std::clamp(e.editExt.start, 0, utf8_length(ev.text.c_str()));
+                ev.edit_length = std::max(e.editExt.length, 0);
                 break;
             case SDL_KEYDOWN:
             case SDL_KEYUP:

@@ -48,6 +48,11 @@ constexpr int ROUND_SIZE = ROUND_RADIUS * 2 + 2;
 
 }  // namespace
 
+Picture picture_of(const platform::Textures& textures, TextureId id) {
+    const platform::TextureInfo info = textures.info(id);
+    return Picture::whole(info.levels ? id : 0, {static_cast<float>(info.width), static_cast<float>(info.height)});
+}
+
 glm::mat3 transform_2d(glm::vec2 position, float rotation_degrees, glm::vec2 scale) {
     const float c = rotation_degrees == 0.0f ? 1.0f : std::cos(rotation_degrees * DEG);
     const float s = rotation_degrees == 0.0f ? 0.0f : std::sin(rotation_degrees * DEG);
@@ -77,6 +82,36 @@ std::span<Vertex> draw_sprite(DrawList& list, const SortKey& key, const glm::mat
     if (look.flip_x) std::swap(uv0.x, uv1.x);
     if (look.flip_y) std::swap(uv0.y, uv1.y);
     return list.add_quad(key, picture.texture, corners, uv0, uv1, look.color, texel_ratio(to_canvas, local, picture));
+}
+
+void draw_sprite_scrolled(DrawList& list, const SortKey& key, const glm::mat3& to_canvas, const Rect& local,
+                          const Picture& picture, glm::vec2 offset, const SpriteLook& look) {
+    if (degenerate(to_canvas, local)) return;
+    const glm::vec2 o = offset - glm::floor(offset);  // 0..1
+    // A flip mirrors the whole picture about the rectangle's centre, seams included.
+    const glm::vec2 c = local.centre();
+    const glm::mat3 m =
+        to_canvas * transform_2d(c, 0.0f, {look.flip_x ? -1.0f : 1.0f, look.flip_y ? -1.0f : 1.0f}) * transform_2d(-c);
+    SpriteLook piece_look = look;
+    piece_look.flip_x = piece_look.flip_y = false;
+    // Along each axis: [0, 1 - o) shows the picture from o to 1, [1 - o, 1] from 0 to o.
+    const float xs[3] = {0.0f, 1.0f - o.x, 1.0f};
+    const float ys[3] = {0.0f, 1.0f - o.y, 1.0f};
+    const glm::vec2 span = picture.uv_max - picture.uv_min;
+    for (int j = 0; j < 2; ++j)
+        for (int i = 0; i < 2; ++i) {
+            if (xs[i + 1] <= xs[i] || ys[j + 1] <= ys[j]) continue;
+            // Local rectangle of this piece: x from the left, y from the top (v grows downwards).
+            const glm::vec2 size = local.size();
+            const Rect piece{{local.min.x + size.x * xs[i], local.max.y - size.y * ys[j + 1]},
+                             {local.min.x + size.x * xs[i + 1], local.max.y - size.y * ys[j]}};
+            const float u0 = i == 0 ? o.x : 0.0f, u1 = i == 0 ? 1.0f : o.x;
+            const float v0 = j == 0 ? o.y : 0.0f, v1 = j == 0 ? 1.0f : o.y;
+            Picture part = picture;
+            part.uv_min = picture.uv_min + span * glm::vec2(u0, v0);
+            part.uv_max = picture.uv_min + span * glm::vec2(u1, v1);
+            draw_sprite(list, key, m, piece, part, piece_look);
+        }
 }
 
 void draw_nine_slice(DrawList& list, const SortKey& key, const glm::mat3& to_canvas, const Rect& local,

@@ -25,6 +25,9 @@ struct Picture {
     static Picture whole(TextureId id, glm::vec2 size) { return {.texture = id, .texture_size = size}; }
 };
 
+// The whole of a texture, sized from the store.
+Picture picture_of(const platform::Textures& textures, TextureId id);
+
 // Local to canvas: translate, rotate (degrees, counter-clockwise), scale (negative mirrors). Compose with *.
 glm::mat3 transform_2d(glm::vec2 position, float rotation_degrees = 0.0f, glm::vec2 scale = glm::vec2(1.0f));
 // World units to centred canvas pixels through the café camera.
@@ -41,6 +44,11 @@ struct SpriteLook {
 // One quad; returns its 6 vertices (TL, TR, BR, BR, BL, TL) for the caller to adjust.
 std::span<Vertex> draw_sprite(DrawList& list, const SortKey& key, const glm::mat3& to_canvas, const Rect& local,
                               const Picture& picture, const SpriteLook& look = {});
+
+// A picture whose UVs are shifted by `offset` (in fractions of the picture) and wrap around, as scrolling
+// backgrounds do; drawn as up to four quads split at the seams.
+void draw_sprite_scrolled(DrawList& list, const SortKey& key, const glm::mat3& to_canvas, const Rect& local,
+                          const Picture& picture, glm::vec2 offset, const SpriteLook& look = {});
 
 // Corners keep their size (scaled down together when the rectangle is too small), edges and centre stretch.
 // `border_scale` multiplies the picture's insets (pixels per picture pixel). `fill_centre` false leaves a frame.

@@ -113,6 +113,17 @@ bool is_break_space(char32_t c) {
     return c == U' ' || c == U'\u3000' || c == U'\t';
 }
 
+// Canvas pixels per raster pixel: glyph pictures map one to one onto window pixels.
+float raster_unit() {
+    return 1.0f / fonts_state().raster_scale;
+}
+
+// Onto the raster grid, where glyph pictures are sharpest.
+float snap(float canvas) {
+    const float s = fonts_state().raster_scale;
+    return std::round(canvas * s) / s;
+}
+
 struct Bytes4 {
     std::uint8_t r, g, b, a;
 };
@@ -257,14 +268,14 @@ struct Metrics {
 Metrics metrics_at(float size, bool bold) {
     const int px = raster_px(size);
     const platform::FaceMetrics m = face(px, bold, 0).metrics();
-    const float k = size / static_cast<float>(px);
+    const float k = raster_unit();
     return {m.ascent * k, m.descent * k, m.line_height * k};
 }
 
 float advance_of(const StyledChar& c, float base_size, bool base_bold) {
     const float size = c.size > 0.0f ? c.size : base_size;
     const int px = raster_px(size);
-    const float k = size / static_cast<float>(px);
+    const float k = raster_unit();
     if (c.code_point == U'\t') return glyph(U' ', px, c.bold || base_bold, 0).advance * 4.0f * k;
     if (c.code_point == U'\n') return 0.0f;
     return glyph(c.code_point, px, c.bold || base_bold, 0).advance * k;
@@ -415,6 +426,22 @@ void Text::ensure_layout() {
     if (wide) rep.overflow = true;
     rep.fits = !rep.overflow && !rep.cut;
     rep.lines = static_cast<int>(kept);
+    if (style_.rich) {
+        // "<" then an optional "/", a letter, letters, and "=" or ">": a tag that was not taken.
+        for (std::size_t i = 0; i + 2 < L.chars.size() && !rep.raw_tag; ++i) {
+            if (L.chars[i].code_point != U'<') continue;
+            std::size_t k = i + 1;
+            if (L.chars[k].code_point == U'/') ++k;
+            auto letter = [&](std::size_t at) {
+                const char32_t c = at < L.chars.size() ? L.chars[at].code_point : 0;
+                return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z');
+            };
+            if (!letter(k)) continue;
+            while (letter(k)) ++k;
+            if (k < L.chars.size() && (L.chars[k].code_point == U'>' || L.chars[k].code_point == U'='))
+                rep.raw_tag = true;
+        }
+    }
     for (const StyledChar& c : L.chars) {
         const char32_t cp = c.code_point;
         if (cp == U'\n' || cp == U'\t' || cp == U' ') continue;
@@ -433,7 +460,21 @@ void Text::ensure_layout() {
         case VerticalAlign::Middle: top = used_h * 0.5f; break;
         case VerticalAlign::Bottom: top = -half.y + used_h; break;
     }
-    top = std::round(top);
+    top = snap(top);
+    {
+        float y = top;
+        bool first = true;
+        for (std::size_t li = 0; li < kept; ++li) {
+            const TextLine& line = L.lines[li];
+            const float x = style_.align == HorizontalAlign::Left     ? -half.x
+                            : style_.align == HorizontalAlign::Centre ? -line.width * 0.5f
+                                                                      : half.x - line.width;
+            const Rect r{{x, y - line.height}, {x + line.width, y}};
+            rep.bounds = first ? r : Rect{glm::min(rep.bounds.min, r.min), glm::max(rep.bounds.max, r.max)};
+            first = false;
+            y -= line.height;
+        }
+    }
     const int outline_px = static_cast<int>(std::round(style_.outline_width * Fonts::raster_scale()));
     const bool shadow =
         style_.shadow_color.a > 0.0f && (style_.shadow_offset.x != 0.0f || style_.shadow_offset.y != 0.0f);
@@ -456,19 +497,19 @@ void Text::ensure_layout() {
                 case HorizontalAlign::Centre: x = -line.width * 0.5f; break;
                 case HorizontalAlign::Right: x = half.x - line.width; break;
             }
-            x = std::round(x);
-            const float baseline = std::round(y - line.ascent);
+            x = snap(x);
+            const float baseline = snap(y - line.ascent);
             for (std::size_t i = line.first; i < line.end; ++i) {
                 const StyledChar& c = L.chars[i];
                 index = static_cast<int>(i);
                 const float csize = c.size > 0.0f ? c.size : size;
                 const int px = raster_px(csize);
-                const float k = csize / static_cast<float>(px);
+                const float k = raster_unit();
                 const bool bold = c.bold || style_.bold;
                 const Glyph& g = glyph(c.code_point, px, bold, is_outline ? outline_px : 0);
                 if (g.page && c.code_point != U'\n') {
                     Layout::Quad q;
-                    const float pen = std::round(x);
+                    const float pen = snap(x);
                     q.min = {pen + g.left * k, baseline + (g.top - g.height) * k};
                     q.max = {q.min.x + g.width * k, baseline + g.top * k};
                     if (is_shadow) q.min += style_.shadow_offset, q.max += style_.shadow_offset;

@@ -44,19 +44,21 @@ struct TextStyle {
 };
 
 struct TextReport {
-    bool fits = true;                        // every line inside the box, none cut
-    bool overflow = false;                   // lines drawn outside the box (width or height)
-    bool cut = false;                        // lines dropped by `clip_lines`
+    bool fits = true;       // every line inside the box, none cut
+    bool overflow = false;  // lines drawn outside the box (width or height)
+    bool cut = false;       // lines dropped by `clip_lines`
+    bool raw_tag = false;   // rich text that still shows something tag-like ("<colour=red>"): unknown or malformed
     std::vector<char32_t> missing_glyphs{};  // distinct code points the font cannot draw
     float used_size = 0.0f;                  // after best fit
     int lines = 0;
     glm::vec2 extent{0.0f};  // size of the laid-out text
+    Rect bounds{};           // where the drawn lines lie, box-local (origin at the box centre, y up)
 };
 
 // The glyph atlases shared by all texts.
 class Fonts {
 public:
-    // Throws platform::FontError.
+    // Throws platform::FontError. The atlases live in `textures`: call `shutdown` before they are destroyed.
     static void init(platform::Textures& textures, const platform::FontLocation& font);
     static bool ready();
     static void shutdown();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/enum.h"
+#include "catalog/stages/stage_legacy_save.h"
 
 namespace {
 
@@ -92,6 +93,24 @@ TEST(StageMissions, WithoutABattleNothingIsAchieved) {
     EXPECT_FALSE(judge(MISSION_KND::NON_DEATH));
     EXPECT_FALSE(judge(MISSION_KND::TURN_15));
     EXPECT_FALSE(judge(MISSION_KND::NO_ONE_ESCAPE));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(StageLegacySave, HolderStartsWithAnEmptySlotPerKeyAndNewRecordsAreClear) {
+    const auto& slots = STAGE_DAT::stage_save_dat();
+    ASSERT_EQ(slots.size(), 99u);
+    for (const auto& slot : slots) EXPECT_EQ(slot, nullptr);
+    const STAGE_DAT::STAGE_SAVE_DAT_T record(8);
+    EXPECT_EQ(record.clear_flag.size(), 8u);
+    EXPECT_EQ(record.mission_clear_flag.size(), 8u);
+    for (std::size_t d = 0; d < 8; ++d) {
+        EXPECT_FALSE(record.clear_flag[d]);
+        for (bool flag : record.mission_clear_flag[d]) EXPECT_FALSE(flag);
+    }
+    EXPECT_FALSE(record.talk_skip_flag);
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
-
 #include "base/log.h"
 #include "base/numbers.h"
 #include "catalog/stages/stage_missions.h"
@@ -85,6 +83,29 @@ TEST(StageRecords, EnemyTakesRankAndNameFromItsMasterAndLeavesRatesAtZero) {
     EXPECT_EQ(Enemy_dat_T(UNIT_KND::YOUSEI_SLASH, 90).LV, 90);
 }
 
+TEST(StageRecords, EnemySpellsOverlayTheUnitsOwnOnCopies) {
+    stage_test::fill_unit_masters();
+    using GAME_define::SPELL_FRAME;
+    const auto& master = CHAR_DATA_battle::Out_Unit_base_dat(UNIT_KND::INK_BIRD);
+    Enemy_dat_T enemy(UNIT_KND::INK_BIRD, 150);
+    set_own_spell(enemy, SPELL_FRAME::FREE_SPELL_01, Spell_State::SPELL_KND::DEF_UP_02, 100);
+    set_own_spell(enemy, SPELL_FRAME::FREE_SPELL_03, Spell_State::SPELL_KND::Nothing, 100);
+    const auto spells = enemy_spells(enemy);
+    ASSERT_EQ(spells.size(), master.ini_spell_dat.size());
+    EXPECT_EQ(spells.at(SPELL_FRAME::FREE_SPELL_01)->spell_knd, Spell_State::SPELL_KND::DEF_UP_02);
+    EXPECT_EQ(spells.at(SPELL_FRAME::FREE_SPELL_01)->LV, 100);
+    const auto own = master.ini_spell_dat.at(SPELL_FRAME::FREE_SPELL_03)->spell_knd;
+    EXPECT_EQ(spells.at(SPELL_FRAME::FREE_SPELL_03)->spell_knd, own);
+    EXPECT_EQ(spells.at(SPELL_FRAME::FREE_SPELL_03)->LV, 100);
+    EXPECT_EQ(spells.at(SPELL_FRAME::FREE_SPELL_02)->LV, master.ini_spell_dat.at(SPELL_FRAME::FREE_SPELL_02)->LV);
+    // Copies: writing to the result leaves the record and the master alone.
+    spells.at(SPELL_FRAME::FREE_SPELL_02)->LV = 77;
+    spells.at(SPELL_FRAME::FREE_SPELL_03)->LV = 77;
+    EXPECT_NE(master.ini_spell_dat.at(SPELL_FRAME::FREE_SPELL_02)->LV, 77);
+    EXPECT_EQ(enemy.SP_spell.at(SPELL_FRAME::FREE_SPELL_03).spell_knd, Spell_State::SPELL_KND::Nothing);
+    EXPECT_EQ(enemy.SP_spell.at(SPELL_FRAME::FREE_SPELL_03).LV, 100);
+}
+
 TEST(StageRecords, MissionRewardsOfEveryFormPayAtFullRate) {
     const MISSION_REWARD_DAT_T item(MISSION_KND::TURN_03, ITEM_KND::ZBC_R, 4);
     EXPECT_EQ(item.Item_dat.Item_knd, ITEM_KND::ZBC_R);
@@ -166,6 +187,12 @@ TEST(StageCatalogue, SecondFillIsRefusedAndLeavesTheCatalogueAsItWas) {
     EXPECT_EQ(Out_Stage_dat(STAGE_KND::BN_QZ_YABUSAME_01_01), before);
     EXPECT_THROW(Set_STAGE_QZ(), std::logic_error);
     EXPECT_EQ(get_STAGE_DAT().size(), 96u);
+}
+
+TEST(StageCatalogue, FillBeforeTheUnitCatalogueWritesNothing) {
+    EXPECT_THROW(Fill_Stage_Catalogue(), std::logic_error);
+    EXPECT_TRUE(get_STAGE_DAT().empty());
+    EXPECT_TRUE(MISSION_LIST().empty());
 }
 
 // Every kind a record names is a member of its enumeration, and every list stays within its limits.

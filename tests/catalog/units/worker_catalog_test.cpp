@@ -70,8 +70,7 @@ TEST(WorkerCatalog, TableRowsAbilityTextsAndOffsets) {
 }
 
 TEST(WorkerCatalog, ShippedOffsetsPlaceTheGhostWithTheOthers) {
-    My_Library::set_resource_folder(std::string(std::getenv("VIRELLE_SOURCE_DIR")) + "/resources");
-    Set_Worker_base_dat();
+    Set_Worker_base_dat();  // from the repository's resources
     const float y = stand(WORKER_KND::YUUREI_XMAS).y;
     EXPECT_GE(y, 2.1f);
     EXPECT_LE(y, 2.56f);

@@ -29,6 +29,12 @@ inline std::string temp_folder() {
     return pattern;
 }
 
+inline std::string source_dir() {
+    const char* dir = std::getenv("VIRELLE_SOURCE_DIR");
+    if (dir) return dir;
+    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path().string();
+}
+
 // The store's view of a backend client, as the game wires it.
 inline Source backend_source(backend::Client& client) {
     auto answer = [](std::function<void(Fetched)> done) {

@@ -79,6 +79,17 @@ TEST(AssetStore, CompletesOnALaterPollWithHandlersInOrderAndLateHandlersToo) {
     store.poll();
     EXPECT_TRUE(inner->done());
     EXPECT_EQ(inner->text(), "hello");
+
+    // A broken handler neither stops the ones after it nor other requests; the poll reports it afterwards.
+    RequestPtr x = store.load_bytes("Talk/intro.txt");
+    RequestPtr y = store.load_bytes("Talk/intro.txt");
+    x->then([](const Request&) { throw std::runtime_error("broken handler"); });
+    x->then([&order](const Request&) { order.push_back("after the broken one"); });
+    y->then([&order](const Request&) { order.push_back("other request"); });
+    EXPECT_THROW(store.poll(), std::runtime_error);
+    EXPECT_TRUE(x->done() && y->done());
+    EXPECT_EQ(order.at(order.size() - 2), "after the broken one");
+    EXPECT_EQ(order.back(), "other request");
     EXPECT_EQ(store.running(), 0u);
 }
 
@@ -270,9 +281,19 @@ TEST(AssetStore, ANewCatalogueInvalidatesOnlyChangedFiles) {
     ASSERT_TRUE(pack.settle(store, a));
     EXPECT_EQ(a->text(), "second A!");
 
+    // Baked anew while a stale catalogue is in use: the mismatch brings in the backend's catalogue.
+    pack.put("Img/B.png", "changed B");
+    Store stale(pack.options());
+    stale.clear_cache();
+    RequestPtr b = stale.load_bytes("Img/B.png");
+    ASSERT_TRUE(pack.settle(stale, b));
+    ASSERT_TRUE(b->succeeded()) << b->error();
+    EXPECT_EQ(b->text(), "changed B");
+    EXPECT_EQ(stale.catalogue().find("Img/B.png")->size, 9);
+
     // The update is kept: a restart uses it.
     Store later(pack.options());
-    EXPECT_TRUE(later.cached("Img/A.png"));
+    EXPECT_TRUE(later.cached("Img/B.png"));
     EXPECT_EQ(later.catalogue().find("Img/A.png")->size, 9);
 }
 
@@ -303,6 +324,36 @@ TEST(AssetStore, ManyPicturesDecodeOffTheMainThread) {
                   0x00ff00ffu + static_cast<std::uint32_t>(i) * 0x100);
     }
     EXPECT_EQ(store.running(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AssetStore, LoadedSoundsPlayAsEffectsAndAsMusic) {
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ASSERT_TRUE(engine::audio::open());
+    auto tone = base::files::read(source_dir() + "/tests/engine/audio/data/tone_4s.mp3");
+    ASSERT_TRUE(tone);
+    Pack pack;
+    pack.put("Sound/SE/Tone.mp3", *tone);
+    pack.put("Sound/BGM/Tone.mp3", *tone);
+    StoreOptions options = pack.options(true);
+    options.effect_decode_limit = tone->size();
+    Store store(options);
+    RequestPtr effect = store.load("Sound/SE/Tone.mp3");
+    ASSERT_TRUE(pack.settle(store, effect));
+    ASSERT_TRUE(effect->succeeded());
+    EXPECT_GT(engine::audio::effect_frames(*effect->sound()), 0u);
+    EXPECT_NE(engine::audio::play_effect(effect->sound(), 1.0f, 0.75f), 0u);
+
+    options = pack.options(true);
+    options.effect_decode_limit = tone->size() - 1;
+    Store music_store(options);
+    RequestPtr track = music_store.load("Sound/BGM/Tone.mp3");
+    ASSERT_TRUE(pack.settle(music_store, track));
+    EXPECT_TRUE(engine::audio::music::play(track->sound(), true));
+    engine::audio::close();
 }
 
 }  // namespace

@@ -150,3 +150,18 @@ TEST(DrawList, FillAmountsCutTheQuad) {
     draw_filled(list, {}, id, r, {}, {.method = FillMethod::Radial, .amount = 1.0f});
     EXPECT_EQ(list.vertex_count(), 15u);
 }
+
+TEST(DrawList, ScrolledPictureWrapsAtTheSeam) {
+    DrawList list;
+    const Picture pic = Picture::whole(1, {100, 100});
+    draw_sprite_scrolled(list, {}, transform_2d({0, 0}), pivot_rect({100, 100}), pic, {1.25f, 0.0f});
+    platform::FrameData f;
+    list.finish(UNIT, f);
+    ASSERT_EQ(f.vertices.size(), 12u);
+    // Left piece: three quarters of the width showing u 0.25..1; right piece: u 0..0.25.
+    EXPECT_FLOAT_EQ(f.vertices[1].x - f.vertices[0].x, 75.0f);
+    EXPECT_FLOAT_EQ(f.vertices[0].u, 0.25f);
+    EXPECT_FLOAT_EQ(f.vertices[1].u, 1.0f);
+    EXPECT_FLOAT_EQ(f.vertices[7].u, 0.25f);
+    EXPECT_FLOAT_EQ(f.vertices[7].x - f.vertices[6].x, 25.0f);
+}

@@ -132,4 +132,5 @@ TEST(Screenshot, TextDrawsInkInsideItsBox) {
     EXPECT_GT(red, 100);    // the first glyph, red, left of centre
     EXPECT_GT(white, 100);  // the second, white, right of centre
     EXPECT_EQ(outside, 0);
+    Fonts::shutdown();  // the atlases live in this platform's textures
 }

@@ -1,6 +1,8 @@
 // Layout against the real font, with textures kept in memory (no renderer needed).
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/platform/textures.h"
 #include "engine/render/line_break.h"
 #include "engine/render/rich_text.h"
@@ -84,6 +86,12 @@ TEST_F(TextTest, ReportsFitOverflowCutAndMissingGlyphs) {
     EXPECT_EQ(cut.report().lines, 1);  // one 44-pixel line fits in 60
     EXPECT_EQ(lines_of(cut).size(), 1u);
 
+    EXPECT_FALSE(fits.report().raw_tag);
+    Text raw("<colour=red>x</colour> 1 < 2", {.size = 30.0f}, {400.0f, 60.0f});
+    EXPECT_TRUE(raw.report().raw_tag);
+    Text player("<b>名前</b>", {.size = 30.0f, .rich = false}, {400.0f, 60.0f});
+    EXPECT_FALSE(player.report().raw_tag);  // drawn literally on purpose
+
     Text missing("A\U000E0100\U0010FFFDB\U0010FFFD", {.size = 30.0f}, {400.0f, 60.0f});
     EXPECT_EQ(missing.report().missing_glyphs, (std::vector<char32_t>{0xE0100, 0x10FFFD}));
     // Every glyph the game's texts need is there.
@@ -126,6 +134,8 @@ TEST_F(TextTest, PreferredSizesAlignmentAndTypewriter) {
     list.finish(platform::letterbox_for(1600, 900), f);
     ASSERT_EQ(f.vertices.size(), 6u);
     EXPECT_NEAR(f.vertices[1].x, 800.0f + 200.0f, 4.0f);
+    EXPECT_NEAR(right.report().bounds.max.x, 200.0f, 0.5f);
+    EXPECT_NEAR(right.report().bounds.min.y, -50.0f, 0.5f);
     EXPECT_GT(f.vertices[2].y, 450.0f + 30.0f);  // bottom half of the box
     EXPECT_LT(f.vertices[2].y, 450.0f + 50.0f);
 
@@ -162,4 +172,22 @@ TEST_F(TextTest, GradientColoursTopAndBottom) {
     EXPECT_EQ(seen[0].b, 0);
     EXPECT_EQ(seen[2].r, 0);  // BR
     EXPECT_EQ(seen[2].b, 255);
+}
+
+TEST_F(TextTest, HighDensityWindowsDrawFinerGlyphsAtTheSameCanvasSize) {
+    Text text("漢", {.size = 24.0f});
+    DrawList list;
+    text.draw(list, {}, transform_2d({0, 0}));
+    ASSERT_EQ(list.vertex_count(), 6u);
+    platform::FrameData f;
+    list.finish(platform::letterbox_for(1600, 900), f);
+    const float w1 = f.vertices[1].x - f.vertices[0].x;
+    Fonts::raster_scale(2.0f);  // a window of twice the canvas size
+    list.clear();
+    text.draw(list, {}, transform_2d({0, 0}));
+    list.finish(platform::letterbox_for(3200, 1800), f);
+    const float w2 = f.vertices[1].x - f.vertices[0].x;
+    EXPECT_NEAR(w2, w1 * 2.0f, 2.0f);      // the same share of the canvas, drawn from a picture twice as large
+    EXPECT_EQ(std::fmod(w2, 1.0f), 0.0f);  // whole window pixels: one texel per pixel
+    Fonts::raster_scale(1.0f);
 }

@@ -127,6 +127,7 @@ void Set_STAGE_QZ() {
                 const bool boss = c == 4;
                 for (std::size_t d = 0; d < 4; ++d) {
                     auto& list = stage.e_dat.at(PLAY_DIFFS[d]);
+                    list.reserve(table.roster.size() * static_cast<std::size_t>(table.repeat));
                     for (int r = 0; r < table.repeat; ++r) {
                         for (const Entry& entry : table.roster) add_enemy(list, entry, d, boss);
                     }

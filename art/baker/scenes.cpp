@@ -1,0 +1,167 @@
+// Menu, title and battle pictures: gacha banners, logo, window icon, battle backgrounds, grid and hit captions.
+#include <fmt/format.h>
+
+#include <cmath>
+
+#include "baker/assets.h"
+#include "baker/glyphs.h"
+#include "baker/svg_kit.h"
+#include "base/enum.h"
+#include "catalog/stages/stage_kinds.h"
+
+namespace bake {
+
+using namespace bake::svg;
+
+namespace {
+
+bool has(const std::string& s, const char* p) {
+    return s.find(p) != std::string::npos;
+}
+
+std::string logo_svg(int w, int h) {
+    return doc(w, h,
+               part("logo", {{"cx", fmt::format("{}", w / 2)},
+                             {"cy", fmt::format("{}", h / 2)},
+                             {"ink", ink},
+                             {"jade", jade},
+                             {"amber", amber},
+                             {"text", text_col}}));
+}
+
+std::string banner_svg(const std::string& file, const std::string& title) {
+    const bool worker = has(file, "WORKER");
+    std::string c1 = worker ? "#e79a3c" : "#8c6fe0", c2 = worker ? "#f5b843" : "#58a8ee",
+                mark = worker ? "cup" : "sword";
+    if (has(file, "XMAS")) c1 = "#c23a3a", c2 = "#2f8f5a", mark = "snowflake";
+    if (has(file, "SUIKAN")) c1 = "#1f8a72", c2 = "#35b597", mark = "star";
+    if (has(file, "MELON")) c1 = "#5aa83a", c2 = "#a8e07a", mark = "leaf";
+    if (has(file, "SHOUGATSU")) c1 = "#c2302a", c2 = "#f5b843", mark = "sun";
+    if (has(file, "APRIL")) c1 = "#e07ad8", c2 = "#f5d443", mark = "question";
+    if (has(file, "KUROHEBI")) c1 = "#3a2d5a", c2 = "#b5834a", mark = "moon";
+    if (has(file, "AOJI")) c1 = "#3a5aa8", c2 = "#9fd6ff", mark = "drop";
+    const std::string defs = fmt::format(
+        "<linearGradient id=\"g\" x1=\"0\" y1=\"0\" x2=\"1\" y2=\"1\"><stop offset=\"0\" stop-color=\"{}\"/>"
+        "<stop offset=\"1\" stop-color=\"{}\"/></linearGradient>",
+        c1, c2);
+    std::string s = rect(8, 8, 624, 304, 28, {"url(#g)", ink, 8, 1});
+    for (int i = 0; i < 7; ++i) s += glyph::at(mark, shade(c2, 0.4), 60 + i * 90, 60 + (i % 2) * 200, 60);
+    s = rect(8, 8, 624, 304, 28, {"url(#g)", ink, 8, 1}) + group("", s.substr(0), 0.35);
+    s += rect(8, 8, 624, 304, 28, flat("none", 8));
+    s += glyph::at(mark, "#fff6e5", 520, 170, 170);
+    s += text(40, 150, "MEMORY DEVICE", 30, "#fff6e5cc", "start", 0, "700");
+    s += text(40, 230, title, title.size() > 12 ? 58 : 72, text_col, "start", 12);
+    s += rect(40, 252, 200, 8, 4, solid(amber));
+    return doc(640, 320, s, defs);
+}
+
+// Battle backgrounds: sky, far hills, trees and ground, each kind its own time and place.
+std::string background_svg(const std::string& k) {
+    struct Look {
+        std::string sky_top, sky_low, hill, ground, tree, feature;
+    };
+    Look L{"#2a2452", "#5a4a8a", "#4a3f78", "#3d6a5a", "#2f5a4a", "moon"};
+    if (k == "QZ_01")
+        L = {"#8fd0f5", "#e8f6ff", "#7fb8a0", "#8cc56a", "#3e9b5e", "sun"};
+    else if (k == "QZ_02")
+        L = {"#f5a05a", "#ffe0a8", "#c27a5a", "#c9a86a", "#8a6a3a", "sunset"};
+    else if (k == "QZ_03")
+        L = {"#1a2a4a", "#3a5a7a", "#2a4a5a", "#3a5a5a", "#1f3a3a", "rain"};
+    else if (k == "QZ_04")
+        L = {"#cfe8ff", "#ffffff", "#b8c8e0", "#e8f0f8", "#5a7a9a", "snow"};
+    else if (k == "QZ_05")
+        L = {"#3a1a2a", "#8a3a3a", "#5a2a2a", "#6a4a3a", "#3a2a2a", "embers"};
+    else if (k == "QZ_06")
+        L = {"#2a2452", "#5a4a8a", "#4a3f78", "#3d6a5a", "#2f5a4a", "moon"};
+    else if (k == "QZ_EX")
+        L = {"#0a0a1a", "#3a1a5a", "#2a1a4a", "#2a2a3a", "#1a1a2a", "stars"};
+    else if (k == "QZ_EX_01")
+        L = {"#f5f0e6", "#d8d0c4", "#a8a098", "#bdb5aa", "#4a4550", "mono"};
+    else if (k == "Grid_World")
+        L = {"#101830", "#203860", "#18304a", "#1a2a40", "#2a4a6a", "grid"};
+    const std::string defs = fmt::format(
+        "<linearGradient id=\"sky\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"1\"><stop offset=\"0\" stop-color=\"{}\"/>"
+        "<stop offset=\"1\" stop-color=\"{}\"/></linearGradient>",
+        L.sky_top, L.sky_low);
+    std::string s = rect(0, 0, 1600, 900, 0, solid("url(#sky)"));
+    const std::uint32_t h = name_hash(k);
+    if (L.feature == "sun") s += circle(1280, 160, 80, solid("#fff2b0")) + circle(1280, 160, 110, solid("#fff2b044"));
+    if (L.feature == "sunset") s += circle(800, 520, 200, solid("#ffd27a"));
+    if (L.feature == "moon" || L.feature == "stars" || L.feature == "grid")
+        for (int i = 0; i < 60; ++i)
+            s += circle((i * 137 + h % 97) % 1600, (i * 71) % 420, 1.5 + i % 3, solid("#fff6e5cc"));
+    if (L.feature == "moon") s += circle(1240, 150, 70, solid("#fff2c8"));
+    if (L.feature == "stars") s += circle(800, 200, 120, solid("#7a3ab8")) + circle(800, 200, 80, solid("#0a0a1a"));
+    if (L.feature == "grid")
+        for (int i = 0; i < 16; ++i)
+            s += line(i * 100, 0, i * 100, 900, "#58a8ee33", 2) + line(0, i * 60, 1600, i * 60, "#58a8ee33", 2);
+    if (L.feature == "mono")
+        s += circle(400, 180, 90, solid("#2a2a30")) + circle(1200, 180, 90, {"#ffffff", "#2a2a30", 8, 1});
+    // Hills.
+    std::string d = "M0,520";
+    for (int x = 0; x <= 1600; x += 200)
+        d += fmt::format(" Q{},{} {},{}", x + 100, 380 + (h >> (x / 200)) % 90, x + 200, 500 + (h >> (x / 100)) % 40);
+    s += path(d + " L1600,900 L0,900Z", flat(L.hill, 0));
+    s += rect(0, 600, 1600, 300, 0, solid(L.ground));
+    // Trees along the horizon, round crowns as in the café.
+    for (int i = 0; i < 7; ++i) {
+        const double x = 80 + i * 240 + (h >> i) % 60, y = 560 + (i % 2) * 20;
+        s += ellipse(x, y + 70, 60, 14, solid("#00000022")) + rect(x - 10, y, 20, 70, 6, flat("#6a4a2a", 5));
+        s += circle(x, y - 30, 64, flat(L.tree, 6)) + ellipse(x - 20, y - 56, 18, 10, solid(shade(L.tree, 0.25)));
+    }
+    if (L.feature == "rain")
+        for (int i = 0; i < 80; ++i)
+            s += line((i * 53) % 1600, (i * 97) % 900, (i * 53) % 1600 - 14, (i * 97) % 900 + 40, "#9fd6ff66", 3);
+    if (L.feature == "snow")
+        for (int i = 0; i < 70; ++i) s += circle((i * 83) % 1600, (i * 59) % 900, 4 + i % 4, solid("#ffffffdd"));
+    if (L.feature == "embers")
+        for (int i = 0; i < 50; ++i) s += circle((i * 89) % 1600, (i * 67) % 900, 3 + i % 3, solid("#f5a05acc"));
+    return doc(1600, 900, s, defs);
+}
+
+std::string caption_svg(const std::string& label, const std::string& colour) {
+    return doc(512, 160,
+               text(256, 112, label, label.size() > 9 ? 64 : 88, colour, "middle", 16) +
+                   text(256, 112, label, label.size() > 9 ? 64 : 88, colour, "middle", 0));
+}
+
+std::string grid_svg(int kind) {
+    if (kind == 0) return doc(256, 256, rect(8, 8, 240, 240, 20, {"#ffffffd0", "#ffffff", 4, 1}));
+    if (kind == 1) return doc(256, 256, rect(14, 14, 228, 228, 18, {"none", "#ffffff", 12, 1}));
+    return doc(256, 256, rect(12, 12, 232, 232, 20, {"#ffffff40", "#ffffff", 22, 1}));
+}
+
+}  // namespace
+
+void add_menu_pictures(std::vector<Asset>& out) {
+    for (const auto& row : read_list("gacha_banners"))
+        out.push_back(
+            picture("Img/Gacha/MemoryDevice_" + row.at(0) + ".png", 640, 320, banner_svg(row.at(0), row.at(1))));
+    out.push_back(picture("Img/Cafe_logo.png", 1024, 512, logo_svg(1024, 512)));
+    out.push_back(picture("Img/Title/Title_logo.png", 1024, 512, logo_svg(1024, 512)));
+    out.push_back(
+        picture("Img/Title/Window_icon.png", 256, 256,
+                doc(256, 256, part("icon", {{"ink", ink}, {"jade", jade}, {"amber", amber}, {"text", text_col}}))));
+    out.push_back(
+        picture("Img/None_img.png", 128, 128,
+                doc(128, 128, rect(4, 4, 120, 120, 16, flat(well, 4)) + glyph::at("question", muted, 64, 64, 80))));
+    out.push_back(picture(
+        "Img/Test_TOM.png", 256, 256,
+        doc(256, 256, circle(128, 128, 110, flat("#5a5a66")) + text(128, 150, "TOM", 64, text_col, "middle", 8))));
+}
+
+void add_battle_pictures(std::vector<Asset>& out) {
+    for (auto k : base::enum_values<STAGE_DAT::BACKGROUND_KND>()) {
+        const std::string n(base::enum_name(k));
+        out.push_back(picture("Img/Battle/3D_book/" + n + "/" + n + ".fbx", 1600, 900, background_svg(n)));
+    }
+    out.push_back(picture("Img/Battle/stage_grid_00.png", 256, 256, grid_svg(0)));
+    out.push_back(picture("Img/Battle/stage_grid_01.png", 256, 256, grid_svg(1)));
+    out.push_back(picture("Img/Battle/stage_grid_thick.png", 256, 256, grid_svg(2)));
+    out.push_back(picture("Img/Battle/Damage/damage_miss.png", 512, 160, caption_svg("MISS", "#b3a9d1")));
+    out.push_back(picture("Img/Battle/Damage/damage_critical.png", 512, 160, caption_svg("CRITICAL!", "#f5b843")));
+    out.push_back(picture("Img/Battle/Damage/damage_no_effect.png", 512, 160, caption_svg("NO EFFECT", "#58a8ee")));
+    out.push_back(picture("Img/Battle/Damage/damage_no_damage.png", 512, 160, caption_svg("NO DAMAGE", "#fff6e5")));
+}
+
+}  // namespace bake

@@ -1,0 +1,32 @@
+#include "app/catalogue_fill.h"
+
+#include "catalog/items/dish_catalog.h"
+#include "catalog/items/item_catalog.h"
+#include "catalog/spells/ability_records.h"
+#include "catalog/spells/effect_catalog.h"
+#include "catalog/spells/spell_records.h"
+#include "catalog/stages/stage_catalog.h"
+#include "catalog/units/unit_catalog.h"
+#include "catalog/units/worker_catalog.h"
+#include "story/tree/story_tree.h"
+#include "story/tree/talk_cast.h"
+
+namespace app {
+
+void fill_catalogues() {
+    static bool filled = false;
+    if (filled) return;
+    filled = true;
+    CHAR_DATA_battle::Set_Unit_base_dat();
+    CHAR_DATA_cafe::Set_Worker_base_dat();
+    Spell_State::fill_spell_catalog();
+    Ability_State::Set_Abilty_dat();
+    Effect_dat::fill_effect_catalog();
+    ITEM_DATA::Ini_ITEM_DATA();
+    DISH_DATA::Ini_Dish_knd_dat();
+    STAGE_DAT::Fill_Stage_Catalogue();
+    STORY_DAT::Ini_Story_tree();
+    CHAR_DATA_talk::Ini_Talk_char_base_dat();
+}
+
+}  // namespace app

@@ -1,0 +1,127 @@
+#include "record/cloud_backup.h"
+
+#include <memory>
+
+#include "base/files.h"
+#include "base/log.h"
+#include "record/account.h"
+#include "record/backend_port.h"
+#include "record/game_clock.h"
+#include "record/paths.h"
+#include "record/store.h"
+
+namespace SAVE_DAT_scr {
+
+namespace {
+
+const std::string CLASS = "Virelle_SaveData";
+
+void finish(bool success) {
+    SAVE_Upload_Success_flag = success;
+    SAVE_Upload_Finish_flag = true;
+}
+
+bool same_day(const std::string& date_text) {
+    auto t = base::DateTime::parse_exact(date_text, "yyyyMMddHHmmss");
+    return t && t->date_number() == GAME_DATA::SERVER_TIME().date_number();
+}
+
+std::string field(const record::StoredObject& o, const char* name) {
+    auto it = o.fields.find(name);
+    return it == o.fields.end() ? std::string() : it->second;
+}
+
+void delete_object_and_file(const record::StoredObject& o) {
+    Delete_BackUp(field(o, "savedatafile"));
+    record::backend().delete_object(CLASS, o.id, [](record::Answer<record::Done> a) {
+        if (a.ok())
+            base::log::info("Delete Old BackUp：成功");
+        else
+            base::log::warning("Delete Old_BackUp：失敗");
+    });
+}
+
+void prune() {
+    record::backend().query(CLASS, "username", Login_Calc::UserName, "date",
+                            [](record::Answer<std::vector<record::StoredObject>> a) {
+                                if (!a.ok()) {
+                                    base::log::warning("loadSaveData:失敗");
+                                    finish(false);
+                                    return;
+                                }
+                                base::log::info("loadSaveData:成功");
+                                for (std::size_t i = 3; i < a.value->size(); ++i) delete_object_and_file((*a.value)[i]);
+                                finish(true);
+                            });
+}
+
+}  // namespace
+
+void Delete_BackUp(const std::string& file_name) {
+    if (file_name.empty()) return;
+    record::backend().delete_file(file_name, [](record::Answer<record::Done> a) {
+        if (a.ok())
+            base::log::info("Delete BackUp：成功");
+        else
+            base::log::warning("Delete BackUp：失敗");
+    });
+}
+
+void UploadSaveFile(const std::string& file_name) {
+    SAVE_Upload_Finish_flag = false;
+    SAVE_Upload_Success_flag = false;
+    // Without a log-in the user name may be empty or another account's.
+    if (!Login_Calc::Login_Success || Login_Calc::UserName.empty()) {
+        base::log::warning("UploadPlayer : 失敗 (ログインしていません)");
+        finish(false);
+        return;
+    }
+    const std::string bytes = base::files::read(record::save_path(file_name)).value_or("");
+    record::backend().query(
+        CLASS, "username", Login_Calc::UserName, "date", [bytes](record::Answer<std::vector<record::StoredObject>> a) {
+            if (!a.ok()) {
+                base::log::warning("loadSaveData:失敗");
+                finish(false);
+                return;
+            }
+            base::log::info("loadSaveData:成功");
+            if (bytes.empty()) {
+                base::log::warning("UploadPlayer : セーブファイルがないため何も送りません");
+                finish(true);
+                return;
+            }
+            std::shared_ptr<record::StoredObject> same;
+            if (!a.value->empty() && same_day(field(a.value->front(), "date")))
+                same = std::make_shared<record::StoredObject>(a.value->front());
+            const std::string name = "Virelle_SAVE-" + Login_Calc::UserName + "-" +
+                                     record::clock::local_now().format("yyyyMMddHHmmss") + ".json";
+            record::backend().upload_file(name, bytes, [name, same](record::Answer<record::Done> up) {
+                if (!up.ok()) {
+                    base::log::warning("UploadPlayer : 失敗");
+                    finish(false);
+                    return;
+                }
+                base::log::info("UploadPlayer : 成功");
+                const std::map<std::string, std::string> fields{
+                    {"username", Login_Calc::UserName},
+                    {"savedatafile", name},
+                    {"date", GAME_DATA::SERVER_TIME().format("yyyyMMddHHmmss")}};
+                record::backend().save_object(CLASS, fields, [name, same](record::Answer<record::Done> rec) {
+                    if (!rec.ok()) {
+                        base::log::warning("save data error");
+                        finish(false);
+                        return;
+                    }
+                    base::log::info("UpdateSaveData : 成功");
+                    if (same) {
+                        if (field(*same, "savedatafile") != name) delete_object_and_file(*same);
+                        finish(true);
+                    } else {
+                        prune();
+                    }
+                });
+            });
+        });
+}
+
+}  // namespace SAVE_DAT_scr

@@ -1,0 +1,463 @@
+// Reading the main file back, key by key, into a record. Members missing from an element keep the element's
+// initial values; a member of the wrong JSON type is damage and fails the load.
+#include <nlohmann/json.hpp>
+#include <type_traits>
+
+#include "base/files.h"
+#include "record/game_clock.h"
+#include "record/paths.h"
+#include "record/save_files.h"
+
+namespace SAVE_DAT_scr {
+
+namespace {
+
+using Json = nlohmann::json;
+using record::SaveError;
+
+// Narrow fields wrap as the file holds them; enumerations keep the stored number.
+template <class T>
+T as(std::int64_t v) {
+    if constexpr (std::is_enum_v<T>) {
+        return static_cast<T>(static_cast<std::underlying_type_t<T>>(v));
+    } else {
+        return static_cast<T>(v);
+    }
+}
+
+std::int64_t integer(const Json& j, const char* what) {
+    if (j.is_number_integer()) return j.get<std::int64_t>();
+    if (j.is_number_unsigned()) return static_cast<std::int64_t>(j.get<std::uint64_t>());
+    if (j.is_boolean()) return j.get<bool>() ? 1 : 0;
+    throw SaveError(std::string("save file: not a whole number: ") + what);
+}
+
+std::int64_t member_int(const Json& o, const char* name, std::int64_t fallback) {
+    auto it = o.find(name);
+    return it == o.end() ? fallback : integer(*it, name);
+}
+bool member_bool(const Json& o, const char* name, bool fallback) {
+    auto it = o.find(name);
+    return it == o.end() ? fallback : integer(*it, name) != 0;
+}
+float member_float(const Json& o, const char* name, float fallback) {
+    auto it = o.find(name);
+    if (it == o.end()) return fallback;
+    if (!it->is_number()) throw SaveError(std::string("save file: not a number: ") + name);
+    return it->get<float>();
+}
+std::string member_text(const Json& o, const char* name, const std::string& fallback) {
+    auto it = o.find(name);
+    if (it == o.end() || it->is_null()) return fallback;
+    if (!it->is_string()) throw SaveError(std::string("save file: not a text: ") + name);
+    return it->get<std::string>();
+}
+const Json& member_array(const Json& o, const char* name) {
+    static const Json empty = Json::array();
+    auto it = o.find(name);
+    if (it == o.end() || it->is_null()) return empty;
+    if (!it->is_array()) throw SaveError(std::string("save file: not a list: ") + name);
+    return *it;
+}
+
+base::DateTime parse_date(const std::string& text) {
+    auto t = base::DateTime::parse_exact(text, "yyyyMMddHHmmss");
+    if (!t || text.size() != 14) throw SaveError("save file: bad date " + text);
+    return *t;
+}
+
+// The `target` list of a list key; nothing when the key is missing (after the container's warning).
+std::optional<Json> list(const record::SaveContainer& c, const std::string& key) {
+    const std::string* text = c.read_list_text(key);
+    if (!text) return std::nullopt;
+    auto j = Json::parse(*text, nullptr, false);
+    if (j.is_discarded() || !j.is_object()) throw SaveError("save file: list cannot be parsed: " + key);
+    auto t = j.find("target");
+    if (t == j.end() || t->is_null()) return Json::array();
+    if (!t->is_array()) throw SaveError("save file: list cannot be parsed: " + key);
+    return std::move(*t);
+}
+
+const Json& object(const Json& e) {
+    if (!e.is_object()) throw SaveError("save file: list element is not a record");
+    return e;
+}
+
+template <class T>
+std::vector<T> int_list(const record::SaveContainer& c, const std::string& key) {
+    std::vector<T> out;
+    if (auto l = list(c, key))
+        for (const auto& e : *l) out.push_back(as<T>(integer(e, key.c_str())));
+    return out;
+}
+
+std::vector<bool> bool_list(const record::SaveContainer& c, const std::string& key) {
+    std::vector<bool> out;
+    if (auto l = list(c, key))
+        for (const auto& e : *l) out.push_back(integer(e, key.c_str()) != 0);
+    return out;
+}
+
+GiftPtr gift(const Json& e) {
+    const auto& o = object(e);
+    auto g = std::make_shared<GIFT_T_0_2_50>();
+    g->unit_knd = as<CHAR_DATA_battle::UNIT_KND>(member_int(o, "unit_knd", 0));
+    g->server_knd = as<CHAR_DATA_cafe::WORKER_KND>(member_int(o, "server_knd", 0));
+    g->item_knd = as<ITEM_DATA::ITEM_KND>(member_int(o, "item_knd", 0));
+    g->dish_knd = as<DISH_DATA::DISH_KND>(member_int(o, "dish_knd", 0));
+    g->num = as<std::int32_t>(member_int(o, "num", 0));
+    g->category = as<GIFT_CATEGORY>(member_int(o, "category", 0));
+    g->knd_name = member_text(o, "knd_name", "");
+    return g;
+}
+
+const std::string DEFAULT_LIMIT = "20001010205050";
+
+UnitPtr unit(const Json& e) {
+    const auto& o = object(e);
+    auto u = std::make_shared<CHAR_DATA_battle::UNIT_DAT_T_0_2_40>(CHAR_DATA_battle::UNIT_KND::None);
+    u->ability_knd.clear();
+    if (o.contains("ability_knd")) {
+        for (const auto& a : member_array(o, "ability_knd"))
+            u->ability_knd.push_back(as<Ability_State::ABILITY_KND>(integer(a, "ability_knd")));
+    } else {
+        u->ability_knd.assign(4, as<Ability_State::ABILITY_KND>(0));
+    }
+    u->App_knd = as<CHAR_DATA_battle::UNIT_KND>(member_int(o, "App_knd", 0));
+    u->Base_knd = as<CHAR_DATA_battle::UNIT_KND>(member_int(o, "Base_knd", 0));
+    u->custom_name = member_text(o, "custom_name", "");
+    u->DISC_NUM(as<std::int32_t>(member_int(o, "DISC_NUM", 0)));
+    u->EXP = as<std::int32_t>(member_int(o, "EXP", 0));
+    u->get_flag = member_bool(o, "get_flag", false);
+    u->LV(as<std::int32_t>(member_int(o, "LV", 1)));
+    u->LV_cap = as<std::uint16_t>(member_int(o, "LV_cap", 0));
+    u->nature = as<CHAR_DATA_battle::NATURE_KND>(member_int(o, "nature", 0));
+    u->role_knd = as<CHAR_DATA_battle::ROLE_KND>(member_int(o, "role_knd", 0));
+    u->Spell_dat.clear();
+    for (const auto& s : member_array(o, "Spell_dat")) {
+        const auto& so = object(s);
+        const auto frame = as<std::int32_t>(member_int(so, "frame_num", -1));
+        auto slot = std::make_shared<CHAR_DATA_battle::UNIT_SPELL_DAT>(as<Spell_State::SPELL_KND>(0));
+        if (!u->Spell_dat.emplace(frame, slot).second) throw SaveError("save file: repeated spell slot");
+        slot->EXP = as<std::int32_t>(member_int(so, "EXP", 0));
+        slot->LV = as<std::int32_t>(member_int(so, "LV", 0));
+        slot->spell_knd = as<Spell_State::SPELL_KND>(member_int(so, "spell_knd", 0));
+        slot->use_flag = member_bool(so, "use_flag", true);
+    }
+    u->Status_knd = as<CHAR_DATA_battle::UNIT_KND>(member_int(o, "Status_knd", 0));
+    u->TIER(as<std::int32_t>(member_int(o, "TIER", 0)));
+    return u;
+}
+
+template <class T, class F>
+Grid<T> rows(const record::SaveContainer& c, const std::string& prefix, int most, F&& each) {
+    Grid<T> g;
+    for (int i = 0; i < most; ++i) {
+        const std::string key = prefix + std::to_string(i);
+        if (!c.contains(key)) break;
+        auto l = list(c, key);
+        std::vector<std::shared_ptr<T>> row;
+        for (const auto& e : *l) row.push_back(each(object(e)));
+        g.push_back(std::move(row));
+    }
+    return g;
+}
+
+MissionPtr mission(const Json& e) {
+    const auto& o = object(e);
+    auto m = std::make_shared<MISSION_SAVE_T>();
+    m->cnt = as<std::int32_t>(member_int(o, "cnt", 0));
+    m->complete_flag = member_bool(o, "complete_flag", false);
+    m->get_flag = member_bool(o, "get_flag", false);
+    m->Limit = make_time(parse_date(member_text(o, "Limit", DEFAULT_LIMIT)));
+    return m;
+}
+
+constexpr const char* MISSION_ROWS[] = {
+    "mission_clear_flag_EASY",    "mission_clear_flag_NORMAL", "mission_clear_flag_HARD", "mission_clear_flag_UNREAL",
+    "mission_clear_flag_EASY_EX", "mission_clear_flag_EXTRA",  "mission_clear_flag_AB_EX"};
+
+std::vector<FormationPtr> formations(const record::SaveContainer& c, const std::string& key) {
+    std::vector<FormationPtr> out;
+    if (auto l = list(c, key)) {
+        for (const auto& e : *l) {
+            const auto& o = object(e);
+            auto f = std::make_shared<FORMATION_DAT_T>();
+            f->name = member_text(o, "name", "");
+            for (const auto& k : member_array(o, "Unit_knd"))
+                f->Unit_knd.push_back(as<CHAR_DATA_battle::UNIT_KND>(integer(k, "Unit_knd")));
+            out.push_back(f);
+        }
+    }
+    return out;
+}
+
+void read(PLAYER_DAT_0_2_50_T& r, const record::SaveContainer& c) {
+    // Posts.
+    if (auto l = list(c, "post_dat")) {
+        for (const auto& e : *l) {
+            const auto& o = object(e);
+            auto p = std::make_shared<POST_BOX_T_0_2_50>();
+            p->index = as<std::int32_t>(member_int(o, "index", -1));
+            p->limit_time =
+                make_time(parse_date(member_text(o, "limit_time", TIME_SAVE_T(record::clock::local_now()).text())));
+            p->name = member_text(o, "name", "");
+            p->text = member_text(o, "text", "");
+            for (const auto& g : member_array(o, "gift_list")) p->gift_list.push_back(gift(g));
+            r.post_dat.push_back(p);
+        }
+    }
+    // Post index.
+    {
+        base::ordered_map<std::int32_t, base::DateTime> map;
+        if (auto l = list(c, "post_index")) {
+            for (const auto& e : *l) {
+                const auto& o = object(e);
+                const auto index = as<std::int32_t>(member_int(o, "index", -1));
+                if (!map.emplace(index, parse_date(member_text(o, "Limit", DEFAULT_LIMIT))).second)
+                    throw SaveError("save file: repeated post index");
+            }
+        }
+        r.post_index = std::move(map);
+    }
+    // Units.
+    {
+        base::ordered_map<std::int32_t, UnitPtr> map;
+        if (auto l = list(c, "Unit_dat")) {
+            for (const auto& e : *l) {
+                auto u = unit(e);
+                if (!map.emplace(static_cast<std::int32_t>(u->Base_knd), u).second)
+                    throw SaveError("save file: repeated unit");
+            }
+        }
+        r.Unit_dat = std::move(map);
+    }
+    r.Wall_X_dat = rows<WALL_SAVE_T_0_2_30>(c, "Wall_X_dat_", 16, [](const Json& o) {
+        auto w = std::make_shared<WALL_SAVE_T_0_2_30>();
+        w->knd = as<ITEM_DATA::WALL_KND>(member_int(o, "knd", 3));
+        w->furniture_knd = as<ITEM_DATA::FURNITURE_KND>(member_int(o, "furniture_knd", 0));
+        w->deco_knd = as<ITEM_DATA::FURNITURE_KND>(member_int(o, "deco_knd", 0));
+        return w;
+    });
+    r.Wall_Y_dat = rows<WALL_SAVE_T_0_2_30>(c, "Wall_Y_dat_", 14, [](const Json& o) {
+        auto w = std::make_shared<WALL_SAVE_T_0_2_30>();
+        w->knd = as<ITEM_DATA::WALL_KND>(member_int(o, "knd", 3));
+        w->furniture_knd = as<ITEM_DATA::FURNITURE_KND>(member_int(o, "furniture_knd", 0));
+        w->deco_knd = as<ITEM_DATA::FURNITURE_KND>(member_int(o, "deco_knd", 0));
+        return w;
+    });
+    r.Furniture_dat = rows<FURNITURE_SAVE_T_0_2_30>(c, "Furniture_dat_", 16, [](const Json& o) {
+        auto f = std::make_shared<FURNITURE_SAVE_T_0_2_30>(ITEM_DATA::FURNITURE_KND::None, CAFE_DATA::DIRECTION::FRONT);
+        f->base_time = make_time(parse_date(member_text(o, "base_time", DEFAULT_LIMIT)));
+        f->deco_knd = as<ITEM_DATA::FURNITURE_KND>(member_int(o, "deco_knd", 0));
+        f->direction = as<CAFE_DATA::DIRECTION>(member_int(o, "direction", 0));
+        f->dish = as<DISH_DATA::DISH_KND>(member_int(o, "dish", 0));
+        f->grenn_bar_val = member_float(o, "grenn_bar_val", 0.0f);
+        f->knd = as<ITEM_DATA::FURNITURE_KND>(member_int(o, "knd", 0));
+        f->status = as<ITEM_DATA::FURNITURE_STATE>(member_int(o, "status", 0));
+        return f;
+    });
+    r.GAME_version = c.read_int("GAME_version", 0);
+    r.New_flag = bool_list(c, "New_flag");
+    r.Screen_Rotaion_flag = bool_list(c, "Screen_Rotaion_flag");
+    r.Battle_Speed = as<std::uint8_t>(c.read_int("Battle_Speed", 0));
+    {
+        base::ordered_map<ITEM_DATA::LIMIT_ITEM_KND, std::uint16_t> map;
+        std::int32_t k = 0;
+        for (auto v : int_list<std::uint16_t>(c, "Limit_Item_num"))
+            map.insert_or_assign(static_cast<ITEM_DATA::LIMIT_ITEM_KND>(k++), v);
+        r.Limit_Item_num = std::move(map);
+    }
+    {
+        std::vector<StagePtr> stages;
+        if (auto l = list(c, "stage_dat")) {
+            for (const auto& e : *l) {
+                const auto& o = object(e);
+                auto s = std::make_shared<STAGE_DAT_T>();
+                s->clear_flag.clear();
+                for (const auto& f : member_array(o, "clear_flag"))
+                    s->clear_flag.push_back(integer(f, "clear_flag") != 0);
+                s->talk_skip_flag = member_bool(o, "talk_skip_flag", false);
+                for (int d = 0; d < 7; ++d) {
+                    const auto& row = member_array(o, MISSION_ROWS[d]);
+                    if (row.size() < 3) throw SaveError("save file: short stage mission list");
+                    for (int m = 0; m < 3; ++m)
+                        s->mission_clear_flag[static_cast<std::size_t>(d)][static_cast<std::size_t>(m)] =
+                            integer(row[static_cast<std::size_t>(m)], "mission") != 0;
+                }
+                stages.push_back(s);
+            }
+        }
+        r.stage_dat = std::move(stages);
+    }
+    {
+        std::vector<WorkerSavePtr> team;
+        if (auto l = list(c, "Worker_Cheam_list")) {
+            for (const auto& e : *l) {
+                const auto& o = object(e);
+                auto w = std::make_shared<WORKER_SAVE_T>();
+                w->knd = as<CHAR_DATA_cafe::WORKER_KND>(member_int(o, "knd", 0));
+                const auto& g = member_array(o, "grid_XY");
+                for (std::size_t i = 0; i < 2 && i < g.size(); ++i)
+                    w->grid_XY[i] = as<std::int32_t>(integer(g[i], "grid_XY"));
+                w->state = as<Worker_base::WORKER_STATE>(member_int(o, "state", 0));
+                const auto& t = member_array(o, "target_XY");
+                for (std::size_t i = 0; i < 2 && i < t.size(); ++i)
+                    w->target_XY[i] = as<std::int32_t>(integer(t[i], "target_XY"));
+                w->direction = as<CAFE_DATA::DIRECTION>(member_int(o, "direction", 0));
+                team.push_back(w);
+            }
+        }
+        r.Worker_Cheam_list = std::move(team);
+    }
+    r.Floor_dat = rows<FLOOR_SAVE_T>(c, "Floor_dat_", 16, [](const Json& o) {
+        auto f = std::make_shared<FLOOR_SAVE_T>();
+        f->knd = as<ITEM_DATA::FLOOR_KND>(member_int(o, "knd", 5));
+        f->direction = as<CAFE_DATA::DIRECTION>(member_int(o, "direction", 0));
+        return f;
+    });
+    r.Ad_Power = c.read_int("Ad_Power", 0);
+    r.Ad_cnt = as<std::uint16_t>(c.read_int("Ad_cnt", 0));
+    r.Ad_Use_cnt = int_list<std::uint16_t>(c, "Ad_Use_cnt");
+    r.Gacha_Point = c.read_int("Gacha_Point", 0);
+    r.first_flag = c.read_bool("first_flag", r.first_flag);
+    r.tutorial_cafe_main = c.read_bool("tutorial_cafe_main", false);
+    r.tutorial_cafe_layout = c.read_bool("tutorial_cafe_layout", false);
+    r.BGM_val = c.read_float("BGM_val", 0.0f);
+    r.SE_val = c.read_float("SE_val", 0.0f);
+    r.Day_change_flag = c.read_bool("Day_change_flag", false);
+    r.Week_change_flag = c.read_bool("Week_change_flag", false);
+    r.Month_change_flag = c.read_bool("Month_change_flag", false);
+    r.LastCafe_date = make_time(parse_date(c.read_text("LastCafe_date", "")));
+    r.Next_Day = make_time(parse_date(c.read_text("Next_Day", "")));
+    r.Next_Monday = make_time(parse_date(c.read_text("Next_Monday", "")));
+    r.Next_Month = make_time(parse_date(c.read_text("Next_Month", "")));
+    r.LastLogin_date = make_time(parse_date(c.read_text("LastLogin_date", "")));
+    r.Stamina_update = make_time(parse_date(c.read_text("Stamina_update", "")));
+    r.cafe_name = c.read_text("cafe_name", "");
+    r.cafe_lv = c.read_int("cafe_lv", 0);
+    r.cafe_exp = c.read_int("cafe_exp", 0);
+    r.stamina_now = c.read_int("stamina_now", 0);
+    r.unit_exp = c.read_int("unit_exp", 0);
+    r.cafe_money = c.read_int("cafe_money", 0);
+    r.battle_money = c.read_int("battle_money", 0);
+    r.gem = c.read_int("gem", r.gem);
+    r.cafe_lvup_flag = c.read_bool("cafe_lvup_flag", false);
+    r.plate_now = c.read_int("plate_now", 0);
+    r.Popular_now_val = c.read_int("Popular_now_val", 0);
+    auto missions = [&](const char* key) {
+        std::vector<MissionPtr> out;
+        if (auto l = list(c, key))
+            for (const auto& e : *l) out.push_back(mission(e));
+        return out;
+    };
+    r.Daily_mission_save_dat = missions("Daily_mission_save_dat");
+    r.Weekly_mission_save_dat = missions("Weekly_mission_save_dat");
+    r.Normal_mission_save_dat = missions("Normal_mission_save_dat");
+    r.Item_Normal = int_list<std::uint16_t>(c, "Item_Normal");
+    {
+        std::vector<ChipPtr> chips;
+        if (auto l = list(c, "Item_Spell_Chip")) {
+            for (const auto& e : *l) {
+                const auto& o = object(e);
+                auto chip = std::make_shared<ITEM_DATA::SPELL_CHIP_T>();
+                const auto& f = member_array(o, "frame_num");
+                for (std::size_t i = 0; i < f.size() && i < chip->frame_num.size(); ++i)
+                    chip->frame_num[i] = as<std::uint8_t>(integer(f[i], "frame_num"));
+                chips.push_back(chip);
+            }
+        }
+        r.Item_Spell_Chip = std::move(chips);
+    }
+    r.have_Furniture = int_list<std::uint16_t>(c, "have_Furniture");
+    r.have_Floor = int_list<std::uint16_t>(c, "have_Floor");
+    r.have_Wall = int_list<std::uint16_t>(c, "have_Wall");
+    if (auto l = list(c, "Worker_dat")) {
+        std::vector<WorkerPtr> staff;
+        for (const auto& e : *l) {
+            const auto& o = object(e);
+            auto w = std::make_shared<CHAR_DATA_cafe::WORKER_DAT_T>(CHAR_DATA_cafe::WORKER_KND::None);
+            w->custom_name = member_text(o, "custom_name", "");
+            w->LV = as<std::int32_t>(member_int(o, "LV", 1));
+            w->LV_cap = as<std::int32_t>(member_int(o, "LV_cap", 9));
+            w->HAVE_NUM(as<std::uint8_t>(member_int(o, "Have_num", 0)));
+            w->exp = as<std::int32_t>(member_int(o, "exp", 0));
+            w->Lock_flag = member_bool(o, "Lock_flag", false);
+            w->app_flag = member_bool(o, "app_flag", false);
+            staff.push_back(w);
+        }
+        r.Worker_dat = std::move(staff);
+    }
+    {
+        std::vector<DishPtr> dishes;
+        if (auto l = list(c, "Dish_dat")) {
+            for (const auto& e : *l) {
+                const auto& o = object(e);
+                auto d = std::make_shared<DISH_DATA::DISH_DAT_T>();
+                d->Have_num = as<std::int32_t>(member_int(o, "Have_num", 0));
+                d->LV = as<std::int32_t>(member_int(o, "LV", 1));
+                d->EXP = as<std::int32_t>(member_int(o, "EXP", 0));
+                dishes.push_back(d);
+            }
+        }
+        r.Dish_dat = std::move(dishes);
+    }
+    {
+        std::vector<CateringPtr> list_out;
+        if (auto l = list(c, "Catering_dat")) {
+            for (const auto& e : *l) {
+                const auto& o = object(e);
+                auto d = std::make_shared<CATERING_DAT_T>(as<DISH_DATA::DISH_KND>(member_int(o, "knd", 0)));
+                d->NUM = as<std::int32_t>(member_int(o, "NUM", 0));
+                d->ORDER = as<std::int32_t>(member_int(o, "ORDER", 0));
+                list_out.push_back(d);
+            }
+        }
+        r.Catering_dat = std::move(list_out);
+    }
+    r.Catering_priority_Top_flag = c.read_bool("Catering_priority_Top_flag", false);
+    r.unit_formation_num = c.read_int("unit_formation_num", 0);
+    r.Unit_Formation_01 = formations(c, "Unit_Formation_01");
+    r.Unit_Formation_02 = formations(c, "Unit_Formation_02");
+    r.Unit_Formation_03 = formations(c, "Unit_Formation_03");
+    r.Unit_Formation_04 = formations(c, "Unit_Formation_04");
+    r.Unit_Formation_06 = formations(c, "Unit_Formation_06");
+    r.Unit_Formation_09 = formations(c, "Unit_Formation_09");
+    r.now_sel_formation_01 = c.read_int("now_sel_formation_01", r.now_sel_formation_01);
+    r.now_sel_formation_02 = c.read_int("now_sel_formation_02", r.now_sel_formation_02);
+    r.now_sel_formation_03 = c.read_int("now_sel_formation_03", r.now_sel_formation_03);
+    r.now_sel_formation_04 = c.read_int("now_sel_formation_04", r.now_sel_formation_04);
+    r.now_sel_formation_06 = c.read_int("now_sel_formation_06", r.now_sel_formation_06);
+    r.now_sel_formation_09 = c.read_int("now_sel_formation_09", r.now_sel_formation_09);
+    r.Auto_Battle_flag = c.read_bool("Auto_Battle_flag", false);
+    r.BATTLE_flag = c.read_bool("BATTLE_flag", false);
+    r.BATTLE_path = c.read_text("BATTLE_path", "");
+    r.BATTLE_diff = as<GAME_DATA::DIFF_KND>(c.read_int("BATTLE_diff", 0));
+    {
+        base::ordered_map<std::string, std::uint8_t> map;
+        if (auto l = list(c, "Stage_chalenge_num")) {
+            for (const auto& e : *l) {
+                const auto& o = object(e);
+                if (!map.emplace(member_text(o, "name", ""), as<std::uint8_t>(member_int(o, "cnt", 0))).second)
+                    throw SaveError("save file: repeated stage challenge");
+            }
+        }
+        r.Stage_chalenge_num = std::move(map);
+    }
+}
+
+}  // namespace
+
+void Decode_SAVE_DAT(PLAYER_DAT_0_2_50_T& rec, std::string_view bytes) {
+    record::SaveContainer c;
+    c.decode(bytes);
+    read(rec, c);
+}
+
+void Input_SAVE_DAT(PLAYER_DAT_0_2_50_T& rec, const std::string& file_name) {
+    record::SaveContainer c;
+    c.load(record::save_path(file_name));
+    read(rec, c);
+}
+
+}  // namespace SAVE_DAT_scr
