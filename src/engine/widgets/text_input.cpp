@@ -118,8 +118,10 @@ void TextInput::focus() {
     focused_field() = Ref<TextInput>(this);
     blink_ = 0.0f;
     if (auto& f = text_services().start_text_input) {
-        const glm::vec2 c = glm::vec2(object().world_position()) + glm::vec2(800.0f, 450.0f);
-        f(c - object().size * 0.5f, c + object().size * 0.5f);
+        // Where it was last drawn, in canvas pixels from the bottom-left.
+        const glm::vec2 a = glm::vec2(last_matrix_ * glm::vec3(last_rect_.min, 1.0f)) + glm::vec2(800.0f, 450.0f);
+        const glm::vec2 b = glm::vec2(last_matrix_ * glm::vec3(last_rect_.max, 1.0f)) + glm::vec2(800.0f, 450.0f);
+        f(glm::min(a, b), glm::max(a, b));
     }
 }
 
