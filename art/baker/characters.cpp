@@ -552,7 +552,7 @@ void add_character(std::vector<Asset>& out, const std::string& dir, const std::s
 }  // namespace
 
 void add_characters(std::vector<Asset>& out) {
-    CHAR_DATA_battle::Set_Unit_base_dat();
+    if (!CHAR_DATA_battle::is_filled()) CHAR_DATA_battle::Set_Unit_base_dat();
     for (auto k : CHAR_DATA_battle::UNIT_KND_ALL()) {
         if (k == CHAR_DATA_battle::UNIT_KND::None || k == CHAR_DATA_battle::UNIT_KND::Test) continue;
         add_character(out, "Img/Battle/CHAR", CHAR_DATA_battle::Out_Unit_base_dat(k).file_name, false, 0, false);
