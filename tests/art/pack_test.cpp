@@ -138,10 +138,20 @@ TEST_F(Pack, MusicRunsPastItsLoopEndAndNothingClips) {
         SNDFILE* f = sf_open(path.c_str(), SFM_READ, &info);
         ASSERT_NE(f, nullptr) << path;
         const double seconds = static_cast<double>(info.frames) / info.samplerate;
-        EXPECT_GT(seconds, std::stod(row.at(2)) + 1.0) << row.at(1);
+        const double end = std::stod(row.at(2)), loop = std::stod(row.at(3));
+        EXPECT_GT(seconds, end + 1.0) << row.at(1);
         std::vector<float> buf(static_cast<std::size_t>(info.frames * info.channels));
         sf_readf_float(f, buf.data(), info.frames);
         sf_close(f);
+        // The second after the loop end sounds as the second after the loop start, so the jump back is seamless.
+        const int rate = info.samplerate;
+        double diff = 0, energy = 0;
+        for (int i = 0; i < rate; ++i) {
+            const float a = buf.at(static_cast<std::size_t>((loop + 0.5) * rate) + static_cast<std::size_t>(i));
+            const float b = buf.at(static_cast<std::size_t>((end + 0.5) * rate) + static_cast<std::size_t>(i));
+            diff += static_cast<double>(a - b) * (a - b), energy += static_cast<double>(a) * a;
+        }
+        EXPECT_LT(diff, 0.05 * energy) << row.at(1) << " does not loop seamlessly";
         float peak = 0;
         for (float x : buf) peak = std::max(peak, std::abs(x));
         EXPECT_LT(peak, 1.0f) << row.at(1);
