@@ -109,6 +109,7 @@ int main(int argc, char** argv) {
         }
         std::filesystem::create_directories(sheets_dir);
         groups["Staff_views"] = bake::write_character_previews(sheets_dir + "/views");
+        groups["Effect_stills"] = bake::write_effect_previews(sheets_dir + "/effects");
         for (const auto& [g, items] : groups) bake::write_contact_sheets(items, sheets_dir + "/" + g, 200, 8, 48);
         std::printf("virelle_bake: sheets in %s\n", sheets_dir.c_str());
     }
