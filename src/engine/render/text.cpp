@@ -167,10 +167,18 @@ void Fonts::shutdown() {
 
 void Fonts::raster_scale(float scale) {
     FontState& st = fonts_state();
-    // Quarter steps, so a window dragged wider does not draw a new atlas on every frame.
-    scale = std::clamp(std::round(scale * 4.0f) / 4.0f, 0.25f, 4.0f);
+    // Steps of 1/20, close enough to the window's scale to stay sharp, coarse enough that a window dragged wider
+    // does not redraw the glyphs on every frame.
+    scale = std::clamp(std::round(scale * 20.0f) / 20.0f, 0.25f, 4.0f);
     if (scale == st.raster_scale) return;
     st.raster_scale = scale;
+    // Every text is laid out again at the new scale, so the old glyphs go.
+    if (st.textures)
+        for (const Page& p : st.pages) st.textures->destroy(p.id);
+    st.pages.clear();
+    st.glyphs.clear();
+    st.advances.clear();
+    st.faces.clear();
     ++st.generation;
 }
 

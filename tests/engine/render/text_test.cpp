@@ -202,5 +202,8 @@ TEST_F(TextTest, HighDensityWindowsDrawFinerGlyphsAtTheSameCanvasSize) {
     const float w2 = f.vertices[1].x - f.vertices[0].x;
     EXPECT_NEAR(w2, w1 * 2.0f, 2.0f);      // the same share of the canvas, drawn from a picture twice as large
     EXPECT_EQ(std::fmod(w2, 1.0f), 0.0f);  // whole window pixels: one texel per pixel
+    EXPECT_EQ(Fonts::atlas_pages(), 1u);   // the glyphs of the old scale are gone
+    Fonts::raster_scale(0.853f);           // a 1366 x 768 window
+    EXPECT_FLOAT_EQ(Fonts::raster_scale(), 0.85f);
     Fonts::raster_scale(1.0f);
 }
