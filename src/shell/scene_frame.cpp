@@ -148,15 +148,8 @@ void start(const ShellStart& s) {
         });
     }
 
-    // Unit and staff tables before the record (a new record reads them), every table before the first scene list.
-    CHAR_DATA_battle::Set_Unit_base_dat();
-    CHAR_DATA_cafe::Set_Worker_base_dat();
+    // The catalogues are filled by the program before this (a new record reads the unit and staff tables).
     if (!SAVE_DAT_scr::SAVE_DAT) SAVE_DAT_scr::Create_Records();
-    ITEM_DATA::Ini_ITEM_DATA();
-    DISH_DATA::Ini_Dish_knd_dat();
-    Spell_State::fill_spell_catalog();
-    Effect_dat::fill_effect_catalog();
-    STAGE_DAT::Fill_Stage_Catalogue();
     SE_control::Setup_SEdat();
     BGM_control::Setup_BGMdat();
 
