@@ -54,8 +54,9 @@ std::string find_pack() {
 GameApp::GameApp(GameOptions options) : options_(std::move(options)) {}
 
 GameApp::~GameApp() {
-    runner_.reset();
+    // Scene objects may hold textures of the window: they go first.
     engine::World::get().reset();
+    runner_.reset();
 }
 
 void GameApp::prepare_data_dir() {

@@ -1,6 +1,13 @@
 // A scene that holds one of every widget in the game's theme, to look at and to try.
 #include "tools/engine_test_scene.h"
 
+#include <cmath>
+
+#include "base/files.h"
+#include "base/log.h"
+#include "engine/animation/model.h"
+#include "engine/animation/particles_effect.h"
+#include "engine/scene/time.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/canvas.h"
@@ -30,9 +37,67 @@ public:
     }
 };
 
+// A unit that goes through its motions beside a magic circle that plays again whenever it ends, and a staff
+// figure seen from behind as a black silhouette.
+class Figures : public engine::Component {
+public:
+    std::unique_ptr<engine::animation::ParticleTextures> textures;
+    engine::Ref<engine::animation::Model> Unit_model;
+    engine::Ref<engine::animation::Effect> Circle_effect;
+    float clock = 0.0f;
+    void update() override {
+        clock += engine::time::delta();
+        if (Circle_effect && !Circle_effect->alive()) Circle_effect->play();
+        // Standing, then an attack every four seconds.
+        if (Unit_model) Unit_model->set_int("MOTION_STATE", std::fmod(clock, 4.0f) >= 2.0f ? 3 : 0);
+    }
+};
+
+void add_figures(engine::Object& root, const EngineTestAssets& assets) {
+    namespace anim = engine::animation;
+    if (assets.pack_dir.empty() || !assets.textures) return;
+    auto read = [dir = assets.pack_dir](const std::string& address) {
+        return base::files::read(base::files::join(dir, address)).value_or(std::string());
+    };
+    const std::string unit = "Img/Battle/CHAR/Aoji_QZ/Aoji_QZ", staff = "Img/Cafe/CHAR/Aoji_QZ/Aoji_QZ";
+    const std::string unit_model = read(unit + ".prefab"), staff_model = read(staff + ".prefab");
+    const std::string circle = read("Effect/Battle_eff/Magic_Circle/Magic_Circle.asset");
+    if (unit_model.empty() || staff_model.empty() || circle.empty()) {
+        base::log::warning("engine test: the pack has no figures");
+        return;
+    }
+    auto& holder = root.add_child("Figures");
+    auto& f = holder.add<Figures>();
+    f.textures = std::make_unique<anim::ParticleTextures>(*assets.textures, read);
+
+    auto& fx = holder.add_child("Circle_effect");
+    fx.position = {-250, -290, 0};
+    fx.scale = glm::vec3(100);
+    auto& effect = fx.add<anim::Effect>(anim::load_effect(circle, f.textures->source()));
+    effect.play();
+    f.Circle_effect = engine::Ref<anim::Effect>(&effect);
+
+    auto& u = holder.add_child("Unit_model");
+    u.position = {-250, -190, 0};
+    u.scale = glm::vec3(300);
+    auto& model = u.add<anim::Model>(anim::load_model(unit_model, *assets.textures),
+                                     anim::load_controller(read(unit + "_anim.controller")));
+    f.Unit_model = engine::Ref<anim::Model>(&model);
+
+    auto& s = holder.add_child("Staff_model");
+    s.position = {-40, -250, 0};
+    s.scale = {-600, 600, 600};  // mirrored
+    auto& staff_figure = s.add<anim::Model>(anim::load_model(staff_model, *assets.textures),
+                                            anim::load_controller(read(staff + "_anim.controller")));
+    staff_figure.set_float("para_X", 1.0f);
+    staff_figure.set_float("para_Y", -1.0f);
+    staff_figure.speed(0.375f);
+    staff_figure.color({0.0f, 0.0f, 0.0f, 0.6f});
+}
+
 }  // namespace
 
-void build_engine_test(engine::Scene& scene) {
+void build_engine_test(engine::Scene& scene, const EngineTestAssets& assets) {
     auto& root = scene.add("Canvas");
     root.add<engine::Canvas>("UI");
     root.size = {1600, 900};
@@ -70,6 +135,8 @@ void build_engine_test(engine::Scene& scene) {
               ui::scroll(640, 600, ui::column_of({.gap = 12, .width = 620}, std::move(rows))).named("Mission_list"))
         .at(330, -60)
         .mount(root);
+
+    add_figures(root, assets);
 
     ui::modal(
         {.title = "スタミナ回復", .width = 900},
