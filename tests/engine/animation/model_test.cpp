@@ -202,6 +202,16 @@ TEST_F(ModelTest, TintAndSortingReachEveryDrawnPart) {
     EXPECT_NEAR(min_x, 600.0f, 0.01f);
     EXPECT_NEAR(max_x, 1200.0f, 0.01f);
 
+    // A copy of the object (a template's instance) has a model of its own.
+    Object& copy = m.object().clone(World::get().active_scene().root());
+    Model* twin = copy.get<Model>();
+    ASSERT_NE(twin, nullptr);
+    EXPECT_EQ(twin->color(), m.color());
+    twin->color(render::WHITE);
+    twin->set_int("MOTION_STATE", 3);
+    EXPECT_EQ(m.color().r, 0.0f);
+    EXPECT_EQ(m.current_motion()->name, "STANBY");
+
     list.clear();
     m.sorting_layer("UI");
     m.sorting_order(10000 + 5);
