@@ -4,6 +4,7 @@
 #include <glib.h>
 
 #include <cmath>
+#include <filesystem>
 #include <map>
 #include <nlohmann/json.hpp>
 
@@ -68,9 +69,10 @@ Look look_for(const std::string& file) {
                                                 : "flask";
     } else if (has(file, "Rei_Kun")) {
         L.family = Family::Robot;
-    } else if (has(file, "Tri_Element") || has(file, "ink")) {
+    } else if (has(file, "Tri_Element") || has(file, "ink") || has(file, "Ink")) {
         L.family = Family::Ink;
         L.element = has(file, "Tri") ? "FIRE" : "DARK";
+        if (has(file, "bird")) L.prop = "beak";
     }
     if (has(file, "Xmas") && L.family == Family::Human) L.hat = "santa", L.outfit = "#d94a4a";
     if (has(file, "COOKING")) L.hat = "chef", L.outfit = "#fff6e5", L.prop = "none";
@@ -214,12 +216,12 @@ std::vector<PartDef> build_parts(const Look& L) {
     if (L.family == Family::Human || L.family == Family::Fairy) {
         const double k = L.family == Family::Fairy ? 0.8 : 1.0;
         const double hip = -110 * k, shoulder = -235 * k, neck = -250 * k;
-        p.push_back({"hair_back", "head", 0, 0, hair_back_svg(L), 0, 9});  // shares the head's pivot
+        p.push_back({"hair_back", "head", 0, 0, hair_back_svg(L), 0, 9});
         if (L.family == Family::Fairy) {
             const std::string w = "#e8f4ff";
-            p.push_back({"wing_L", "body", -20, -200 * k,
+            p.push_back({"wing_L", "body", -20, -90 * k,
                          path("M0,0 C-120,-120 -200,-60 -150,10 C-110,60 -40,30 0,0Z", {w + "", ink, 6, 1}), 1, 8});
-            p.push_back({"wing_R", "body", 20, -200 * k,
+            p.push_back({"wing_R", "body", 20, -90 * k,
                          path("M0,0 C120,-120 200,-60 150,10 C110,60 40,30 0,0Z", {w, ink, 6, 1}), 1, 8});
         }
         for (int side : {-1, 1}) {
@@ -249,7 +251,8 @@ std::vector<PartDef> build_parts(const Look& L) {
                      -1});
         p.push_back({"head_back", "body", 0, neck - hip, head_back_svg(L), -1, 7});
         if (L.hat != "none") p.push_back({"hat", "head", 0, -232, hat_svg(L), 6, 10});
-        if (L.prop != "none") p.push_back({"prop", "arm_R", 0, 92 * k, prop_svg(L, k), 8, 3});
+        // Held tilted outwards, so the prop never hides the face.
+        if (L.prop != "none") p.push_back({"prop", "arm_R", 0, 92 * k, group("rotate(32)", prop_svg(L, k)), 8, 3});
         return p;
     }
     const std::string c = L.family == Family::Robot ? "#9fb4d8" : el_colour(L);
@@ -338,8 +341,7 @@ std::string figure_svg(const std::vector<PartDef>& parts, bool back, const std::
     return s;
 }
 
-// Parts reach further up from their pivot (heads, raised props) than down (legs, arms): the pivot sits low.
-constexpr int kCell = 512, kCols = 4, kPivotY = 352;
+constexpr int kCell = 512, kCols = 4;
 
 struct Sheet {
     std::string svg;
@@ -347,7 +349,7 @@ struct Sheet {
     json parts = json::array();
 };
 
-// Every part in its own cell, its pivot centred across and low in the cell.
+// Every part in its own cell with its pivot at the cell centre.
 Sheet sprite_sheet(const std::vector<PartDef>& parts, double ppu, double origin_above_feet) {
     Sheet sh;
     const int n = static_cast<int>(parts.size());
@@ -357,14 +359,15 @@ Sheet sprite_sheet(const std::vector<PartDef>& parts, double ppu, double origin_
     for (int i = 0; i < n; ++i) {
         const auto& p = parts[static_cast<std::size_t>(i)];
         const int cx = (i % kCols) * kCell, cy = (i / kCols) * kCell;
-        // Each cell clips its part, so a part that reaches past its cell never shows up in a neighbour's.
-        body += fmt::format(R"(<svg x="{}" y="{}" width="{}" height="{}" overflow="hidden">)", cx, cy, kCell, kCell) +
-                group(fmt::format("translate({},{})", kCell / 2, kPivotY), p.svg) + "</svg>";
+        // Hanging parts keep their pivot near the cell's top, wings in the middle, the rest near the bottom.
+        const bool hangs = p.name.rfind("arm", 0) == 0 || p.name.rfind("leg", 0) == 0;
+        const int pivot_y = hangs ? 64 : p.name.rfind("wing", 0) == 0 ? 300 : 448;
+        body += group(fmt::format("translate({},{})", cx + kCell / 2, cy + pivot_y), p.svg);
         const bool root_child = p.parent == "root";
         json part = {{"name", p.name},
                      {"parent", p.parent},
                      {"rect", {cx, cy, kCell, kCell}},
-                     {"pivot", {kCell / 2, kPivotY}},
+                     {"pivot", {kCell / 2, pivot_y}},
                      {"position", {p.px / ppu, -(p.py + (root_child ? origin_above_feet : 0)) / ppu}},
                      {"rotation", 0.0},
                      {"scale", {1.0, 1.0}},
@@ -569,7 +572,7 @@ void add_characters(std::vector<Asset>& out) {
         const auto parts = build_parts(L);
         const std::string dir = "Img/Talk_img/" + opus + "/" + name + "/Talk_" + opus + "_" + name;
         out.push_back(picture(dir + "_Stand.png", 512, 768,
-                              doc(512, 768, group("translate(256,740) scale(1.15)", figure_svg(parts, false)))));
+                              doc(512, 768, group("translate(256,748) scale(1.2)", figure_svg(parts, false)))));
         for (int face = 1; face <= 4; ++face) {
             const std::string head = head_svg(L, face);
             const std::string s =
@@ -579,6 +582,28 @@ void add_characters(std::vector<Asset>& out) {
             out.push_back(picture(fmt::format("{}_{:02}.png", dir, face), 256, 256, doc(256, 256, s)));
         }
     }
+}
+
+}  // namespace bake
+
+namespace bake {
+
+std::vector<SheetItem> write_character_previews(const std::string& dir) {
+    std::vector<SheetItem> items;
+    CHAR_DATA_cafe::Set_Worker_base_dat();
+    std::filesystem::create_directories(dir);
+    for (auto k : CHAR_DATA_cafe::WORKER_KND_ALL()) {
+        if (k == CHAR_DATA_cafe::WORKER_KND::None) continue;
+        const std::string file = CHAR_DATA_cafe::Out_Worker_base_dat(k)->file_name;
+        const auto parts = build_parts(look_for(file));
+        const std::string svg = doc(1024, 768,
+                                    group("translate(256,700)", figure_svg(parts, false)) +
+                                        group("translate(768,700)", figure_svg(parts, true)));
+        const std::string path = dir + "/" + file + "_front_back.png";
+        write_file(path, svg_to_png(svg, 1024, 768));
+        items.push_back({file + " front / rear", path});
+    }
+    return items;
 }
 
 }  // namespace bake

@@ -54,6 +54,7 @@ std::string find_pack() {
 GameApp::GameApp(GameOptions options) : options_(std::move(options)) {}
 
 GameApp::~GameApp() {
+    if (on_shutdown) on_shutdown();
     // Scene objects may hold textures of the window: they go first.
     engine::World::get().reset();
     runner_.reset();

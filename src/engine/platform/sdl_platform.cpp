@@ -2,6 +2,7 @@
 #include <SDL2/SDL_image.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -245,6 +246,7 @@ public:
         const DriverAllocations driver;
         if (headless_) setenv("SDL_VIDEODRIVER", "offscreen", 1);
         SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+        SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");  // compositions longer than 32 bytes arrive whole
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
@@ -442,6 +444,13 @@ private:
                 ev.edit_length = e.edit.length;
                 if (ev.edit_length < 0) ev.edit_length = 0;
                 if (ev.edit_start > utf8_length(e.edit.text)) ev.edit_start = utf8_length(e.edit.text);
+                break;
+            case SDL_TEXTEDITING_EXT:
+                ev.kind = EventKind::TextEditing;
+                ev.text = e.editExt.text ? e.editExt.text : "";
+                SDL_free(e.editExt.text);
+                ev.edit_start = std::clamp(e.editExt.start, 0, utf8_length(ev.text.c_str()));
+                ev.edit_length = std::max(e.editExt.length, 0);
                 break;
             case SDL_KEYDOWN:
             case SDL_KEYUP:
