@@ -10,8 +10,12 @@ namespace {
 std::string art_folder = VIRELLE_ART_DIR;
 }
 
-void set_art_dir(const std::string& dir) { art_folder = dir; }
-const std::string& art_dir() { return art_folder; }
+void set_art_dir(const std::string& dir) {
+    art_folder = dir;
+}
+const std::string& art_dir() {
+    return art_folder;
+}
 
 Asset picture(const std::string& address, int w, int h, const std::string& svg) {
     return {address, std::string(kPictureVersion) + "|png|" + std::to_string(w) + "x" + std::to_string(h) + "|" + svg,

@@ -15,7 +15,9 @@ struct Memory {
     sf_count_t pos = 0;
 };
 
-sf_count_t mem_length(void* user) { return static_cast<sf_count_t>(static_cast<Memory*>(user)->bytes.size()); }
+sf_count_t mem_length(void* user) {
+    return static_cast<sf_count_t>(static_cast<Memory*>(user)->bytes.size());
+}
 sf_count_t mem_seek(sf_count_t offset, int whence, void* user) {
     auto* m = static_cast<Memory*>(user);
     sf_count_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? m->pos : static_cast<sf_count_t>(m->bytes.size());
@@ -37,7 +39,9 @@ sf_count_t mem_write(const void* ptr, sf_count_t count, void* user) {
     m->pos += count;
     return count;
 }
-sf_count_t mem_tell(void* user) { return static_cast<Memory*>(user)->pos; }
+sf_count_t mem_tell(void* user) {
+    return static_cast<Memory*>(user)->pos;
+}
 
 }  // namespace
 

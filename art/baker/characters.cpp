@@ -4,6 +4,7 @@
 #include <glib.h>
 
 #include <cmath>
+#include <filesystem>
 #include <map>
 #include <nlohmann/json.hpp>
 
@@ -22,7 +23,9 @@ using nlohmann::json;
 
 namespace {
 
-bool has(const std::string& s, const char* p) { return s.find(p) != std::string::npos; }
+bool has(const std::string& s, const char* p) {
+    return s.find(p) != std::string::npos;
+}
 
 enum class Family { Human, Fairy, Ghost, Weapon, Robot, Ink };
 
@@ -59,12 +62,17 @@ Look look_for(const std::string& file) {
         L.family = Family::Weapon;
         const auto us = file.find('_');
         L.element = letter(us + 1);
-        L.prop = file.rfind("Slash", 0) == 0 ? "sword" : file.rfind("Strike", 0) == 0 ? "hammer" : file.rfind("Shot", 0) == 0 ? "gun" : file.rfind("Magic", 0) == 0 ? "staff" : "flask";
+        L.prop = file.rfind("Slash", 0) == 0    ? "sword"
+                 : file.rfind("Strike", 0) == 0 ? "hammer"
+                 : file.rfind("Shot", 0) == 0   ? "gun"
+                 : file.rfind("Magic", 0) == 0  ? "staff"
+                                                : "flask";
     } else if (has(file, "Rei_Kun")) {
         L.family = Family::Robot;
-    } else if (has(file, "Tri_Element") || has(file, "ink")) {
+    } else if (has(file, "Tri_Element") || has(file, "ink") || has(file, "Ink")) {
         L.family = Family::Ink;
         L.element = has(file, "Tri") ? "FIRE" : "DARK";
+        if (has(file, "bird")) L.prop = "beak";
     }
     if (has(file, "Xmas") && L.family == Family::Human) L.hat = "santa", L.outfit = "#d94a4a";
     if (has(file, "COOKING")) L.hat = "chef", L.outfit = "#fff6e5", L.prop = "none";
@@ -83,24 +91,27 @@ std::string el_colour(const Look& L) {
 // Each part is drawn around its own pivot (0, 0), figure pixels, y down.
 struct PartDef {
     std::string name, parent;
-    double px, py;        // pivot in the figure, from the feet centre
-    std::string svg;      // drawn around the pivot
-    int order;            // draw order in the front view
-    int back_order;       // in the rear view; -1 hides it there
+    double px, py;    // pivot in the figure, from the feet centre
+    std::string svg;  // drawn around the pivot
+    int order;        // draw order in the front view
+    int back_order;   // in the rear view; -1 hides it there
 };
 
 std::string eyes_svg(const Look& L, int face, double y, double spread = 42, double size = 1) {
     std::string s;
     for (int side : {-1, 1}) {
         const double x = side * spread;
-        if (face == 2) s += path(fmt::format("M{:.1f},{:.1f} q16,-18 32,0", x - 16, y + 6), {"none", ink, 7, 1});
+        if (face == 2)
+            s += path(fmt::format("M{:.1f},{:.1f} q16,-18 32,0", x - 16, y + 6), {"none", ink, 7, 1});
         else {
-            s += ellipse(x, y, 17 * size, 22 * size, flat(L.eyes, 5)) + ellipse(x, y + 6 * size, 9 * size, 11 * size, solid(shade(L.eyes, -0.45)));
+            s += ellipse(x, y, 17 * size, 22 * size, flat(L.eyes, 5)) +
+                 ellipse(x, y + 6 * size, 9 * size, 11 * size, solid(shade(L.eyes, -0.45)));
             s += circle(x - 6 * size, y - 8 * size, 6 * size, solid("#ffffff"));
             if (face == 3) s += line(x - 18, y - 34 + side * -6, x + 18, y - 34 - side * -6, ink, 6);
         }
     }
-    s += ellipse(-spread - 18, y + 30, 18, 10, solid("#f59aa088")) + ellipse(spread + 18, y + 30, 18, 10, solid("#f59aa088"));
+    s += ellipse(-spread - 18, y + 30, 18, 10, solid("#f59aa088")) +
+         ellipse(spread + 18, y + 30, 18, 10, solid("#f59aa088"));
     return s;
 }
 
@@ -117,9 +128,14 @@ std::string head_svg(const Look& L, int face) {
     std::string s;
     s += ellipse(0, -120, 126, 116, flat("#ffe6d2", 7));
     // Fringe.
-    s += path("M-132,-110 C-140,-210 -60,-250 0,-250 C60,-250 140,-210 132,-110 C110,-150 80,-170 40,-160 C30,-185 10,-190 0,-175 C-20,-195 -60,-190 -70,-160 C-100,-165 -120,-140 -132,-110Z", flat(hair, 7));
+    s += path(
+        "M-132,-110 C-140,-210 -60,-250 0,-250 C60,-250 140,-210 132,-110 C110,-150 80,-170 40,-160 C30,-185 10,-190 "
+        "0,-175 C-20,-195 -60,-190 -70,-160 C-100,-165 -120,-140 -132,-110Z",
+        flat(hair, 7));
     s += path("M-90,-200 C-60,-225 -20,-232 10,-228", {"none", shade(hair, 0.35), 10, 1});
-    if (L.style == "ahoge") s += path("M0,-248 C10,-300 50,-300 40,-270", {"none", ink, 13, 1}) + path("M0,-248 C10,-300 50,-300 40,-270", {"none", hair, 7, 1});
+    if (L.style == "ahoge")
+        s += path("M0,-248 C10,-300 50,-300 40,-270", {"none", ink, 13, 1}) +
+             path("M0,-248 C10,-300 50,-300 40,-270", {"none", hair, 7, 1});
     // Side locks.
     s += path("M-128,-130 C-142,-80 -136,-40 -118,-10 C-108,-50 -104,-90 -104,-120Z", flat(dark, 6));
     s += path("M128,-130 C142,-80 136,-40 118,-10 C108,-50 104,-90 104,-120Z", flat(dark, 6));
@@ -129,7 +145,8 @@ std::string head_svg(const Look& L, int face) {
 }
 
 std::string head_back_svg(const Look& L) {
-    return ellipse(0, -120, 130, 122, flat(L.hair, 7)) + path("M-80,-200 C-40,-225 20,-230 60,-210", {"none", shade(L.hair, 0.35), 10, 1});
+    return ellipse(0, -120, 130, 122, flat(L.hair, 7)) +
+           path("M-80,-200 C-40,-225 20,-230 60,-210", {"none", shade(L.hair, 0.35), 10, 1});
 }
 
 std::string hair_back_svg(const Look& L) {
@@ -137,32 +154,59 @@ std::string hair_back_svg(const Look& L) {
     if (L.style == "twin")
         return path("M-110,-190 C-200,-160 -200,-20 -150,60 C-140,0 -120,-60 -100,-120Z", flat(c, 7)) +
                path("M110,-190 C200,-160 200,-20 150,60 C140,0 120,-60 100,-120Z", flat(c, 7));
-    if (L.style == "long") return path("M-120,-200 C-150,-80 -140,20 -110,70 L110,70 C140,20 150,-80 120,-200Z", flat(c, 7));
-    if (L.style == "bob") return path("M-126,-180 C-150,-100 -140,-40 -110,-20 L110,-20 C140,-40 150,-100 126,-180Z", flat(c, 7));
+    if (L.style == "long")
+        return path("M-120,-200 C-150,-80 -140,20 -110,70 L110,70 C140,20 150,-80 120,-200Z", flat(c, 7));
+    if (L.style == "bob")
+        return path("M-126,-180 C-150,-100 -140,-40 -110,-20 L110,-20 C140,-40 150,-100 126,-180Z", flat(c, 7));
     return "";
 }
 
 std::string hat_svg(const Look& L) {
-    if (L.hat == "witch") return path("M-150,0 C-100,-20 100,-20 150,0 C100,14 -100,14 -150,0Z", flat("#4a6fc0", 6)) + path("M-80,-6 L-20,-170 C0,-190 30,-170 20,-150 L80,-6Z", flat("#4a6fc0", 6)) + rect(-78, -34, 156, 24, 6, flat(amber, 5));
-    if (L.hat == "chef") return rect(-80, -40, 160, 44, 10, flat("#ffffff", 6)) + circle(-50, -80, 50, flat("#ffffff", 6)) + circle(40, -90, 56, flat("#ffffff", 6)) + circle(0, -110, 50, flat("#ffffff", 6));
-    if (L.hat == "santa") return path("M-110,0 C-80,-130 60,-150 110,-60 L120,0Z", flat("#d94a4a", 6)) + rect(-120, -20, 240, 36, 18, flat("#ffffff", 6)) + circle(120, -60, 22, flat("#ffffff", 5));
-    if (L.hat == "cap") return path("M-110,0 C-110,-90 110,-90 110,0Z", flat(shade(L.outfit, -0.1), 6)) + path("M40,-6 L170,6 L40,16Z", flat(shade(L.outfit, -0.3), 6));
-    if (L.hat == "ribbon") return path("M0,0 L-70,-40 L-70,40Z M0,0 L70,-40 L70,40Z", flat(coral, 6)) + circle(0, 0, 18, flat(coral, 5));
+    if (L.hat == "witch")
+        return path("M-150,0 C-100,-20 100,-20 150,0 C100,14 -100,14 -150,0Z", flat("#4a6fc0", 6)) +
+               path("M-80,-6 L-20,-170 C0,-190 30,-170 20,-150 L80,-6Z", flat("#4a6fc0", 6)) +
+               rect(-78, -34, 156, 24, 6, flat(amber, 5));
+    if (L.hat == "chef")
+        return rect(-80, -40, 160, 44, 10, flat("#ffffff", 6)) + circle(-50, -80, 50, flat("#ffffff", 6)) +
+               circle(40, -90, 56, flat("#ffffff", 6)) + circle(0, -110, 50, flat("#ffffff", 6));
+    if (L.hat == "santa")
+        return path("M-110,0 C-80,-130 60,-150 110,-60 L120,0Z", flat("#d94a4a", 6)) +
+               rect(-120, -20, 240, 36, 18, flat("#ffffff", 6)) + circle(120, -60, 22, flat("#ffffff", 5));
+    if (L.hat == "cap")
+        return path("M-110,0 C-110,-90 110,-90 110,0Z", flat(shade(L.outfit, -0.1), 6)) +
+               path("M40,-6 L170,6 L40,16Z", flat(shade(L.outfit, -0.3), 6));
+    if (L.hat == "ribbon")
+        return path("M0,0 L-70,-40 L-70,40Z M0,0 L70,-40 L70,40Z", flat(coral, 6)) + circle(0, 0, 18, flat(coral, 5));
     return "";
 }
 
 std::string prop_svg(const Look& L, double size = 1) {
     const std::string c = L.family == Family::Human ? amber : el_colour(L);
     std::string s;
-    if (L.prop == "sword") s = path("M-9,-20 L-9,-230 L0,-250 L9,-230 L9,-20Z", flat("#e8eef5", 6)) + rect(-36, -24, 72, 16, 6, flat(c, 5)) + rect(-8, -8, 16, 40, 5, flat(shade(c, -0.35), 5));
-    else if (L.prop == "staff") s = rect(-7, -200, 14, 240, 6, flat("#8a5a32", 5)) + circle(0, -214, 30, flat(c, 6)) + circle(-8, -222, 9, solid("#ffffffaa"));
-    else if (L.prop == "gun") s = rect(-10, -20, 24, 50, 6, flat("#5a5068", 5)) + rect(-10, -50, 90, 34, 8, flat("#7a7088", 6)) + rect(74, -44, 18, 22, 4, flat(c, 4));
-    else if (L.prop == "hammer") s = rect(-7, -160, 14, 190, 5, flat("#8a5a32", 5)) + rect(-60, -210, 120, 64, 12, flat(c, 6));
-    else if (L.prop == "fan") s = path("M0,0 L-80,-110 A136,136 0 0 1 80,-110Z", flat(c, 6)) + path("M0,0 L-40,-128 M0,0 L0,-134 M0,0 L40,-128", {"none", ink, 4, 1});
-    else if (L.prop == "book") s = rect(-50, -80, 100, 80, 8, flat("#8a3a3a", 6)) + rect(-40, -72, 80, 64, 4, flat("#fff6e5", 4));
-    else if (L.prop == "flask") s = glyph::at("flask", c, 0, -60, 120);
-    else if (L.prop == "tray") s = ellipse(0, -10, 90, 24, flat("#c9d2de", 6));
-    else if (L.prop == "melon") s = circle(0, -50, 50, flat("#7fcf5a", 6)) + path("M-40,-80 C-20,-60 -20,-30 -40,-10 M0,-100 C10,-70 10,-30 0,0 M40,-80 C20,-60 20,-30 40,-10", {"none", "#3e7a2a", 4, 1});
+    if (L.prop == "sword")
+        s = path("M-9,-20 L-9,-230 L0,-250 L9,-230 L9,-20Z", flat("#e8eef5", 6)) +
+            rect(-36, -24, 72, 16, 6, flat(c, 5)) + rect(-8, -8, 16, 40, 5, flat(shade(c, -0.35), 5));
+    else if (L.prop == "staff")
+        s = rect(-7, -200, 14, 240, 6, flat("#8a5a32", 5)) + circle(0, -214, 30, flat(c, 6)) +
+            circle(-8, -222, 9, solid("#ffffffaa"));
+    else if (L.prop == "gun")
+        s = rect(-10, -20, 24, 50, 6, flat("#5a5068", 5)) + rect(-10, -50, 90, 34, 8, flat("#7a7088", 6)) +
+            rect(74, -44, 18, 22, 4, flat(c, 4));
+    else if (L.prop == "hammer")
+        s = rect(-7, -160, 14, 190, 5, flat("#8a5a32", 5)) + rect(-60, -210, 120, 64, 12, flat(c, 6));
+    else if (L.prop == "fan")
+        s = path("M0,0 L-80,-110 A136,136 0 0 1 80,-110Z", flat(c, 6)) +
+            path("M0,0 L-40,-128 M0,0 L0,-134 M0,0 L40,-128", {"none", ink, 4, 1});
+    else if (L.prop == "book")
+        s = rect(-50, -80, 100, 80, 8, flat("#8a3a3a", 6)) + rect(-40, -72, 80, 64, 4, flat("#fff6e5", 4));
+    else if (L.prop == "flask")
+        s = glyph::at("flask", c, 0, -60, 120);
+    else if (L.prop == "tray")
+        s = ellipse(0, -10, 90, 24, flat("#c9d2de", 6));
+    else if (L.prop == "melon")
+        s = circle(0, -50, 50, flat("#7fcf5a", 6)) +
+            path("M-40,-80 C-20,-60 -20,-30 -40,-10 M0,-100 C10,-70 10,-30 0,0 M40,-80 C20,-60 20,-30 40,-10",
+                 {"none", "#3e7a2a", 4, 1});
     return size == 1 ? s : group(fmt::format("scale({:.3f})", size), s);
 }
 
@@ -172,62 +216,100 @@ std::vector<PartDef> build_parts(const Look& L) {
     if (L.family == Family::Human || L.family == Family::Fairy) {
         const double k = L.family == Family::Fairy ? 0.8 : 1.0;
         const double hip = -110 * k, shoulder = -235 * k, neck = -250 * k;
-        p.push_back({"hair_back", "head", 0, neck, hair_back_svg(L), 0, 9});
+        p.push_back({"hair_back", "head", 0, 0, hair_back_svg(L), 0, 9});
         if (L.family == Family::Fairy) {
             const std::string w = "#e8f4ff";
-            p.push_back({"wing_L", "body", -20, -200 * k, path("M0,0 C-120,-120 -200,-60 -150,10 C-110,60 -40,30 0,0Z", {w + "", ink, 6, 1}), 1, 8});
-            p.push_back({"wing_R", "body", 20, -200 * k, path("M0,0 C120,-120 200,-60 150,10 C110,60 40,30 0,0Z", {w, ink, 6, 1}), 1, 8});
+            p.push_back({"wing_L", "body", -20, -90 * k,
+                         path("M0,0 C-120,-120 -200,-60 -150,10 C-110,60 -40,30 0,0Z", {w + "", ink, 6, 1}), 1, 8});
+            p.push_back({"wing_R", "body", 20, -90 * k,
+                         path("M0,0 C120,-120 200,-60 150,10 C110,60 40,30 0,0Z", {w, ink, 6, 1}), 1, 8});
         }
         for (int side : {-1, 1}) {
             const std::string n = side < 0 ? "leg_L" : "leg_R";
-            p.push_back({n, "root", side * 28 * k, hip, rect(-20, 0, 40, 100 * k, 14, flat("#3d3552", 6)) + ellipse(0, 104 * k, 26, 14, flat("#2a2140", 4)), 2, 2});
+            p.push_back(
+                {n, "root", side * 28 * k, hip,
+                 rect(-20, 0, 40, 100 * k, 14, flat("#3d3552", 6)) + ellipse(0, 104 * k, 26, 14, flat("#2a2140", 4)), 2,
+                 2});
         }
-        p.push_back({"body", "root", 0, hip,
-                     path(fmt::format("M-60,0 L-46,{0:.1f} C-30,{1:.1f} 30,{1:.1f} 46,{0:.1f} L60,0 C40,14 -40,14 -60,0Z", -125 * k, -145 * k), flat(outfit, 7)) +
-                         rect(-54, -34 * k, 108, 14, 4, solid(dark)) + path(fmt::format("M-14,{0:.1f} L0,{1:.1f} L14,{0:.1f} L0,{2:.1f}Z", -140 * k, -126 * k, -112 * k), flat(coral, 4)),
-                     3, 5});
+        p.push_back(
+            {"body", "root", 0, hip,
+             path(fmt::format("M-60,0 L-46,{0:.1f} C-30,{1:.1f} 30,{1:.1f} 46,{0:.1f} L60,0 C40,14 -40,14 -60,0Z",
+                              -125 * k, -145 * k),
+                  flat(outfit, 7)) +
+                 rect(-54, -34 * k, 108, 14, 4, solid(dark)) +
+                 path(fmt::format("M-14,{0:.1f} L0,{1:.1f} L14,{0:.1f} L0,{2:.1f}Z", -140 * k, -126 * k, -112 * k),
+                      flat(coral, 4)),
+             3, 5});
         for (int side : {-1, 1}) {
             const std::string n = side < 0 ? "arm_L" : "arm_R";
-            p.push_back({n, "body", side * 50 * k, shoulder - hip, rect(-14, -4, 28, 90 * k, 12, flat(outfit, 6)) + circle(0, 92 * k, 17, flat(skin, 5)), side < 0 ? 4 : 7, side < 0 ? 6 : 4});
+            p.push_back({n, "body", side * 50 * k, shoulder - hip,
+                         rect(-14, -4, 28, 90 * k, 12, flat(outfit, 6)) + circle(0, 92 * k, 17, flat(skin, 5)),
+                         side < 0 ? 4 : 7, side < 0 ? 6 : 4});
         }
-        p.push_back({"head", "body", 0, neck - hip, group(fmt::format("scale({:.2f})", L.family == Family::Fairy ? 0.95 : 1.0), head_svg(L, 0)), 5, -1});
+        p.push_back({"head", "body", 0, neck - hip,
+                     group(fmt::format("scale({:.2f})", L.family == Family::Fairy ? 0.95 : 1.0), head_svg(L, 0)), 5,
+                     -1});
         p.push_back({"head_back", "body", 0, neck - hip, head_back_svg(L), -1, 7});
         if (L.hat != "none") p.push_back({"hat", "head", 0, -232, hat_svg(L), 6, 10});
-        if (L.prop != "none") p.push_back({"prop", "arm_R", 0, 92 * k, prop_svg(L, k), 8, 3});
+        // Held tilted outwards, so the prop never hides the face.
+        if (L.prop != "none") p.push_back({"prop", "arm_R", 0, 92 * k, group("rotate(32)", prop_svg(L, k)), 8, 3});
         return p;
     }
     const std::string c = L.family == Family::Robot ? "#9fb4d8" : el_colour(L);
     if (L.family == Family::Ghost) {
         p.push_back({"body", "root", 0, -20,
-                     path("M-130,0 C-130,-260 -80,-340 0,-340 C80,-340 130,-260 130,0 C110,-20 90,-20 70,0 C50,-20 30,-20 0,0 C-30,-20 -50,-20 -70,0 C-90,-20 -110,-20 -130,0Z", flat(c, 8)) +
-                         ellipse(-60, -270, 30, 18, solid(shade(c, 0.5))) + eyes_svg(L, 0, -190, 44, 0.9) + mouth_svg(1, -140),
+                     path("M-130,0 C-130,-260 -80,-340 0,-340 C80,-340 130,-260 130,0 C110,-20 90,-20 70,0 C50,-20 "
+                          "30,-20 0,0 C-30,-20 -50,-20 -70,0 C-90,-20 -110,-20 -130,0Z",
+                          flat(c, 8)) +
+                         ellipse(-60, -270, 30, 18, solid(shade(c, 0.5))) + eyes_svg(L, 0, -190, 44, 0.9) +
+                         mouth_svg(1, -140),
                      3, 3});
         for (int side : {-1, 1})
-            p.push_back({side < 0 ? "arm_L" : "arm_R", "body", side * 126.0, -150, ellipse(side * 20, 0, 34, 22, flat(c, 6)), side < 0 ? 2 : 4, 4});
+            p.push_back({side < 0 ? "arm_L" : "arm_R", "body", side * 126.0, -150,
+                         ellipse(side * 20, 0, 34, 22, flat(c, 6)), side < 0 ? 2 : 4, 4});
         if (L.hat != "none") p.push_back({"hat", "body", 0, -330, hat_svg(L), 6, 6});
         return p;
     }
     if (L.family == Family::Weapon) {
         Look w = L;
-        p.push_back({"body", "root", 0, -40, group("scale(1.6)", prop_svg(w)) + circle(-20, -150, 40, flat("#fff6e5", 5)) + circle(22, -150, 40, flat("#fff6e5", 5)) + circle(-16, -146, 14, solid(ink)) + circle(26, -146, 14, solid(ink)), 3, 3});
+        p.push_back({"body", "root", 0, -40,
+                     group("scale(1.6)", prop_svg(w)) + circle(-20, -150, 40, flat("#fff6e5", 5)) +
+                         circle(22, -150, 40, flat("#fff6e5", 5)) + circle(-16, -146, 14, solid(ink)) +
+                         circle(26, -146, 14, solid(ink)),
+                     3, 3});
         for (int side : {-1, 1})
-            p.push_back({side < 0 ? "arm_L" : "arm_R", "body", side * 60.0, -120, circle(side * 24, 0, 20, flat(c, 5)), side < 0 ? 2 : 4, 4});
+            p.push_back({side < 0 ? "arm_L" : "arm_R", "body", side * 60.0, -120, circle(side * 24, 0, 20, flat(c, 5)),
+                         side < 0 ? 2 : 4, 4});
         p.push_back({"leg_L", "root", -30, -40, rect(-12, 0, 24, 40, 8, flat(shade(c, -0.3), 5)), 2, 2});
         p.push_back({"leg_R", "root", 30, -40, rect(-12, 0, 24, 40, 8, flat(shade(c, -0.3), 5)), 2, 2});
         return p;
     }
     if (L.family == Family::Robot) {
-        p.push_back({"body", "root", 0, -60, rect(-100, -180, 200, 180, 40, flat(c, 8)) + rect(-60, -140, 120, 80, 14, flat("#2a2140", 5)) + circle(-28, -100, 14, solid("#58e8ff")) + circle(28, -100, 14, solid("#58e8ff")) + line(0, -180, 0, -240, ink, 8) + circle(0, -250, 16, flat(coral, 5)), 3, 3});
+        p.push_back({"body", "root", 0, -60,
+                     rect(-100, -180, 200, 180, 40, flat(c, 8)) + rect(-60, -140, 120, 80, 14, flat("#2a2140", 5)) +
+                         circle(-28, -100, 14, solid("#58e8ff")) + circle(28, -100, 14, solid("#58e8ff")) +
+                         line(0, -180, 0, -240, ink, 8) + circle(0, -250, 16, flat(coral, 5)),
+                     3, 3});
         for (int side : {-1, 1}) {
-            p.push_back({side < 0 ? "arm_L" : "arm_R", "body", side * 100.0, -120, rect(-16, 0, 32, 90, 12, flat(shade(c, -0.2), 6)) + circle(0, 96, 22, flat(shade(c, -0.3), 5)), side < 0 ? 2 : 4, 4});
-            p.push_back({side < 0 ? "leg_L" : "leg_R", "root", side * 50.0, -60, rect(-20, 0, 40, 60, 10, flat(shade(c, -0.3), 6)), 1, 1});
+            p.push_back({side < 0 ? "arm_L" : "arm_R", "body", side * 100.0, -120,
+                         rect(-16, 0, 32, 90, 12, flat(shade(c, -0.2), 6)) + circle(0, 96, 22, flat(shade(c, -0.3), 5)),
+                         side < 0 ? 2 : 4, 4});
+            p.push_back({side < 0 ? "leg_L" : "leg_R", "root", side * 50.0, -60,
+                         rect(-20, 0, 40, 60, 10, flat(shade(c, -0.3), 6)), 1, 1});
         }
         return p;
     }
     // Ink creatures: a blob of ink with a glowing core or wings.
-    p.push_back({"body", "root", 0, -40, circle(0, -150, 140, flat("#2a2140", 8)) + circle(0, -150, 60, flat(c, 6)) + circle(-20, -170, 18, solid("#ffffffaa")), 3, 3});
+    p.push_back({"body", "root", 0, -40,
+                 circle(0, -150, 140, flat("#2a2140", 8)) + circle(0, -150, 60, flat(c, 6)) +
+                     circle(-20, -170, 18, solid("#ffffffaa")),
+                 3, 3});
     for (int side : {-1, 1})
-        p.push_back({side < 0 ? "wing_L" : "wing_R", "body", side * 120.0, -180, path(fmt::format("M0,0 C{0},-100 {1},-60 {2},20 C{3},10 {4},20 0,0Z", side * 60, side * 160, side * 150, side * 100, side * 40), flat("#3d3552", 6)), 1, 1});
+        p.push_back({side < 0 ? "wing_L" : "wing_R", "body", side * 120.0, -180,
+                     path(fmt::format("M0,0 C{0},-100 {1},-60 {2},20 C{3},10 {4},20 0,0Z", side * 60, side * 160,
+                                      side * 150, side * 100, side * 40),
+                          flat("#3d3552", 6)),
+                     1, 1});
     return p;
 }
 
@@ -247,7 +329,9 @@ std::string figure_svg(const std::vector<PartDef>& parts, bool back, const std::
     std::vector<const PartDef*> order;
     for (const auto& p : parts)
         if ((back ? p.back_order : p.order) >= 0) order.push_back(&p);
-    std::stable_sort(order.begin(), order.end(), [&](auto a, auto b) { return (back ? a->back_order : a->order) < (back ? b->back_order : b->order); });
+    std::stable_sort(order.begin(), order.end(), [&](auto a, auto b) {
+        return (back ? a->back_order : a->order) < (back ? b->back_order : b->order);
+    });
     std::string s = ellipse(0, 8, 110, 22, solid("#2a214033"));
     for (auto* p : order) {
         auto [x, y] = abs[p->name];
@@ -275,12 +359,15 @@ Sheet sprite_sheet(const std::vector<PartDef>& parts, double ppu, double origin_
     for (int i = 0; i < n; ++i) {
         const auto& p = parts[static_cast<std::size_t>(i)];
         const int cx = (i % kCols) * kCell, cy = (i / kCols) * kCell;
-        body += group(fmt::format("translate({},{})", cx + kCell / 2, cy + kCell / 2), p.svg);
+        // Hanging parts keep their pivot near the cell's top, wings in the middle, the rest near the bottom.
+        const bool hangs = p.name.rfind("arm", 0) == 0 || p.name.rfind("leg", 0) == 0;
+        const int pivot_y = hangs ? 64 : p.name.rfind("wing", 0) == 0 ? 300 : 448;
+        body += group(fmt::format("translate({},{})", cx + kCell / 2, cy + pivot_y), p.svg);
         const bool root_child = p.parent == "root";
         json part = {{"name", p.name},
                      {"parent", p.parent},
                      {"rect", {cx, cy, kCell, kCell}},
-                     {"pivot", {kCell / 2, kCell / 2}},
+                     {"pivot", {kCell / 2, pivot_y}},
                      {"position", {p.px / ppu, -(p.py + (root_child ? origin_above_feet : 0)) / ppu}},
                      {"rotation", 0.0},
                      {"scale", {1.0, 1.0}},
@@ -300,7 +387,9 @@ std::string base64(const std::string& bytes) {
     return out;
 }
 
-json key(double t, double v) { return json::array({t, v}); }
+json key(double t, double v) {
+    return json::array({t, v});
+}
 
 json track(const std::string& part, const std::string& prop, std::vector<std::pair<double, double>> keys) {
     json k = json::array();
@@ -317,8 +406,10 @@ json motion(const std::string& name, double speed = 1) {
         dur = period;
         tr.push_back(track("leg_L", "rotation", {{0, swing}, {period / 2, -swing}, {period, swing}}));
         tr.push_back(track("leg_R", "rotation", {{0, -swing}, {period / 2, swing}, {period, -swing}}));
-        tr.push_back(track("body", "position_y", {{0, 0}, {period / 4, 0.012}, {period / 2, 0}, {period * 0.75, 0.012}, {period, 0}}));
-        tr.push_back(track("arm_L", "rotation", {{0, -swing * 0.6}, {period / 2, swing * 0.6}, {period, -swing * 0.6}}));
+        tr.push_back(track("body", "position_y",
+                           {{0, 0}, {period / 4, 0.012}, {period / 2, 0}, {period * 0.75, 0.012}, {period, 0}}));
+        tr.push_back(
+            track("arm_L", "rotation", {{0, -swing * 0.6}, {period / 2, swing * 0.6}, {period, -swing * 0.6}}));
     };
     if (name == "STANBY") {
         dur = 1.6;
@@ -423,8 +514,8 @@ json controller_json(const std::string& name, bool staff) {
             {"motions", motions}};
 }
 
-void add_character(std::vector<Asset>& out, const std::string& dir, const std::string& file, bool staff,
-                   double stand_h, bool icons) {
+void add_character(std::vector<Asset>& out, const std::string& dir, const std::string& file, bool staff, double stand_h,
+                   bool icons) {
     const Look L = look_for(file);
     const auto parts = build_parts(L);
     const double ppu = staff ? 1300 : 560;
@@ -443,7 +534,13 @@ void add_character(std::vector<Asset>& out, const std::string& dir, const std::s
                    [=] { return controller_json(file, staff).dump(1); }});
     const double fig = L.family == Family::Human ? 1.0 : 1.0;
     const std::string whole = figure_svg(parts, false);
-    const std::string icon_svg = doc(256, 256, group(fmt::format("translate(128,{:.1f}) scale({:.3f})", L.family == Family::Human || L.family == Family::Fairy ? 330.0 * fig * (L.family == Family::Fairy ? 0.82 : 1) : 236.0, L.family == Family::Human ? 0.62 : 0.55), whole));
+    const std::string icon_svg = doc(256, 256,
+                                     group(fmt::format("translate(128,{:.1f}) scale({:.3f})",
+                                                       L.family == Family::Human || L.family == Family::Fairy
+                                                           ? 330.0 * fig * (L.family == Family::Fairy ? 0.82 : 1)
+                                                           : 236.0,
+                                                       L.family == Family::Human ? 0.62 : 0.55),
+                                           whole));
     const std::string stand_svg = doc(512, 768, group("translate(256,700) scale(1.0)", whole));
     if (!staff) out.push_back(picture(dir + "/" + file + "/" + file + "_icon.png", 256, 256, icon_svg));
     if (staff && icons) {
@@ -474,14 +571,39 @@ void add_characters(std::vector<Asset>& out) {
         const Look L = look_for(name);
         const auto parts = build_parts(L);
         const std::string dir = "Img/Talk_img/" + opus + "/" + name + "/Talk_" + opus + "_" + name;
-        out.push_back(picture(dir + "_Stand.png", 512, 768, doc(512, 768, group("translate(256,740) scale(1.15)", figure_svg(parts, false)))));
+        out.push_back(picture(dir + "_Stand.png", 512, 768,
+                              doc(512, 768, group("translate(256,748) scale(1.2)", figure_svg(parts, false)))));
         for (int face = 1; face <= 4; ++face) {
             const std::string head = head_svg(L, face);
-            const std::string s = rect(0, 0, 256, 256, 0, solid(shade(L.outfit, 0.55))) +
-                                  group("translate(128,250) scale(0.78)", hair_back_svg(L) + head + (L.hat == "none" ? "" : group("translate(0,-232)", hat_svg(L))));
+            const std::string s =
+                rect(0, 0, 256, 256, 0, solid(shade(L.outfit, 0.55))) +
+                group("translate(128,250) scale(0.78)",
+                      hair_back_svg(L) + head + (L.hat == "none" ? "" : group("translate(0,-232)", hat_svg(L))));
             out.push_back(picture(fmt::format("{}_{:02}.png", dir, face), 256, 256, doc(256, 256, s)));
         }
     }
+}
+
+}  // namespace bake
+
+namespace bake {
+
+std::vector<SheetItem> write_character_previews(const std::string& dir) {
+    std::vector<SheetItem> items;
+    CHAR_DATA_cafe::Set_Worker_base_dat();
+    std::filesystem::create_directories(dir);
+    for (auto k : CHAR_DATA_cafe::WORKER_KND_ALL()) {
+        if (k == CHAR_DATA_cafe::WORKER_KND::None) continue;
+        const std::string file = CHAR_DATA_cafe::Out_Worker_base_dat(k)->file_name;
+        const auto parts = build_parts(look_for(file));
+        const std::string svg = doc(1024, 768,
+                                    group("translate(256,700)", figure_svg(parts, false)) +
+                                        group("translate(768,700)", figure_svg(parts, true)));
+        const std::string path = dir + "/" + file + "_front_back.png";
+        write_file(path, svg_to_png(svg, 1024, 768));
+        items.push_back({file + " front / rear", path});
+    }
+    return items;
 }
 
 }  // namespace bake

@@ -35,13 +35,13 @@ int main(int argc, char** argv) {
         bake::add_battle_icons(assets);
         bake::add_cafe_pictures(assets);
         bake::add_menu_pictures(assets);
+        bake::add_scene_pictures(assets);
         bake::add_battle_pictures(assets);
         bake::add_characters(assets);
         bake::add_effects(assets);
         bake::add_sounds(assets);
         bake::add_music(assets);
-        if (!only.empty())
-            std::erase_if(assets, [&](const bake::Asset& a) { return a.address.rfind(only, 0) != 0; });
+        if (!only.empty()) std::erase_if(assets, [&](const bake::Asset& a) { return a.address.rfind(only, 0) != 0; });
         // Long jobs first, so the pool ends together.
         std::stable_sort(assets.begin(), assets.end(), [](const bake::Asset& a, const bake::Asset& b) {
             auto weight = [](const std::string& s) { return s.rfind("Sound/BGM/", 0) == 0 ? 0 : 1; };
@@ -61,14 +61,17 @@ int main(int argc, char** argv) {
             const auto& s = a.address;
             const bool pic = s.ends_with(".png") || s.ends_with(".jpg") || s.ends_with(".fbx");
             if (!pic || s.find("_sheet.png") != std::string::npos) continue;
-            std::string group = s.find('/', 4) == std::string::npos ? std::string("Img_Misc") : s.substr(0, s.find('/', s.find('/') + 1));
-            if (s.rfind("Img/Battle/CHAR", 0) == 0 || s.rfind("Img/Cafe/CHAR", 0) == 0 || s.rfind("Img/Talk_img", 0) == 0)
+            std::string group = s.find('/', 4) == std::string::npos ? std::string("Img_Misc")
+                                                                    : s.substr(0, s.find('/', s.find('/') + 1));
+            if (s.rfind("Img/Battle/CHAR", 0) == 0 || s.rfind("Img/Cafe/CHAR", 0) == 0 ||
+                s.rfind("Img/Talk_img", 0) == 0)
                 group = s.substr(0, s.find('/', 4) + 5);
             std::replace(group.begin(), group.end(), '/', '_');
             std::string label = s.substr(s.rfind('/') + 1);
             groups[group].push_back({label, out_dir + "/" + s});
         }
         std::filesystem::create_directories(sheets_dir);
+        groups["Staff_views"] = bake::write_character_previews(sheets_dir + "/views");
         for (const auto& [g, items] : groups) bake::write_contact_sheets(items, sheets_dir + "/" + g, 200, 8, 48);
         std::printf("virelle_bake: sheets in %s\n", sheets_dir.c_str());
     }

@@ -18,7 +18,9 @@ namespace {
 constexpr int R = kSampleRate;
 constexpr double kTail = 3.0;
 
-double hz(int semis_from_a4) { return 440.0 * std::pow(2.0, semis_from_a4 / 12.0); }
+double hz(int semis_from_a4) {
+    return 440.0 * std::pow(2.0, semis_from_a4 / 12.0);
+}
 
 struct Style {
     bool battle = false;
@@ -33,10 +35,20 @@ struct Kit {
     Buffer kick, snare, hat;
     explicit Kit(std::uint32_t seed) {
         add(kick, {.f0 = 150, .f1 = 42, .length = 0.18, .decay = 0.09, .gain = 0.9}, R);
-        add(snare, {.wave = Wave::Noise, .f0 = 9000, .f1 = 9000, .length = 0.14, .decay = 0.06, .gain = 0.45, .seed = seed}, R);
+        add(snare,
+            {.wave = Wave::Noise, .f0 = 9000, .f1 = 9000, .length = 0.14, .decay = 0.06, .gain = 0.45, .seed = seed},
+            R);
         high_pass(snare, 700, R);
         add(snare, {.wave = Wave::Triangle, .f0 = 220, .f1 = 160, .length = 0.08, .decay = 0.04, .gain = 0.35}, R);
-        add(hat, {.wave = Wave::Noise, .f0 = 16000, .f1 = 16000, .length = 0.04, .decay = 0.015, .gain = 0.25, .seed = seed + 1}, R);
+        add(hat,
+            {.wave = Wave::Noise,
+             .f0 = 16000,
+             .f1 = 16000,
+             .length = 0.04,
+             .decay = 0.015,
+             .gain = 0.25,
+             .seed = seed + 1},
+            R);
         high_pass(hat, 6000, R);
     }
 };
@@ -70,9 +82,20 @@ std::vector<int> progression(const Style& st, int which) {
 struct Part {
     Buffer& out;
     void note(Wave w, int pitch, double at, double len, double gain, double cutoff, double vib = 0, double duty = 0.5,
-              double attack = 0.01, double decay = 0.4, double sustain = 0.6, bool circle = false, Circle* c = nullptr) {
-        Tone t{.wave = w, .f0 = hz(pitch), .f1 = hz(pitch), .start = circle ? 0 : at, .length = len, .attack = attack,
-               .decay = decay, .sustain = sustain, .release = 0.08, .gain = gain, .vibrato = vib, .duty = duty,
+              double attack = 0.01, double decay = 0.4, double sustain = 0.6, bool circle = false,
+              Circle* c = nullptr) {
+        Tone t{.wave = w,
+               .f0 = hz(pitch),
+               .f1 = hz(pitch),
+               .start = circle ? 0 : at,
+               .length = len,
+               .attack = attack,
+               .decay = decay,
+               .sustain = sustain,
+               .release = 0.08,
+               .gain = gain,
+               .vibrato = vib,
+               .duty = duty,
                .cutoff = cutoff};
         if (circle) {
             Buffer tmp;
@@ -92,7 +115,8 @@ void compose(const Style& st, const Kit& kit, double t0, int bars, int first_bar
     Part part{plain};
     const bool wrap = circle != nullptr;
     auto mix_drum = [&](const Buffer& s, double at, double g) {
-        if (wrap) circle->mix(s, at, g);
+        if (wrap)
+            circle->mix(s, at, g);
         else {
             const auto o = static_cast<std::size_t>(at * R);
             if (plain.size() < o + s.size()) plain.resize(o + s.size(), 0.0f);
@@ -103,7 +127,8 @@ void compose(const Style& st, const Kit& kit, double t0, int bars, int first_bar
     std::vector<std::pair<double, int>> motif;
     {
         Rng m(st.seed * 7 + 3);
-        static const std::vector<std::vector<double>> rhythms = {{0, 1, 1.5, 2, 3}, {0, 0.5, 1, 2, 2.5, 3}, {0, 1.5, 2, 3}, {0, 0.5, 1.5, 2, 3, 3.5}};
+        static const std::vector<std::vector<double>> rhythms = {
+            {0, 1, 1.5, 2, 3}, {0, 0.5, 1, 2, 2.5, 3}, {0, 1.5, 2, 3}, {0, 0.5, 1.5, 2, 3, 3.5}};
         int d = 4;
         for (int b = 0; b < 2; ++b) {
             const auto& r = rhythms[static_cast<std::size_t>(std::abs(m.next()) * 3.99)];
@@ -159,7 +184,8 @@ void compose(const Style& st, const Kit& kit, double t0, int bars, int first_bar
                 if (st.battle)
                     part.note(Wave::Square, p, at, beat * 0.45, 0.1, 2800, 0.004, 0.25, 0.005, 0.2, 0.5, wrap, circle);
                 else {
-                    part.note(Wave::Triangle, p + 12, at, beat * 0.8, 0.14, 3200, 0.006, 0.5, 0.01, 0.3, 0.4, wrap, circle);
+                    part.note(Wave::Triangle, p + 12, at, beat * 0.8, 0.14, 3200, 0.006, 0.5, 0.01, 0.3, 0.4, wrap,
+                              circle);
                     part.note(Wave::Sine, p, at, beat * 0.8, 0.06, 0, 0, 0.5, 0.01, 0.3, 0.4, wrap, circle);
                 }
             }

@@ -4,9 +4,9 @@
 #include <gdk-pixbuf/gdk-pixbuf.h>
 #include <librsvg/rsvg.h>
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <cstring>
-#include <fmt/format.h>
 #include <stdexcept>
 
 #include "baker/pack.h"
@@ -22,8 +22,7 @@ cairo_status_t append_bytes(void* closure, const unsigned char* data, unsigned i
 
 cairo_surface_t* render_surface(const std::string& svg, int w, int h) {
     GError* error = nullptr;
-    RsvgHandle* handle =
-        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error);
+    RsvgHandle* handle = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error);
     if (!handle) {
         std::string msg = error ? error->message : "unknown";
         if (error) g_error_free(error);

@@ -15,16 +15,24 @@ using namespace bake::svg;
 
 namespace {
 
-bool has(const std::string& s, const char* p) { return s.find(p) != std::string::npos; }
+bool has(const std::string& s, const char* p) {
+    return s.find(p) != std::string::npos;
+}
 
 std::string logo_svg(int w, int h) {
-    return doc(w, h, part("logo", {{"cx", fmt::format("{}", w / 2)}, {"cy", fmt::format("{}", h / 2)},
-                                   {"ink", ink}, {"jade", jade}, {"amber", amber}, {"text", text_col}}));
+    return doc(w, h,
+               part("logo", {{"cx", fmt::format("{}", w / 2)},
+                             {"cy", fmt::format("{}", h / 2)},
+                             {"ink", ink},
+                             {"jade", jade},
+                             {"amber", amber},
+                             {"text", text_col}}));
 }
 
 std::string banner_svg(const std::string& file, const std::string& title) {
     const bool worker = has(file, "WORKER");
-    std::string c1 = worker ? "#e79a3c" : "#8c6fe0", c2 = worker ? "#f5b843" : "#58a8ee", mark = worker ? "cup" : "sword";
+    std::string c1 = worker ? "#e79a3c" : "#8c6fe0", c2 = worker ? "#f5b843" : "#58a8ee",
+                mark = worker ? "cup" : "sword";
     if (has(file, "XMAS")) c1 = "#c23a3a", c2 = "#2f8f5a", mark = "snowflake";
     if (has(file, "SUIKAN")) c1 = "#1f8a72", c2 = "#35b597", mark = "star";
     if (has(file, "MELON")) c1 = "#5aa83a", c2 = "#a8e07a", mark = "leaf";
@@ -37,7 +45,7 @@ std::string banner_svg(const std::string& file, const std::string& title) {
         "<stop offset=\"1\" stop-color=\"{}\"/></linearGradient>",
         c1, c2);
     std::string s = rect(8, 8, 624, 304, 28, {"url(#g)", ink, 8, 1});
-    for (int i = 0; i < 7; ++i) s += glyph::at(mark, shade(c2, 0.4), 60 + i * 90, 60 + (i % 2) * 200, 60) ;
+    for (int i = 0; i < 7; ++i) s += glyph::at(mark, shade(c2, 0.4), 60 + i * 90, 60 + (i % 2) * 200, 60);
     s = rect(8, 8, 624, 304, 28, {"url(#g)", ink, 8, 1}) + group("", s.substr(0), 0.35);
     s += rect(8, 8, 624, 304, 28, flat("none", 8));
     s += glyph::at(mark, "#fff6e5", 520, 170, 170);
@@ -53,15 +61,24 @@ std::string background_svg(const std::string& k) {
         std::string sky_top, sky_low, hill, ground, tree, feature;
     };
     Look L{"#2a2452", "#5a4a8a", "#4a3f78", "#3d6a5a", "#2f5a4a", "moon"};
-    if (k == "QZ_01") L = {"#8fd0f5", "#e8f6ff", "#7fb8a0", "#8cc56a", "#3e9b5e", "sun"};
-    else if (k == "QZ_02") L = {"#f5a05a", "#ffe0a8", "#c27a5a", "#c9a86a", "#8a6a3a", "sunset"};
-    else if (k == "QZ_03") L = {"#1a2a4a", "#3a5a7a", "#2a4a5a", "#3a5a5a", "#1f3a3a", "rain"};
-    else if (k == "QZ_04") L = {"#cfe8ff", "#ffffff", "#b8c8e0", "#e8f0f8", "#5a7a9a", "snow"};
-    else if (k == "QZ_05") L = {"#3a1a2a", "#8a3a3a", "#5a2a2a", "#6a4a3a", "#3a2a2a", "embers"};
-    else if (k == "QZ_06") L = {"#2a2452", "#5a4a8a", "#4a3f78", "#3d6a5a", "#2f5a4a", "moon"};
-    else if (k == "QZ_EX") L = {"#0a0a1a", "#3a1a5a", "#2a1a4a", "#2a2a3a", "#1a1a2a", "stars"};
-    else if (k == "QZ_EX_01") L = {"#f5f0e6", "#d8d0c4", "#a8a098", "#bdb5aa", "#4a4550", "mono"};
-    else if (k == "Grid_World") L = {"#101830", "#203860", "#18304a", "#1a2a40", "#2a4a6a", "grid"};
+    if (k == "QZ_01")
+        L = {"#8fd0f5", "#e8f6ff", "#7fb8a0", "#8cc56a", "#3e9b5e", "sun"};
+    else if (k == "QZ_02")
+        L = {"#f5a05a", "#ffe0a8", "#c27a5a", "#c9a86a", "#8a6a3a", "sunset"};
+    else if (k == "QZ_03")
+        L = {"#1a2a4a", "#3a5a7a", "#2a4a5a", "#3a5a5a", "#1f3a3a", "rain"};
+    else if (k == "QZ_04")
+        L = {"#cfe8ff", "#ffffff", "#b8c8e0", "#e8f0f8", "#5a7a9a", "snow"};
+    else if (k == "QZ_05")
+        L = {"#3a1a2a", "#8a3a3a", "#5a2a2a", "#6a4a3a", "#3a2a2a", "embers"};
+    else if (k == "QZ_06")
+        L = {"#2a2452", "#5a4a8a", "#4a3f78", "#3d6a5a", "#2f5a4a", "moon"};
+    else if (k == "QZ_EX")
+        L = {"#0a0a1a", "#3a1a5a", "#2a1a4a", "#2a2a3a", "#1a1a2a", "stars"};
+    else if (k == "QZ_EX_01")
+        L = {"#f5f0e6", "#d8d0c4", "#a8a098", "#bdb5aa", "#4a4550", "mono"};
+    else if (k == "Grid_World")
+        L = {"#101830", "#203860", "#18304a", "#1a2a40", "#2a4a6a", "grid"};
     const std::string defs = fmt::format(
         "<linearGradient id=\"sky\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"1\"><stop offset=\"0\" stop-color=\"{}\"/>"
         "<stop offset=\"1\" stop-color=\"{}\"/></linearGradient>",
@@ -71,15 +88,19 @@ std::string background_svg(const std::string& k) {
     if (L.feature == "sun") s += circle(1280, 160, 80, solid("#fff2b0")) + circle(1280, 160, 110, solid("#fff2b044"));
     if (L.feature == "sunset") s += circle(800, 520, 200, solid("#ffd27a"));
     if (L.feature == "moon" || L.feature == "stars" || L.feature == "grid")
-        for (int i = 0; i < 60; ++i) s += circle((i * 137 + h % 97) % 1600, (i * 71) % 420, 1.5 + i % 3, solid("#fff6e5cc"));
+        for (int i = 0; i < 60; ++i)
+            s += circle((i * 137 + h % 97) % 1600, (i * 71) % 420, 1.5 + i % 3, solid("#fff6e5cc"));
     if (L.feature == "moon") s += circle(1240, 150, 70, solid("#fff2c8"));
     if (L.feature == "stars") s += circle(800, 200, 120, solid("#7a3ab8")) + circle(800, 200, 80, solid("#0a0a1a"));
     if (L.feature == "grid")
-        for (int i = 0; i < 16; ++i) s += line(i * 100, 0, i * 100, 900, "#58a8ee33", 2) + line(0, i * 60, 1600, i * 60, "#58a8ee33", 2);
-    if (L.feature == "mono") s += circle(400, 180, 90, solid("#2a2a30")) + circle(1200, 180, 90, {"#ffffff", "#2a2a30", 8, 1});
+        for (int i = 0; i < 16; ++i)
+            s += line(i * 100, 0, i * 100, 900, "#58a8ee33", 2) + line(0, i * 60, 1600, i * 60, "#58a8ee33", 2);
+    if (L.feature == "mono")
+        s += circle(400, 180, 90, solid("#2a2a30")) + circle(1200, 180, 90, {"#ffffff", "#2a2a30", 8, 1});
     // Hills.
     std::string d = "M0,520";
-    for (int x = 0; x <= 1600; x += 200) d += fmt::format(" Q{},{} {},{}", x + 100, 380 + (h >> (x / 200)) % 90, x + 200, 500 + (h >> (x / 100)) % 40);
+    for (int x = 0; x <= 1600; x += 200)
+        d += fmt::format(" Q{},{} {},{}", x + 100, 380 + (h >> (x / 200)) % 90, x + 200, 500 + (h >> (x / 100)) % 40);
     s += path(d + " L1600,900 L0,900Z", flat(L.hill, 0));
     s += rect(0, 600, 1600, 300, 0, solid(L.ground));
     // Trees along the horizon, round crowns as in the café.
@@ -89,7 +110,8 @@ std::string background_svg(const std::string& k) {
         s += circle(x, y - 30, 64, flat(L.tree, 6)) + ellipse(x - 20, y - 56, 18, 10, solid(shade(L.tree, 0.25)));
     }
     if (L.feature == "rain")
-        for (int i = 0; i < 80; ++i) s += line((i * 53) % 1600, (i * 97) % 900, (i * 53) % 1600 - 14, (i * 97) % 900 + 40, "#9fd6ff66", 3);
+        for (int i = 0; i < 80; ++i)
+            s += line((i * 53) % 1600, (i * 97) % 900, (i * 53) % 1600 - 14, (i * 97) % 900 + 40, "#9fd6ff66", 3);
     if (L.feature == "snow")
         for (int i = 0; i < 70; ++i) s += circle((i * 83) % 1600, (i * 59) % 900, 4 + i % 4, solid("#ffffffdd"));
     if (L.feature == "embers")
@@ -98,8 +120,9 @@ std::string background_svg(const std::string& k) {
 }
 
 std::string caption_svg(const std::string& label, const std::string& colour) {
-    return doc(512, 160, text(256, 112, label, label.size() > 9 ? 64 : 88, colour, "middle", 16) +
-                             text(256, 112, label, label.size() > 9 ? 64 : 88, colour, "middle", 0));
+    return doc(512, 160,
+               text(256, 112, label, label.size() > 9 ? 64 : 88, colour, "middle", 16) +
+                   text(256, 112, label, label.size() > 9 ? 64 : 88, colour, "middle", 0));
 }
 
 std::string grid_svg(int kind) {
@@ -108,19 +131,79 @@ std::string grid_svg(int kind) {
     return doc(256, 256, rect(12, 12, 232, 232, 20, {"#ffffff40", "#ffffff", 22, 1}));
 }
 
+// The marks of the talk face frame, each on a 256 x 256 canvas around its centre.
+std::string mark_svg(const std::string& m) {
+    std::string s;
+    if (m == "Balloon_01")
+        s = path(
+            "M128,230 L110,196 C50,196 20,160 20,112 C20,58 66,24 128,24 C190,24 236,58 236,112 C236,160 206,196 "
+            "146,196Z",
+            flat("#fff6e5", 8));
+    else if (m == "Balloon_02")
+        s = circle(128, 112, 96, flat("#fff6e5", 8)) + circle(44, 216, 18, flat("#fff6e5", 6)) +
+            circle(20, 244, 9, flat("#fff6e5", 5));
+    else if (m == "Tekateka")
+        s = glyph::at("star", "#fff6e5", 90, 100, 90) + glyph::at("star", "#fff0b3", 170, 160, 60);
+    else if (m == "Guruguru")
+        s = glyph::at("swirl", "#58a8ee", 128, 128, 180);
+    else if (m == "Onpu")
+        s = circle(100, 180, 30, flat(ink, 0)) + rect(118, 60, 14, 124, 4, solid(ink)) +
+            path("M132,60 C170,70 180,100 170,130 C166,110 150,96 132,96Z", solid(ink));
+    else if (m == "Ikari")
+        s = path("M128,40 L150,100 L216,104 L160,134 L186,200 L128,160 L70,200 L96,134 L40,104 L106,100Z",
+                 flat(coral, 0)) +
+            path("M98,98 C118,118 138,118 158,98 M98,158 C118,138 138,138 158,158", {"none", "#fff6e5", 10, 1});
+    else if (m == "Damage")
+        s = path("M128,20 L150,90 L230,70 L170,130 L236,190 L150,170 L128,240 L106,170 L20,190 L86,130 L26,70 L106,90Z",
+                 flat(amber, 7));
+    else if (m == "Exclamation")
+        s = text(128, 200, "!", 190, coral, "middle", 14);
+    else if (m == "Ase")
+        s = glyph::at("drop", "#9fd6ff", 128, 128, 170);
+    else if (m == "Question")
+        s = text(128, 200, "?", 190, sky, "middle", 14);
+    else if (m == "Point")
+        s = circle(128, 128, 40, flat("#fff6e5", 8));
+    else if (m == "Heart")
+        s = glyph::at("heart", "#f07a9a", 128, 128, 190);
+    else if (m == "Frame")
+        s = rect(8, 8, 240, 240, 28, {"none", "#ffffff", 16, 1}) + rect(8, 8, 240, 240, 28, {"none", ink, 4, 1});
+    return doc(256, 256, s);
+}
+
+// Ten digits in a row, 64 x 96 each, for counters drawn from a packaged sheet.
+std::string digits_svg(const std::string& fill) {
+    std::string s;
+    for (int d = 0; d < 10; ++d)
+        s += text(32 + d * 64, 84, std::to_string(d), 92, fill, "middle", 14) +
+             text(32 + d * 64, 84, std::to_string(d), 92, fill);
+    return doc(640, 96, s);
+}
+
 }  // namespace
 
 void add_menu_pictures(std::vector<Asset>& out) {
+    for (const char* m : {"Balloon_01", "Balloon_02", "Tekateka", "Guruguru", "Onpu", "Ikari", "Damage", "Exclamation",
+                          "Ase", "Question", "Point", "Heart", "Frame"})
+        out.push_back(picture(std::string("Img/Talk_img/Mark/") + m + ".png", 256, 256, mark_svg(m)));
+    out.push_back(picture("Img/Etc/Damage_Num_00.png", 640, 96, digits_svg("#fff6e5")));
+    out.push_back(picture("Img/Etc/Damage_Num_01.png", 640, 96, digits_svg(amber)));
+    out.push_back(picture("Img/Etc/Damage_Num_02.png", 640, 96, digits_svg(jade)));
+    out.push_back(picture("Img/Etc/Turn_num_img.png", 640, 96, digits_svg("#fff6e5")));
     for (const auto& row : read_list("gacha_banners"))
-        out.push_back(picture("Img/Gacha/MemoryDevice_" + row.at(0) + ".png", 640, 320, banner_svg(row.at(0), row.at(1))));
+        out.push_back(
+            picture("Img/Gacha/MemoryDevice_" + row.at(0) + ".png", 640, 320, banner_svg(row.at(0), row.at(1))));
     out.push_back(picture("Img/Cafe_logo.png", 1024, 512, logo_svg(1024, 512)));
     out.push_back(picture("Img/Title/Title_logo.png", 1024, 512, logo_svg(1024, 512)));
-    out.push_back(picture("Img/Title/Window_icon.png", 256, 256,
-                          doc(256, 256, part("icon", {{"ink", ink}, {"jade", jade}, {"amber", amber}, {"text", text_col}}))));
-    out.push_back(picture("Img/None_img.png", 128, 128,
-                          doc(128, 128, rect(4, 4, 120, 120, 16, flat(well, 4)) + glyph::at("question", muted, 64, 64, 80))));
-    out.push_back(picture("Img/Test_TOM.png", 256, 256,
-                          doc(256, 256, circle(128, 128, 110, flat("#5a5a66")) + text(128, 150, "TOM", 64, text_col, "middle", 8))));
+    out.push_back(
+        picture("Img/Title/Window_icon.png", 256, 256,
+                doc(256, 256, part("icon", {{"ink", ink}, {"jade", jade}, {"amber", amber}, {"text", text_col}}))));
+    out.push_back(
+        picture("Img/None_img.png", 128, 128,
+                doc(128, 128, rect(4, 4, 120, 120, 16, flat(well, 4)) + glyph::at("question", muted, 64, 64, 80))));
+    out.push_back(picture(
+        "Img/Test_TOM.png", 256, 256,
+        doc(256, 256, circle(128, 128, 110, flat("#5a5a66")) + text(128, 150, "TOM", 64, text_col, "middle", 8))));
 }
 
 void add_battle_pictures(std::vector<Asset>& out) {

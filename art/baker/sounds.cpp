@@ -16,13 +16,26 @@ namespace {
 
 constexpr int R = kSampleRate;
 
-bool has(const std::string& s, const char* p) { return s.find(p) != std::string::npos; }
+bool has(const std::string& s, const char* p) {
+    return s.find(p) != std::string::npos;
+}
 
-double note(int semis_from_a4) { return 440.0 * std::pow(2.0, semis_from_a4 / 12.0); }
+double note(int semis_from_a4) {
+    return 440.0 * std::pow(2.0, semis_from_a4 / 12.0);
+}
 
 Buffer noise_burst(double len, double f0, double f1, double q, double decay, std::uint32_t seed, double gain = 0.8) {
     Buffer b;
-    add(b, {.wave = Wave::Noise, .f0 = 16000, .f1 = 16000, .length = len, .attack = 0.002, .decay = decay, .gain = gain, .seed = seed}, R);
+    add(b,
+        {.wave = Wave::Noise,
+         .f0 = 16000,
+         .f1 = 16000,
+         .length = len,
+         .attack = 0.002,
+         .decay = decay,
+         .gain = gain,
+         .seed = seed},
+        R);
     band_sweep(b, f0, f1, q, R);
     return b;
 }
@@ -33,9 +46,20 @@ void mix_in(Buffer& out, const Buffer& b, double at = 0, double gain = 1) {
     for (std::size_t i = 0; i < b.size(); ++i) out[o + i] += static_cast<float>(b[i] * gain);
 }
 
-void arpeggio(Buffer& b, const std::vector<int>& notes, double step, Wave w, double len, double gain = 0.4, double at = 0) {
+void arpeggio(Buffer& b, const std::vector<int>& notes, double step, Wave w, double len, double gain = 0.4,
+              double at = 0) {
     for (std::size_t i = 0; i < notes.size(); ++i)
-        add(b, {.wave = w, .f0 = note(notes[i]), .f1 = note(notes[i]), .start = at + i * step, .length = len, .decay = len * 0.6, .release = 0.05, .gain = gain, .cutoff = 6000}, R);
+        add(b,
+            {.wave = w,
+             .f0 = note(notes[i]),
+             .f1 = note(notes[i]),
+             .start = at + i * step,
+             .length = len,
+             .decay = len * 0.6,
+             .release = 0.05,
+             .gain = gain,
+             .cutoff = 6000},
+            R);
 }
 
 Buffer boom(double len, double f0, std::uint32_t seed) {
@@ -51,21 +75,50 @@ Buffer recipe(const std::string& k, int n) {
     const int iv = static_cast<int>(v);
     if (has(k, "BUTTON") || k == "WORKER_SEL_01") {
         const int base = 3 + static_cast<int>(v) * 2;
-        add(b, {.wave = Wave::Square, .f0 = note(base + 12), .f1 = note(base + 12), .length = 0.05, .decay = 0.04, .gain = 0.35, .duty = 0.25, .cutoff = 5000}, R);
-        add(b, {.wave = Wave::Sine, .f0 = note(base + 19), .f1 = note(base + 19), .start = 0.04, .length = 0.07, .decay = 0.05, .gain = 0.4}, R);
+        add(b,
+            {.wave = Wave::Square,
+             .f0 = note(base + 12),
+             .f1 = note(base + 12),
+             .length = 0.05,
+             .decay = 0.04,
+             .gain = 0.35,
+             .duty = 0.25,
+             .cutoff = 5000},
+            R);
+        add(b,
+            {.wave = Wave::Sine,
+             .f0 = note(base + 19),
+             .f1 = note(base + 19),
+             .start = 0.04,
+             .length = 0.07,
+             .decay = 0.05,
+             .gain = 0.4},
+            R);
     } else if (has(k, "CANCEL")) {
-        add(b, {.wave = Wave::Triangle, .f0 = note(8 - v), .f1 = note(-2 - v), .length = 0.14, .decay = 0.08, .gain = 0.6}, R);
+        add(b,
+            {.wave = Wave::Triangle, .f0 = note(8 - v), .f1 = note(-2 - v), .length = 0.14, .decay = 0.08, .gain = 0.6},
+            R);
     } else if (has(k, "SELECT") || k == "OP_SELECT") {
         arpeggio(b, {7 + iv, 14 + iv}, 0.05, Wave::Triangle, 0.09, 0.55);
     } else if (k == "OP_START" || k == "GONG_01") {
-        for (int h : {0, 7, 12, 16}) add(b, {.f0 = note(h - 12), .f1 = note(h - 12), .length = 1.2, .attack = 0.005, .decay = 0.5, .release = 0.3, .gain = 0.3}, R);
+        for (int h : {0, 7, 12, 16})
+            add(b,
+                {.f0 = note(h - 12),
+                 .f1 = note(h - 12),
+                 .length = 1.2,
+                 .attack = 0.005,
+                 .decay = 0.5,
+                 .release = 0.3,
+                 .gain = 0.3},
+                R);
         reverb(b, 0.35, 0.8, R, 0.8);
     } else if (has(k, "FURNITURE_SET") || has(k, "LAYOUT_SET")) {
         mix_in(b, noise_burst(0.08, 600, 300, 1.2, 0.03, seed));
         add(b, {.f0 = 180 + 40 * v, .f1 = 90, .length = 0.1, .decay = 0.04, .gain = 0.8}, R);
     } else if (has(k, "ROTATION") || has(k, "LAYOUT_TAG")) {
         mix_in(b, noise_burst(0.12, 2000, 5000, 2, 0.06, seed, 0.6));
-        add(b, {.wave = Wave::Triangle, .f0 = note(10), .f1 = note(17), .length = 0.08, .decay = 0.05, .gain = 0.35}, R);
+        add(b, {.wave = Wave::Triangle, .f0 = note(10), .f1 = note(17), .length = 0.08, .decay = 0.05, .gain = 0.35},
+            R);
     } else if (has(k, "LAYOUT_DRAG")) {
         mix_in(b, noise_burst(0.1, 900, 1500, 1.5, 0.05, seed, 0.7));
     } else if (has(k, "LAYOUT_END")) {
@@ -73,9 +126,17 @@ Buffer recipe(const std::string& k, int n) {
         reverb(b, 0.2, 0.7, R, 0.3);
     } else if (has(k, "DASTORY")) {
         mix_in(b, noise_burst(0.35, 3000, 300, 0.8, 0.12, seed));
-        add(b, {.wave = Wave::Square, .f0 = 300, .f1 = 60, .length = 0.25, .decay = 0.1, .gain = 0.3, .cutoff = 1500}, R);
+        add(b, {.wave = Wave::Square, .f0 = 300, .f1 = 60, .length = 0.25, .decay = 0.1, .gain = 0.3, .cutoff = 1500},
+            R);
     } else if (has(k, "COOKING_MENU")) {
-        add(b, {.wave = Wave::Sine, .f0 = note(12 + v * 5), .f1 = note(19 + v * 5), .length = 0.1, .decay = 0.06, .gain = 0.5}, R);
+        add(b,
+            {.wave = Wave::Sine,
+             .f0 = note(12 + v * 5),
+             .f1 = note(19 + v * 5),
+             .length = 0.1,
+             .decay = 0.06,
+             .gain = 0.5},
+            R);
         mix_in(b, noise_burst(0.08, 3000, 6000, 2, 0.03, seed, 0.3));
     } else if (has(k, "COOKING_SET")) {
         add(b, {.f0 = 700, .f1 = 700, .length = 0.05, .decay = 0.03, .gain = 0.5}, R);
@@ -86,7 +147,8 @@ Buffer recipe(const std::string& k, int n) {
         mix_in(b, s);
         add(b, {.f0 = 200, .f1 = 120, .length = 0.08, .decay = 0.04, .gain = 0.5}, R);
     } else if (has(k, "COOKING_FINISH")) {
-        for (int i = 0; i < 2; ++i) add(b, {.f0 = 2093, .f1 = 2093, .start = i * 0.18, .length = 0.5, .decay = 0.25, .gain = 0.35}, R);
+        for (int i = 0; i < 2; ++i)
+            add(b, {.f0 = 2093, .f1 = 2093, .start = i * 0.18, .length = 0.5, .decay = 0.25, .gain = 0.35}, R);
         reverb(b, 0.25, 0.7, R, 0.4);
     } else if (has(k, "COOKING_GET") || has(k, "LOGIN") || has(k, "SHOP_BUY")) {
         arpeggio(b, {12, 16, 19, 24}, 0.06, Wave::Square, 0.16, 0.25);
@@ -94,44 +156,113 @@ Buffer recipe(const std::string& k, int n) {
     } else if (has(k, "EAT")) {
         for (int i = 0; i < 3; ++i) mix_in(b, noise_burst(0.05, 1200, 800, 1.5, 0.02, seed + i, 0.8), i * 0.09);
     } else if (has(k, "COIN")) {
-        add(b, {.wave = Wave::Square, .f0 = note(26 + v), .f1 = note(26 + v), .length = 0.06, .decay = 0.1, .sustain = 0.4, .gain = 0.25, .duty = 0.25}, R);
-        add(b, {.wave = Wave::Square, .f0 = note(31 + v), .f1 = note(31 + v), .start = 0.06, .length = 0.25, .decay = 0.12, .gain = 0.25, .duty = 0.25}, R);
+        add(b,
+            {.wave = Wave::Square,
+             .f0 = note(26 + v),
+             .f1 = note(26 + v),
+             .length = 0.06,
+             .decay = 0.1,
+             .sustain = 0.4,
+             .gain = 0.25,
+             .duty = 0.25},
+            R);
+        add(b,
+            {.wave = Wave::Square,
+             .f0 = note(31 + v),
+             .f1 = note(31 + v),
+             .start = 0.06,
+             .length = 0.25,
+             .decay = 0.12,
+             .gain = 0.25,
+             .duty = 0.25},
+            R);
     } else if (has(k, "LVUP") || has(k, "TIER") || has(k, "GACHA_PRIZE") || has(k, "GACHA_RESULT")) {
         const int lift = has(k, "JACK") ? 7 : has(k, "S_RARE") ? 5 : has(k, "RARE") ? 3 : has(k, "COMMON") ? -2 : 0;
         std::vector<int> notes = {3 + lift, 7 + lift, 10 + lift, 15 + lift};
-        if (has(k, "JACK") || has(k, "S_RARE") || has(k, "TIER_02")) notes.push_back(19 + lift), notes.push_back(22 + lift);
+        if (has(k, "JACK") || has(k, "S_RARE") || has(k, "TIER_02"))
+            notes.push_back(19 + lift), notes.push_back(22 + lift);
         arpeggio(b, notes, 0.07, Wave::Square, 0.3, 0.2);
         arpeggio(b, notes, 0.07, Wave::Sine, 0.5, 0.25);
         reverb(b, 0.3, 0.8, R, 0.7);
     } else if (has(k, "WASH")) {
-        for (int i = 0; i < 8; ++i) add(b, {.f0 = 600.0 + (seed >> (i * 3) & 7) * 120, .f1 = 1400.0 + i * 90, .start = i * 0.07, .length = 0.05, .decay = 0.03, .gain = 0.3}, R);
+        for (int i = 0; i < 8; ++i)
+            add(b,
+                {.f0 = 600.0 + (seed >> (i * 3) & 7) * 120,
+                 .f1 = 1400.0 + i * 90,
+                 .start = i * 0.07,
+                 .length = 0.05,
+                 .decay = 0.03,
+                 .gain = 0.3},
+                R);
         mix_in(b, noise_burst(0.6, 1500, 2500, 0.7, 0.3, seed, 0.3));
     } else if (has(k, "SIDE_MENU")) {
         const bool open = has(k, "OPEN");
         mix_in(b, noise_burst(0.16, open ? 800 : 3000, open ? 3000 : 800, 1.2, 0.08, seed, 0.7));
     } else if (has(k, "SHOP_IN")) {
-        for (int i = 0; i < 3; ++i) add(b, {.f0 = note(19 + i * 4), .f1 = note(19 + i * 4), .start = i * 0.1, .length = 0.6, .decay = 0.25, .gain = 0.3}, R);
+        for (int i = 0; i < 3; ++i)
+            add(b,
+                {.f0 = note(19 + i * 4),
+                 .f1 = note(19 + i * 4),
+                 .start = i * 0.1,
+                 .length = 0.6,
+                 .decay = 0.25,
+                 .gain = 0.3},
+                R);
         reverb(b, 0.3, 0.8, R, 0.5);
     } else if (has(k, "ABILITY") || has(k, "SPELL_INSTALL") || has(k, "ASSEM_APP") || has(k, "SPELL_OUT")) {
         const bool down = has(k, "OUT");
-        add(b, {.wave = Wave::Saw, .f0 = down ? 1200.0 : 200.0 + 50 * v, .f1 = down ? 200.0 : 1400.0 + 100 * v, .length = 0.35, .attack = 0.02, .decay = 0.25, .gain = 0.3, .cutoff = 3000}, R);
+        add(b,
+            {.wave = Wave::Saw,
+             .f0 = down ? 1200.0 : 200.0 + 50 * v,
+             .f1 = down ? 200.0 : 1400.0 + 100 * v,
+             .length = 0.35,
+             .attack = 0.02,
+             .decay = 0.25,
+             .gain = 0.3,
+             .cutoff = 3000},
+            R);
         arpeggio(b, {12 + iv, 19 + iv, 24 + iv}, 0.08, Wave::Sine, 0.3, 0.3, 0.2);
         reverb(b, 0.3, 0.8, R, 0.5);
     } else if (has(k, "GACHA_BUY")) {
-        add(b, {.wave = Wave::Square, .f0 = note(14), .f1 = note(14), .length = 0.08, .decay = 0.1, .sustain = 0.3, .gain = 0.25}, R);
-        add(b, {.wave = Wave::Square, .f0 = note(21), .f1 = note(21), .start = 0.08, .length = 0.3, .decay = 0.15, .gain = 0.25}, R);
+        add(b,
+            {.wave = Wave::Square,
+             .f0 = note(14),
+             .f1 = note(14),
+             .length = 0.08,
+             .decay = 0.1,
+             .sustain = 0.3,
+             .gain = 0.25},
+            R);
+        add(b,
+            {.wave = Wave::Square,
+             .f0 = note(21),
+             .f1 = note(21),
+             .start = 0.08,
+             .length = 0.3,
+             .decay = 0.15,
+             .gain = 0.25},
+            R);
     } else if (has(k, "MEMORY_MOVE") || has(k, "BALL_ROLL") || has(k, "KNOB") || has(k, "SLOT_ROLL")) {
         for (int i = 0; i < 10; ++i) mix_in(b, noise_burst(0.03, 2500, 2000, 3, 0.01, seed + i, 0.6), i * 0.06);
-        add(b, {.wave = Wave::Triangle, .f0 = 120, .f1 = 160, .length = 0.6, .decay = 0.4, .sustain = 0.3, .gain = 0.3}, R);
+        add(b, {.wave = Wave::Triangle, .f0 = 120, .f1 = 160, .length = 0.6, .decay = 0.4, .sustain = 0.3, .gain = 0.3},
+            R);
     } else if (has(k, "THUNDER")) {
         mix_in(b, noise_burst(0.12, 6000, 2000, 0.7, 0.04, seed, 1.0));
         mix_in(b, noise_burst(1.0, 400, 80, 0.6, 0.4, seed + 1, 1.0), 0.05);
     } else if (has(k, "MEMORY_IN") || has(k, "SLOT_LEVER")) {
-        add(b, {.wave = Wave::Square, .f0 = 300, .f1 = 140, .length = 0.12, .decay = 0.06, .gain = 0.3, .cutoff = 2000}, R);
+        add(b, {.wave = Wave::Square, .f0 = 300, .f1 = 140, .length = 0.12, .decay = 0.06, .gain = 0.3, .cutoff = 2000},
+            R);
         mix_in(b, noise_burst(0.1, 1500, 800, 1.5, 0.04, seed, 0.6), 0.05);
     } else if (has(k, "SLOT_START") || has(k, "BOOK_OPEN") || has(k, "GRID_APP") || has(k, "UNIT_APP")) {
         mix_in(b, noise_burst(0.4, 500, 4000, 1.2, 0.2, seed, 0.7));
-        add(b, {.wave = Wave::Triangle, .f0 = note(-12 + 3 * v), .f1 = note(3 * v), .length = 0.3, .decay = 0.2, .gain = 0.4}, R);
+        add(b,
+            {.wave = Wave::Triangle,
+             .f0 = note(-12 + 3 * v),
+             .f1 = note(3 * v),
+             .length = 0.3,
+             .decay = 0.2,
+             .gain = 0.4},
+            R);
     } else if (has(k, "SLOT_HIT") || has(k, "BALL_OUT")) {
         add(b, {.f0 = 1000, .f1 = 1000, .length = 0.3, .decay = 0.15, .gain = 0.4}, R);
         add(b, {.f0 = 1500, .f1 = 1500, .length = 0.3, .decay = 0.12, .gain = 0.3}, R);
@@ -141,7 +272,16 @@ Buffer recipe(const std::string& k, int n) {
         arpeggio(b, {15, 22, 27}, 0.05, Wave::Sine, 0.4, 0.3, 0.1);
         reverb(b, 0.3, 0.8, R, 0.6);
     } else if (has(k, "FLASH")) {
-        add(b, {.wave = Wave::Saw, .f0 = 400, .f1 = 3000, .length = 0.3, .attack = 0.01, .decay = 0.2, .gain = 0.25, .cutoff = 5000}, R);
+        add(b,
+            {.wave = Wave::Saw,
+             .f0 = 400,
+             .f1 = 3000,
+             .length = 0.3,
+             .attack = 0.01,
+             .decay = 0.2,
+             .gain = 0.25,
+             .cutoff = 5000},
+            R);
         mix_in(b, noise_burst(0.6, 6000, 1500, 0.7, 0.3, seed, 0.7), 0.2);
         reverb(b, 0.35, 0.85, R, 0.8);
     } else if (has(k, "UNIT_MOVE")) {
@@ -150,19 +290,64 @@ Buffer recipe(const std::string& k, int n) {
         mix_in(b, noise_burst(0.35, 600, 5000, 1.0, 0.2, seed, 0.6));
         arpeggio(b, {has(k, "TURN") ? 5 : 0, has(k, "TURN") ? 12 : 7}, 0.1, Wave::Square, 0.2, 0.2, 0.1);
     } else if (has(k, "DEATH_VOICE") || has(k, "UNIT_DEATH")) {
-        add(b, {.wave = Wave::Saw, .f0 = 500, .f1 = 120, .length = 0.6, .attack = 0.02, .decay = 0.3, .sustain = 0.3, .gain = 0.35, .vibrato = 0.04, .vibrato_rate = 8, .cutoff = 1800}, R);
+        add(b,
+            {.wave = Wave::Saw,
+             .f0 = 500,
+             .f1 = 120,
+             .length = 0.6,
+             .attack = 0.02,
+             .decay = 0.3,
+             .sustain = 0.3,
+             .gain = 0.35,
+             .vibrato = 0.04,
+             .vibrato_rate = 8,
+             .cutoff = 1800},
+            R);
         reverb(b, 0.25, 0.7, R, 0.4);
     } else if (has(k, "VOICE") || has(k, "CHIKIN") || has(k, "WINC")) {
         // A cartoon voice: a buzzy tone with a wobble and a bright vowel.
         const double f = 260 + (seed % 5) * 40;
-        add(b, {.wave = Wave::Saw, .f0 = f, .f1 = f * (has(k, "WINC") ? 1.6 : 0.8), .length = 0.35, .attack = 0.02, .decay = 0.2, .sustain = 0.5, .gain = 0.35, .vibrato = 0.05, .vibrato_rate = 9}, R);
+        add(b,
+            {.wave = Wave::Saw,
+             .f0 = f,
+             .f1 = f * (has(k, "WINC") ? 1.6 : 0.8),
+             .length = 0.35,
+             .attack = 0.02,
+             .decay = 0.2,
+             .sustain = 0.5,
+             .gain = 0.35,
+             .vibrato = 0.05,
+             .vibrato_rate = 9},
+            R);
         band_sweep(b, 900, 2200, 2.5, R);
-        add(b, {.wave = Wave::Square, .f0 = f, .f1 = f * 0.9, .length = 0.3, .decay = 0.2, .sustain = 0.3, .gain = 0.1, .cutoff = 1500}, R);
+        add(b,
+            {.wave = Wave::Square,
+             .f0 = f,
+             .f1 = f * 0.9,
+             .length = 0.3,
+             .decay = 0.2,
+             .sustain = 0.3,
+             .gain = 0.1,
+             .cutoff = 1500},
+            R);
     } else if (has(k, "AVOID") || has(k, "ESCAPE")) {
         mix_in(b, noise_burst(0.2, 800, 5000, 2.0, 0.08, seed, 0.7));
         if (has(k, "ESCAPE")) arpeggio(b, {12, 7, 3, -2}, 0.06, Wave::Triangle, 0.1, 0.4, 0.1);
     } else if (has(k, "SPELL_CHARGE") || has(k, "CHARGE")) {
-        add(b, {.wave = Wave::Saw, .f0 = 150, .f1 = 1200 + 300 * v, .length = 0.8, .attack = 0.3, .decay = 1.0, .sustain = 0.8, .release = 0.1, .gain = 0.25, .vibrato = 0.02, .vibrato_rate = 12, .cutoff = 2500}, R);
+        add(b,
+            {.wave = Wave::Saw,
+             .f0 = 150,
+             .f1 = 1200 + 300 * v,
+             .length = 0.8,
+             .attack = 0.3,
+             .decay = 1.0,
+             .sustain = 0.8,
+             .release = 0.1,
+             .gain = 0.25,
+             .vibrato = 0.02,
+             .vibrato_rate = 12,
+             .cutoff = 2500},
+            R);
         mix_in(b, noise_burst(0.8, 500, 4000, 1.5, 0.6, seed, 0.3));
     } else if (has(k, "BATTLE_SPELL") || has(k, "MAGIC")) {
         arpeggio(b, {7, 14, 19, 26}, 0.04, Wave::Sine, 0.35, 0.3);
@@ -171,56 +356,160 @@ Buffer recipe(const std::string& k, int n) {
     } else if (has(k, "BOM") && !has(k, "FLASH")) {
         mix_in(b, boom(0.9, 90, seed));
     } else if (has(k, "POISON")) {
-        for (int i = 0; i < 6; ++i) add(b, {.f0 = 300.0 + (seed >> i & 3) * 80, .f1 = 700.0 + i * 30, .start = i * 0.08, .length = 0.06, .decay = 0.04, .gain = 0.35}, R);
+        for (int i = 0; i < 6; ++i)
+            add(b,
+                {.f0 = 300.0 + (seed >> i & 3) * 80,
+                 .f1 = 700.0 + i * 30,
+                 .start = i * 0.08,
+                 .length = 0.06,
+                 .decay = 0.04,
+                 .gain = 0.35},
+                R);
         mix_in(b, noise_burst(0.5, 400, 900, 1.0, 0.3, seed, 0.3));
     } else if (has(k, "CONFUSION")) {
-        add(b, {.wave = Wave::Triangle, .f0 = 600, .f1 = 600, .length = 0.6, .decay = 0.4, .sustain = 0.5, .gain = 0.4, .vibrato = 0.15, .vibrato_rate = 7}, R);
+        add(b,
+            {.wave = Wave::Triangle,
+             .f0 = 600,
+             .f1 = 600,
+             .length = 0.6,
+             .decay = 0.4,
+             .sustain = 0.5,
+             .gain = 0.4,
+             .vibrato = 0.15,
+             .vibrato_rate = 7},
+            R);
     } else if (has(k, "FREEZE") || has(k, "ICE")) {
-        for (int i = 0; i < 6; ++i) add(b, {.f0 = note(24 + ((seed >> (i * 2)) & 7)), .f1 = note(24 + ((seed >> (i * 2)) & 7)), .start = i * 0.04, .length = 0.4, .decay = 0.2, .gain = 0.2}, R);
+        for (int i = 0; i < 6; ++i)
+            add(b,
+                {.f0 = note(24 + ((seed >> (i * 2)) & 7)),
+                 .f1 = note(24 + ((seed >> (i * 2)) & 7)),
+                 .start = i * 0.04,
+                 .length = 0.4,
+                 .decay = 0.2,
+                 .gain = 0.2},
+                R);
         mix_in(b, noise_burst(0.25, 6000, 3000, 1.5, 0.1, seed, 0.6));
         reverb(b, 0.3, 0.8, R, 0.5);
     } else if (has(k, "DAMAGE_SLASH") || has(k, "SLASH") || has(k, "HAKURI") || has(k, "SENPUUKU")) {
         const double len = has(k, "SENPUUKU") ? 0.9 : 0.22 + 0.05 * v;
         mix_in(b, noise_burst(len, 1200 + 400 * v, 7000, 2.5, len * 0.5, seed, 0.9));
         if (has(k, "DAMAGE")) add(b, {.f0 = 160, .f1 = 70, .length = 0.12, .decay = 0.05, .gain = 0.7}, R);
-        if (has(k, "HAKURI")) add(b, {.wave = Wave::Saw, .f0 = 2000, .f1 = 100, .length = 0.8, .decay = 0.4, .gain = 0.25, .cutoff = 3000}, R);
+        if (has(k, "HAKURI"))
+            add(b,
+                {.wave = Wave::Saw, .f0 = 2000, .f1 = 100, .length = 0.8, .decay = 0.4, .gain = 0.25, .cutoff = 3000},
+                R);
     } else if (has(k, "STRIKE") || has(k, "PUNCH") || has(k, "EARTH") || has(k, "DAMAGE_TRICK")) {
         add(b, {.f0 = 140 - 10 * v, .f1 = 45, .length = 0.2, .decay = 0.08, .gain = 1.0}, R);
         mix_in(b, noise_burst(0.12, 1500, 400, 0.8, 0.04, seed, 0.9));
         if (has(k, "EARTH")) mix_in(b, noise_burst(0.6, 300, 100, 0.6, 0.25, seed + 1, 0.8), 0.05);
     } else if (has(k, "SHOT") || has(k, "POI")) {
         mix_in(b, noise_burst(0.15, 3000, 800, 1.0, 0.04, seed, 1.0));
-        add(b, {.wave = Wave::Square, .f0 = 900 + 200 * v, .f1 = 200, .length = 0.1, .decay = 0.05, .gain = 0.25, .cutoff = 3000}, R);
+        add(b,
+            {.wave = Wave::Square,
+             .f0 = 900 + 200 * v,
+             .f1 = 200,
+             .length = 0.1,
+             .decay = 0.05,
+             .gain = 0.25,
+             .cutoff = 3000},
+            R);
     } else if (has(k, "SCIENCE") || has(k, "EQUIP") || has(k, "MAMEDENNKYUU")) {
-        add(b, {.wave = Wave::Square, .f0 = 1500, .f1 = 1500, .length = 0.05, .decay = 0.05, .gain = 0.2, .duty = 0.3}, R);
-        add(b, {.wave = Wave::Square, .f0 = 2200, .f1 = 2200, .start = 0.06, .length = 0.05, .decay = 0.05, .gain = 0.2, .duty = 0.3}, R);
-        add(b, {.wave = Wave::Saw, .f0 = 300, .f1 = 900, .start = 0.1, .length = 0.25, .decay = 0.2, .gain = 0.2, .cutoff = 2000}, R);
+        add(b, {.wave = Wave::Square, .f0 = 1500, .f1 = 1500, .length = 0.05, .decay = 0.05, .gain = 0.2, .duty = 0.3},
+            R);
+        add(b,
+            {.wave = Wave::Square,
+             .f0 = 2200,
+             .f1 = 2200,
+             .start = 0.06,
+             .length = 0.05,
+             .decay = 0.05,
+             .gain = 0.2,
+             .duty = 0.3},
+            R);
+        add(b,
+            {.wave = Wave::Saw,
+             .f0 = 300,
+             .f1 = 900,
+             .start = 0.1,
+             .length = 0.25,
+             .decay = 0.2,
+             .gain = 0.2,
+             .cutoff = 2000},
+            R);
     } else if (has(k, "TRICK") || has(k, "KUROI")) {
         arpeggio(b, {10, 4, 9, 3}, 0.05, Wave::Triangle, 0.15, 0.35);
         mix_in(b, noise_burst(0.3, 2000, 600, 2.0, 0.15, seed, 0.4));
     } else if (has(k, "BUFF_UP") || has(k, "HEAL") || has(k, "BARRIER")) {
         const int shift = 2 * static_cast<int>(v);
         arpeggio(b, {0 + shift, 4 + shift, 7 + shift, 12 + shift, 16 + shift}, 0.06, Wave::Sine, 0.4, 0.3);
-        if (has(k, "BARRIER")) add(b, {.wave = Wave::Triangle, .f0 = 220, .f1 = 220, .length = 0.8, .attack = 0.1, .decay = 0.6, .sustain = 0.5, .gain = 0.25, .vibrato = 0.01, .vibrato_rate = 6}, R);
+        if (has(k, "BARRIER"))
+            add(b,
+                {.wave = Wave::Triangle,
+                 .f0 = 220,
+                 .f1 = 220,
+                 .length = 0.8,
+                 .attack = 0.1,
+                 .decay = 0.6,
+                 .sustain = 0.5,
+                 .gain = 0.25,
+                 .vibrato = 0.01,
+                 .vibrato_rate = 6},
+                R);
         reverb(b, 0.4, 0.85, R, 0.8);
     } else if (has(k, "BUFF_DOWN")) {
         const int shift = -2 * static_cast<int>(v);
         arpeggio(b, {12 + shift, 8 + shift, 5 + shift, 1 + shift}, 0.07, Wave::Triangle, 0.35, 0.35);
         reverb(b, 0.3, 0.8, R, 0.5);
     } else if (has(k, "WARNING")) {
-        for (int i = 0; i < 3; ++i) add(b, {.wave = Wave::Square, .f0 = 880, .f1 = 880, .start = i * 0.16, .length = 0.1, .decay = 0.2, .sustain = 0.6, .gain = 0.25, .cutoff = 3000}, R);
+        for (int i = 0; i < 3; ++i)
+            add(b,
+                {.wave = Wave::Square,
+                 .f0 = 880,
+                 .f1 = 880,
+                 .start = i * 0.16,
+                 .length = 0.1,
+                 .decay = 0.2,
+                 .sustain = 0.6,
+                 .gain = 0.25,
+                 .cutoff = 3000},
+                R);
     } else if (has(k, "FIRE")) {
         mix_in(b, noise_burst(0.7 + 0.1 * v, 500, 2500, 0.6, 0.35, seed, 0.8));
-        for (int i = 0; i < 8; ++i) mix_in(b, noise_burst(0.02, 4000, 3000, 3, 0.01, seed + 7 * i, 0.6), 0.05 + i * 0.07 + (seed >> i & 1) * 0.03);
+        for (int i = 0; i < 8; ++i)
+            mix_in(b, noise_burst(0.02, 4000, 3000, 3, 0.01, seed + 7 * i, 0.6),
+                   0.05 + i * 0.07 + (seed >> i & 1) * 0.03);
         add(b, {.f0 = 120, .f1 = 60, .length = 0.3, .decay = 0.15, .gain = 0.5}, R);
     } else if (has(k, "EXPLOSION")) {
         mix_in(b, boom(0.9 + 0.15 * v, 80 + 10 * v, seed));
     } else if (has(k, "LASER") || has(k, "RAY") || has(k, "BEAM") || has(k, "AOARASHI") || has(k, "BIVALENCE")) {
-        add(b, {.wave = Wave::Saw, .f0 = 1800 - 200 * v, .f1 = 300, .length = 0.5 + 0.1 * v, .attack = 0.01, .decay = 0.4, .sustain = 0.3, .gain = 0.25, .vibrato = 0.03, .vibrato_rate = 30, .cutoff = 4000}, R);
-        add(b, {.wave = Wave::Square, .f0 = 900, .f1 = 250, .length = 0.5, .decay = 0.3, .gain = 0.12, .cutoff = 2500}, R);
+        add(b,
+            {.wave = Wave::Saw,
+             .f0 = 1800 - 200 * v,
+             .f1 = 300,
+             .length = 0.5 + 0.1 * v,
+             .attack = 0.01,
+             .decay = 0.4,
+             .sustain = 0.3,
+             .gain = 0.25,
+             .vibrato = 0.03,
+             .vibrato_rate = 30,
+             .cutoff = 4000},
+            R);
+        add(b, {.wave = Wave::Square, .f0 = 900, .f1 = 250, .length = 0.5, .decay = 0.3, .gain = 0.12, .cutoff = 2500},
+            R);
         mix_in(b, noise_burst(0.5, 3000, 1000, 1.0, 0.25, seed, 0.3));
     } else if (has(k, "MAIDEN") || has(k, "BLACK_OUT") || has(k, "G_FREE")) {
-        add(b, {.wave = Wave::Saw, .f0 = 80, .f1 = 40, .length = 1.0, .attack = 0.05, .decay = 0.6, .sustain = 0.4, .gain = 0.4, .cutoff = 600}, R);
+        add(b,
+            {.wave = Wave::Saw,
+             .f0 = 80,
+             .f1 = 40,
+             .length = 1.0,
+             .attack = 0.05,
+             .decay = 0.6,
+             .sustain = 0.4,
+             .gain = 0.4,
+             .cutoff = 600},
+            R);
         mix_in(b, noise_burst(1.0, 200, 2000, 0.8, 0.5, seed, 0.5));
         reverb(b, 0.4, 0.85, R, 0.8);
     } else if (has(k, "GUS")) {
@@ -231,7 +520,8 @@ Buffer recipe(const std::string& k, int n) {
         mix_in(b, noise_burst(0.25, 2500, 1000, 1.0, 0.1, seed, 0.8), 0.15);
     } else {
         mix_in(b, noise_burst(0.25, 1000, 3000, 1.2, 0.1, seed, 0.7));
-        add(b, {.wave = Wave::Triangle, .f0 = note(v), .f1 = note(v + 5), .length = 0.15, .decay = 0.1, .gain = 0.4}, R);
+        add(b, {.wave = Wave::Triangle, .f0 = note(v), .f1 = note(v + 5), .length = 0.15, .decay = 0.1, .gain = 0.4},
+            R);
     }
     fade(b, 0.001, 0.02, R);
     normalise(b, 0.16, 0.89);
@@ -245,11 +535,11 @@ void add_sounds(std::vector<Asset>& out) {
     for (const auto& row : read_list("sounds")) {
         const std::string kind = row.at(0), file = row.at(1);
         int number = 0;
-        if (const auto us = kind.rfind('_'); us != std::string::npos && std::isdigit(static_cast<unsigned char>(kind[us + 1])))
+        if (const auto us = kind.rfind('_');
+            us != std::string::npos && std::isdigit(static_cast<unsigned char>(kind[us + 1])))
             number = std::stoi(kind.substr(us + 1));
-        out.push_back({"Sound/SE/" + file + ".mp3", "se-1|" + kind + "|" + code, [kind, number] {
-                           return encode_mp3(recipe(kind, number), kSampleRate, 0.6);
-                       }});
+        out.push_back({"Sound/SE/" + file + ".mp3", "se-1|" + kind + "|" + code,
+                       [kind, number] { return encode_mp3(recipe(kind, number), kSampleRate, 0.6); }});
     }
 }
 

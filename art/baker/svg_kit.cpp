@@ -47,7 +47,9 @@ std::string style_attr(const Style& s) {
     return out;
 }
 
-std::string path(const std::string& d, const Style& s) { return fmt::format("<path d=\"{}\" {}/>", d, style_attr(s)); }
+std::string path(const std::string& d, const Style& s) {
+    return fmt::format("<path d=\"{}\" {}/>", d, style_attr(s));
+}
 
 std::string rect(double x, double y, double w, double h, double rx, const Style& s) {
     return fmt::format("<rect x=\"{:.2f}\" y=\"{:.2f}\" width=\"{:.2f}\" height=\"{:.2f}\" rx=\"{:.2f}\" {}/>", x, y, w,
@@ -85,11 +87,16 @@ std::string group(const std::string& transform, const std::string& body, double 
 std::string esc(const std::string& s) {
     std::string o;
     for (char c : s) {
-        if (c == '&') o += "&amp;";
-        else if (c == '<') o += "&lt;";
-        else if (c == '>') o += "&gt;";
-        else if (c == '"') o += "&quot;";
-        else o += c;
+        if (c == '&')
+            o += "&amp;";
+        else if (c == '<')
+            o += "&lt;";
+        else if (c == '>')
+            o += "&gt;";
+        else if (c == '"')
+            o += "&quot;";
+        else
+            o += c;
     }
     return o;
 }
@@ -102,8 +109,9 @@ std::string text(double x, double y, const std::string& s, double size, const st
         x, y, weight, size, anchor);
     std::string out;
     if (outline > 0)
-        out += fmt::format("<text {} fill=\"{}\" stroke=\"{}\" stroke-width=\"{:.2f}\" stroke-linejoin=\"round\">{}</text>",
-                           common, ink, ink, outline, esc(s));
+        out += fmt::format(
+            "<text {} fill=\"{}\" stroke=\"{}\" stroke-width=\"{:.2f}\" stroke-linejoin=\"round\">{}</text>", common,
+            ink, ink, outline, esc(s));
     out += fmt::format("<text {} fill=\"{}\">{}</text>", common, fill, esc(s));
     return out;
 }
@@ -120,7 +128,9 @@ std::mutex parts_mutex;
 std::map<std::string, std::string> parts_cache;
 }  // namespace
 
-void set_parts_dir(const std::string& dir) { parts_dir = dir; }
+void set_parts_dir(const std::string& dir) {
+    parts_dir = dir;
+}
 
 std::string part(const std::string& name, const std::map<std::string, std::string>& values) {
     std::string t;

@@ -53,8 +53,12 @@ std::string text(double x, double y, const std::string& s, double size, const st
 std::string esc(const std::string& s);
 
 // Fill with a solid colour and ink outline.
-inline Style flat(const std::string& fill, double width = 6) { return {fill, ink, width, 1}; }
-inline Style solid(const std::string& fill) { return {fill, "none", 0, 1}; }
+inline Style flat(const std::string& fill, double width = 6) {
+    return {fill, ink, width, 1};
+}
+inline Style solid(const std::string& fill) {
+    return {fill, "none", 0, 1};
+}
 
 // A stable small number from a text, for variations chosen by name.
 std::uint32_t name_hash(const std::string& s);

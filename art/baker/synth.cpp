@@ -44,7 +44,8 @@ void add(Buffer& out, const Tone& t, int rate) {
                 break;
         }
         double env;
-        if (i < attack_n) env = static_cast<double>(i) / static_cast<double>(attack_n);
+        if (i < attack_n)
+            env = static_cast<double>(i) / static_cast<double>(attack_n);
         else {
             env = t.sustain + (1 - t.sustain) * d;
             d *= decay;

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <thread>
 
+#include "app/catalogue_fill.h"
 #include "app/scene_registry.h"
 #include "backend/client.h"
 #include "backend/service.h"
@@ -53,6 +54,7 @@ std::string find_pack() {
 GameApp::GameApp(GameOptions options) : options_(std::move(options)) {}
 
 GameApp::~GameApp() {
+    if (on_shutdown) on_shutdown();
     runner_.reset();
     engine::World::get().reset();
 }
@@ -95,6 +97,8 @@ void GameApp::start() {
     } catch (const std::exception& e) {
         throw StartError(e.what());
     }
+    // The master data is part of the program: filled once, before anything can make a player record.
+    fill_catalogues();
     auto& world = engine::World::get();
     world.add_poller([this] { client_->poll(); });
     register_scenes(*this);

@@ -12,6 +12,7 @@
 #include "engine/scene/world.h"
 #include "engine/widgets/draw_context.h"
 #include "engine/widgets/layout.h"
+#include "engine/widgets/text_input.h"
 
 namespace engine {
 
@@ -31,6 +32,12 @@ Runner::Runner(const RunnerOptions& options) {
     world.dispatch_input = [] { pointer::dispatch(); };
     world.animate = [] { tween::update_all(); };
     world.draw = [this] { draw(); };
+
+    auto& ts = text_services();
+    ts.get_clipboard = [this] { return platform_->clipboard_text(); };
+    ts.set_clipboard = [this](const std::string& t) { platform_->clipboard_text(t); };
+    ts.start_text_input = [this](glm::vec2 lo, glm::vec2 hi) { platform_->start_text_input(lo, hi); };
+    ts.stop_text_input = [this] { platform_->stop_text_input(); };
 }
 
 Runner::~Runner() {
@@ -38,6 +45,7 @@ Runner::~Runner() {
     world.dispatch_input = nullptr;
     world.animate = nullptr;
     world.draw = nullptr;
+    text_services() = {};
     render::Fonts::shutdown();
 }
 

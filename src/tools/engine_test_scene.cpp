@@ -1,11 +1,19 @@
 // A scene that holds one of every widget in the game's theme, to look at and to try.
 #include "tools/engine_test_scene.h"
 
+#include <cmath>
+#include <memory>
+
 #include "engine/scene/world.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text.h"
+#include "engine/widgets/text_input.h"
+#include "engine/world/sprite_renderer.h"
+#include "engine/world/world_marks.h"
+#include "engine/world/world_shape.h"
+#include "shell/ad_stand_in.h"
 #include "ui/build.h"
 #include "ui/skins.h"
 
@@ -17,6 +25,9 @@ class Gallery : public engine::Component {
 public:
     engine::Ref<engine::Object> Message_window;
     engine::Ref<engine::Text> Count_text;
+    engine::Ref<engine::Text> Floor_text;
+    engine::Ref<engine::Text> Cell_text;
+    engine::Ref<engine::Text> Name_text;
     int count = 0;
     void Click_Open() {
         if (Message_window) Message_window->set_active(true);
@@ -30,6 +41,122 @@ public:
     }
 };
 
+engine::PictureRef plain(float w, float h) {
+    return std::make_shared<engine::render::Picture>(engine::render::Picture{.texture = 0, .texture_size = {w, h}});
+}
+
+// A small café floor under the flat camera: diamonds that take the pointer, and figures sorted by their order
+// (drawn in the reverse of their tree order).
+void build_floor(engine::Scene& scene, Gallery& g) {
+    auto& cam = scene.add("Main_Camera");
+    cam.add<engine::OrthoCameraComponent>().size = 4.5f;
+    auto& back = scene.add("Backdrop");
+    auto& bs = back.add<engine::SpriteRenderer>(plain(1600, 900));
+    bs.color = theme::ink;
+    bs.sorting.order = -1000000;
+    bs.view = engine::world::View::Flat;
+
+    auto& floor = scene.add("Floor");
+    floor.position = {-2.2f, 1.2f, 0.0f};
+    const auto diamond = plain(100, 50);
+    for (int x = 0; x < 4; ++x)
+        for (int y = 0; y < 4; ++y) {
+            auto& cell = floor.add_child("Floor_" + std::to_string(x) + "_" + std::to_string(y));
+            cell.position = {(x - y) * 0.5f, (x + y - 3) * 0.25f, 0.0f};
+            // A diamond from a square picture: turned 45 degrees inside a parent squashed to half height.
+            auto& tile = cell.add_child("Tile");
+            tile.scale = {0.68f, 0.68f, 1.0f};
+            tile.rotation.z = 45.0f;
+            auto& squash = cell;
+            squash.scale = {1.0f, 0.5f, 1.0f};
+            auto& sp = tile.add<engine::SpriteRenderer>(plain(100, 100));
+            sp.color = (x + y) % 2 ? theme::panel_light : theme::panel;
+            sp.sorting.order = -30800 + x + y;
+            sp.view = engine::world::View::Flat;
+            auto& shape = cell.add<engine::WorldShape>();
+            shape.kind = engine::WorldShape::Kind::Diamond;
+            shape.size = {1.0f, 1.0f};
+            shape.sorting.order = -30800;
+            shape.view = engine::world::View::Flat;
+            shape.on_click = [&g, x, y, tile_ref = engine::Ref<engine::SpriteRenderer>(&sp)] {
+                if (tile_ref) tile_ref->color = theme::jade;
+                if (g.Floor_text) g.Floor_text->text("床：(" + std::to_string(x) + ", " + std::to_string(y) + ")");
+            };
+        }
+    // Three figures: later ones in the tree have lower orders, so sorting, not tree order, puts them in front.
+    const theme::Color colours[3] = {theme::coral, theme::amber, theme::sky};
+    for (int i = 0; i < 3; ++i) {
+        auto& fig = floor.add_child("Figure_" + std::to_string(i));
+        fig.position = {-0.3f + i * 0.22f, 0.35f - i * 0.1f, 0.0f};
+        auto& sp = fig.add<engine::SpriteRenderer>(plain(44, 90));
+        sp.color = colours[i];
+        sp.sorting.order = 100 - i * 10;
+        sp.flip_x = i == 1;
+        sp.view = engine::world::View::Flat;
+        auto& shape = fig.add<engine::WorldShape>();
+        shape.kind = engine::WorldShape::Kind::Circle;
+        shape.size = {0.44f, 0.44f};
+        shape.view = engine::world::View::Flat;
+    }
+    auto& price = floor.add_child("Price");
+    price.position = {0.0f, 1.15f, 0.0f};
+    auto& pt = price.add<engine::WorldText>("+10金", theme::style(theme::body));
+    pt.color = theme::amber;
+    pt.sorting.order = 200;
+    pt.view = engine::world::View::Flat;
+    auto& bar = price.add_child("Bar");
+    bar.position = {0.0f, -0.3f, 0.0f};
+    auto& wb = bar.add<engine::WorldBar>();
+    wb.fill_amount = 0.6f;
+    wb.sorting.order = 200;
+    wb.view = engine::world::View::Flat;
+    auto& path = floor.add_child("Path");
+    auto& ls = path.add<engine::LineStrip>();
+    ls.points = {{-1.5f, -0.75f, 0.0f}, {0.0f, 0.0f, 0.0f}, {0.5f, -0.25f, 0.0f}};
+    ls.color = theme::jade;
+    ls.width = 0.04f;
+    ls.sorting.order = -30000;
+    ls.view = engine::world::View::Flat;
+}
+
+// A battle grid in the perspective world: flat cells that take the pointer, and upright units sorted far to near.
+void build_grid(engine::Scene& scene, Gallery& g) {
+    auto& cam = scene.add("Battle_Camera");
+    auto& pc = cam.add<engine::PerspectiveCameraComponent>();
+    pc.pitch = 30.0f;
+    const float r = 11.0f * 5 + 10.0f;
+    cam.position = {10.5f, r * std::sin(30.0f * 3.14159265f / 180.0f) + 7.0f,
+                    -r * std::cos(30.0f * 3.14159265f / 180.0f)};
+    auto& grid = scene.add("Grid");
+    const float cell = 5.12f;
+    for (int x = 0; x < 5; ++x)
+        for (int y = 0; y < 3; ++y) {
+            auto& c = grid.add_child("Cell_" + std::to_string(x) + "_" + std::to_string(y));
+            c.position = {cell * x - 2.0f * cell, 0.0f, cell * y};
+            auto& q = c.add<engine::GroundQuad>();
+            q.size = {cell * 0.94f, cell * 0.94f};
+            q.color = (x + y) % 2 ? theme::sky.with_alpha(0.55f) : theme::jade.with_alpha(0.55f);
+            auto& shape = c.add<engine::WorldShape>();
+            shape.plane = engine::WorldShape::Plane::Ground;
+            shape.size = {cell, cell};
+            shape.view = engine::world::View::Perspective;
+            shape.on_click = [&g, x, y, quad = engine::Ref<engine::GroundQuad>(&q)] {
+                if (quad) quad->color = theme::amber.with_alpha(0.8f);
+                if (g.Cell_text) g.Cell_text->text("マス：(" + std::to_string(x) + ", " + std::to_string(y) + ")");
+            };
+        }
+    for (int i = 0; i < 2; ++i) {
+        auto& u = grid.add_child("Unit_" + std::to_string(i));
+        u.position = {cell * (i * 2 - 1), 2.56f, cell * (i == 0 ? 0.0f : 1.0f)};
+        u.scale = {5.12f, 5.12f, 1.0f};
+        auto& sp = u.add<engine::SpriteRenderer>(plain(60, 100));
+        sp.color = i == 0 ? theme::coral : theme::amber;
+        sp.sorting.sorting_layer = "UNIT";
+        sp.view = engine::world::View::Perspective;
+        if (i == 1) u.scale.x = -5.12f;
+    }
+}
+
 }  // namespace
 
 void build_engine_test(engine::Scene& scene) {
@@ -37,7 +164,9 @@ void build_engine_test(engine::Scene& scene) {
     root.add<engine::Canvas>("UI");
     root.size = {1600, 900};
     auto& g = root.add<Gallery>();
-    ui::plate(1600, 900, theme::ink, 0).named("Background").mount(root);
+    build_floor(scene, g);
+    build_grid(scene, g);
+    scene.add("Ads").add<shell::AdStandIn>();
 
     ui::panel({.width = 1560, .height = 88, .padding = 16},
               ui::row({.gap = 32}, ui::label(theme::heading, "翠環カフェ(仮)"), ui::label(theme::value, "128,400"),
@@ -52,8 +181,27 @@ void build_engine_test(engine::Scene& scene) {
                ui::button("レベルアップ", theme::primary).on_tap("Click_Open", [&g] { g.Click_Open(); }),
                ui::button("ボム ×03", theme::danger), ui::button("次元剥離", theme::sealed),
                ui::button("戻る", theme::quiet, {.width = 160}),
-               ui::label(theme::body, "押した回数：0").into(g.Count_text, "Count_text"))
-        .at(-560, 20)
+               ui::button("広告を見る", theme::valued)
+                   .on_tap("Click_Ad",
+                           [] {
+                               shell::ad_service().initialize("test");
+                               shell::ad_service().show("Rewarded_Video");
+                               shell::ad_service().show_banner("Banner");
+                           }),
+               ui::label(theme::body, "押した回数：0").into(g.Count_text, "Count_text"),
+               ui::text_input({.width = 320, .placeholder = "名前を入力", .limit = 12})
+                   .named("Name_input")
+                   .with([&g](engine::Object& o) {
+                       o.get<engine::TextInput>()->on_end_edit = [&g](const std::string& t) {
+                           if (g.Name_text) g.Name_text->text("名前：" + t);
+                       };
+                   }),
+               ui::label(theme::small, "名前：", {.raw = true}).into(g.Name_text, "Name_text"),
+               ui::dropdown({.width = 320,
+                             .options = {"イージー", "ノーマル", "ハード", "アンリアル", "エクストラ", "ナイトメア",
+                                         "インフェルノ", "レジェンド", "ミシック"}})
+                   .named("Diff_dropdown"))
+        .at(-620, -40)
         .mount(root);
 
     std::vector<ui::Element> rows;
@@ -66,9 +214,15 @@ void build_engine_test(engine::Scene& scene) {
                        .blocks = false},
                       ui::label(theme::body, "ミッション " + std::to_string(i + 1) + "：カフェで料理を１０回提供する",
                                 {.width = 570, .height = 60})));
+    ui::column({.gap = 8, .cross = engine::Align::Start},
+               ui::label(theme::body, "床：").into(g.Floor_text, "Floor_text"),
+               ui::label(theme::body, "マス：").into(g.Cell_text, "Cell_text"))
+        .at(-60, -390)
+        .mount(root);
+
     ui::panel({.width = 680, .height = 640, .fill = theme::well, .padding = 20},
               ui::scroll(640, 600, ui::column_of({.gap = 12, .width = 620}, std::move(rows))).named("Mission_list"))
-        .at(330, -60)
+        .at(440, -60)
         .mount(root);
 
     ui::modal(

@@ -1,10 +1,14 @@
 #include "ui/build.h"
 
+#include <algorithm>
+
 #include "engine/scene/world.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/canvas.h"
+#include "engine/widgets/dropdown.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text.h"
+#include "engine/widgets/text_input.h"
 #include "ui/skins.h"
 
 namespace ui {
@@ -192,10 +196,107 @@ Element picture(engine::PictureRef pic, float width, float height) {
     });
 }
 
+Element gauge(float width, float height, theme::Color fill) {
+    return Element("gauge", [=](engine::Object& parent, const std::string& name) -> engine::Object& {
+        auto& obj = parent.add_child(name);
+        obj.size = {width, height};
+        auto& well = obj.add<PanelSkin>(theme::well, height / 2.0f);
+        well.shadow = false;
+        well.border = 2.0f;
+        well.raycast_target = false;
+        auto& bar = obj.add_child("Fill");
+        bar.size = {width - 8.0f, height - 8.0f};
+        auto& img = bar.add<engine::Image>(std::make_shared<const engine::render::Picture>());
+        img.type = engine::Image::Type::Filled;
+        img.color = fill;
+        img.raycast_target = false;
+        return obj;
+    });
+}
+
+Element badge() {
+    return Element("badge", [](engine::Object& parent, const std::string& name) -> engine::Object& {
+        auto& obj = parent.add_child(name);
+        obj.size = {34.0f, 34.0f};
+        auto& dot = obj.add<engine::Image>();
+        dot.color = theme::coral;
+        dot.corner_radius = 17.0f;
+        dot.outline_width = 3.0f;
+        dot.outline = theme::text;
+        dot.raycast_target = false;
+        auto& mark = obj.add_child("Mark");
+        mark.size = {34.0f, 34.0f};
+        auto st = theme::style(theme::small);
+        st.color = theme::text;
+        st.vertical = engine::render::VerticalAlign::Middle;
+        mark.add<engine::Text>("!", st);
+        return obj;
+    });
+}
+
 Element spacer(float width, float height) {
     return Element("spacer", [width, height](engine::Object& parent, const std::string& name) -> engine::Object& {
         auto& obj = parent.add_child(name);
         obj.size = {width, height};
+        return obj;
+    });
+}
+
+Element text_input(TextInputOptions o) {
+    return Element("text_input", [o](engine::Object& parent, const std::string& name) -> engine::Object& {
+        auto& obj = parent.add_child(name);
+        obj.size = {o.width, o.height};
+        obj.add<FieldSkin>();
+        auto& field = obj.add<engine::TextInput>();
+        field.multi_line = o.multi_line;
+        field.character_limit = o.limit;
+        field.style = theme::style(*o.role, engine::render::HorizontalAlign::Left);
+        field.placeholder_color = theme::muted;
+        field.caret_color = theme::text;
+        field.selection_color = theme::sky.with_alpha(0.45f);
+        field.placeholder(o.placeholder);
+        if (o.multi_line) obj.add<engine::Mask>();
+        return obj;
+    });
+}
+
+Element dropdown(DropdownOptions o) {
+    return Element("dropdown", [o](engine::Object& parent, const std::string& name) -> engine::Object& {
+        auto& obj = parent.add_child(name);
+        obj.size = {o.width, o.height};
+        obj.add<FieldSkin>().chevron = true;
+        auto& drop = obj.add<engine::Dropdown>();
+        drop.visible_items = o.visible_items;
+        drop.item_height = std::max(56.0f, o.height - 8.0f);
+        auto& label = obj.add_child("Label");
+        label.size = {o.width - 72.0f, o.height - 12.0f};
+        label.position.x = -20.0f;
+        auto st = theme::style(*o.role, engine::render::HorizontalAlign::Left);
+        st.wrap = false;
+        st.best_fit = true;
+        st.max_size = o.role->size;
+        st.min_size = std::min(22.0f, o.role->size);
+        label.add<engine::Text>("", st);
+        const theme::TextRole* role = o.role;
+        drop.make_list = [](engine::Object& panel) {
+            auto& skin = panel.add<PanelSkin>(theme::well, 12.0f);
+            skin.border_colour = theme::sky;
+        };
+        drop.make_item = [role, w = o.width](engine::Object& row, bool chosen) {
+            auto& plate = row.add<PanelSkin>(chosen ? theme::panel_light : theme::panel, 8.0f);
+            plate.shadow = false;
+            plate.border = 1.0f;
+            auto& l = row.add_child("Label");
+            l.size = {w - 40.0f, row.size.y - 8.0f};
+            auto ist = theme::style(*role, engine::render::HorizontalAlign::Left);
+            ist.wrap = false;
+            ist.best_fit = true;
+            ist.max_size = role->size;
+            ist.min_size = std::min(22.0f, role->size);
+            if (chosen) ist.color = theme::amber;
+            l.add<engine::Text>("", ist);
+        };
+        drop.add_options(o.options);
         return obj;
     });
 }

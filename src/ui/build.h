@@ -138,7 +138,32 @@ struct ModalOptions {
 Element modal(const ModalOptions& o, Element content);
 
 Element picture(engine::PictureRef picture, float width = 0.0f, float height = 0.0f);
+// A bar in a well that fills from the left; its child "Fill" holds the filled Image (into() finds it).
+Element gauge(float width, float height, theme::Color fill = theme::amber);
+// A small coral mark with "!" for new content; place it with at() or anchor().
+Element badge();
 Element spacer(float width, float height);
+
+struct TextInputOptions {
+    float width = 480.0f;
+    float height = theme::target_height;
+    std::string placeholder;
+    int limit = 0;  // UTF-16 code units; 0: none
+    bool multi_line = false;
+    const theme::TextRole* role = &theme::body;
+};
+// A text field (engine::TextInput) in the theme's well; `into` finds its TextInput.
+Element text_input(TextInputOptions o = {});
+
+struct DropdownOptions {
+    float width = 360.0f;
+    float height = theme::target_height;
+    std::vector<std::string> options;
+    const theme::TextRole* role = &theme::body;
+    int visible_items = 7;
+};
+// A drop-down list (engine::Dropdown); `into` finds its Dropdown.
+Element dropdown(DropdownOptions o = {});
 
 // A vertical list in a clipped, scrolling viewport; `content` grows downward.
 Element scroll(float width, float height, Element content);

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/widgets/dropdown.h"
+#include "engine/widgets/text_input.h"
+
 namespace ui {
 
 namespace {
@@ -50,6 +53,22 @@ void ButtonSkin::paint(engine::DrawContext& ctx) {
     if (shine.size().x > 0 && shine.size().y > 0)
         engine::render::draw_rounded_rect(list, key, ctx.matrix(), shine, band * 0.5f,
                                           faded(lighter(face, 0.35f), 0.55f * a));
+}
+
+void FieldSkin::paint(engine::DrawContext& ctx) {
+    const float a = ctx.alpha() * color.a;
+    if (a <= 0.0f) return;
+    const Rect r = ctx.rect();
+    auto* field = object().get<engine::TextInput>();
+    auto* drop = object().get<engine::Dropdown>();
+    const bool active = (field && field->focused()) || (drop && drop->is_open());
+    const theme::Color edge = active ? theme::sky : theme::outline;
+    engine::render::draw_rounded_rect(ctx.list(), ctx.key(), ctx.matrix(), r, corner, faded(theme::well * tint, a),
+                                      3.0f, faded(edge, a));
+    if (!chevron) return;
+    const glm::vec2 c{r.max.x - 28.0f, r.centre().y};
+    const glm::vec2 pts[3] = {{c.x - 9.0f, c.y + 5.0f}, {c.x, c.y - 5.0f}, {c.x + 9.0f, c.y + 5.0f}};
+    engine::render::draw_line_strip(ctx.list(), ctx.key(), ctx.matrix(), pts, 4.0f, faded(theme::amber, a));
 }
 
 void Dimmer::paint(engine::DrawContext& ctx) {

@@ -32,6 +32,17 @@ protected:
     void paint(engine::DrawContext& ctx) override;
 };
 
+// The well of a text field or a drop-down: dark, outlined, sky-edged while the field is being edited; a drop-down
+// also shows a chevron at its right end.
+class FieldSkin : public engine::Cloneable<FieldSkin, engine::Graphic> {
+public:
+    bool chevron = false;
+    float corner = 12.0f;
+
+protected:
+    void paint(engine::DrawContext& ctx) override;
+};
+
 // A full-screen dim that blocks everything behind a window.
 class Dimmer : public engine::Cloneable<Dimmer, engine::Graphic> {
 protected:

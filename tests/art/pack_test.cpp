@@ -12,6 +12,9 @@
 
 #include "base/enum.h"
 #include "catalog/items/item_asset_addresses.h"
+#include "catalog/spells/asset_addresses.h"
+#include "catalog/spells/effect_catalog.h"
+#include "catalog/stages/stage_catalog.h"
 #include "catalog/units/unit_catalog.h"
 #include "catalog/units/worker_catalog.h"
 
@@ -60,7 +63,11 @@ TEST_F(Pack, CatalogueAddressesArePresent) {
         if (!listed(a)) missing.push_back(a);
     };
     for (const auto& a : ITEM_DATA::catalogue_asset_addresses()) need(a);
+    Effect_dat::fill_effect_catalog();
+    for (const auto& a : Spell_State::asset_addresses()) need(a);
     CHAR_DATA_battle::Set_Unit_base_dat();
+    STAGE_DAT::Fill_Stage_Catalogue();
+    for (const auto& a : STAGE_DAT::stage_asset_addresses()) need(a);
     for (auto k : CHAR_DATA_battle::UNIT_KND_ALL()) {
         if (k == CHAR_DATA_battle::UNIT_KND::None || k == CHAR_DATA_battle::UNIT_KND::Test) continue;
         const std::string f = CHAR_DATA_battle::Out_Unit_base_dat(k).file_name, d = "Img/Battle/CHAR/" + f + "/" + f;
@@ -101,6 +108,36 @@ TEST_F(Pack, EveryFileMatchesItsEntryAndLoads) {
         }
     }
     EXPECT_LT(total, 80LL * 1000 * 1000) << "the pack must stay under 80 MB";
+}
+
+struct Decoded {
+    double seconds = 0;
+    float peak = 0;
+    double rms = 0;
+};
+
+Decoded decode(const std::string& path) {
+    SF_INFO info{};
+    SNDFILE* f = sf_open(path.c_str(), SFM_READ, &info);
+    if (!f) return {};
+    std::vector<float> buf(static_cast<std::size_t>(info.frames * info.channels));
+    sf_readf_float(f, buf.data(), info.frames);
+    sf_close(f);
+    Decoded d{static_cast<double>(info.frames) / info.samplerate, 0, 0};
+    double sum = 0;
+    for (float x : buf) d.peak = std::max(d.peak, std::abs(x)), sum += static_cast<double>(x) * x;
+    d.rms = buf.empty() ? 0 : std::sqrt(sum / static_cast<double>(buf.size()));
+    return d;
+}
+
+TEST_F(Pack, SoundEffectsAreShortUnclippedAndAudible) {
+    for (const auto& row : list("sounds")) {
+        const Decoded d = decode(dir + "/Sound/SE/" + row.at(1) + ".mp3");
+        EXPECT_GT(d.seconds, 0.05) << row.at(0);
+        EXPECT_LT(d.seconds, 4.0) << row.at(0);
+        EXPECT_LT(d.peak, 1.0f) << row.at(0);
+        EXPECT_GT(d.peak, 0.1f) << row.at(0) << " is nearly silent";
+    }
 }
 
 TEST_F(Pack, MusicRunsPastItsLoopEndAndNothingClips) {

@@ -6,6 +6,8 @@
 #include "record/account.h"
 #include "record/cloud_backup.h"
 #include "record/credential_store.h"
+#include "record/game_data_setup.h"
+#include "record/settings.h"
 #include "record/startup_file.h"
 #include "record_fixture.h"
 
@@ -270,4 +272,28 @@ TEST_F(ServerTest, CloudBackupKeepsOnePerDayAndTheThreeNewest) {
     EXPECT_TRUE(SAVE_Upload_Finish_flag);
     EXPECT_FALSE(SAVE_Upload_Success_flag);
     EXPECT_TRUE(fake->calls.empty());
+}
+
+TEST_F(ServerTest, GameWideSetUp) {
+    GAME_DATA::On_Create();
+    GAME_DATA::On_Create();
+    EXPECT_EQ(GAME_DATA::DIFF_COLOR.size(), 7u);
+    EXPECT_EQ(GAME_DATA::SPELL_COLOR.size(), 5u);
+    using A = std::array<bool, 4>;
+    EXPECT_EQ(GAME_DATA::Screen_Rotation_Decision(A{true, false, false, false}),
+              std::pair(A{true, false, false, false}, false));
+    EXPECT_EQ(GAME_DATA::Screen_Rotation_Decision(A{true, false, true, false}),
+              std::pair(A{true, false, true, false}, true));
+    EXPECT_EQ(GAME_DATA::Screen_Rotation_Decision(A{}), std::pair(A{true, true, true, true}, true));
+    EXPECT_TRUE(INI_script::Keep_Once());
+    EXPECT_FALSE(INI_script::Keep_Once());
+    auto s = record::settings();
+    s.contact_form_address = "https://example.invalid/form";
+    record::set_settings(s);
+    GAME_DATA::platform().os = "Linux 6.1";
+    EXPECT_EQ(GAME_DATA::Contact_Page_Url(),
+              "https://example.invalid/form?os=Linux%206.1&model=&version=0.2.50&language=Japanese");
+    GAME_DATA::Server_Cycle_cnt = 0;
+    GAME_DATA::Update(0.25f);
+    EXPECT_FLOAT_EQ(GAME_DATA::Server_Cycle_cnt, 0.25f);
 }

@@ -23,6 +23,7 @@ struct PointerState {
     glm::vec2 last{0.0f};
     bool dragging = false;
     bool press_active = false;
+    bool click_cancelled = false;
     bool over_interface = false;
     float free_wheel = 0.0f;
 };
@@ -101,6 +102,14 @@ bool over_interface() {
 bool dragging() {
     return ps().dragging;
 }
+Component* pressed_target() {
+    const auto& s = ps();
+    if (!s.press_active || (s.dragging && s.dragger)) return nullptr;
+    return s.pressed.get();
+}
+void cancel_click() {
+    ps().click_cancelled = true;
+}
 float free_wheel() {
     return ps().free_wheel;
 }
@@ -115,7 +124,8 @@ void dispatch() {
     const glm::vec2 p = input::to_centred(in.mouse);
     const HitArea* top = topmost_at(p);
     Ref<Component> under = top ? top->target : Ref<Component>();
-    s.over_interface = top != nullptr;
+    // World shapes have negative keys: they are under the pointer, not interface.
+    s.over_interface = top != nullptr && top->sort_key >= 0;
     s.free_wheel = 0.0f;
 
     // Hover.
@@ -137,12 +147,13 @@ void dispatch() {
         }
         if (scroller)
             send(scroller->target, {.kind = PointerEvent::Kind::Scroll, .position = p, .wheel = in.wheel});
-        else if (!top)
+        else if (!s.over_interface)
             s.free_wheel = in.wheel;
     }
 
     if (in.left_pressed) {
         s.press_active = true;
+        s.click_cancelled = false;
         s.dragging = false;
         s.press_at = s.last = p;
         s.pressed = under;
@@ -181,7 +192,7 @@ void dispatch() {
         } else {
             send(s.pressed,
                  {.kind = PointerEvent::Kind::Up, .position = p, .press_position = s.press_at, .inside = inside});
-            if (inside && !s.dragging)
+            if (inside && !s.dragging && !s.click_cancelled)
                 send(s.pressed, {.kind = PointerEvent::Kind::Click, .position = p, .press_position = s.press_at});
         }
         s.pressed = {};

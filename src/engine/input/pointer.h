@@ -27,7 +27,7 @@ struct PointerEvent {
 struct HitArea {
     Ref<Component> target;             // gets the events; empty = a plain blocker
     std::array<glm::vec2, 4> corners;  // centred canvas pixels, any convex quad (diamonds, parallelograms)
-    std::int64_t sort_key = 0;         // larger = nearer the viewer
+    std::int64_t sort_key = 0;         // larger = nearer the viewer; world shapes are negative, below all else
     bool drags = false;                // takes BeginDrag/Drag/EndDrag
     bool scrolls = false;              // takes the wheel
     bool contains(glm::vec2 p) const;
@@ -48,9 +48,14 @@ void dispatch();
 // Queries (playtest driver, game code).
 const HitArea* topmost_at(glm::vec2 centred);
 const std::vector<HitArea>& areas();
-// Whether anything under the pointer took it this frame (the world's touch controllers ignore such presses).
+// Whether an interface area lies under the pointer this frame (the world's touch controllers ignore such presses);
+// world shapes (negative keys) do not count.
 bool over_interface();
 bool dragging();
+// The component holding the pointer down now (none once the press became a drag that went to a dragger).
+Component* pressed_target();
+// The press now held ends without a click (a long press that fired gives no tap); the release still arrives.
+void cancel_click();
 // A wheel step that no scroll view took this frame (the café and the battle read it as pinch).
 float free_wheel();
 void reset();

@@ -2,6 +2,7 @@
 #include <SDL2/SDL_image.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -126,18 +127,18 @@ public:
             rgba = blank.data();
         }
         if (!options.smaller_levels) {
-            e.levels.push_back(make(width, height, rgba));
+            e.levels.push_back(make(width, height, rgba, options.additive));
         } else {
             std::vector<std::uint8_t> current(rgba, rgba + static_cast<std::size_t>(width) * height * 4);
             bleed_edges(current.data(), width, height);
-            e.levels.push_back(make(width, height, current.data()));
+            e.levels.push_back(make(width, height, current.data(), options.additive));
             int w = width, h = height;
             while (w > 8 && h > 8 && e.levels.size() < 6) {
                 int nw = 0, nh = 0;
                 current = half_level(current.data(), w, h, nw, nh);
                 w = nw, h = nh;
                 bleed_edges(current.data(), w, h);
-                e.levels.push_back(make(w, h, current.data()));
+                e.levels.push_back(make(w, h, current.data(), options.additive));
             }
         }
         entries_.emplace(++next_, std::move(e));
@@ -173,11 +174,11 @@ public:
     }
 
 private:
-    SDL_Texture* make(int w, int h, const std::uint8_t* rgba) {
+    SDL_Texture* make(int w, int h, const std::uint8_t* rgba, bool additive) {
         SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
         if (!t) throw TextureError(fmt::format("picture: cannot create a {}x{} texture ({})", w, h, SDL_GetError()));
         SDL_UpdateTexture(t, nullptr, rgba, w * 4);
-        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureBlendMode(t, additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
         return t;
     }
@@ -245,6 +246,7 @@ public:
         const DriverAllocations driver;
         if (headless_) setenv("SDL_VIDEODRIVER", "offscreen", 1);
         SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+        SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");  // compositions longer than 32 bytes arrive whole
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
@@ -442,6 +444,13 @@ private:
                 ev.edit_length = e.edit.length;
                 if (ev.edit_length < 0) ev.edit_length = 0;
                 if (ev.edit_start > utf8_length(e.edit.text)) ev.edit_start = utf8_length(e.edit.text);
+                break;
+            case SDL_TEXTEDITING_EXT:
+                ev.kind = EventKind::TextEditing;
+                ev.text = e.editExt.text ? e.editExt.text : "";
+                SDL_free(e.editExt.text);
+                ev.edit_start = std::clamp(e.editExt.start, 0, utf8_length(ev.text.c_str()));
+                ev.edit_length = std::max(e.editExt.length, 0);
                 break;
             case SDL_KEYDOWN:
             case SDL_KEYUP:

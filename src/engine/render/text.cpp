@@ -35,6 +35,7 @@ struct FontState {
     std::uint32_t generation = 1;
     std::unordered_map<std::uint32_t, std::unique_ptr<platform::FontFace>> faces;
     std::unordered_map<std::uint64_t, Glyph> glyphs;
+    std::unordered_map<std::uint64_t, float> advances;  // measured without drawing (best fit tries many sizes)
     std::vector<Page> pages;
     std::vector<std::uint8_t> scratch;
 };
@@ -104,6 +105,15 @@ const Glyph& glyph(char32_t cp, int px, bool bold, int outline) {
     return st.glyphs.emplace(key, g).first->second;
 }
 
+float glyph_advance(char32_t cp, int px, bool bold) {
+    FontState& st = fonts_state();
+    const std::uint64_t key = std::uint64_t{cp} | (std::uint64_t{face_key(px, bold, 0)} << 21);
+    if (auto g = st.glyphs.find(key); g != st.glyphs.end()) return g->second.advance;
+    auto it = st.advances.find(key);
+    if (it != st.advances.end()) return it->second;
+    return st.advances.emplace(key, face(px, bold, 0).advance(cp)).first->second;
+}
+
 int raster_px(float size) {
     const float px = std::round(size * fonts_state().raster_scale);
     return static_cast<int>(std::clamp(px, 1.0f, 400.0f));
@@ -149,6 +159,7 @@ void Fonts::shutdown() {
         for (const Page& p : st.pages) st.textures->destroy(p.id);
     st.pages.clear();
     st.glyphs.clear();
+    st.advances.clear();
     st.faces.clear();
     st.textures = nullptr;
     ++st.generation;
@@ -276,9 +287,9 @@ float advance_of(const StyledChar& c, float base_size, bool base_bold) {
     const float size = c.size > 0.0f ? c.size : base_size;
     const int px = raster_px(size);
     const float k = raster_unit();
-    if (c.code_point == U'\t') return glyph(U' ', px, c.bold || base_bold, 0).advance * 4.0f * k;
+    if (c.code_point == U'\t') return glyph_advance(U' ', px, c.bold || base_bold) * 4.0f * k;
     if (c.code_point == U'\n') return 0.0f;
-    return glyph(c.code_point, px, c.bold || base_bold, 0).advance * k;
+    return glyph_advance(c.code_point, px, c.bold || base_bold) * k;
 }
 
 // Greedy wrapping with the line-breaking rules; a run with no allowed break is split where it overflows.
@@ -593,13 +604,23 @@ void Text::draw(DrawList& list, const SortKey& key, const glm::mat3& to_canvas, 
     if (ta == 0) return;
     auto mul = [](std::uint8_t a, std::uint8_t b) { return static_cast<std::uint8_t>((a * b + 127) / 255); };
     const int visible = visible_ < 0 ? static_cast<int>(L.chars.size()) : visible_;
+    // Long texts in scroll views: glyphs wholly outside the clip are left out (unrotated texts only).
+    float clip_low = -1e30f, clip_high = 1e30f;
+    const bool upright = m[0][1] == 0.0f && m[1][0] == 0.0f && m[1][1] > 0.0f;
+    if (const Rect* clip = list.current_clip(); clip && upright) {
+        clip_low = (clip->min.y - m[2][1]) / m[1][1];
+        clip_high = (clip->max.y - m[2][1]) / m[1][1];
+    }
+    auto shows = [&](const Layout::Quad& q) {
+        return q.index < visible && q.max.y >= clip_low && q.min.y <= clip_high;
+    };
     std::size_t i = 0;
     while (i < L.quads.size()) {
         // A run of quads on one atlas page becomes one item.
         std::size_t end = i;
         std::uint32_t shown = 0;
         while (end < L.quads.size() && L.quads[end].page == L.quads[i].page) {
-            if (L.quads[end].index < visible) ++shown;
+            if (shows(L.quads[end])) ++shown;
             ++end;
         }
         if (shown) {
@@ -607,7 +628,7 @@ void Text::draw(DrawList& list, const SortKey& key, const glm::mat3& to_canvas, 
             std::size_t n = 0;
             for (std::size_t k = i; k < end; ++k) {
                 const Layout::Quad& q = L.quads[k];
-                if (q.index >= visible) continue;
+                if (!shows(q)) continue;
                 const glm::vec2 corner[4] = {{q.min.x + q.slant_top, q.max.y},
                                              {q.max.x + q.slant_top, q.max.y},
                                              {q.max.x + q.slant_bottom, q.min.y},

@@ -42,6 +42,12 @@ TEST(Platform, TranslatesSystemEventsIntoCanvasCoordinates) {
     std::strcpy(e.text.text, "あ");
     SDL_PushEvent(&e);
     e = {};
+    e.type = SDL_TEXTEDITING_EXT;  // a composition longer than the short event holds
+    e.editExt.text = SDL_strdup("ながいにゅうりょくのとちゅうです");
+    e.editExt.start = 99;
+    e.editExt.length = 2;
+    SDL_PushEvent(&e);
+    e = {};
     e.type = SDL_KEYDOWN;
     e.key.keysym.sym = SDLK_v;
     e.key.keysym.mod = KMOD_LCTRL;
@@ -58,7 +64,7 @@ TEST(Platform, TranslatesSystemEventsIntoCanvasCoordinates) {
     p->push_event({.kind = EventKind::Wheel, .wheel = {0.0f, 1.0f}});
 
     const auto events = pump(*p);
-    ASSERT_EQ(events.size(), 7u);
+    ASSERT_EQ(events.size(), 8u);
     EXPECT_EQ(events[0].kind, EventKind::Wheel);
     EXPECT_EQ(events[1].kind, EventKind::MouseDown);
     EXPECT_EQ(events[1].button, MouseButton::Left);
@@ -68,12 +74,15 @@ TEST(Platform, TranslatesSystemEventsIntoCanvasCoordinates) {
     EXPECT_EQ(events[2].position, glm::vec2(800.0f, 450.0f));
     EXPECT_EQ(events[3].kind, EventKind::TextInput);
     EXPECT_EQ(events[3].text, "あ");
-    EXPECT_EQ(events[4].key, KeyCode::Character);
-    EXPECT_EQ(events[4].character, U'v');
-    EXPECT_EQ(events[4].modifiers, modifier::CTRL);
-    EXPECT_EQ(events[5].key, KeyCode::Enter);
-    EXPECT_TRUE(events[5].repeat);
-    EXPECT_EQ(events[6].kind, EventKind::Quit);
+    EXPECT_EQ(events[4].kind, EventKind::TextEditing);
+    EXPECT_EQ(events[4].text, "ながいにゅうりょくのとちゅうです");
+    EXPECT_EQ(events[4].edit_start, 16);  // clamped to the composition's code points
+    EXPECT_EQ(events[5].key, KeyCode::Character);
+    EXPECT_EQ(events[5].character, U'v');
+    EXPECT_EQ(events[5].modifiers, modifier::CTRL);
+    EXPECT_EQ(events[6].key, KeyCode::Enter);
+    EXPECT_TRUE(events[6].repeat);
+    EXPECT_EQ(events[7].kind, EventKind::Quit);
 }
 
 TEST(Platform, TexturesDecodeAndRefuseBadBytes) {

@@ -157,6 +157,19 @@ TEST_F(TextTest, PreferredSizesAlignmentAndTypewriter) {
     EXPECT_EQ(l.vertex_count(), 18u);
 }
 
+TEST_F(TextTest, LongTextsInAClipDrawOnlyTheLinesInside) {
+    std::string log;
+    for (int i = 0; i < 2000; ++i) log += "ログの行\n";
+    Text text(log, {.size = 22.0f});
+    DrawList list;
+    list.push_clip({{-800.0f, -100.0f}, {800.0f, 100.0f}});
+    text.draw(list, {}, transform_2d({0.0f, 0.0f}));  // starts at y = 0 and runs far below the clip
+    list.pop_clip();
+    const std::size_t lines_drawn = list.vertex_count() / 6 / 4;
+    EXPECT_GE(lines_drawn, 3u);
+    EXPECT_LE(lines_drawn, 5u);
+}
+
 TEST_F(TextTest, GradientColoursTopAndBottom) {
     Text text("あ", {.size = 24.0f,
                      .color = Color::rgb(0xffffff),
