@@ -12,10 +12,10 @@
 #include "catalog/spells/spell_totals.h"
 #include "record/common/rate.h"
 
+using CHAR_DATA_battle::ROLE_KND;
 using Spell_State::BUFF_KND;
 using Spell_State::SPELL_KND;
 using Spell_State::SPELL_PLAN_KND;
-using CHAR_DATA_battle::ROLE_KND;
 using PH = Battle::BATTLE_PHASE;
 using FRAME = GAME_define::SPELL_FRAME;
 using Candidate = AI_battle_calc::Candidate_T;
@@ -108,12 +108,20 @@ std::vector<Candidate> AI_battle_calc::search(const Units& targets, SPELL_PLAN_K
                 c.Hit_unit = std::move(hits);
                 c.spell_index = slot;
                 c.Spell_knd = spell;
-                if (rec.horming_flag)
+                if (rec.horming_flag) {
+                    // A unit that can be targeted before a fallen or escaped one on the same cell.
                     for (Unit* T : targets)
-                        if (T->Grid_XY == P) {
+                        if (T->Grid_XY == P && T->Can_Target_flag(rec.Revival_flag)) {
                             c.Horming_unit = T;
                             break;
                         }
+                    if (!c.Horming_unit)
+                        for (Unit* T : targets)
+                            if (T->Grid_XY == P) {
+                                c.Horming_unit = T;
+                                break;
+                            }
+                }
                 out.push_back(std::move(c));
             }
         }
@@ -222,7 +230,8 @@ std::optional<Candidate> AI_battle_calc::Calc_AI_ATTACK_LONG(SPELL_PLAN_KND plan
         } else if (forward_of(end_cell(c), end_cell(h))) {
         } else if (c.Total_Damage < h.Total_Damage) {
             b = i;
-        } else if (c.Total_Damage == h.Total_Damage && A_Unit->NEED_MP(c.spell_index) < A_Unit->NEED_MP(h.spell_index)) {
+        } else if (c.Total_Damage == h.Total_Damage &&
+                   A_Unit->NEED_MP(c.spell_index) < A_Unit->NEED_MP(h.spell_index)) {
             b = i;
         }
     }

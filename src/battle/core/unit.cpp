@@ -44,6 +44,8 @@ std::int32_t trunc_clamp(float v, float lo, float hi) {
 }  // namespace
 
 Unit::Unit(Battle* battle) : battle_(battle) {
+    // A unit outside a battle (the status window's, the gacha preview's) folds no party skills of a side list.
+    Battle_flag = battle != nullptr;
     SURVIVE_flag(true);
     auto s = std::make_shared<Unit_state_t>();
     using CHAR_DATA_battle::UNIT_SPELL_DAT;
@@ -101,14 +103,12 @@ void Unit::Update_Status() {
     constexpr float CAP_STAT = 99'999.0f;
 
     st.MAX_HP = trunc_clamp(r(BUFF_KND::HP) * static_cast<float>(S.MAX_HP), 0, CAP_HP);
-    st.NOW_MAX_HP = trunc_clamp(r(BUFF_KND::HP) * static_cast<float>(S.MAX_HP) * S.MAX_HP_buff -
-                                    static_cast<float>(damage_MAX_HP),
-                                0, CAP_HP);
+    st.NOW_MAX_HP = trunc_clamp(
+        r(BUFF_KND::HP) * static_cast<float>(S.MAX_HP) * S.MAX_HP_buff - static_cast<float>(damage_MAX_HP), 0, CAP_HP);
     st.HP = base::limit(st.HP, 0, st.NOW_MAX_HP);
     st.MAX_MP = trunc_clamp(r(BUFF_KND::MP) * static_cast<float>(S.MAX_MP), 0, CAP_HP);
-    st.NOW_MAX_MP = trunc_clamp(r(BUFF_KND::MP) * static_cast<float>(S.MAX_MP) * S.MAX_MP_buff -
-                                    static_cast<float>(damage_MAX_MP),
-                                0, CAP_HP);
+    st.NOW_MAX_MP = trunc_clamp(
+        r(BUFF_KND::MP) * static_cast<float>(S.MAX_MP) * S.MAX_MP_buff - static_cast<float>(damage_MAX_MP), 0, CAP_HP);
     st.MP = base::limit(st.MP, 0, st.NOW_MAX_MP);
     st.ATK = trunc_clamp(r(BUFF_KND::ATK) * static_cast<float>(S.ATK) * S.ATK_buff, 0, CAP_STAT);
     st.S_ATK = trunc_clamp(r(BUFF_KND::S_ATK) * static_cast<float>(S.S_ATK) * S.S_ATK_buff, 0, CAP_STAT);
@@ -193,8 +193,8 @@ float Unit::Out_Resist_buff_val(BUFF_KND knd, bool base_flag) const {
     if (Spell_State::is_resist_marker(v)) return v;
     if (!base_flag)
         v += static_cast<float>(fold(Ability_State::ACTIVATE_KND::NORMAL, SPELL_KND::None).add_Resist_Buff_val.at(knd));
-    return v +
-           static_cast<float>(tier_fold(Ability_State::ACTIVATE_KND::NORMAL, SPELL_KND::None).add_Resist_Buff_val.at(knd));
+    return v + static_cast<float>(
+                   tier_fold(Ability_State::ACTIVATE_KND::NORMAL, SPELL_KND::None).add_Resist_Buff_val.at(knd));
 }
 
 SPELL_KND Unit::spell_in(FRAME slot) const {
@@ -426,7 +426,8 @@ void Unit::Set_Unit_Move_Taget(const std::optional<Course>& course) {
     Course c = course && !course->empty() ? *course : Course{Grid_XY};
     move_course = c;
     const Cell last = c.back();
-    if (battle_) Move_Destination_Grid_XYZ = battle_->Out_Grid_XYZ(static_cast<float>(last.x), static_cast<float>(last.y));
+    if (battle_)
+        Move_Destination_Grid_XYZ = battle_->Out_Grid_XYZ(static_cast<float>(last.x), static_cast<float>(last.y));
     move_line_shown = true;
     Move_Grid_XY = last;
 }
@@ -442,7 +443,8 @@ void Unit::Move_Unit(float seconds) {
 }
 
 void Unit::short_MOVE_unit(Cell cell) {
-    if (battle_) Move_Destination_Grid_XYZ = battle_->Out_Grid_XYZ(static_cast<float>(cell.x), static_cast<float>(cell.y));
+    if (battle_)
+        Move_Destination_Grid_XYZ = battle_->Out_Grid_XYZ(static_cast<float>(cell.x), static_cast<float>(cell.y));
     Move_Grid_XY = cell;
     Grid_XY = cell;
     mover_start = mover_end = Unit_XYZ = Move_Destination_Grid_XYZ;
@@ -598,8 +600,8 @@ void Unit::Add_Damage(std::int32_t d, bool MAX_flag, std::int32_t hit_count) {
         st.HP = static_cast<std::int32_t>(base::limit<std::int64_t>(std::int64_t{st.HP} + d, 0, st.NOW_MAX_HP));
     }
     if (!enemy_ && d < 0 && battle_) {
-        const std::int32_t share = ((BATTLE_DATA::MAX_FLASH_BOM_GAUGE / BATTLE_DATA::FLASH_MAX_NUM) / 20) /
-                                   std::max(1, hit_count);
+        const std::int32_t share =
+            ((BATTLE_DATA::MAX_FLASH_BOM_GAUGE / BATTLE_DATA::FLASH_MAX_NUM) / 20) / std::max(1, hit_count);
         BATTLE_DATA::FLASH_BOM_GAUGE(BATTLE_DATA::FLASH_BOM_GAUGE() + share);
     }
     HP_bar_cnt = 0;
@@ -669,8 +671,7 @@ void Unit::tick(float seconds) {
         default: break;
     }
     if (charge_cnt >= 1 && battle_)
-        battle_->view().effect_at(Effect_dat::EFFECT_KND::CHARGE_SPELL, Unit_XYZ,
-                                  10.0f * static_cast<float>(Unit_cnt));
+        battle_->view().effect_at(Effect_dat::EFFECT_KND::CHARGE_SPELL, Unit_XYZ, 10.0f * static_cast<float>(Unit_cnt));
     ++Img_cnt;
     ++Unit_cnt;
     if (Unit_cnt % 60 == 0) Update_Status();

@@ -73,8 +73,10 @@ TEST(PathFinder, FloodsBreadthFirstInNeighbourOrder) {
     const auto& r = p.Get_All_Course({4, 3}, 2, false, false, false);
     std::vector<Cell> cells;
     for (const auto& c : r.cource) cells.push_back(c.now_XY);
-    EXPECT_EQ(cells, (std::vector<Cell>{{4, 3}, {3, 3}, {5, 3}, {4, 2}, {4, 4}, {2, 3}, {3, 2}, {3, 4}, {6, 3},
-                                        {5, 2}, {5, 4}, {4, 1}, {4, 5}}));
+    EXPECT_EQ(
+        cells,
+        (std::vector<Cell>{
+            {4, 3}, {3, 3}, {5, 3}, {4, 2}, {4, 4}, {2, 3}, {3, 2}, {3, 4}, {6, 3}, {5, 2}, {5, 4}, {4, 1}, {4, 5}}));
     EXPECT_EQ(r.cource.at(6).mem_XY, (Course{{4, 3}, {3, 3}, {3, 2}}));
     EXPECT_EQ(r.cource.at(9).mem_XY, (Course{{4, 3}, {5, 3}, {5, 2}}));
 
@@ -129,7 +131,8 @@ TEST(Ranges, ShapesTurnForEnemiesAndAgreeWithTheHitTest) {
 TEST(Ranges, DistanceRingsGoOutwardOnTheBoard) {
     fill_catalogues();
     // The plain shot reaches from one to two cells away.
-    const auto rings = battle_range::Get_Spell_Distance(Spell_State::SPELL_KND::NORMAL_ATTACK_SHOT, {0, 0}, false, 7, 3);
+    const auto rings =
+        battle_range::Get_Spell_Distance(Spell_State::SPELL_KND::NORMAL_ATTACK_SHOT, {0, 0}, false, 7, 3);
     EXPECT_EQ(rings, (std::vector<Cell>{{1, 0}, {0, 1}, {2, 0}, {1, 1}, {0, 2}}));
     // Aimed at the corner of the largest board, a square keeps x = 22 but not x = 23.
     for (const Cell c : battle_range::Get_Spell_Range_XY(Spell_State::SPELL_KND::NORMAL_ATTACK_SLASH, {22, 9}, false))
@@ -245,4 +248,14 @@ TEST(DebugLog, CourseTextBreaksAfterFiveCells) {
     auto list = log;
     EXPECT_EQ(Debug_text_BATTLE::Calc_LOG_list(list, 2.9f, false).empty(), false);
     EXPECT_TRUE(Debug_text_BATTLE::Calc_LOG_list(list, 0.1f, false).empty()) << "3 s and gone";
+}
+
+TEST(UnitStats, AUnitOutsideABattleRatesAndFoldsAlone) {
+    fill_catalogues();
+    Unit u;
+    EXPECT_FALSE(u.Battle_flag);
+    auto s = std::make_shared<Unit_state_t>();
+    s->Status_knd = s->App_knd = s->Base_knd = CHAR_DATA_battle::UNIT_KND::RURIRUZA_ZE;
+    u.Set_unit_state(s);
+    EXPECT_GT(CHAR_DATA_battle::Calc_STRENGTH(u), 0);
 }
