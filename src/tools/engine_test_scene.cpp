@@ -173,7 +173,7 @@ void build_grid(engine::Scene& scene, Gallery& g) {
 
 }  // namespace
 
-void build_engine_test(engine::Scene& scene) {
+void build_engine_test(engine::Scene& scene, const EngineTestAssets& /*assets*/) {
     auto& root = scene.add("Canvas");
     root.add<engine::Canvas>("UI");
     root.size = {1600, 900};
