@@ -13,6 +13,7 @@
 #include "engine/world/sprite_renderer.h"
 #include "engine/world/world_marks.h"
 #include "engine/world/world_shape.h"
+#include "shell/ad_stand_in.h"
 #include "ui/build.h"
 #include "ui/skins.h"
 
@@ -134,7 +135,12 @@ void build_grid(engine::Scene& scene, Gallery& g) {
             c.position = {cell * x - 2.0f * cell, 0.0f, cell * y};
             auto& q = c.add<engine::GroundQuad>();
             q.size = {cell * 0.94f, cell * 0.94f};
-            q.color = (x + y) % 2 ? theme::sky.with_alpha(0.55f) : theme::jade.with_alpha(0.55f);
+            q.color = (x + y) % 2 ? theme::panel_light : theme::muted;
+            // The cells in reach wear a frame, as on the battle field.
+            if (x >= 1 && x <= 2) {
+                q.outline_width = 0.3f;
+                q.outline_color = theme::sky;
+            }
             auto& shape = c.add<engine::WorldShape>();
             shape.plane = engine::WorldShape::Plane::Ground;
             shape.size = {cell, cell};
@@ -153,6 +159,15 @@ void build_grid(engine::Scene& scene, Gallery& g) {
         sp.sorting.sorting_layer = "UNIT";
         sp.view = engine::world::View::Perspective;
         if (i == 1) u.scale.x = -5.12f;
+        auto& hp = grid.add_child("Hp_" + std::to_string(i));
+        hp.position = u.position + glm::vec3(0.0f, -2.1f, -0.6f);
+        hp.scale = {5.12f, 5.12f, 1.0f};  // bar pixels at the units' own scale
+        auto& bar = hp.add<engine::WorldBar>();
+        bar.size = {90.0f, 14.0f};
+        bar.fill_amount = i == 0 ? 0.8f : 0.35f;
+        bar.fill_color = i == 0 ? theme::jade : theme::coral;
+        bar.sorting.sorting_layer = "UI_UNIT";
+        bar.view = engine::world::View::Perspective;
     }
 }
 
@@ -165,6 +180,7 @@ void build_engine_test(engine::Scene& scene) {
     auto& g = root.add<Gallery>();
     build_floor(scene, g);
     build_grid(scene, g);
+    scene.add("Ads").add<shell::AdStandIn>();
 
     ui::panel({.width = 1560, .height = 88, .padding = 16},
               ui::row({.gap = 32}, ui::label(theme::heading, "翠環カフェ(仮)"), ui::label(theme::value, "128,400"),
@@ -179,6 +195,13 @@ void build_engine_test(engine::Scene& scene) {
                ui::button("レベルアップ", theme::primary).on_tap("Click_Open", [&g] { g.Click_Open(); }),
                ui::button("ボム ×03", theme::danger), ui::button("次元剥離", theme::sealed),
                ui::button("戻る", theme::quiet, {.width = 160}),
+               ui::button("広告を見る", theme::valued)
+                   .on_tap("Click_Ad",
+                           [] {
+                               shell::ad_service().initialize("test");
+                               shell::ad_service().show("Rewarded_Video");
+                               shell::ad_service().show_banner("Banner");
+                           }),
                ui::label(theme::body, "押した回数：0").into(g.Count_text, "Count_text"),
                ui::text_input({.width = 320, .placeholder = "名前を入力", .limit = 12})
                    .named("Name_input")
