@@ -26,6 +26,7 @@
 #include "shell/se_control.h"
 #include "shell/stamina_window.h"
 #include "shell/title.h"
+#include "shell/view_loaders.h"
 #include "ui/build.h"
 #include "ui/skins.h"
 
@@ -189,10 +190,17 @@ void start(const ShellStart& s) {
     top.add<BGM_control::Service>();
     auto& assets = top.add<Load_Asset::Service>();
     auto& indicator = top.add_child("Loading_GameObj", false);
-    indicator.size = {64.0f, 64.0f};
-    auto& spin = indicator.add<engine::Image>();
-    spin.color = theme::amber;
-    spin.corner_radius = 16.0f;
+    indicator.size = {96.0f, 96.0f};
+    auto& spinner = indicator.add<Loading_img>();
+    for (int i = 0; i < 8; ++i) {
+        auto& cube = indicator.add_child("Cube_" + std::to_string(i));
+        cube.size = {16.0f, 16.0f};
+        auto& img = cube.add<engine::Image>();
+        img.color = theme::amber;
+        img.corner_radius = 4.0f;
+        img.raycast_target = false;
+        spinner.Loading_Cube.emplace_back(&cube);
+    }
     assets.SERI_Loading_GameObj = engine::Ref<engine::Object>(&indicator);
 }
 

@@ -20,8 +20,12 @@ ui::Element step_row(const std::string& caption, engine::Ref<engine::Text>& valu
                        .into(plus_field, plus_name));
 }
 
+// Above the side menu, below the error window.
 void raise_canvas(engine::Object& o, int order) {
-    if (auto* c = o.get<engine::Canvas>()) c->order = order;
+    if (auto* c = o.get<engine::Canvas>()) {
+        c->sorting_layer = "STATUS_WINDOW";
+        c->order = order;
+    }
 }
 
 }  // namespace
@@ -51,7 +55,7 @@ ui::Element stamina_window() {
                             ui::button("回復する", theme::primary)
                                 .on_tap("Click_Stamina_Enter", [&w] { w.Click_Stamina_Enter(); })
                                 .into(w.Enter_Button, "Click_Stamina_Enter"))))
-                .with([](engine::Object& o) { raise_canvas(o, 120); })
+                .with([](engine::Object& o) { raise_canvas(o, 20); })
                 .named("Window")
                 .mount(host);
             ui::modal({.title = "スタミナを回復しました", .width = 800.0f},
@@ -59,7 +63,7 @@ ui::Element stamina_window() {
                                  ui::label(theme::value, "", {.width = 700.0f, .height = 56.0f})
                                      .into(w.Stamina_Report_Text, "Stamina_Report_Text"),
                                  ui::button("OK", theme::primary).on_tap("Click_Report", [&w] { w.Click_Report(); })))
-                .with([](engine::Object& o) { raise_canvas(o, 130); })
+                .with([](engine::Object& o) { raise_canvas(o, 30); })
                 .into(w.Stamina_Report_Window, "Stamina_Report_Window")
                 .hidden()
                 .mount(host);
@@ -83,7 +87,7 @@ ui::Element item_info_window() {
                     .into(w.Item_Info_text, "Item_Info_text"),
                 ui::button("閉じる", theme::quiet).on_tap("Click_Cancel_Button", [&w] { w.Click_Cancel_Button(); })))
             .with([&w](engine::Object& o) {
-                raise_canvas(o, 120);
+                raise_canvas(o, 40);
                 if (auto* frame = o.find("Window")) w.Main_frame = engine::Ref<engine::Object>(frame);
             })
             .into(w.Back_Black, "Back_Black")
