@@ -325,3 +325,25 @@ TEST_F(BattleTest, AnActionWithoutARuleFinishesAtOnce) {
     ASSERT_TRUE(run_until(PH::UNIT_STANBY, 10));
     EXPECT_NE(b.Now_Battle_unit(), b.friends()[0]) << "the turn passed on";
 }
+
+TEST_F(BattleTest, TheStoryNodeGivesTheStageAndItsTalks) {
+    weak_team(GAME_DATA::BATTLE_MAMBER::MAMBER_01);
+    std::optional<std::string> path;
+    for (const auto& [p, node] : STORY_DAT::Story_tree())
+        if (node->stage_knd == FIRST) path = p;
+    ASSERT_TRUE(path);
+    STORY_DAT::Story_now_path = path;
+    STORY_DAT::Sel_Diff_knd = GAME_DATA::DIFF_KND::EASY;
+    struct TalkView : BattleView {
+        std::vector<std::string> talks;
+        void start_talk(const std::string& s) override { talks.push_back(s); }
+    } view;
+    battle = Battle::from_story(&view);
+    EXPECT_EQ(battle->W(), 7);
+    run();
+    ASSERT_TRUE(battle->finished());
+    const auto& node = STORY_DAT::Out_Now_STORY();
+    const std::size_t expected =
+        (node.talk_path_S ? 1u : 0u) + (node.talk_path_E && battle->Battle_end_knd == END::VICTORY ? 1u : 0u);
+    EXPECT_EQ(view.talks.size(), expected);
+}
