@@ -55,8 +55,9 @@ GameApp::GameApp(GameOptions options) : options_(std::move(options)) {}
 
 GameApp::~GameApp() {
     if (on_shutdown) on_shutdown();
-    runner_.reset();
+    // Scene objects may hold textures of the window: they go first.
     engine::World::get().reset();
+    runner_.reset();
 }
 
 void GameApp::prepare_data_dir() {

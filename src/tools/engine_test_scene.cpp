@@ -135,7 +135,12 @@ void build_grid(engine::Scene& scene, Gallery& g) {
             c.position = {cell * x - 2.0f * cell, 0.0f, cell * y};
             auto& q = c.add<engine::GroundQuad>();
             q.size = {cell * 0.94f, cell * 0.94f};
-            q.color = (x + y) % 2 ? theme::sky.with_alpha(0.55f) : theme::jade.with_alpha(0.55f);
+            q.color = (x + y) % 2 ? theme::panel_light : theme::muted;
+            // The cells in reach wear a frame, as on the battle field.
+            if (x >= 1 && x <= 2) {
+                q.outline_width = 0.3f;
+                q.outline_color = theme::sky;
+            }
             auto& shape = c.add<engine::WorldShape>();
             shape.plane = engine::WorldShape::Plane::Ground;
             shape.size = {cell, cell};
@@ -154,6 +159,15 @@ void build_grid(engine::Scene& scene, Gallery& g) {
         sp.sorting.sorting_layer = "UNIT";
         sp.view = engine::world::View::Perspective;
         if (i == 1) u.scale.x = -5.12f;
+        auto& hp = grid.add_child("Hp_" + std::to_string(i));
+        hp.position = u.position + glm::vec3(0.0f, -2.1f, -0.6f);
+        hp.scale = {5.12f, 5.12f, 1.0f};  // bar pixels at the units' own scale
+        auto& bar = hp.add<engine::WorldBar>();
+        bar.size = {90.0f, 14.0f};
+        bar.fill_amount = i == 0 ? 0.8f : 0.35f;
+        bar.fill_color = i == 0 ? theme::jade : theme::coral;
+        bar.sorting.sorting_layer = "UI_UNIT";
+        bar.view = engine::world::View::Perspective;
     }
 }
 
