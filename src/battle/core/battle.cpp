@@ -9,6 +9,7 @@
 #include "battle/core/turn_order.h"
 #include "catalog/spells/spell_records.h"
 #include "catalog/units/unit_catalog.h"
+#include "story/tree/story_tree.h"
 
 using PH = Battle::BATTLE_PHASE;
 using END = Battle::BATTLE_END_KND;
@@ -27,11 +28,25 @@ BattleView& headless_view() {
 
 namespace battle_se {
 std::vector<std::int32_t> fixed_battle_sounds() {
-    return {SELECT_01,          BUTTON_01,           BATTLE_UNIT_MOVE,        BATTLE_TURN_CHANGE,
-            BATTLE_UNIT_DEATH,  BATTLE_AVOID,        BATTLE_SPELL_01,         BATTLE_SPELL_CHARGE_01,
-            BATTLE_BOM,         BATTLE_FLASH_BOM_02, BATTLE_FLASH_STANBY,     BATTLE_DAMAGE_SLASH_01,
-            BATTLE_DAMAGE_STRIKE_01, BATTLE_DAMAGE_SHOT_01, BATTLE_DAMAGE_MAGIC_01, BATTLE_DAMAGE_SCIENCE_01,
-            BATTLE_DAMAGE_TRICK_01, BATTLE_SLASH_01,  BATTLE_REI_KUN_DEATH_VOICE};
+    return {SELECT_01,
+            BUTTON_01,
+            BATTLE_UNIT_MOVE,
+            BATTLE_TURN_CHANGE,
+            BATTLE_UNIT_DEATH,
+            BATTLE_AVOID,
+            BATTLE_SPELL_01,
+            BATTLE_SPELL_CHARGE_01,
+            BATTLE_BOM,
+            BATTLE_FLASH_BOM_02,
+            BATTLE_FLASH_STANBY,
+            BATTLE_DAMAGE_SLASH_01,
+            BATTLE_DAMAGE_STRIKE_01,
+            BATTLE_DAMAGE_SHOT_01,
+            BATTLE_DAMAGE_MAGIC_01,
+            BATTLE_DAMAGE_SCIENCE_01,
+            BATTLE_DAMAGE_TRICK_01,
+            BATTLE_SLASH_01,
+            BATTLE_REI_KUN_DEATH_VOICE};
 }
 }  // namespace battle_se
 
@@ -97,22 +112,38 @@ Battle::Battle(std::shared_ptr<const STAGE_DAT::STAGE_DAT_T> stage, BattleView* 
             for (Unit* u : enemy ? (*self)->E_Unit_list : (*self)->F_Unit_list) out.push_back(u);
         return out;
     };
-    Spell_State::set_battle_sides({.friends = [side] { return side(false); }, .enemies = [side] { return side(true); }});
+    Spell_State::set_battle_sides(
+        {.friends = [side] { return side(false); }, .enemies = [side] { return side(true); }});
     Spell_State::set_flash_gauge({.get = [] { return BATTLE_DATA::FLASH_BOM_GAUGE(); },
                                   .set = [](std::int32_t v) { BATTLE_DATA::FLASH_BOM_GAUGE(v); }});
     STAGE_DAT::set_mission_battle_view(std::make_shared<MissionView>(self_));
+    current_ = this;
 
+    // An opening talk brings its own music.
+    if (BATTLE_DATA::Talk_S_flag) view_->stop_music();
     // The component's start.
     view_->show_button_canvas(false);
     view_->show_action_panel(false);
     Refresh_ALL_Grid_Event();
 }
 
+std::unique_ptr<Battle> Battle::from_story(BattleView* view) {
+    const auto request = BATTLE_DATA::current_request();
+    BATTLE_DATA::Set_up(request);
+    const auto& node = STORY_DAT::Out_Now_STORY();
+    std::vector<std::int32_t> bgm;
+    for (auto k : node.bgm_knd) bgm.push_back(static_cast<std::int32_t>(k));
+    return std::make_unique<Battle>(request.stage, view, node.talk_path_S, node.talk_path_E, bgm);
+}
+
 Battle::~Battle() {
     *self_ = nullptr;
-    // Nothing may read this battle's units after it: the folds, the gauge and the mission judges go neutral.
+    // Nothing may read this battle's units after it: the folds see no side lists and the mission judges answer
+    // false. A battle made before this one went has handed in its own lists already.
+    if (current_ != this) return;
+    current_ = nullptr;
     Spell_State::set_battle_sides({});
-    Spell_State::set_flash_gauge({});
+    STAGE_DAT::set_mission_battle_view(nullptr);
 }
 
 Unit* Battle::Now_Battle_unit() const {
@@ -204,8 +235,7 @@ void Battle::side_test() {
 
 void Battle::closing_tick() {
     if (battle_end_cnt == 0) view_->show_action_panel(false);
-    if (battle_end_cnt == 30)
-        view_->camera_cell(static_cast<float>((W() - 1) / 2), 0, 0.5f, W());
+    if (battle_end_cnt == 30) view_->camera_cell(static_cast<float>((W() - 1) / 2), 0, 0.5f, W());
     if (battle_end_cnt == 60 && BATTLE_DATA::Talk_E_flag && Battle_end_knd == END::VICTORY && talk_E_) {
         view_->show_canvas_buttons(false);
         view_->start_talk(*talk_E_);
@@ -281,9 +311,9 @@ void Battle::Calc_PHASE_State() {
                 view_->show_phase(PhaseBanner::STANDBY);
                 view_->camera_whole_grid(1);
                 for (Unit* x : ALL_Batlle_Unit()) {
-                    const auto f = Ability_State::Get_Unit_Ability_BATTLE(Ability_State::ACTIVATE_KND::TURN_BEGIN,
-                                                                          Turn_now_num, *x, nullptr,
-                                                                          Spell_State::SPELL_KND::None, 0, true);
+                    const auto f =
+                        Ability_State::Get_Unit_Ability_BATTLE(Ability_State::ACTIVATE_KND::TURN_BEGIN, Turn_now_num,
+                                                               *x, nullptr, Spell_State::SPELL_KND::None, 0, true);
                     for (const auto& b : f.Begin_Buff_val) x->Set_Buff(b.buff_knd, b.val, b.time);
                 }
                 each_unit_update_status();
@@ -325,9 +355,9 @@ void Battle::Calc_PHASE_State() {
                     }
                     each_unit_update_status();
                     Now_Unit_Move_num = Now_Unit_Attack_num = 0;
-                    const auto f = Ability_State::Get_Unit_Ability_BATTLE(Ability_State::ACTIVATE_KND::NORMAL,
-                                                                          Turn_now_num, *u, nullptr,
-                                                                          Spell_State::SPELL_KND::None, 0, true);
+                    const auto f =
+                        Ability_State::Get_Unit_Ability_BATTLE(Ability_State::ACTIVATE_KND::NORMAL, Turn_now_num, *u,
+                                                               nullptr, Spell_State::SPELL_KND::None, 0, true);
                     Unit_Move_Num = f.add_Move_num + 1;
                     Unit_Attack_Num = f.add_Attack_num + 1;
                     u->Set_START_TURN();
@@ -395,7 +425,8 @@ void Battle::phase_main() {
     if (Confu_flag) {
         view_->show_action_panel(false);
         Set_Random_Action();
-        Change_Battel_Phase(Battle_Unit_Can_Move_flag() || Battle_Unit_Can_Attack_flag() ? PH::UNIT_MOVE : PH::UNIT_END);
+        Change_Battel_Phase(Battle_Unit_Can_Move_flag() || Battle_Unit_Can_Attack_flag() ? PH::UNIT_MOVE
+                                                                                         : PH::UNIT_END);
         return;
     }
     if (n == 0) {
@@ -570,7 +601,8 @@ void Battle::Calc_Death_Effect() {
     const std::int32_t m = death_motion_cnt;
     if (m == 0) {
         view_->camera_cell(static_cast<float>(u.Grid_XY.x), static_cast<float>(u.Grid_XY.y), 0.3f, 1);
-        if (u.Enemy_flag()) BATTLE_DATA::FLASH_BOM_GAUGE(BATTLE_DATA::FLASH_BOM_GAUGE() + BATTLE_DATA::FLASH_SEGMENT / 2);
+        if (u.Enemy_flag())
+            BATTLE_DATA::FLASH_BOM_GAUGE(BATTLE_DATA::FLASH_BOM_GAUGE() + BATTLE_DATA::FLASH_SEGMENT / 2);
         if (u.char_app_knd() == CHAR_DATA_battle::UNIT_KND::REI_KUN)
             view_->play_sound(battle_se::BATTLE_REI_KUN_DEATH_VOICE, -1, 1);
     }

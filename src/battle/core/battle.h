@@ -43,6 +43,9 @@ public:
     Battle(std::shared_ptr<const STAGE_DAT::STAGE_DAT_T> stage, BattleView* view = nullptr,
            std::optional<std::string> talk_S = std::nullopt, std::optional<std::string> talk_E = std::nullopt,
            std::vector<std::int32_t> bgm = {});
+    // The battle of the current story node and difficulty: the team set-up, then the battle with the node's talk
+    // scripts and music. Throws std::runtime_error when the node names no stage.
+    static std::unique_ptr<Battle> from_story(BattleView* view = nullptr);
     ~Battle() override;
     Battle(const Battle&) = delete;
     Battle& operator=(const Battle&) = delete;
@@ -185,6 +188,8 @@ private:
     std::vector<Unit*> F_Unit_list, E_Unit_list;
     std::unique_ptr<AI_battle_calc> ai_;
     std::shared_ptr<Battle*> self_;
+    // The battle whose lists the catalogues read.
+    static inline Battle* current_ = nullptr;
     bool in_phase_step_ = false;
     // The unit whose turn the death loop has ended already.
     const Unit* death_turn_ended_ = nullptr;

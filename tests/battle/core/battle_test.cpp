@@ -12,8 +12,8 @@ using namespace battle_test;
 using PH = Battle::BATTLE_PHASE;
 using END = Battle::BATTLE_END_KND;
 using FRAME = GAME_define::SPELL_FRAME;
-using STAGE_DAT::STAGE_KND;
 using CHAR_DATA_battle::UNIT_KND;
+using STAGE_DAT::STAGE_KND;
 
 namespace {
 
@@ -67,6 +67,18 @@ TEST_F(BattleTest, FirstStageReadsAsANewGameSeesIt) {
         for (std::int32_t y = 0; y < b.H(); ++y)
             if (b.grid().Get_Grid_dat(x, y)->Cheack_Event_List(Stage_Grid_Base::GRID_EVENT_KND::MOVE_RANGE)) ++cyan;
     EXPECT_GT(cyan, 1);
+    // 正拳突き in a free slot: its cost and its blow.
+    int found = 0;
+    for (const auto& [frame, slot] : f.Spell_dat()) {
+        if (slot->spell_knd != Spell_State::SPELL_KND::SEIKEN_ZUKI) continue;
+        ++found;
+        EXPECT_EQ(f.NEED_MP(frame), 81);
+        f.CRITICAL_flag = false;
+        EXPECT_EQ(b.Calc_Damage(f, e, frame, 0, false).damage_val, -47);
+        f.CRITICAL_flag = true;
+        EXPECT_EQ(b.Calc_Damage(f, e, frame, 0, false).damage_val, -76);
+    }
+    EXPECT_EQ(found, 1);
     e.CRITICAL_flag = false;
     const auto hit = b.Calc_Damage(e, f, FRAME::N_ATTACK, 0, false).damage_val;
     EXPECT_GE(hit, -1) << "the enemy's blows take 0 or 1";
@@ -132,6 +144,8 @@ TEST_F(BattleTest, StandingByEveryTurnEndsAtTheTurnLimitWithoutRetry) {
     weak_team(GAME_DATA::BATTLE_MAMBER::MAMBER_01);
     CountingView view;
     auto& b = start(FIRST, GAME_DATA::DIFF_KND::EASY, &view);
+    while (b.Turn_now_num < 3) b.step();
+    EXPECT_EQ(BATTLE_DATA::FLASH_BOM_GAUGE() / BATTLE_DATA::FLASH_SEGMENT, 1) << "the gauge reads x01 in turn 3";
     run();
     ASSERT_TRUE(b.finished());
     EXPECT_EQ(b.Battle_end_knd, END::LOSING);
@@ -261,8 +275,7 @@ TEST_F(BattleTest, SetUpClampsTheBoardAndBombsAndBuildsBothTeams) {
     r.stage = STAGE_DAT::Out_Stage_dat(STAGE_KND::SPELL_FIRE);
     BATTLE_DATA::Set_up(r);
     EXPECT_EQ(BATTLE_DATA::F_Unit_num, 5) << "a bad formation index falls back to formation 0";
-    EXPECT_EQ(BATTLE_DATA::F_unit_state.at(0)->position_knd, CHAR_DATA_battle::POSITION_KND::FRONT)
-        << "slot 1 of six";
+    EXPECT_EQ(BATTLE_DATA::F_unit_state.at(0)->position_knd, CHAR_DATA_battle::POSITION_KND::FRONT) << "slot 1 of six";
     EXPECT_EQ(BATTLE_DATA::F_unit_state.at(1)->position_knd, CHAR_DATA_battle::POSITION_KND::MIDDLE);
     EXPECT_EQ(BATTLE_DATA::F_unit_state.at(4)->position_knd, CHAR_DATA_battle::POSITION_KND::BACK);
     EXPECT_LE(BATTLE_DATA::HAVE_BOM_NUM(), BATTLE_DATA::MAX_HAVE_BOM);
@@ -274,4 +287,63 @@ TEST_F(BattleTest, SetUpClampsTheBoardAndBombsAndBuildsBothTeams) {
     battle = std::make_unique<Battle>(r.stage);
     run();
     EXPECT_EQ(battle->Battle_end_knd, END::LOSING);
+}
+
+TEST_F(BattleTest, SwitchingAutoBattleOnWhileAimingCancelsTheUnconfirmedChoice) {
+    weak_team(GAME_DATA::BATTLE_MAMBER::MAMBER_01);
+    CountingView view;
+    bool aimed = false;
+    view.choice = [&](Battle& b, Unit& u) {
+        if (aimed) return;
+        aimed = true;
+        u.bom_flag = true;
+        u.Sel_spell_num = FRAME::BOM;
+        b.Change_Sel_F_Unit_Step(Battle::SEL_F_UNIT_STEP::SPELL_RANGE);
+        BATTLE_DATA::Auto_battle_button_flag = true;
+    };
+    auto& b = start(FIRST, GAME_DATA::DIFF_KND::EASY, &view);
+    const auto bombs = BATTLE_DATA::HAVE_BOM_NUM();
+    ASSERT_TRUE(run_until(PH::UNIT_MAIN));
+    b.step();
+    b.step();
+    EXPECT_TRUE(aimed);
+    EXPECT_TRUE(BATTLE_DATA::Auto_battle_flag);
+    EXPECT_FALSE(b.friends()[0]->bom_flag) << "the AI's cast must not throw the bomb";
+    run();
+    EXPECT_EQ(BATTLE_DATA::HAVE_BOM_NUM(), bombs);
+}
+
+TEST_F(BattleTest, AnActionWithoutARuleFinishesAtOnce) {
+    weak_team(GAME_DATA::BATTLE_MAMBER::MAMBER_01);
+    CountingView view;
+    view.choice = [](Battle& b, Unit& u) {
+        u.Action_knd = Unit::UNIT_ACTION_KND::DEATH;
+        b.Set_Move_Phase();
+    };
+    auto& b = start(FIRST, GAME_DATA::DIFF_KND::EASY, &view);
+    ASSERT_TRUE(run_until(PH::UNIT_BATTLE));
+    ASSERT_TRUE(run_until(PH::UNIT_STANBY, 10));
+    EXPECT_NE(b.Now_Battle_unit(), b.friends()[0]) << "the turn passed on";
+}
+
+TEST_F(BattleTest, TheStoryNodeGivesTheStageAndItsTalks) {
+    weak_team(GAME_DATA::BATTLE_MAMBER::MAMBER_01);
+    std::optional<std::string> path;
+    for (const auto& [p, node] : STORY_DAT::Story_tree())
+        if (node->stage_knd == FIRST) path = p;
+    ASSERT_TRUE(path);
+    STORY_DAT::Story_now_path = path;
+    STORY_DAT::Sel_Diff_knd = GAME_DATA::DIFF_KND::EASY;
+    struct TalkView : BattleView {
+        std::vector<std::string> talks;
+        void start_talk(const std::string& s) override { talks.push_back(s); }
+    } view;
+    battle = Battle::from_story(&view);
+    EXPECT_EQ(battle->W(), 7);
+    run();
+    ASSERT_TRUE(battle->finished());
+    const auto& node = STORY_DAT::Out_Now_STORY();
+    const std::size_t expected =
+        (node.talk_path_S ? 1u : 0u) + (node.talk_path_E && battle->Battle_end_knd == END::VICTORY ? 1u : 0u);
+    EXPECT_EQ(view.talks.size(), expected);
 }
