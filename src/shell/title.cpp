@@ -66,7 +66,6 @@ void OP_scr::awake() {
 void OP_scr::start() {
     // Leaving a paused scene by the error window's OK must not leave the game paused.
     engine::time::scale(1.0f);
-    Login_Calc::On_Title_Entry();
     BGM_control::Start_BGM(BGM_control::BGM_KND::CAFE_OP);
     if (version_text) version_text->text(base::cformat("version {0}", record::settings().app_version));
     show(Load_window, false);
@@ -78,6 +77,7 @@ void OP_scr::start() {
     show_damaged_save_notice();
     ServerWait_cnt = 0.0f;
     start_colour(false);
+    first_frame_ = engine::time::frame_count();
 }
 
 void OP_scr::show_damaged_save_notice() {
@@ -92,6 +92,8 @@ void OP_scr::start_colour(bool ready) {
 }
 
 engine::Routine OP_scr::Get_Catalog_and_Download_size() {
+    // The title draws first; the pack's list is asked for after.
+    co_await engine::next_frame();
     auto first = Load_Asset::Check_Download_Size("preload", true);
     if (!first) co_return;
     co_await engine::wait_until([first] { return first->done(); });
@@ -111,6 +113,11 @@ engine::Routine OP_scr::Get_Catalog_and_Download_size() {
 }
 
 void OP_scr::update() {
+    // The log-in's slow password work starts once the title has been drawn.
+    if (!login_asked_ && engine::time::frame_count() > first_frame_) {
+        login_asked_ = true;
+        Login_Calc::On_Title_Entry();
+    }
     constexpr float pi = std::numbers::pi_v<float>;
     BackGround_cnt += engine::time::delta();
     const float t = BackGround_cnt;

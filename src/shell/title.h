@@ -77,6 +77,8 @@ private:
     void start_colour(bool ready);
     bool declined_ = false;  // the download was declined: START offers it again
     bool started_ok_ = false;
+    std::int64_t first_frame_ = 0;
+    bool login_asked_ = false;  // once per title entry
 };
 
 namespace shell {
