@@ -24,10 +24,17 @@ void add_item_icons(std::vector<Asset>& out);
 void add_battle_icons(std::vector<Asset>& out);
 void add_cafe_pictures(std::vector<Asset>& out);
 void add_menu_pictures(std::vector<Asset>& out);
+void add_scene_pictures(std::vector<Asset>& out);
 void add_battle_pictures(std::vector<Asset>& out);
 void add_characters(std::vector<Asset>& out);
 void add_effects(std::vector<Asset>& out);
 void add_sounds(std::vector<Asset>& out);
 void add_music(std::vector<Asset>& out);
+
+struct SheetItem;
+// Front and rear views of every staff figure side by side, for looking at.
+std::vector<SheetItem> write_character_previews(const std::string& dir);
+// A still of every particle effect.
+std::vector<SheetItem> write_effect_previews(const std::string& dir);
 
 }  // namespace bake

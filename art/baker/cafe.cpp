@@ -18,6 +18,11 @@ using namespace bake::svg;
 
 namespace {
 
+// Scattered points for speckled surfaces: a hash, so they fall without a visible lattice.
+double scatter(int i, int salt, double range) {
+    return static_cast<double>(svg::name_hash(std::to_string(i * 7919 + salt)) % 10000) / 10000.0 * range;
+}
+
 bool has(const std::string& s, const std::string& p) {
     return s.find(p) != std::string::npos;
 }
@@ -506,7 +511,7 @@ std::string floor_svg(const std::string& name) {
     } else if (has(name, "concrete")) {
         base = "#b7b4bd";
         for (int i = 0; i < 30; ++i)
-            lines += circle((i * 89) % 512, (i * 61) % 256, 2 + i % 3, solid(i % 2 ? "#9d9aa5" : "#cfccd4"));
+            lines += circle(scatter(i, 3, 512), scatter(i, 4, 256), 2 + i % 3, solid(i % 2 ? "#9d9aa5" : "#cfccd4"));
         lines += along_x(2, "#9d9aa5", 2) + along_y(2, "#9d9aa5", 2);
     } else if (has(name, "tatami")) {
         base = "#c9cf86";
@@ -559,7 +564,7 @@ std::string wall_svg(const std::string& name) {
     } else if (has(name, "ash")) {
         base = "#a9a5b3";
         for (int i = 0; i < 30; ++i)
-            deco += circle((i * 83) % 256, (i * 131) % 384, 3 + i % 4, solid(i % 2 ? "#98949f" : "#bcb8c4"));
+            deco += circle(scatter(i, 5, 256), scatter(i, 6, 384), 3 + i % 4, solid(i % 2 ? "#98949f" : "#bcb8c4"));
         deco += poly({{0, 220}, {256, 348}, {256, 384}, {0, 256}}, solid("#7d7988"));
     } else if (has(name, "halloween")) {
         base = "#5a3f7a";

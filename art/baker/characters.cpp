@@ -4,6 +4,7 @@
 #include <glib.h>
 
 #include <cmath>
+#include <filesystem>
 #include <map>
 #include <nlohmann/json.hpp>
 
@@ -54,7 +55,8 @@ Look look_for(const std::string& file) {
         L.scale = has(file, "Big") ? 1.0 : has(file, "Shiki") ? 0.85 : 0.75;
         L.prop = has(file, "slash") ? "sword" : has(file, "shot") ? "gun" : has(file, "magic") ? "staff" : "fan";
         L.element = has(file, "mono") ? "DARK" : has(file, "magic") ? "SPIRIT" : has(file, "shot") ? "THUNDER" : "WIND";
-        L.hair = element_colour(L.element), L.outfit = "#fff6e5", L.style = has(file, "Big") ? "long" : "bob";
+        L.hair = element_colour(L.element), L.outfit = mix("#fff6e5", L.hair, 0.25), L.eyes = shade(L.hair, -0.3);
+        L.style = has(file, "Big") ? "long" : "bob";
         if (has(file, "Shiki")) L.hat = "ribbon";
     } else if (file.rfind("Slash_", 0) == 0 || file.rfind("Strike_", 0) == 0 || file.rfind("Shot_", 0) == 0 ||
                file.rfind("Magic_", 0) == 0 || file.rfind("Science_", 0) == 0) {
@@ -68,9 +70,10 @@ Look look_for(const std::string& file) {
                                                 : "flask";
     } else if (has(file, "Rei_Kun")) {
         L.family = Family::Robot;
-    } else if (has(file, "Tri_Element") || has(file, "ink")) {
+    } else if (has(file, "Tri_Element") || has(file, "ink") || has(file, "Ink")) {
         L.family = Family::Ink;
         L.element = has(file, "Tri") ? "FIRE" : "DARK";
+        if (has(file, "bird")) L.prop = "beak";
     }
     if (has(file, "Xmas") && L.family == Family::Human) L.hat = "santa", L.outfit = "#d94a4a";
     if (has(file, "COOKING")) L.hat = "chef", L.outfit = "#fff6e5", L.prop = "none";
@@ -181,14 +184,17 @@ std::string hat_svg(const Look& L) {
 std::string prop_svg(const Look& L, double size = 1) {
     const std::string c = L.family == Family::Human ? amber : el_colour(L);
     std::string s;
+    // Family weapons take their element's colour into the steel too.
+    const std::string steel = L.family == Family::Human ? std::string("#e8eef5") : mix("#e8eef5", c, 0.35);
+    const std::string metal = L.family == Family::Human ? std::string("#7a7088") : mix("#7a7088", c, 0.45);
     if (L.prop == "sword")
-        s = path("M-9,-20 L-9,-230 L0,-250 L9,-230 L9,-20Z", flat("#e8eef5", 6)) +
-            rect(-36, -24, 72, 16, 6, flat(c, 5)) + rect(-8, -8, 16, 40, 5, flat(shade(c, -0.35), 5));
+        s = path("M-9,-20 L-9,-230 L0,-250 L9,-230 L9,-20Z", flat(steel, 6)) + rect(-36, -24, 72, 16, 6, flat(c, 5)) +
+            rect(-8, -8, 16, 40, 5, flat(shade(c, -0.35), 5));
     else if (L.prop == "staff")
         s = rect(-7, -200, 14, 240, 6, flat("#8a5a32", 5)) + circle(0, -214, 30, flat(c, 6)) +
             circle(-8, -222, 9, solid("#ffffffaa"));
     else if (L.prop == "gun")
-        s = rect(-10, -20, 24, 50, 6, flat("#5a5068", 5)) + rect(-10, -50, 90, 34, 8, flat("#7a7088", 6)) +
+        s = rect(-10, -20, 24, 50, 6, flat("#5a5068", 5)) + rect(-10, -50, 90, 34, 8, flat(metal, 6)) +
             rect(74, -44, 18, 22, 4, flat(c, 4));
     else if (L.prop == "hammer")
         s = rect(-7, -160, 14, 190, 5, flat("#8a5a32", 5)) + rect(-60, -210, 120, 64, 12, flat(c, 6));
@@ -214,12 +220,12 @@ std::vector<PartDef> build_parts(const Look& L) {
     if (L.family == Family::Human || L.family == Family::Fairy) {
         const double k = L.family == Family::Fairy ? 0.8 : 1.0;
         const double hip = -110 * k, shoulder = -235 * k, neck = -250 * k;
-        p.push_back({"hair_back", "head", 0, neck, hair_back_svg(L), 0, 9});
+        p.push_back({"hair_back", "head", 0, 0, hair_back_svg(L), 0, 9});
         if (L.family == Family::Fairy) {
-            const std::string w = "#e8f4ff";
-            p.push_back({"wing_L", "body", -20, -200 * k,
+            const std::string w = mix("#f4fbff", element_colour(L.element), 0.3);
+            p.push_back({"wing_L", "body", -20, -90 * k,
                          path("M0,0 C-120,-120 -200,-60 -150,10 C-110,60 -40,30 0,0Z", {w + "", ink, 6, 1}), 1, 8});
-            p.push_back({"wing_R", "body", 20, -200 * k,
+            p.push_back({"wing_R", "body", 20, -90 * k,
                          path("M0,0 C120,-120 200,-60 150,10 C110,60 40,30 0,0Z", {w, ink, 6, 1}), 1, 8});
         }
         for (int side : {-1, 1}) {
@@ -249,7 +255,8 @@ std::vector<PartDef> build_parts(const Look& L) {
                      -1});
         p.push_back({"head_back", "body", 0, neck - hip, head_back_svg(L), -1, 7});
         if (L.hat != "none") p.push_back({"hat", "head", 0, -232, hat_svg(L), 6, 10});
-        if (L.prop != "none") p.push_back({"prop", "arm_R", 0, 92 * k, prop_svg(L, k), 8, 3});
+        // Held tilted outwards, so the prop never hides the face.
+        if (L.prop != "none") p.push_back({"prop", "arm_R", 0, 92 * k, group("rotate(32)", prop_svg(L, k)), 8, 3});
         return p;
     }
     const std::string c = L.family == Family::Robot ? "#9fb4d8" : el_colour(L);
@@ -356,12 +363,15 @@ Sheet sprite_sheet(const std::vector<PartDef>& parts, double ppu, double origin_
     for (int i = 0; i < n; ++i) {
         const auto& p = parts[static_cast<std::size_t>(i)];
         const int cx = (i % kCols) * kCell, cy = (i / kCols) * kCell;
-        body += group(fmt::format("translate({},{})", cx + kCell / 2, cy + kCell / 2), p.svg);
+        // Hanging parts keep their pivot near the cell's top, wings in the middle, the rest near the bottom.
+        const bool hangs = p.name.rfind("arm", 0) == 0 || p.name.rfind("leg", 0) == 0;
+        const int pivot_y = hangs ? 64 : p.name.rfind("wing", 0) == 0 ? 300 : 448;
+        body += group(fmt::format("translate({},{})", cx + kCell / 2, cy + pivot_y), p.svg);
         const bool root_child = p.parent == "root";
         json part = {{"name", p.name},
                      {"parent", p.parent},
                      {"rect", {cx, cy, kCell, kCell}},
-                     {"pivot", {kCell / 2, kCell / 2}},
+                     {"pivot", {kCell / 2, pivot_y}},
                      {"position", {p.px / ppu, -(p.py + (root_child ? origin_above_feet : 0)) / ppu}},
                      {"rotation", 0.0},
                      {"scale", {1.0, 1.0}},
@@ -546,7 +556,7 @@ void add_character(std::vector<Asset>& out, const std::string& dir, const std::s
 }  // namespace
 
 void add_characters(std::vector<Asset>& out) {
-    CHAR_DATA_battle::Set_Unit_base_dat();
+    if (!CHAR_DATA_battle::is_filled()) CHAR_DATA_battle::Set_Unit_base_dat();
     for (auto k : CHAR_DATA_battle::UNIT_KND_ALL()) {
         if (k == CHAR_DATA_battle::UNIT_KND::None || k == CHAR_DATA_battle::UNIT_KND::Test) continue;
         add_character(out, "Img/Battle/CHAR", CHAR_DATA_battle::Out_Unit_base_dat(k).file_name, false, 0, false);
@@ -566,7 +576,7 @@ void add_characters(std::vector<Asset>& out) {
         const auto parts = build_parts(L);
         const std::string dir = "Img/Talk_img/" + opus + "/" + name + "/Talk_" + opus + "_" + name;
         out.push_back(picture(dir + "_Stand.png", 512, 768,
-                              doc(512, 768, group("translate(256,740) scale(1.15)", figure_svg(parts, false)))));
+                              doc(512, 768, group("translate(256,748) scale(1.2)", figure_svg(parts, false)))));
         for (int face = 1; face <= 4; ++face) {
             const std::string head = head_svg(L, face);
             const std::string s =
@@ -576,6 +586,28 @@ void add_characters(std::vector<Asset>& out) {
             out.push_back(picture(fmt::format("{}_{:02}.png", dir, face), 256, 256, doc(256, 256, s)));
         }
     }
+}
+
+}  // namespace bake
+
+namespace bake {
+
+std::vector<SheetItem> write_character_previews(const std::string& dir) {
+    std::vector<SheetItem> items;
+    CHAR_DATA_cafe::Set_Worker_base_dat();
+    std::filesystem::create_directories(dir);
+    for (auto k : CHAR_DATA_cafe::WORKER_KND_ALL()) {
+        if (k == CHAR_DATA_cafe::WORKER_KND::None) continue;
+        const std::string file = CHAR_DATA_cafe::Out_Worker_base_dat(k)->file_name;
+        const auto parts = build_parts(look_for(file));
+        const std::string svg = doc(1024, 768,
+                                    group("translate(256,700)", figure_svg(parts, false)) +
+                                        group("translate(768,700)", figure_svg(parts, true)));
+        const std::string path = dir + "/" + file + "_front_back.png";
+        write_file(path, svg_to_png(svg, 1024, 768));
+        items.push_back({file + " front / rear", path});
+    }
+    return items;
 }
 
 }  // namespace bake

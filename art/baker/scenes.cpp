@@ -131,9 +131,65 @@ std::string grid_svg(int kind) {
     return doc(256, 256, rect(12, 12, 232, 232, 20, {"#ffffff40", "#ffffff", 22, 1}));
 }
 
+// The marks of the talk face frame, each on a 256 x 256 canvas around its centre.
+std::string mark_svg(const std::string& m) {
+    std::string s;
+    if (m == "Balloon_01")
+        s = path(
+            "M128,230 L110,196 C50,196 20,160 20,112 C20,58 66,24 128,24 C190,24 236,58 236,112 C236,160 206,196 "
+            "146,196Z",
+            flat("#fff6e5", 8));
+    else if (m == "Balloon_02")
+        s = circle(128, 112, 96, flat("#fff6e5", 8)) + circle(44, 216, 18, flat("#fff6e5", 6)) +
+            circle(20, 244, 9, flat("#fff6e5", 5));
+    else if (m == "Tekateka")
+        s = glyph::at("star", "#fff6e5", 90, 100, 90) + glyph::at("star", "#fff0b3", 170, 160, 60);
+    else if (m == "Guruguru")
+        s = glyph::at("swirl", "#58a8ee", 128, 128, 180);
+    else if (m == "Onpu")
+        s = circle(100, 180, 30, flat(ink, 0)) + rect(118, 60, 14, 124, 4, solid(ink)) +
+            path("M132,60 C170,70 180,100 170,130 C166,110 150,96 132,96Z", solid(ink));
+    else if (m == "Ikari")
+        s = path("M128,40 L150,100 L216,104 L160,134 L186,200 L128,160 L70,200 L96,134 L40,104 L106,100Z",
+                 flat(coral, 0)) +
+            path("M98,98 C118,118 138,118 158,98 M98,158 C118,138 138,138 158,158", {"none", "#fff6e5", 10, 1});
+    else if (m == "Damage")
+        s = path("M128,20 L150,90 L230,70 L170,130 L236,190 L150,170 L128,240 L106,170 L20,190 L86,130 L26,70 L106,90Z",
+                 flat(amber, 7));
+    else if (m == "Exclamation")
+        s = text(128, 200, "!", 190, coral, "middle", 14);
+    else if (m == "Ase")
+        s = glyph::at("drop", "#9fd6ff", 128, 128, 170);
+    else if (m == "Question")
+        s = text(128, 200, "?", 190, sky, "middle", 14);
+    else if (m == "Point")
+        s = circle(128, 128, 40, flat("#fff6e5", 8));
+    else if (m == "Heart")
+        s = glyph::at("heart", "#f07a9a", 128, 128, 190);
+    else if (m == "Frame")
+        s = rect(8, 8, 240, 240, 28, {"none", "#ffffff", 16, 1}) + rect(8, 8, 240, 240, 28, {"none", ink, 4, 1});
+    return doc(256, 256, s);
+}
+
+// Ten digits in a row, 64 x 96 each, for counters drawn from a packaged sheet.
+std::string digits_svg(const std::string& fill) {
+    std::string s;
+    for (int d = 0; d < 10; ++d)
+        s += text(32 + d * 64, 84, std::to_string(d), 92, fill, "middle", 14) +
+             text(32 + d * 64, 84, std::to_string(d), 92, fill);
+    return doc(640, 96, s);
+}
+
 }  // namespace
 
 void add_menu_pictures(std::vector<Asset>& out) {
+    for (const char* m : {"Balloon_01", "Balloon_02", "Tekateka", "Guruguru", "Onpu", "Ikari", "Damage", "Exclamation",
+                          "Ase", "Question", "Point", "Heart", "Frame"})
+        out.push_back(picture(std::string("Img/Talk_img/Mark/") + m + ".png", 256, 256, mark_svg(m)));
+    out.push_back(picture("Img/Etc/Damage_Num_00.png", 640, 96, digits_svg("#fff6e5")));
+    out.push_back(picture("Img/Etc/Damage_Num_01.png", 640, 96, digits_svg(amber)));
+    out.push_back(picture("Img/Etc/Damage_Num_02.png", 640, 96, digits_svg(jade)));
+    out.push_back(picture("Img/Etc/Turn_num_img.png", 640, 96, digits_svg("#fff6e5")));
     for (const auto& row : read_list("gacha_banners"))
         out.push_back(
             picture("Img/Gacha/MemoryDevice_" + row.at(0) + ".png", 640, 320, banner_svg(row.at(0), row.at(1))));

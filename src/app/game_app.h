@@ -59,5 +59,7 @@ private:
 
 // Set by the shell: what closing the window or a termination signal must do first (save a loaded record).
 inline std::function<void()> on_game_end;
+// Set by the shell: what must go before the window and the engine do (the asset store's textures, the sound).
+inline std::function<void()> on_shutdown;
 
 }  // namespace app

@@ -1,17 +1,27 @@
 #include "app/scene_registry.h"
 
 #include "app/game_app.h"
+#include "engine/platform/platform.h"
+#include "engine/runner.h"
 #include "engine/scene/world.h"
+#include "shell/scene_frame.h"
 #include "tools/engine_test_scene.h"
 
 namespace app {
 
-void register_scenes(GameApp&) {
+void register_scenes(GameApp& app) {
     auto& world = engine::World::get();
-    // The title arrives with the shell; until then the game opens an empty scene.
-    world.register_scene(
-        std::string(TITLE_SCENE), [](engine::Scene&) {}, "Assets/Scenes/OP.unity");
-    world.register_scene("engine-test", tools::build_engine_test);
+    shell::start({.client = &app.client(),
+                  .textures = &app.runner().platform().textures(),
+                  .pack_folder = find_pack(),
+                  .data_dir = app.data_dir(),
+                  .sound = !app.options().headless});
+    shell::register_scenes();
+    on_game_end = [] { shell::on_game_end(); };
+    on_shutdown = [] { shell::stop(); };
+    world.register_scene("engine-test", [&app](engine::Scene& scene) {
+        tools::build_engine_test(scene, {.pack_dir = find_pack(), .textures = &app.runner().platform().textures()});
+    });
 }
 
 }  // namespace app

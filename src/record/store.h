@@ -68,6 +68,7 @@ bool Add_ITEM_NORMAL(ITEM_DATA::ITEM_KND item_knd, std::int64_t val);
 std::int32_t get_ITEM_DISC(GAME_define::RANK_KND rank);
 bool add_ITEM_DISC(GAME_define::RANK_KND rank, std::int64_t val);
 std::int32_t get_ITEM_SPELL_UPGRADE_ALL(std::int32_t rank);
+std::int32_t get_ITEM_SPELL_UPGRADE_TYPE(Spell_State::TYPE_KND type_knd, std::int32_t rank);
 ChipPtr get_ITEM_SPELL_CHIP(Spell_State::SPELL_KND spell_knd);
 bool add_ITEM_SPELL_CHIP(Spell_State::SPELL_KND spell_knd, std::int32_t frame_num, std::int32_t add_val);
 std::int32_t get_Limit_Item(ITEM_DATA::LIMIT_ITEM_KND knd);

@@ -141,6 +141,11 @@ std::int32_t get_ITEM_SPELL_UPGRADE_ALL(std::int32_t rank) {
     return k == ITEM_KND::None ? 0 : get_ITEM_NORMAL(k);
 }
 
+std::int32_t get_ITEM_SPELL_UPGRADE_TYPE(Spell_State::TYPE_KND type_knd, std::int32_t rank) {
+    auto k = ITEM_DATA::get_SpellUpgrade_TYPE(type_knd, rank);
+    return k == ITEM_KND::None ? 0 : get_ITEM_NORMAL(k);
+}
+
 ChipPtr get_ITEM_SPELL_CHIP(Spell_State::SPELL_KND spell_knd) {
     auto& list = live().Item_Spell_Chip;
     const auto i = static_cast<std::size_t>(spell_knd);

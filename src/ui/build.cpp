@@ -196,6 +196,44 @@ Element picture(engine::PictureRef pic, float width, float height) {
     });
 }
 
+Element gauge(float width, float height, theme::Color fill) {
+    return Element("gauge", [=](engine::Object& parent, const std::string& name) -> engine::Object& {
+        auto& obj = parent.add_child(name);
+        obj.size = {width, height};
+        auto& well = obj.add<PanelSkin>(theme::well, height / 2.0f);
+        well.shadow = false;
+        well.border = 2.0f;
+        well.raycast_target = false;
+        auto& bar = obj.add_child("Fill");
+        bar.size = {width - 8.0f, height - 8.0f};
+        auto& img = bar.add<engine::Image>(std::make_shared<const engine::render::Picture>());
+        img.type = engine::Image::Type::Filled;
+        img.color = fill;
+        img.raycast_target = false;
+        return obj;
+    });
+}
+
+Element badge() {
+    return Element("badge", [](engine::Object& parent, const std::string& name) -> engine::Object& {
+        auto& obj = parent.add_child(name);
+        obj.size = {34.0f, 34.0f};
+        auto& dot = obj.add<engine::Image>();
+        dot.color = theme::coral;
+        dot.corner_radius = 17.0f;
+        dot.outline_width = 3.0f;
+        dot.outline = theme::text;
+        dot.raycast_target = false;
+        auto& mark = obj.add_child("Mark");
+        mark.size = {34.0f, 34.0f};
+        auto st = theme::style(theme::small);
+        st.color = theme::text;
+        st.vertical = engine::render::VerticalAlign::Middle;
+        mark.add<engine::Text>("!", st);
+        return obj;
+    });
+}
+
 Element spacer(float width, float height) {
     return Element("spacer", [width, height](engine::Object& parent, const std::string& name) -> engine::Object& {
         auto& obj = parent.add_child(name);

@@ -138,6 +138,10 @@ struct ModalOptions {
 Element modal(const ModalOptions& o, Element content);
 
 Element picture(engine::PictureRef picture, float width = 0.0f, float height = 0.0f);
+// A bar in a well that fills from the left; its child "Fill" holds the filled Image (into() finds it).
+Element gauge(float width, float height, theme::Color fill = theme::amber);
+// A small coral mark with "!" for new content; place it with at() or anchor().
+Element badge();
 Element spacer(float width, float height);
 
 struct TextInputOptions {

@@ -15,6 +15,7 @@
 #include "catalog/spells/asset_addresses.h"
 #include "catalog/spells/effect_catalog.h"
 #include "catalog/stages/stage_catalog.h"
+#include "catalog/units/unit_assets.h"
 #include "catalog/units/unit_catalog.h"
 #include "catalog/units/worker_catalog.h"
 
@@ -68,19 +69,9 @@ TEST_F(Pack, CatalogueAddressesArePresent) {
     CHAR_DATA_battle::Set_Unit_base_dat();
     STAGE_DAT::Fill_Stage_Catalogue();
     for (const auto& a : STAGE_DAT::stage_asset_addresses()) need(a);
-    for (auto k : CHAR_DATA_battle::UNIT_KND_ALL()) {
-        if (k == CHAR_DATA_battle::UNIT_KND::None || k == CHAR_DATA_battle::UNIT_KND::Test) continue;
-        const std::string f = CHAR_DATA_battle::Out_Unit_base_dat(k).file_name, d = "Img/Battle/CHAR/" + f + "/" + f;
-        need(d + ".prefab"), need(d + "_anim.controller"), need(d + "_icon.png");
-    }
+    for (const auto& a : CHAR_DATA_battle::unit_asset_paths()) need(a);
     CHAR_DATA_cafe::Set_Worker_base_dat();
-    for (auto k : CHAR_DATA_cafe::WORKER_KND_ALL()) {
-        if (k == CHAR_DATA_cafe::WORKER_KND::None) continue;
-        const std::string f = CHAR_DATA_cafe::Out_Worker_base_dat(k)->file_name, d = "Img/Cafe/CHAR/" + f + "/";
-        need(d + f + ".prefab"), need(d + f + "_anim.controller");
-        const int n = static_cast<int>(k);
-        if (n < 9 || n > 13) need(d + "icon_" + f + ".png"), need(d + "stand_" + f + ".png");
-    }
+    for (const auto& a : CHAR_DATA_cafe::worker_asset_paths()) need(a);
     for (const auto& row : list("sounds")) need("Sound/SE/" + row.at(1) + ".mp3");
     for (const auto& row : list("music")) need("Sound/BGM/" + row.at(1) + ".mp3");
     for (const auto& row : list("effects")) need(row.at(1) + ".asset");
@@ -110,6 +101,36 @@ TEST_F(Pack, EveryFileMatchesItsEntryAndLoads) {
     EXPECT_LT(total, 80LL * 1000 * 1000) << "the pack must stay under 80 MB";
 }
 
+struct Decoded {
+    double seconds = 0;
+    float peak = 0;
+    double rms = 0;
+};
+
+Decoded decode(const std::string& path) {
+    SF_INFO info{};
+    SNDFILE* f = sf_open(path.c_str(), SFM_READ, &info);
+    if (!f) return {};
+    std::vector<float> buf(static_cast<std::size_t>(info.frames * info.channels));
+    sf_readf_float(f, buf.data(), info.frames);
+    sf_close(f);
+    Decoded d{static_cast<double>(info.frames) / info.samplerate, 0, 0};
+    double sum = 0;
+    for (float x : buf) d.peak = std::max(d.peak, std::abs(x)), sum += static_cast<double>(x) * x;
+    d.rms = buf.empty() ? 0 : std::sqrt(sum / static_cast<double>(buf.size()));
+    return d;
+}
+
+TEST_F(Pack, SoundEffectsAreShortUnclippedAndAudible) {
+    for (const auto& row : list("sounds")) {
+        const Decoded d = decode(dir + "/Sound/SE/" + row.at(1) + ".mp3");
+        EXPECT_GT(d.seconds, 0.05) << row.at(0);
+        EXPECT_LT(d.seconds, 4.0) << row.at(0);
+        EXPECT_LT(d.peak, 1.0f) << row.at(0);
+        EXPECT_GT(d.peak, 0.1f) << row.at(0) << " is nearly silent";
+    }
+}
+
 TEST_F(Pack, MusicRunsPastItsLoopEndAndNothingClips) {
     for (const auto& row : list("music")) {
         const std::string path = dir + "/Sound/BGM/" + row.at(1) + ".mp3";
@@ -117,10 +138,20 @@ TEST_F(Pack, MusicRunsPastItsLoopEndAndNothingClips) {
         SNDFILE* f = sf_open(path.c_str(), SFM_READ, &info);
         ASSERT_NE(f, nullptr) << path;
         const double seconds = static_cast<double>(info.frames) / info.samplerate;
-        EXPECT_GT(seconds, std::stod(row.at(2)) + 1.0) << row.at(1);
+        const double end = std::stod(row.at(2)), loop = std::stod(row.at(3));
+        EXPECT_GT(seconds, end + 1.0) << row.at(1);
         std::vector<float> buf(static_cast<std::size_t>(info.frames * info.channels));
         sf_readf_float(f, buf.data(), info.frames);
         sf_close(f);
+        // The second after the loop end sounds as the second after the loop start, so the jump back is seamless.
+        const int rate = info.samplerate;
+        double diff = 0, energy = 0;
+        for (int i = 0; i < rate; ++i) {
+            const float a = buf.at(static_cast<std::size_t>((loop + 0.5) * rate) + static_cast<std::size_t>(i));
+            const float b = buf.at(static_cast<std::size_t>((end + 0.5) * rate) + static_cast<std::size_t>(i));
+            diff += static_cast<double>(a - b) * (a - b), energy += static_cast<double>(a) * a;
+        }
+        EXPECT_LT(diff, 0.05 * energy) << row.at(1) << " does not loop seamlessly";
         float peak = 0;
         for (float x : buf) peak = std::max(peak, std::abs(x));
         EXPECT_LT(peak, 1.0f) << row.at(1);

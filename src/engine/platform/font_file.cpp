@@ -61,6 +61,12 @@ public:
     }
     bool has_glyph(char32_t c) const override { return TTF_GlyphIsProvided32(font_, c) != 0; }
 
+    float advance(char32_t c) override {
+        int minx = 0, maxx = 0, miny = 0, maxy = 0, adv = 0;
+        if (TTF_GlyphMetrics32(font_, c, &minx, &maxx, &miny, &maxy, &adv) != 0) return 0.0f;
+        return static_cast<float>(adv);
+    }
+
     GlyphPicture draw(char32_t c) override {
         GlyphPicture out;
         out.found = TTF_GlyphIsProvided32(font_, c) != 0;
@@ -97,10 +103,6 @@ public:
         }
         SDL_FreeSurface(rgba);
         return out;
-    }
-
-    float kerning(char32_t left, char32_t right) override {
-        return static_cast<float>(TTF_GetFontKerningSizeGlyphs32(font_, left, right));
     }
 
 private:

@@ -46,9 +46,10 @@ public:
     virtual ~FontFace() = default;
     virtual FaceMetrics metrics() const = 0;
     virtual bool has_glyph(char32_t code_point) const = 0;
+    // Pen advance in pixels, without drawing the glyph.
+    virtual float advance(char32_t code_point) = 0;
     // Pictures of glyphs the font lacks come back with `found` false and no ink.
     virtual GlyphPicture draw(char32_t code_point) = 0;
-    virtual float kerning(char32_t left, char32_t right) = 0;
 };
 
 }  // namespace engine::platform

@@ -127,18 +127,18 @@ public:
             rgba = blank.data();
         }
         if (!options.smaller_levels) {
-            e.levels.push_back(make(width, height, rgba));
+            e.levels.push_back(make(width, height, rgba, options.additive));
         } else {
             std::vector<std::uint8_t> current(rgba, rgba + static_cast<std::size_t>(width) * height * 4);
             bleed_edges(current.data(), width, height);
-            e.levels.push_back(make(width, height, current.data()));
+            e.levels.push_back(make(width, height, current.data(), options.additive));
             int w = width, h = height;
             while (w > 8 && h > 8 && e.levels.size() < 6) {
                 int nw = 0, nh = 0;
                 current = half_level(current.data(), w, h, nw, nh);
                 w = nw, h = nh;
                 bleed_edges(current.data(), w, h);
-                e.levels.push_back(make(w, h, current.data()));
+                e.levels.push_back(make(w, h, current.data(), options.additive));
             }
         }
         entries_.emplace(++next_, std::move(e));
@@ -174,11 +174,11 @@ public:
     }
 
 private:
-    SDL_Texture* make(int w, int h, const std::uint8_t* rgba) {
+    SDL_Texture* make(int w, int h, const std::uint8_t* rgba, bool additive) {
         SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
         if (!t) throw TextureError(fmt::format("picture: cannot create a {}x{} texture ({})", w, h, SDL_GetError()));
         SDL_UpdateTexture(t, nullptr, rgba, w * 4);
-        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureBlendMode(t, additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
         return t;
     }

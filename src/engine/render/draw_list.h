@@ -45,6 +45,8 @@ public:
     // Clip rectangles nest: each push intersects with the current one.
     void push_clip(const Rect& rect);
     void pop_clip();
+    // The clip in force, if any.
+    const Rect* current_clip() const { return clip_stack_.empty() ? nullptr : &clips_[clip_stack_.back()]; }
 
     // Reserves `count` vertices (a multiple of 3) for one item and returns them to be filled in canvas
     // coordinates. `texels_per_pixel` is the texture's full-size pixels per canvas pixel, for the choice of a

@@ -35,6 +35,7 @@ struct FontState {
     std::uint32_t generation = 1;
     std::unordered_map<std::uint32_t, std::unique_ptr<platform::FontFace>> faces;
     std::unordered_map<std::uint64_t, Glyph> glyphs;
+    std::unordered_map<std::uint64_t, float> advances;  // measured without drawing (best fit tries many sizes)
     std::vector<Page> pages;
     std::vector<std::uint8_t> scratch;
 };
@@ -104,6 +105,15 @@ const Glyph& glyph(char32_t cp, int px, bool bold, int outline) {
     return st.glyphs.emplace(key, g).first->second;
 }
 
+float glyph_advance(char32_t cp, int px, bool bold) {
+    FontState& st = fonts_state();
+    const std::uint64_t key = std::uint64_t{cp} | (std::uint64_t{face_key(px, bold, 0)} << 21);
+    if (auto g = st.glyphs.find(key); g != st.glyphs.end()) return g->second.advance;
+    auto it = st.advances.find(key);
+    if (it != st.advances.end()) return it->second;
+    return st.advances.emplace(key, face(px, bold, 0).advance(cp)).first->second;
+}
+
 int raster_px(float size) {
     const float px = std::round(size * fonts_state().raster_scale);
     return static_cast<int>(std::clamp(px, 1.0f, 400.0f));
@@ -149,6 +159,7 @@ void Fonts::shutdown() {
         for (const Page& p : st.pages) st.textures->destroy(p.id);
     st.pages.clear();
     st.glyphs.clear();
+    st.advances.clear();
     st.faces.clear();
     st.textures = nullptr;
     ++st.generation;
@@ -156,10 +167,18 @@ void Fonts::shutdown() {
 
 void Fonts::raster_scale(float scale) {
     FontState& st = fonts_state();
-    // Quarter steps, so a window dragged wider does not draw a new atlas on every frame.
-    scale = std::clamp(std::round(scale * 4.0f) / 4.0f, 0.25f, 4.0f);
+    // Steps of 1/20, close enough to the window's scale to stay sharp, coarse enough that a window dragged wider
+    // does not redraw the glyphs on every frame.
+    scale = std::clamp(std::round(scale * 20.0f) / 20.0f, 0.25f, 4.0f);
     if (scale == st.raster_scale) return;
     st.raster_scale = scale;
+    // Every text is laid out again at the new scale, so the old glyphs go.
+    if (st.textures)
+        for (const Page& p : st.pages) st.textures->destroy(p.id);
+    st.pages.clear();
+    st.glyphs.clear();
+    st.advances.clear();
+    st.faces.clear();
     ++st.generation;
 }
 
@@ -188,6 +207,7 @@ struct TextLine {
     float width = 0.0f;
     float ascent = 0.0f;
     float height = 0.0f;
+    float x = 0.0f, top = 0.0f;  // where it was placed, box-local
 };
 }  // namespace
 
@@ -276,9 +296,9 @@ float advance_of(const StyledChar& c, float base_size, bool base_bold) {
     const float size = c.size > 0.0f ? c.size : base_size;
     const int px = raster_px(size);
     const float k = raster_unit();
-    if (c.code_point == U'\t') return glyph(U' ', px, c.bold || base_bold, 0).advance * 4.0f * k;
+    if (c.code_point == U'\t') return glyph_advance(U' ', px, c.bold || base_bold) * 4.0f * k;
     if (c.code_point == U'\n') return 0.0f;
-    return glyph(c.code_point, px, c.bold || base_bold, 0).advance * k;
+    return glyph_advance(c.code_point, px, c.bold || base_bold) * k;
 }
 
 // Greedy wrapping with the line-breaking rules; a run with no allowed break is split where it overflows.
@@ -464,11 +484,17 @@ void Text::ensure_layout() {
     {
         float y = top;
         bool first = true;
-        for (std::size_t li = 0; li < kept; ++li) {
-            const TextLine& line = L.lines[li];
+        for (std::size_t li = 0; li < L.lines.size(); ++li) {
+            TextLine& line = L.lines[li];
             const float x = style_.align == HorizontalAlign::Left     ? -half.x
                             : style_.align == HorizontalAlign::Centre ? -line.width * 0.5f
                                                                       : half.x - line.width;
+            line.x = snap(x);
+            line.top = y;
+            if (li >= kept) {
+                y -= line.height;
+                continue;
+            }
             const Rect r{{x, y - line.height}, {x + line.width, y}};
             rep.bounds = first ? r : Rect{glm::min(rep.bounds.min, r.min), glm::max(rep.bounds.max, r.max)};
             first = false;
@@ -539,6 +565,39 @@ void Text::ensure_layout() {
     }
 }
 
+Rect Text::caret(int index) {
+    ensure_layout();
+    const Layout& L = *layout_;
+    if (L.lines.empty()) return {};
+    const std::size_t at = static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(L.chars.size())));
+    std::size_t li = 0;
+    while (li + 1 < L.lines.size() && at >= L.lines[li + 1].first) ++li;
+    const TextLine& line = L.lines[li];
+    float x = line.x;
+    for (std::size_t i = line.first; i < at && i < line.end; ++i)
+        if (L.chars[i].code_point != U'\n') x += L.advances[i];
+    return {{x, line.top - line.height}, {x, line.top}};
+}
+
+int Text::index_at(glm::vec2 local) {
+    ensure_layout();
+    const Layout& L = *layout_;
+    if (L.lines.empty()) return 0;
+    std::size_t li = 0;
+    while (li + 1 < L.lines.size() && local.y < L.lines[li].top - L.lines[li].height) ++li;
+    const TextLine& line = L.lines[li];
+    float x = line.x;
+    std::size_t i = line.first;
+    for (; i < line.end; ++i) {
+        if (L.chars[i].code_point == U'\n') break;
+        if (local.x < x + L.advances[i] * 0.5f) break;
+        x += L.advances[i];
+    }
+    // A wrapped line ends before the next one starts; its last place is before the break.
+    if (i == line.end && li + 1 < L.lines.size() && i > line.first) --i;
+    return static_cast<int>(i);
+}
+
 int Text::character_count() {
     ensure_layout();
     return static_cast<int>(layout_->chars.size());
@@ -593,13 +652,23 @@ void Text::draw(DrawList& list, const SortKey& key, const glm::mat3& to_canvas, 
     if (ta == 0) return;
     auto mul = [](std::uint8_t a, std::uint8_t b) { return static_cast<std::uint8_t>((a * b + 127) / 255); };
     const int visible = visible_ < 0 ? static_cast<int>(L.chars.size()) : visible_;
+    // Long texts in scroll views: glyphs wholly outside the clip are left out (unrotated texts only).
+    float clip_low = -1e30f, clip_high = 1e30f;
+    const bool upright = m[0][1] == 0.0f && m[1][0] == 0.0f && m[1][1] > 0.0f;
+    if (const Rect* clip = list.current_clip(); clip && upright) {
+        clip_low = (clip->min.y - m[2][1]) / m[1][1];
+        clip_high = (clip->max.y - m[2][1]) / m[1][1];
+    }
+    auto shows = [&](const Layout::Quad& q) {
+        return q.index < visible && q.max.y >= clip_low && q.min.y <= clip_high;
+    };
     std::size_t i = 0;
     while (i < L.quads.size()) {
         // A run of quads on one atlas page becomes one item.
         std::size_t end = i;
         std::uint32_t shown = 0;
         while (end < L.quads.size() && L.quads[end].page == L.quads[i].page) {
-            if (L.quads[end].index < visible) ++shown;
+            if (shows(L.quads[end])) ++shown;
             ++end;
         }
         if (shown) {
@@ -607,7 +676,7 @@ void Text::draw(DrawList& list, const SortKey& key, const glm::mat3& to_canvas, 
             std::size_t n = 0;
             for (std::size_t k = i; k < end; ++k) {
                 const Layout::Quad& q = L.quads[k];
-                if (q.index >= visible) continue;
+                if (!shows(q)) continue;
                 const glm::vec2 corner[4] = {{q.min.x + q.slant_top, q.max.y},
                                              {q.max.x + q.slant_top, q.max.y},
                                              {q.max.x + q.slant_bottom, q.min.y},

@@ -17,6 +17,19 @@ namespace engine {
 
 class Dropdown : public Cloneable<Dropdown> {
 public:
+    Dropdown() = default;
+    // A copy starts closed.
+    Dropdown(const Dropdown& o)
+        : Cloneable<Dropdown>(o),
+          options(o.options),
+          on_change(o.on_change),
+          interactable(o.interactable),
+          item_height(o.item_height),
+          visible_items(o.visible_items),
+          make_item(o.make_item),
+          make_list(o.make_list),
+          value_(o.value_) {}
+
     std::vector<std::string> options;
     std::function<void(int)> on_change;
     bool interactable = true;

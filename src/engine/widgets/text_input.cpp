@@ -1,6 +1,7 @@
 #include "engine/widgets/text_input.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/strings.h"
 #include "engine/input/input.h"
@@ -117,8 +118,10 @@ void TextInput::focus() {
     focused_field() = Ref<TextInput>(this);
     blink_ = 0.0f;
     if (auto& f = text_services().start_text_input) {
-        const glm::vec2 c = glm::vec2(object().world_position()) + glm::vec2(800.0f, 450.0f);
-        f(c - object().size * 0.5f, c + object().size * 0.5f);
+        // Where it was last drawn, in canvas pixels from the bottom-left.
+        const glm::vec2 a = glm::vec2(last_matrix_ * glm::vec3(last_rect_.min, 1.0f)) + glm::vec2(800.0f, 450.0f);
+        const glm::vec2 b = glm::vec2(last_matrix_ * glm::vec3(last_rect_.max, 1.0f)) + glm::vec2(800.0f, 450.0f);
+        f(glm::min(a, b), glm::max(a, b));
     }
 }
 
@@ -369,17 +372,19 @@ void TextInput::on_pointer(PointerEvent& e) {
         refresh();
         return;
     }
+    // A press inside the field being edited moves the caret there.
     focus_pressed_ = true;
+    if (composition_.empty()) place_caret(e.position);
 }
 
-void TextInput::draw(DrawContext& ctx) {
-    if (!ctx.in_canvas()) return;
-    if (interactable && ctx.interactable())
-        ctx.hit(*this);
-    else
-        ctx.block();
-    if (!focused() || !render::Fonts::ready()) return;
-    // Caret and selection: the text is laid out raw and unwrapped, so a line's prefix width is the caret's x.
+float TextInput::measure(std::u32string_view piece) {
+    if (piece.empty()) return 0.0f;
+    measure_.content(encode(piece));
+    return measure_.preferred_width();
+}
+
+TextInput::Metrics TextInput::metrics(const render::Rect& r) {
+    // The text is laid out raw and unwrapped, so a line's prefix width is the caret's x.
     render::TextStyle st = style;
     st.wrap = false;
     st.rich = false;
@@ -388,19 +393,57 @@ void TextInput::draw(DrawContext& ctx) {
     if (Text* t = text_child(); t && style.best_fit && !value_.empty())
         if (const float used = t->report().used_size; used > 0.0f) st.size = used;
     if (!(measure_.style() == st)) measure_.style(st);
-    auto width_of = [&](std::u32string_view s) {
-        if (s.empty()) return 0.0f;
-        measure_.content(encode(s));
-        return measure_.preferred_width();
-    };
+    Metrics m;
     measure_.content("あ");
-    const float one = measure_.preferred_height(0.0f);
+    m.one = measure_.preferred_height(0.0f);
     measure_.content("あ\nあ");
-    const float pitch = std::max(1.0f, measure_.preferred_height(0.0f) - one);
-    const render::Rect r = ctx.rect();
-    const float left = r.min.x + padding.x;
-    float top = r.max.y - padding.w;
-    if (!multi_line) top = (r.min.y + padding.y + r.max.y - padding.w) * 0.5f + one * 0.5f;
+    m.pitch = std::max(1.0f, measure_.preferred_height(0.0f) - m.one);
+    m.left = r.min.x + padding.x;
+    m.top = multi_line ? r.max.y - padding.w : (r.min.y + padding.y + r.max.y - padding.w) * 0.5f + m.one * 0.5f;
+    return m;
+}
+
+void TextInput::place_caret(glm::vec2 canvas_point) {
+    if (!render::Fonts::ready()) {
+        caret(static_cast<int>(value_.size()));
+        return;
+    }
+    const Metrics mt = metrics(last_rect_);
+    const glm::vec2 local = glm::vec2(glm::inverse(last_matrix_) * glm::vec3(canvas_point, 1.0f));
+    int line = multi_line ? static_cast<int>(std::floor((mt.top - local.y) / mt.pitch)) : 0;
+    int start = 0;
+    for (; line > 0; --line) {
+        const int e = line_end(start);
+        if (e >= static_cast<int>(value_.size())) break;
+        start = e + 1;
+    }
+    const int end = line_end(start);
+    int best = start;
+    float best_d = std::abs(local.x - mt.left);
+    for (int i = start + 1; i <= end; ++i) {
+        const float x = mt.left + measure(std::u32string_view(value_).substr(static_cast<std::size_t>(start),
+                                                                             static_cast<std::size_t>(i - start)));
+        const float d = std::abs(local.x - x);
+        if (d < best_d) {
+            best_d = d;
+            best = i;
+        }
+    }
+    caret(best);
+}
+
+void TextInput::draw(DrawContext& ctx) {
+    if (!ctx.in_canvas()) return;
+    if (interactable && ctx.interactable())
+        ctx.hit(*this);
+    else
+        ctx.block();
+    last_matrix_ = ctx.matrix();
+    last_rect_ = ctx.rect();
+    if (!focused() || !render::Fonts::ready()) return;
+    const Metrics mt = metrics(ctx.rect());
+    const float one = mt.one, pitch = mt.pitch, top = mt.top;
+    auto width_of = [&](std::u32string_view t) { return measure(t); };
     auto line_of = [&](int at) {
         int line = 0;
         for (int i = 0; i < at; ++i)
@@ -409,8 +452,8 @@ void TextInput::draw(DrawContext& ctx) {
     };
     auto x_of = [&](int at) {
         const int s = line_start(at);
-        return left + width_of(std::u32string_view(value_).substr(static_cast<std::size_t>(s),
-                                                                  static_cast<std::size_t>(at - s)));
+        return mt.left + width_of(std::u32string_view(value_).substr(static_cast<std::size_t>(s),
+                                                                     static_cast<std::size_t>(at - s)));
     };
     auto key = ctx.key();
     if (anchor_ != caret_) {

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "engine/render/color.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/text.h"
 #include "engine/scene/object.h"
 
@@ -86,6 +87,14 @@ private:
     void changed();
     int line_start(int at) const;
     int line_end(int at) const;
+    struct Metrics {
+        float one = 0.0f;    // a line's height
+        float pitch = 0.0f;  // from one line to the next
+        float left = 0.0f, top = 0.0f;
+    };
+    Metrics metrics(const render::Rect& rect);
+    float measure(std::u32string_view piece);
+    void place_caret(glm::vec2 canvas_point);
     Text* text_child();
     Text* placeholder_child();
     std::u32string value_;
@@ -95,6 +104,8 @@ private:
     int anchor_ = 0;
     bool focus_pressed_ = false;  // focused by this frame's press (not a press elsewhere)
     float blink_ = 0.0f;
+    glm::mat3 last_matrix_{1.0f};
+    render::Rect last_rect_{};
     render::Text measure_;
 };
 

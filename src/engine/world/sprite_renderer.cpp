@@ -67,7 +67,27 @@ void GroundQuad::draw(DrawContext& ctx) {
     const glm::vec3 corners[4] = {world::to_world(o, {-h.x, 0.0f, h.y}), world::to_world(o, {h.x, 0.0f, h.y}),
                                   world::to_world(o, {h.x, 0.0f, -h.y}), world::to_world(o, {-h.x, 0.0f, -h.y})};
     const render::Picture& pic = picture ? *picture : plain_picture();
-    render::draw_world_quad(ctx.list(), sorting.key(), *ctx.perspective(), corners, pic, {.color = c}, pieces);
+    const auto& cam = *ctx.perspective();
+    if (fill) render::draw_world_quad(ctx.list(), sorting.key(), cam, corners, pic, {.color = c}, pieces);
+    if (!(outline_width > 0.0f)) return;
+    render::Color oc = outline_color;
+    oc.a *= ctx.alpha();
+    const glm::vec2 e = glm::max(h - glm::vec2(outline_width * 0.5f), 0.0f);
+    const glm::vec3 edge[4] = {world::to_world(o, {-e.x, 0.0f, e.y}), world::to_world(o, {e.x, 0.0f, e.y}),
+                               world::to_world(o, {e.x, 0.0f, -e.y}), world::to_world(o, {-e.x, 0.0f, -e.y})};
+    glm::vec2 screen[4];
+    float depth = 0.0f;
+    for (int i = 0; i < 4; ++i) {
+        const auto p = cam.project(edge[i]);
+        if (!p.in_front) return;
+        screen[i] = p.canvas;
+        depth += p.depth * 0.25f;
+    }
+    render::SortKey key = sorting.key();
+    key.depth = depth;
+    // Drawn after the fill at the same depth, so a frame lies on its own cell.
+    key.depth -= 1e-3f;
+    render::draw_line_strip(ctx.list(), key, glm::mat3(1.0f), screen, outline_width * cam.scale_at(depth), oc, true);
 }
 
 }  // namespace engine

@@ -56,7 +56,10 @@ public:
     glm::vec2 size{1.0f, 1.0f};  // units along x and z, centred on the object
     WorldSorting sorting;
     bool visible = true;
+    bool fill = true;  // false: only the outline (a frame round a cell in range)
     int pieces = 4;
+    float outline_width = 0.0f;  // units, drawn just inside the edge
+    render::Color outline_color = render::WHITE;
 
     void draw(DrawContext& ctx) override;
 };

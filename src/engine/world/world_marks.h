@@ -54,7 +54,10 @@ public:
     float fill_amount = 1.0f;       // clamped to 0..1
     render::Color fill_color = render::Color::rgb(0x35b597);
     render::Color back_color = render::Color::rgb(0x211a38);
-    float border = 2.0f;
+    float border = 2.0f;   // pixels of the background showing round the fill
+    float corner = -1.0f;  // pixels; below 0: half the height (a pill)
+    render::Color outline = render::Color::rgb(0x1a1430);
+    float outline_width = 2.0f;
     PictureRef fill_picture;  // optional; plain colour without
     WorldSorting sorting;
     bool visible = true;

@@ -1,5 +1,7 @@
 #include "engine/world/world_shape.h"
 
+#include <algorithm>
+
 #include "engine/widgets/draw_context.h"
 
 namespace engine {
@@ -51,7 +53,13 @@ void WorldShape::draw(DrawContext& ctx) {
     glm::vec3 q[3][4];
     const int n = quads(q);
     const glm::mat4 w = object().world_matrix();
-    const std::uint32_t seq = ctx.hit_sequence++;
+    std::uint32_t seq = ctx.hit_sequence++;
+    if (cam.perspective) {
+        // Among equals in layer and order the nearer shape wins (a unit standing in front of another).
+        const float depth = cam.perspective->project(glm::vec3(w * glm::vec4(on_plane(plane, offset), 1.0f))).depth;
+        const float steps = std::clamp(depth * 1000.0f, 0.0f, 16777215.0f);
+        seq = 0xFFFFFFu - static_cast<std::uint32_t>(steps);
+    }
     for (int i = 0; i < n; ++i) {
         HitArea a;
         a.target = Ref<Component>(this);

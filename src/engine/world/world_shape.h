@@ -1,6 +1,7 @@
 // Pointer shapes in the world: a café floor cell is a diamond, a wall cell a parallelogram, a table a rectangle, a
 // character roughly a circle; a battle cell is a rectangle lying on the ground. Every shape is drawn nowhere; it
-// only takes the pointer. The topmost (layer, then order, then later in the tree) wins, every interface area lies
+// only takes the pointer. The topmost (layer, then order, then the nearer in the perspective world or the later in
+// the tree under the flat camera) wins, every interface area lies
 // above every world shape, and a press that turns into a drag never ends in a click. A disabled component takes
 // nothing.
 #pragma once

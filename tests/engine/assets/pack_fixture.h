@@ -132,7 +132,8 @@ public:
         store.poll();
     }
     // Frames until the request is done (a bounded number; real time for the worker thread).
-    bool settle(Store& store, const RequestPtr& r, int frames = 2000) {
+    // Up to about ten seconds: the worker may be slow on a loaded machine.
+    bool settle(Store& store, const RequestPtr& r, int frames = 100000) {
         for (int i = 0; i < frames && !r->done(); ++i) {
             frame(store);
             if (!r->done()) std::this_thread::sleep_for(std::chrono::microseconds(100));

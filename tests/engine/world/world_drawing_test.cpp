@@ -151,6 +151,24 @@ TEST_F(GroundPicking, EveryCellTakesTheTapAtItsScreenPoint) {
     EXPECT_EQ(clicks[1][1], 2);
 }
 
+TEST_F(GroundPicking, TheNearerUprightShapeWins) {
+    // Two units standing on the middle column, the far one later in the tree; both cover the near one's middle.
+    std::vector<int> got;
+    for (int i = 0; i < 2; ++i) {
+        auto& u = scene().add("Unit_" + std::to_string(i));
+        u.position = centre(2, i) + glm::vec3(0.0f, 2.56f, 0.0f);
+        auto& s = u.add<WorldShape>();
+        s.size = {CELL * (i == 0 ? 1.0f : 3.0f), CELL * (i == 0 ? 1.0f : 3.0f)};
+        s.on_click = [&got, i] { got.push_back(i); };
+    }
+    frame();
+    const auto p = world::screen_point(centre(2, 0) + glm::vec3(0.0f, 2.56f, 0.0f));
+    ASSERT_TRUE(p);
+    tap(*p);
+    EXPECT_EQ(got, std::vector<int>{0});
+    EXPECT_EQ(total(), 0);  // and neither reaches the cell under them
+}
+
 TEST_F(GroundPicking, InterfaceBlocksCellsAndDragsNeverClick) {
     const auto p = world::screen_point(centre(2, 0));
     ASSERT_TRUE(p);

@@ -1,0 +1,190 @@
+// Pictures that no catalogue addresses but the screens share: title and loading backgrounds, the café street,
+// door and markers, battle banners and marks, menu frames and badges. Their names are listed in FORMATS.md.
+#include <fmt/format.h>
+
+#include "baker/assets.h"
+#include "baker/glyphs.h"
+#include "baker/svg_kit.h"
+
+namespace bake {
+
+using namespace bake::svg;
+
+namespace {
+
+std::string sky_defs(const std::string& top, const std::string& low) {
+    return fmt::format(
+        "<linearGradient id=\"sky\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"1\"><stop offset=\"0\" stop-color=\"{}\"/>"
+        "<stop offset=\"1\" stop-color=\"{}\"/></linearGradient>",
+        top, low);
+}
+
+// The café seen from the street: a cream house with a jade awning, trees either side.
+std::string cafe_front(bool night) {
+    std::string s = rect(0, 0, 1600, 900, 0, solid("url(#sky)"));
+    if (night)
+        for (int i = 0; i < 50; ++i) s += circle((i * 131) % 1600, (i * 67) % 380, 2 + i % 2, solid("#fff6e5cc"));
+    else
+        s += ellipse(300, 140, 120, 40, solid("#ffffffcc")) + ellipse(1250, 200, 150, 44, solid("#ffffffcc"));
+    s += rect(0, 640, 1600, 260, 0, solid(night ? "#3d5a4a" : "#8cc56a")) +
+         rect(0, 700, 1600, 200, 0, solid(night ? "#4a4560" : "#e4ddd0"));
+    for (int x = 0; x < 1600; x += 120) s += line(x, 700, x - 60, 900, night ? "#3a3550" : "#cfc6b8", 4);
+    s += rect(500, 300, 600, 400, 18, flat("#f8e7c8", 8)) + path("M470,300 L800,150 L1130,300Z", flat("#b04a3a", 8));
+    s += path("M520,330 L1080,330 L1060,390 L540,390Z", flat("#35b597", 7));
+    for (int i = 0; i < 7; ++i) s += line(560 + i * 80, 330, 560 + i * 80, 390, "#2f8f7a", 6);
+    s += rect(730, 470, 140, 230, 12, flat("#8a5a32", 7)) + circle(845, 590, 9, solid(amber));
+    for (int x : {560, 920}) {
+        s += rect(x, 440, 120, 110, 8, flat(night ? "#f5d27a" : "#bfe6ff", 7)) +
+             line(x + 60, 440, x + 60, 550, "#8a5a32", 6);
+    }
+    s += rect(680, 410, 240, 50, 10, flat(ink, 5)) + text(800, 448, "翠環カフェ", 34, amber, "middle", 0);
+    for (int i = 0; i < 2; ++i) {
+        const double x = i ? 1380 : 220;
+        s += rect(x - 14, 520, 28, 150, 8, flat("#8a5a32", 6)) +
+             circle(x, 460, 110, flat(i ? "#f29ab8" : "#4caf6e", 7)) + ellipse(x - 36, 410, 30, 18, solid("#ffffff55"));
+    }
+    if (night) s += rect(0, 0, 1600, 900, 0, solid("#1a143044"));
+    return doc(1600, 900, s, sky_defs(night ? "#1a1640" : "#8fd0f5", night ? "#4a3f78" : "#e8f6ff"));
+}
+
+std::string loading(int k) {
+    std::string s = rect(0, 0, 1600, 900, 0, solid(k ? "#211a38" : "#2a2140"));
+    for (int i = 0; i < 12; ++i)
+        s += glyph::at(i % 2 ? "cup" : "star", "#352c55", 80 + (i * 137) % 1440, 80 + (i * 211) % 740, 120);
+    s += group("translate(800,420) scale(0.6)", glyph::draw("cup", jade));
+    return doc(1600, 900, s);
+}
+
+std::string diamond(const std::string& fill, const std::string& stroke, double w) {
+    return poly({{256, 8}, {504, 128}, {256, 248}, {8, 128}}, {fill, stroke, w, 1});
+}
+
+std::string floor_pic(const std::string& body) {
+    return doc(512, 256, body);
+}
+
+std::string banner(const std::string& label, const std::string& colour) {
+    return doc(1024, 200,
+               rect(0, 40, 1024, 120, 0, solid(colour + "dd")) + rect(0, 40, 1024, 8, 0, solid(text_col)) +
+                   rect(0, 152, 1024, 8, 0, solid(text_col)) + text(512, 128, label, 80, text_col, "middle", 14));
+}
+
+}  // namespace
+
+void add_scene_pictures(std::vector<Asset>& out) {
+    out.push_back(picture("Img/Title/Title_bg_00.png", 1600, 900, cafe_front(false)));
+    out.push_back(picture("Img/Title/Title_bg_01.png", 1600, 900, cafe_front(true)));
+    out.push_back(picture("Img/Common/Loading_00.png", 1600, 900, loading(0)));
+    out.push_back(picture("Img/Common/Loading_01.png", 1600, 900, loading(1)));
+    out.push_back(picture("Img/Common/Menu_bg_00.png", 1600, 900, loading(1)));
+    out.push_back(
+        picture("Img/Common/DISC_00.png", 256, 256,
+                doc(256, 256,
+                    circle(128, 128, 120, flat("#b3a9d1", 6)) + circle(128, 128, 90, {"none", "#d8d0ee", 10, 1}) +
+                        circle(128, 128, 34, flat(well, 6)))));
+    out.push_back(picture(
+        "Img/Common/gradation_01.png", 256, 256,
+        doc(256, 256, rect(0, 0, 256, 256, 0, solid("url(#g)")),
+            "<linearGradient id=\"g\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"1\"><stop offset=\"0\" stop-color=\"#ffffff\" "
+            "stop-opacity=\"0\"/><stop offset=\"1\" stop-color=\"#ffffff\" stop-opacity=\"1\"/></linearGradient>")));
+    out.push_back(picture(
+        "Img/Common/Frame_12.png", 256, 256,
+        doc(256, 256,
+            rect(6, 6, 244, 244, 24, {panel, ink, 6, 1}) + rect(18, 18, 220, 220, 16, {"none", "#4a3f78", 4, 1}))));
+    out.push_back(picture(
+        "Img/Common/Mark_clear.png", 256, 128,
+        doc(256, 128, rect(8, 16, 240, 96, 48, flat(jade, 6)) + text(128, 84, "CLEAR", 52, text_col, "middle", 0))));
+    out.push_back(picture(
+        "Img/Common/Mark_complete.png", 256, 128,
+        doc(256, 128, rect(8, 16, 240, 96, 48, flat(amber, 6)) + text(128, 84, "COMPLETE", 40, ink, "middle", 0))));
+    out.push_back(picture("Img/Common/Mark_lock.png", 128, 128,
+                          doc(128, 128,
+                              path("M40,58 L40,40 C40,14 88,14 88,40 L88,58", {"none", ink, 14, 1}) +
+                                  path("M40,58 L40,40 C40,14 88,14 88,40 L88,58", {"none", muted, 7, 1}) +
+                                  rect(26, 56, 76, 60, 12, flat(amber, 6)) + circle(64, 84, 9, solid(ink)))));
+    out.push_back(
+        picture("Img/Common/Mark_new.png", 128, 128,
+                doc(128, 128, circle(64, 64, 56, flat(coral, 6)) + text(64, 78, "!", 56, text_col, "middle", 0))));
+    out.push_back(picture("Img/Common/Arrow.png", 128, 128,
+                          doc(128, 128, group("translate(64,64) rotate(90)", glyph::draw("arrow_up", amber)))));
+    out.push_back(picture("Img/Common/Seal_cross.png", 256, 256,
+                          doc(256, 256,
+                              line(40, 40, 216, 216, ink, 44) + line(216, 40, 40, 216, ink, 44) +
+                                  line(40, 40, 216, 216, coral, 28) + line(216, 40, 40, 216, coral, 28))));
+    // Café scene pieces on the floor and wall geometry.
+    out.push_back(picture("Img/Cafe/Scene/Street.png", 512, 256,
+                          floor_pic(diamond("#e4ddd0", "#cfc6b8", 4) + line(132, 68, 380, 188, "#cfc6b8", 4) +
+                                    line(132, 188, 380, 68, "#cfc6b8", 4))));
+    out.push_back(picture("Img/Cafe/Scene/Ground.png", 512, 256,
+                          floor_pic(diamond("#8cc56a", "#7ab55a", 2) + circle(180, 120, 6, solid("#7ab55a")) +
+                                    circle(320, 150, 5, solid("#7ab55a")) + circle(260, 90, 4, solid("#a8d88a")))));
+    out.push_back(picture("Img/Cafe/Scene/Door.png", 256, 384,
+                          doc(256, 384,
+                              poly({{40, 120}, {216, 208}, {216, 384}, {40, 296}}, flat("#8a5a32", 7)) +
+                                  poly({{60, 150}, {196, 218}, {196, 360}, {60, 292}}, flat("#a87444", 4)) +
+                                  circle(176, 300, 9, solid(amber)))));
+    out.push_back(picture("Img/Cafe/Scene/Entrance_marker.png", 512, 256,
+                          floor_pic(diamond("#35b59755", jade, 8) + group("translate(256,128) scale(1,0.5) rotate(45)",
+                                                                          glyph::draw("arrow_up", jade)))));
+    out.push_back(picture("Img/Cafe/Scene/Floor_marker.png", 512, 256, floor_pic(diamond("#58a8ee44", sky, 8))));
+    out.push_back(picture("Img/Cafe/Scene/Floor_move_marker.png", 512, 256, floor_pic(diamond("#f5b84355", amber, 8))));
+    out.push_back(picture("Img/Cafe/Scene/Wall_marker.png", 256, 384,
+                          doc(256, 384, poly({{6, 10}, {250, 132}, {250, 374}, {6, 252}}, {"#58a8ee44", sky, 8, 1}))));
+    out.push_back(
+        picture("Img/Cafe/Scene/Wall_move_marker.png", 256, 384,
+                doc(256, 384, poly({{6, 10}, {250, 132}, {250, 374}, {6, 252}}, {"#f5b84355", amber, 8, 1}))));
+    out.push_back(picture("Img/Cafe/Scene/Seal.png", 256, 384,
+                          doc(256, 384,
+                              poly({{6, 10}, {250, 132}, {250, 374}, {6, 252}}, {"#ef655555", coral, 8, 1}) +
+                                  line(60, 120, 196, 264, coral, 16) + line(196, 120, 60, 264, coral, 16))));
+    const std::string flash_defs =
+        "<linearGradient id=\"f\" x1=\"0\" y1=\"1\" x2=\"0\" y2=\"0\"><stop offset=\"0\" stop-color=\"#fff6e5\" "
+        "stop-opacity=\"0.9\"/><stop offset=\"1\" stop-color=\"#fff6e5\" stop-opacity=\"0\"/></linearGradient>";
+    out.push_back(picture("Img/Cafe/Scene/Floor_flash.png", 512, 512,
+                          doc(512, 512, rect(0, 0, 512, 512, 0, solid("url(#f)")), flash_defs)));
+    out.push_back(
+        picture("Img/Cafe/Scene/Wall_flash.png", 256, 384,
+                doc(256, 384, poly({{0, 0}, {256, 128}, {256, 384}, {0, 256}}, solid("url(#f)")), flash_defs)));
+    out.push_back(picture("Img/Cafe/Scene/Facing_arrow.png", 256, 256,
+                          doc(256, 256, group("translate(128,128) rotate(63.4)", glyph::draw("arrow_up", amber)))));
+    out.push_back(picture("Img/Cafe/Scene/Select_marker.png", 512, 256, floor_pic(diamond("none", text_col, 10))));
+    out.push_back(
+        picture("Img/Cafe/Scene/Progress_back.png", 256, 32, doc(256, 32, rect(2, 2, 252, 28, 14, flat(well, 4)))));
+    out.push_back(
+        picture("Img/Cafe/Scene/Progress_fill.png", 256, 32, doc(256, 32, rect(2, 2, 252, 28, 14, solid(jade)))));
+    out.push_back(picture("Img/Common/Pointer.png", 64, 64,
+                          doc(64, 64, path("M8,4 L8,52 L20,40 L30,60 L38,56 L28,36 L46,36Z", flat(text_col, 4)))));
+    // Battle banners and marks.
+    out.push_back(picture("Img/Battle/UI/Phase_start.png", 1024, 200, banner("BATTLE START", "#35b597")));
+    out.push_back(picture("Img/Battle/UI/Phase_player.png", 1024, 200, banner("PLAYER PHASE", "#58a8ee")));
+    out.push_back(picture("Img/Battle/UI/Phase_enemy.png", 1024, 200, banner("ENEMY PHASE", "#ef6555")));
+    out.push_back(picture("Img/Battle/UI/Phase_end.png", 1024, 200, banner("BATTLE END", "#7a58b8")));
+    out.push_back(picture(
+        "Img/Battle/UI/Bomb_full.png", 128, 128,
+        doc(128, 128,
+            circle(60, 72, 46, flat("#3d3552", 6)) + path("M88,36 C100,20 112,22 116,12", {"none", "#c08a4e", 7, 1}) +
+                glyph::at("star", amber, 116, 12, 28))));
+    out.push_back(
+        picture("Img/Battle/UI/Bomb_empty.png", 128, 128, doc(128, 128, circle(60, 72, 46, {"none", muted, 6, 1}))));
+    for (const char* sp : {"1", "1.5", "2"})
+        out.push_back(picture(std::string("Img/Battle/UI/Speed_x") + sp + ".png", 128, 64,
+                              doc(128, 64,
+                                  rect(2, 2, 124, 60, 18, flat(panel, 4)) +
+                                      text(64, 46, std::string("×") + sp, 36, text_col, "middle", 0))));
+    out.push_back(
+        picture("Img/Battle/UI/Mark_dead.png", 128, 128, doc(128, 128, glyph::at("skull", muted, 64, 64, 100))));
+    out.push_back(
+        picture("Img/Battle/UI/Mark_would_die.png", 128, 128, doc(128, 128, glyph::at("skull", coral, 64, 64, 100))));
+    out.push_back(picture("Img/Battle/UI/Mark_select.png", 128, 128,
+                          doc(128, 128, path("M64,120 L24,60 L48,60 L48,8 L80,8 L80,60 L104,60Z", flat(amber, 6)))));
+    out.push_back(picture("Img/Battle/UI/Cell_move.png", 256, 256,
+                          doc(256, 256, rect(10, 10, 236, 236, 18, {"#58a8ee66", sky, 8, 1}))));
+    out.push_back(picture("Img/Battle/UI/Cell_attack.png", 256, 256,
+                          doc(256, 256, rect(10, 10, 236, 236, 18, {"#ef655566", coral, 8, 1}))));
+    out.push_back(picture(
+        "Img/Battle/UI/Cell_target.png", 256, 256,
+        doc(256, 256,
+            rect(10, 10, 236, 236, 18, {"#f5b84366", amber, 8, 1}) + glyph::at("crosshair", amber, 128, 128, 120))));
+}
+
+}  // namespace bake

@@ -1,0 +1,63 @@
+// The loading scene's layout: a tip in the middle, the progress bar and its last three lines, two moving pieces.
+#include "engine/widgets/canvas.h"
+#include "shell/scene_frame.h"
+#include "shell/scene_load.h"
+#include "ui/build.h"
+#include "ui/skins.h"
+
+namespace Scene_Load {
+
+void build_loading_scene(engine::Scene& scene) {
+    auto& root = shell::ui_root(scene);
+    auto& loader = root.add<Loader>();
+    ui::plate(1600.0f, 900.0f, theme::ink, 0.0f).named("Background").mount(root);
+    ui::panel({.width = 1200.0f, .height = 360.0f, .padding = 32.0f},
+              ui::column(
+                  {.gap = 24.0f}, ui::label(theme::value, "TIPS"),
+                  ui::label(theme::body, "", {.width = 1120.0f, .height = 220.0f}).into(loader.Tips_text, "Tips_text")))
+        .named("Tips")
+        .at(0.0f, 120.0f)
+        .mount(root);
+    ui::gauge(1200.0f, 36.0f, theme::jade).into(loader.Progress_bar, "Progress_bar").at(0.0f, -160.0f).mount(root);
+    ui::label(theme::small, "", {.width = 720.0f, .height = 110.0f, .align = engine::render::HorizontalAlign::Left})
+        .into(loader.Loading_progress_text, "Loading_progress_text")
+        .anchor({0.0f, 0.0f}, {384.0f, 80.0f})
+        .mount(root);
+    // The two moving pieces: a turning cup that runs along the floor and a breathing caption.
+    ui::Element("load_img_00",
+                [](engine::Object& parent, const std::string& name) -> engine::Object& {
+                    auto& o = parent.add_child(name);
+                    o.size = {88.0f, 88.0f};
+                    auto& img = o.add<engine::Image>();
+                    img.color = theme::amber;
+                    img.corner_radius = 22.0f;
+                    img.outline_width = 4.0f;
+                    img.outline = theme::outline;
+                    img.raycast_target = false;
+                    return o;
+                })
+        .into(loader.load_img_00, "load_img_00")
+        .at(650.0f, -300.0f)
+        .mount(root);
+    ui::Element("load_img_01",
+                [](engine::Object& parent, const std::string& name) -> engine::Object& {
+                    auto& o = parent.add_child(name);
+                    o.size = {320.0f, 64.0f};
+                    auto& img = o.add<engine::Image>();
+                    img.color = engine::render::WHITE;
+                    img.corner_radius = 32.0f;
+                    img.raycast_target = false;
+                    auto& l = o.add_child("Label");
+                    l.size = {300.0f, 56.0f};
+                    auto st = theme::style(theme::body);
+                    st.color = theme::ink;
+                    l.add<engine::Text>("NOW LOADING", st);
+                    return o;
+                })
+        .into(loader.load_img_01, "load_img_01")
+        .at(340.0f, -370.0f)
+        .mount(root);
+    shell::add_scene_frame(scene);
+}
+
+}  // namespace Scene_Load
