@@ -69,7 +69,7 @@ void Spawner::on_destroy() {
 
 void Spawner::update() {
     if (engine::time::scale() < 1e-6f) return;
-    if (!GameManager_CAFE::cafe_built() || GameManager_CAFE::Leaving_flag) return;
+    if (!GameManager_CAFE::sim_running()) return;
     const float dt = engine::time::delta();
     Customer_cnt += dt;
     const float interval = GAME_define::DEBUG_FLAG ? 1.0f : Calc_Customer_Interval();

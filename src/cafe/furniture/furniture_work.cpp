@@ -350,7 +350,7 @@ void Furniture_scr::pictures_step() {
 }
 
 void Furniture_scr::fixed_update() {
-    if (!GameManager_CAFE::cafe_built() || GameManager_CAFE::Leaving_flag) return;
+    if (!GameManager_CAFE::sim_running()) return;
     const float dt = engine::time::fixed_delta();
     if (eff_shown) {
         eff_cnt += dt;

@@ -1,5 +1,7 @@
 #include "cafe/sim/cafe_data.h"
 
+#include "shell/scene_load.h"
+
 namespace cafe {
 
 CAFE_DATA::DIRECTION step_direction(Cell from, Cell to) {
@@ -54,7 +56,11 @@ void cafe_built(bool value) {
 }
 
 bool any_fade_running() {
-    return (fade_to_black_running && fade_to_black_running()) || (fade_from_black_running && fade_from_black_running());
+    return SceneChanger::fade_in_flag || SceneChanger::fade_out_flag;
+}
+
+bool sim_running() {
+    return built && !Leaving_flag && !SceneChanger::fade_in_flag;
 }
 
 }  // namespace GameManager_CAFE

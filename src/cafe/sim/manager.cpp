@@ -17,6 +17,7 @@
 #include "record/missions.h"
 #include "record/store.h"
 #include "record/store_life.h"
+#include "shell/scene_load.h"
 
 namespace GameManager_CAFE {
 namespace {
@@ -224,7 +225,7 @@ void Manager::update() {
 }
 
 void Manager::fixed_update() {
-    if (!cafe_built() || Leaving_flag) return;
+    if (!sim_running()) return;
     if (!any_fade_running() && SAVE_DAT_scr::CHANGE_DAY_FLAG()) day_change();
     // No modal window opens under a fade: the flag stays and the window opens at the next visit.
     if (SAVE_DAT_scr::CAFE_LVUP_FLAG() && !any_fade_running() && Open_LVup_window_hook) Open_LVup_window_hook();
@@ -273,8 +274,11 @@ void leave_layout() {
 void build_cafe_scene(engine::Scene& scene) {
     auto& game = scene.add("Game_Screen");
     auto& grids = game.add_child("OBJ_base");
-    const bool failed = GameManager_CAFE::Load_failed_flag && GameManager_CAFE::Load_failed_flag();
-    if (!failed) OBJ_base::build_grids(grids);
+    // A failed load builds no café: its steps then do nothing and its save keeps the stored team and layout.
+    if (!SceneChanger::Load_failed_flag) OBJ_base::build_grids(grids);
+    // The scene change saves the café through these while one stands.
+    Scene_Load::Save_CAFE = GameManager_CAFE::Save_CAFE;
+    Scene_Load::Cafe_ready = [] { return GameManager_CAFE::cafe_built(); };
     game.add_child("WORK_LIST").add<WORK_LIST::Owner>();
     game.add_child("Customer_base").add<Customer_base::Spawner>();
     game.add_child("Worker_base");

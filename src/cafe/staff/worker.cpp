@@ -496,7 +496,7 @@ void Worker_scr::Touch_Calc() {
 }
 
 void Worker_scr::fixed_update() {
-    if (!GameManager_CAFE::cafe_built() || GameManager_CAFE::Leaving_flag) return;
+    if (!GameManager_CAFE::sim_running()) return;
     if (change_anim_flag && ++change_anim_cnt >= 3) {
         if (Worker_direction == D::FRONT || Worker_direction == D::BACK)
             model_mirrored = true;
