@@ -11,6 +11,7 @@ namespace app {
 void register_scenes(GameApp& app) {
     auto& world = engine::World::get();
     shell::start({.client = &app.client(),
+                  .service = app.service(),
                   .textures = &app.runner().platform().textures(),
                   .pack_folder = find_pack(),
                   .data_dir = app.data_dir(),
