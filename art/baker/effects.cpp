@@ -158,7 +158,7 @@ json effect_json(const std::string& name, int ticks, double scale) {
             {"pattern", pattern},
             {"lifetime", T},
             {"scale", scale},
-            {"inputs", json::array({"origin", "target", "direction", "power"})},
+            {"inputs", json::array({"x", "y", "z", "power"})},
             {"emitters", em}};
 }
 

@@ -1,6 +1,7 @@
 #include "app/scene_registry.h"
 
 #include "app/game_app.h"
+#include "engine/platform/platform.h"
 #include "engine/runner.h"
 #include "engine/scene/world.h"
 #include "shell/scene_frame.h"
@@ -19,7 +20,9 @@ void register_scenes(GameApp& app) {
     shell::register_scenes();
     on_game_end = [] { shell::on_game_end(); };
     on_shutdown = [] { shell::stop(); };
-    world.register_scene("engine-test", tools::build_engine_test);
+    world.register_scene("engine-test", [&app](engine::Scene& scene) {
+        tools::build_engine_test(scene, {.pack_dir = find_pack(), .textures = &app.runner().platform().textures()});
+    });
 }
 
 }  // namespace app
