@@ -1,6 +1,7 @@
 #include "cafe/sim/cafe_data.h"
 
 #include "shell/scene_load.h"
+#include "shell/se_control.h"
 
 namespace cafe {
 
@@ -64,3 +65,9 @@ bool sim_running() {
 }
 
 }  // namespace GameManager_CAFE
+
+namespace cafe {
+void se(SE_control::SE_KND se_knd) {
+    if (sounds_on) SE_control::Start_SE(se_knd);
+}
+}  // namespace cafe

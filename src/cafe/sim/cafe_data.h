@@ -13,6 +13,7 @@
 #include "base/enum.h"
 #include "catalog/items/cafe_direction.h"
 #include "record/outside_kinds.h"
+#include "shell/se_control.h"
 
 namespace cafe {
 
@@ -80,3 +81,12 @@ bool any_fade_running();
 bool sim_running();
 
 }  // namespace GameManager_CAFE
+
+namespace cafe {
+// Sound effects of the café go through here; off until the real scene switches them on (headless runs stay
+// silent and build no sound objects).
+inline bool sounds_on = false;
+void se(SE_control::SE_KND se_knd);
+}  // namespace cafe
+
+namespace GameManager_CAFE {}  // namespace GameManager_CAFE
