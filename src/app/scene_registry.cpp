@@ -4,6 +4,7 @@
 #include "engine/runner.h"
 #include "engine/scene/world.h"
 #include "shell/scene_frame.h"
+#include "story/talk/talk_test.h"
 #include "tools/engine_test_scene.h"
 
 namespace app {
@@ -19,6 +20,7 @@ void register_scenes(GameApp& app) {
     on_game_end = [] { shell::on_game_end(); };
     on_shutdown = [] { shell::stop(); };
     world.register_scene("engine-test", tools::build_engine_test);
+    world.register_scene("talk-test", story::build_talk_test);
 }
 
 }  // namespace app
