@@ -7,6 +7,7 @@
 #include "engine/scene/world.h"
 #include "shell/scene_frame.h"
 #include "shell/scene_load.h"
+#include "story/talk/talk_test.h"
 #include "tools/engine_test_scene.h"
 
 namespace app {
@@ -28,6 +29,7 @@ void register_scenes(GameApp& app) {
     world.register_scene("engine-test", [&app](engine::Scene& scene) {
         tools::build_engine_test(scene, {.pack_dir = find_pack(), .textures = &app.runner().platform().textures()});
     });
+    world.register_scene("talk-test", story::build_talk_test);
 }
 
 }  // namespace app
