@@ -155,9 +155,32 @@ std::string sort_label() {
     }
 }
 
-int compare_names(const std::string& a, const std::string& b) {
-    const auto x = utf16(a);
-    const auto y = utf16(b);
+namespace {
+
+// What the current key compares of one unit, read once per sort.
+struct Key {
+    int number = 0;
+    float real = 0.0f;
+    std::u16string name;
+};
+
+Key key_of(UNIT_KND u) {
+    Key k;
+    switch (choice.Sort_tab_knd) {
+        case SORT_TAB_KND::RANK: k.number = rank_of(u); break;
+        case SORT_TAB_KND::NAME: k.name = utf16(SAVE_DAT_scr::UNIT_DAT(u)->custom_name); break;
+        case SORT_TAB_KND::LV: k.number = SAVE_DAT_scr::UNIT_DAT(u)->LV(); break;
+        case SORT_TAB_KND::STATUS:
+            if (is_float_stat(choice.Sort_status_knd))
+                k.real = float_stat(choice.Sort_status_knd, u);
+            else
+                k.number = int_stat(choice.Sort_status_knd, u);
+            break;
+    }
+    return k;
+}
+
+int compare_units16(const std::u16string& x, const std::u16string& y) {
     for (std::size_t i = 0; i < 12; ++i) {
         const int p = i < x.size() ? x[i] : 0;
         const int q = i < y.size() ? y[i] : 0;
@@ -166,39 +189,48 @@ int compare_names(const std::string& a, const std::string& b) {
     return 0;
 }
 
-int compare(UNIT_KND a, UNIT_KND b) {
+int compare_keys(const Key& a, const Key& b) {
     int c = 0;
     switch (choice.Sort_tab_knd) {
-        case SORT_TAB_KND::RANK: c = rank_of(b) - rank_of(a); break;
-        case SORT_TAB_KND::NAME:
-            c = compare_names(SAVE_DAT_scr::UNIT_DAT(a)->custom_name, SAVE_DAT_scr::UNIT_DAT(b)->custom_name);
-            break;
-        case SORT_TAB_KND::LV: c = SAVE_DAT_scr::UNIT_DAT(b)->LV() - SAVE_DAT_scr::UNIT_DAT(a)->LV(); break;
+        case SORT_TAB_KND::NAME: c = compare_units16(a.name, b.name); break;
         case SORT_TAB_KND::STATUS:
             if (is_float_stat(choice.Sort_status_knd)) {
-                const float first = float_stat(choice.Sort_status_knd, a);
-                const float second = float_stat(choice.Sort_status_knd, b);
-                const float d = second * 100.0f - first * 100.0f;
+                const float d = b.real * 100.0f - a.real * 100.0f;
                 c = base::f2i(d);
             } else {
-                c = int_stat(choice.Sort_status_knd, b) - int_stat(choice.Sort_status_knd, a);
+                c = b.number - a.number;
             }
             break;
+        default: c = b.number - a.number; break;
     }
     return choice.Sort_up_flag ? c : -c;
 }
 
+}  // namespace
+
+int compare(UNIT_KND a, UNIT_KND b) {
+    return compare_keys(key_of(a), key_of(b));
+}
+
 void sort_units(std::vector<UNIT_KND>& units) {
+    std::vector<std::pair<UNIT_KND, Key>> keyed;
+    keyed.reserve(units.size());
+    for (auto u : units) keyed.emplace_back(u, key_of(u));
     // Insertion sort: stable, and sound for a comparison that is not transitive.
-    for (std::size_t i = 1; i < units.size(); ++i) {
-        const UNIT_KND u = units[i];
+    for (std::size_t i = 1; i < keyed.size(); ++i) {
+        auto item = std::move(keyed[i]);
         std::size_t j = i;
-        while (j > 0 && compare(units[j - 1], u) > 0) {
-            units[j] = units[j - 1];
+        while (j > 0 && compare_keys(keyed[j - 1].second, item.second) > 0) {
+            keyed[j] = std::move(keyed[j - 1]);
             --j;
         }
-        units[j] = u;
+        keyed[j] = std::move(item);
     }
+    for (std::size_t i = 0; i < units.size(); ++i) units[i] = keyed[i].first;
+}
+
+int compare_names(const std::string& a, const std::string& b) {
+    return compare_units16(utf16(a), utf16(b));
 }
 
 std::optional<std::string> sort_value_text(UNIT_KND unit) {
