@@ -4,6 +4,7 @@
 #include "engine/platform/platform.h"
 #include "engine/runner.h"
 #include "engine/scene/world.h"
+#include "gacha_shop/ad_scene.h"
 #include "shell/scene_frame.h"
 #include "tools/engine_test_scene.h"
 
@@ -16,6 +17,9 @@ void register_scenes(GameApp& app) {
                   .pack_folder = find_pack(),
                   .data_dir = app.data_dir(),
                   .sound = !app.options().headless});
+    // Screens written so far replace the shell's placeholders of their kinds.
+    world.register_scene(Scene_Load::short_name(Scene_Load::SCENE_KND::AD), gacha_shop::build_ad_scene,
+                         Scene_Load::SCENE_KND_to_string(Scene_Load::SCENE_KND::AD));
     shell::register_scenes();
     on_game_end = [] { shell::on_game_end(); };
     on_shutdown = [] { shell::stop(); };
