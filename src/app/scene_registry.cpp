@@ -5,6 +5,7 @@
 #include "engine/platform/platform.h"
 #include "engine/runner.h"
 #include "engine/scene/world.h"
+#include "gacha_shop/ad_scene.h"
 #include "shell/scene_frame.h"
 #include "shell/scene_load.h"
 #include "story/talk/talk_test.h"
@@ -20,6 +21,9 @@ void register_scenes(GameApp& app) {
                   .pack_folder = find_pack(),
                   .data_dir = app.data_dir(),
                   .sound = !app.options().headless});
+    // Screens written so far replace the shell's placeholders of their kinds.
+    world.register_scene(Scene_Load::short_name(Scene_Load::SCENE_KND::AD), gacha_shop::build_ad_scene,
+                         Scene_Load::SCENE_KND_to_string(Scene_Load::SCENE_KND::AD));
     shell::register_scenes();
     // The café's save runs only while its scene reports itself set up (Scene_Load::Cafe_ready, set by the café).
     Scene_Load::Save_CAFE = [] { GameManager_CAFE::Save_CAFE(); };
