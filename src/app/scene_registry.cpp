@@ -6,6 +6,7 @@
 #include "engine/scene/world.h"
 #include "shell/scene_frame.h"
 #include "tools/engine_test_scene.h"
+#include "tools/startup_file_editor/startup_file_editor.h"
 
 namespace app {
 
@@ -21,6 +22,10 @@ void register_scenes(GameApp& app) {
     on_shutdown = [] { shell::stop(); };
     world.register_scene("engine-test", [&app](engine::Scene& scene) {
         tools::build_engine_test(scene, {.pack_dir = find_pack(), .textures = &app.runner().platform().textures()});
+    });
+    // The authoring tools: no button of the game opens them, only `--open NAME [--input FILE]`.
+    world.register_scene("startup-editor", [&app](engine::Scene& scene) {
+        tools::build_startup_editor(scene, app.options().input_file);
     });
 }
 
