@@ -10,6 +10,7 @@
 #include "shell/scene_load.h"
 #include "story/talk/talk_test.h"
 #include "tools/engine_test_scene.h"
+#include "tools/startup_file_editor/startup_file_editor.h"
 
 namespace app {
 
@@ -34,6 +35,10 @@ void register_scenes(GameApp& app) {
         tools::build_engine_test(scene, {.pack_dir = find_pack(), .textures = &app.runner().platform().textures()});
     });
     world.register_scene("talk-test", story::build_talk_test);
+    // The authoring tools: no button of the game opens them, only `--open NAME [--input FILE]`.
+    world.register_scene("startup-editor", [&app](engine::Scene& scene) {
+        tools::build_startup_editor(scene, app.options().input_file);
+    });
 }
 
 }  // namespace app
