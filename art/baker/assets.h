@@ -34,5 +34,7 @@ void add_music(std::vector<Asset>& out);
 struct SheetItem;
 // Front and rear views of every staff figure side by side, for looking at.
 std::vector<SheetItem> write_character_previews(const std::string& dir);
+// A still of every particle effect.
+std::vector<SheetItem> write_effect_previews(const std::string& dir);
 
 }  // namespace bake

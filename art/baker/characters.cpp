@@ -55,7 +55,8 @@ Look look_for(const std::string& file) {
         L.scale = has(file, "Big") ? 1.0 : has(file, "Shiki") ? 0.85 : 0.75;
         L.prop = has(file, "slash") ? "sword" : has(file, "shot") ? "gun" : has(file, "magic") ? "staff" : "fan";
         L.element = has(file, "mono") ? "DARK" : has(file, "magic") ? "SPIRIT" : has(file, "shot") ? "THUNDER" : "WIND";
-        L.hair = element_colour(L.element), L.outfit = "#fff6e5", L.style = has(file, "Big") ? "long" : "bob";
+        L.hair = element_colour(L.element), L.outfit = mix("#fff6e5", L.hair, 0.25), L.eyes = shade(L.hair, -0.3);
+        L.style = has(file, "Big") ? "long" : "bob";
         if (has(file, "Shiki")) L.hat = "ribbon";
     } else if (file.rfind("Slash_", 0) == 0 || file.rfind("Strike_", 0) == 0 || file.rfind("Shot_", 0) == 0 ||
                file.rfind("Magic_", 0) == 0 || file.rfind("Science_", 0) == 0) {
@@ -183,14 +184,17 @@ std::string hat_svg(const Look& L) {
 std::string prop_svg(const Look& L, double size = 1) {
     const std::string c = L.family == Family::Human ? amber : el_colour(L);
     std::string s;
+    // Family weapons take their element's colour into the steel too.
+    const std::string steel = L.family == Family::Human ? std::string("#e8eef5") : mix("#e8eef5", c, 0.35);
+    const std::string metal = L.family == Family::Human ? std::string("#7a7088") : mix("#7a7088", c, 0.45);
     if (L.prop == "sword")
-        s = path("M-9,-20 L-9,-230 L0,-250 L9,-230 L9,-20Z", flat("#e8eef5", 6)) +
-            rect(-36, -24, 72, 16, 6, flat(c, 5)) + rect(-8, -8, 16, 40, 5, flat(shade(c, -0.35), 5));
+        s = path("M-9,-20 L-9,-230 L0,-250 L9,-230 L9,-20Z", flat(steel, 6)) + rect(-36, -24, 72, 16, 6, flat(c, 5)) +
+            rect(-8, -8, 16, 40, 5, flat(shade(c, -0.35), 5));
     else if (L.prop == "staff")
         s = rect(-7, -200, 14, 240, 6, flat("#8a5a32", 5)) + circle(0, -214, 30, flat(c, 6)) +
             circle(-8, -222, 9, solid("#ffffffaa"));
     else if (L.prop == "gun")
-        s = rect(-10, -20, 24, 50, 6, flat("#5a5068", 5)) + rect(-10, -50, 90, 34, 8, flat("#7a7088", 6)) +
+        s = rect(-10, -20, 24, 50, 6, flat("#5a5068", 5)) + rect(-10, -50, 90, 34, 8, flat(metal, 6)) +
             rect(74, -44, 18, 22, 4, flat(c, 4));
     else if (L.prop == "hammer")
         s = rect(-7, -160, 14, 190, 5, flat("#8a5a32", 5)) + rect(-60, -210, 120, 64, 12, flat(c, 6));
@@ -218,7 +222,7 @@ std::vector<PartDef> build_parts(const Look& L) {
         const double hip = -110 * k, shoulder = -235 * k, neck = -250 * k;
         p.push_back({"hair_back", "head", 0, 0, hair_back_svg(L), 0, 9});
         if (L.family == Family::Fairy) {
-            const std::string w = "#e8f4ff";
+            const std::string w = mix("#f4fbff", element_colour(L.element), 0.3);
             p.push_back({"wing_L", "body", -20, -90 * k,
                          path("M0,0 C-120,-120 -200,-60 -150,10 C-110,60 -40,30 0,0Z", {w + "", ink, 6, 1}), 1, 8});
             p.push_back({"wing_R", "body", 20, -90 * k,
@@ -552,7 +556,7 @@ void add_character(std::vector<Asset>& out, const std::string& dir, const std::s
 }  // namespace
 
 void add_characters(std::vector<Asset>& out) {
-    CHAR_DATA_battle::Set_Unit_base_dat();
+    if (!CHAR_DATA_battle::is_filled()) CHAR_DATA_battle::Set_Unit_base_dat();
     for (auto k : CHAR_DATA_battle::UNIT_KND_ALL()) {
         if (k == CHAR_DATA_battle::UNIT_KND::None || k == CHAR_DATA_battle::UNIT_KND::Test) continue;
         add_character(out, "Img/Battle/CHAR", CHAR_DATA_battle::Out_Unit_base_dat(k).file_name, false, 0, false);

@@ -2,10 +2,13 @@
 // its element, timed by its lifetime; plus the particle textures they share (see FORMATS.md).
 #include <fmt/format.h>
 
+#include <cmath>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 
 #include "baker/assets.h"
 #include "baker/glyphs.h"
+#include "baker/render.h"
 #include "baker/svg_kit.h"
 
 namespace bake {
@@ -44,7 +47,8 @@ json emitter(const std::string& texture, const std::string& shape, double rate, 
 }
 
 std::string colour_for(const std::string& k) {
-    if (has(k, "FIRE") || has(k, "Ig") || has(k, "Guren") || has(k, "Onfire") || has(k, "Nova")) return "#ef6555";
+    if (has(k, "FIRE") || k == "Ig" || has(k, "Ig_") || has(k, "Guren") || has(k, "Onfire") || has(k, "Nova"))
+        return "#ef6555";
     if (has(k, "Ice") || has(k, "Freeze") || has(k, "Mizu") || has(k, "Samidare") || has(k, "Suijouki") ||
         has(k, "Abrasive"))
         return "#58a8ee";
@@ -63,72 +67,98 @@ std::string colour_for(const std::string& k) {
     return "#fff0b3";
 }
 
+std::string pattern_for(const std::string& name) {
+    auto any = [&](std::initializer_list<const char*> words) {
+        for (const char* w : words)
+            if (has(name, w)) return true;
+        return false;
+    };
+    if (any({"Ig", "Guren", "Onfire"})) return "flame";
+    if (any({"Thunder", "Raijin", "Paralysis", "Current"})) return "bolt";
+    if (any({"Slash", "Knife", "Cutter", "Ken", "Sansha", "Kyaku", "End_is_End", "Sumi"})) return "slash";
+    if (any({"Beam", "Ray", "Laser", "Jet", "Emit", "Proton", "Tan", "Slit"})) return "beam";
+    if (any({"Explosion", "Bom", "Nova", "Flash", "Bivalence", "Pepon", "Hitomi", "Zero"})) return "burst";
+    if (any({"Rain", "Samidare", "Storm", "Aoarashi"})) return "rain";
+    if (any({"Buff_", "Heal", "Barrier", "Meirei", "Masked", "Status"})) return "aura";
+    if (any({"Gas", "Poison", "Sleep", "Confusion", "Mame", "Black_Out", "Yami"})) return "cloud";
+    if (any({"Circle", "Charge", "Magic", "Pit", "Hakuri", "Gacha_Open"})) return "circle";
+    if (any({"Shot", "Gun", "Canon", "Fuusen", "Punch", "Strike", "Zuki", "Naguru", "Senpuuki", "Science", "Trick"}))
+        return "impact";
+    if (any({"Move", "Escape", "Gacha_Close"})) return "dust";
+    if (any({"Death"})) return "fade";
+    return "sparkle";
+}
+
+// Every time and particle life is a share of the effect's lifetime, so each effect fills the time it is given.
 json effect_json(const std::string& name, int ticks, double scale) {
-    const double life = ticks / 60.0;  // battle ticks run at 60 a second
+    const double T = ticks / 60.0;  // battle ticks run at 60 a second
     const std::string c = colour_for(name), w = "#fff6e5";
+    const std::string pattern = pattern_for(name);
     json em = json::array();
-    std::string pattern;
-    if (has(name, "Slash") || has(name, "Knife") || has(name, "Cutter") || has(name, "Ken") || has(name, "Sansha") ||
-        has(name, "Kyaku")) {
-        pattern = "slash";
-        em.push_back(emitter("slash", "point", 0, 1, 0.25, 0.3, 0, 0, 0, 2.5, 3.2, w, c, 0.05, 0.1, 30, 0));
-        em.push_back(emitter("spark", "line", 0, 24, 0.2, 0.5, 2, 5, -2, 0.2, 0.05, w, c, 0.08, 0.1, 30, 50));
-    } else if (has(name, "Beam") || has(name, "Ray") || has(name, "Laser") || has(name, "Jet") || has(name, "Emit") ||
-               has(name, "Proton") || has(name, "Tan")) {
-        pattern = "beam";
-        em.push_back(emitter("beam", "point", 30, 0, 0.15, 0.2, 0, 0, 0, 1.2, 1.0, w, c, 0.2, life * 0.6, 0, 0));
-        em.push_back(emitter("spark", "line", 60, 0, 0.3, 0.5, 1, 3, 0, 0.25, 0.05, c, w, 0.2, life * 0.6, 0, 30));
-    } else if (has(name, "Explosion") || has(name, "Bom") || has(name, "Nova") || has(name, "Flash") ||
-               has(name, "Bivalence") || has(name, "Pepon") || has(name, "Hitomi")) {
-        pattern = "burst";
-        em.push_back(emitter("glow", "point", 0, 1, 0.4, 0.5, 0, 0, 0, 0.5, 4.0, w, c, 0.1, 0.1));
-        em.push_back(emitter("spark", "sphere", 0, 60, 0.4, 0.9, 3, 8, -3, 0.35, 0.05, w, c, 0.1, 0.1));
+    if (pattern == "slash") {
+        em.push_back(emitter("slash", "point", 0, 1, 0.3 * T, 0.3 * T, 0, 0, 0, 2.5, 3.2, w, c, 0.1 * T, 0.05, 30, 0));
+        em.push_back(emitter("spark", "line", 0, 28, 0.25 * T, 0.45 * T, 2 / T, 5 / T, -1, 0.25, 0.05, w, c, 0.14 * T,
+                             0.05, 30, 60));
         em.push_back(
-            emitter("smoke", "sphere", 0, 16, 0.8, 1.4, 0.5, 1.5, 0.5, 0.8, 2.0, "#6a6078", "#2a2140", 0.2, 0.1));
-    } else if (has(name, "Rain") || has(name, "Samidare") || has(name, "Thousand") || has(name, "Storm")) {
-        pattern = "rain";
-        em.push_back(emitter("streak", "box", 80, 0, 0.3, 0.5, 8, 12, -10, 0.4, 0.3, w, c, 0.1, life * 0.7, -90, 10));
-    } else if (has(name, "Buff_") || has(name, "Heal") || has(name, "Barrier") || has(name, "Meirei") ||
-               has(name, "Masked")) {
-        pattern = "aura";
-        em.push_back(emitter("ring", "point", 0, 1, life * 0.6, life * 0.6, 0, 0, 0, 0.5, 3.0, c, w, 0.0, 0.1));
+            emitter("slash", "point", 0, 1, 0.25 * T, 0.25 * T, 0, 0, 0, 2.2, 2.8, c, c, 0.35 * T, 0.05, 150, 0));
+    } else if (pattern == "beam") {
+        em.push_back(emitter("glow", "point", 0, 1, 0.2 * T, 0.2 * T, 0, 0, 0, 0.3, 1.5, w, c, 0.0, 0.05));
         em.push_back(
-            emitter("spark", "circle", 30, 0, 0.6, 1.0, 0.5, 1.5, 1.5, 0.3, 0.05, w, c, 0.0, life * 0.8, 90, 20));
-    } else if (has(name, "Gas") || has(name, "Poison") || has(name, "Sleep") || has(name, "Confusion") ||
-               has(name, "Mame")) {
-        pattern = "cloud";
+            emitter("beam", "point", 40, 0, 0.15 * T, 0.2 * T, 0, 0, 0, 1.2, 1.0, w, c, 0.2 * T, 0.5 * T, 0, 0));
+        em.push_back(emitter("spark", "line", 60, 0, 0.15 * T, 0.25 * T, 1.5 / T, 4 / T, 0, 0.25, 0.05, c, w, 0.2 * T,
+                             0.5 * T, 0, 30));
+    } else if (pattern == "burst") {
+        em.push_back(emitter("glow", "point", 0, 1, 0.35 * T, 0.35 * T, 0, 0, 0, 0.5, 4.0, w, c, 0.1 * T, 0.05));
         em.push_back(
-            emitter("smoke", "sphere", 20, 6, 0.8, 1.6, 0.2, 0.8, 0.4, 0.8, 2.2, c, "#2a2140", 0.0, life * 0.8));
-    } else if (has(name, "Circle") || has(name, "Charge") || has(name, "Magic") || has(name, "Pit") ||
-               has(name, "Hakuri")) {
-        pattern = "circle";
-        em.push_back(emitter("circle", "point", 0, 1, life * 0.9, life * 0.9, 0, 0, 0, 2.5, 2.8, c, c, 0.0, 0.1));
-        em.push_back(emitter("spark", "circle", 40, 0, 0.4, 0.8, -2, -1, 0, 0.25, 0.05, w, c, 0.0, life * 0.8));
-    } else if (has(name, "Shot") || has(name, "Gun") || has(name, "Canon") || has(name, "Fuusen") ||
-               has(name, "Punch") || has(name, "Strike") || has(name, "Zuki") || has(name, "Naguru") ||
-               has(name, "Senpuuki")) {
-        pattern = "impact";
-        em.push_back(emitter("glow", "point", 0, 1, 0.2, 0.25, 0, 0, 0, 0.4, 2.0, w, c, 0.15, 0.1));
-        em.push_back(emitter("spark", "cone", 0, 30, 0.2, 0.5, 3, 7, -4, 0.3, 0.05, w, c, 0.15, 0.1, 0, 70));
-    } else if (has(name, "Move") || has(name, "Escape")) {
-        pattern = "dust";
-        em.push_back(emitter("smoke", "circle", 0, 10, 0.3, 0.5, 0.5, 1.2, 0.5, 0.3, 0.8, "#d8d0c4", "#a8a098", 0.0,
-                             0.1, 90, 160));
-    } else if (has(name, "Death")) {
-        pattern = "fade";
+            emitter("spark", "sphere", 0, 70, 0.3 * T, 0.6 * T, 2 / T, 6 / T, -1.5, 0.35, 0.05, w, c, 0.1 * T, 0.05));
+        em.push_back(emitter("smoke", "sphere", 0, 18, 0.5 * T, 0.8 * T, 0.5 / T, 1.5 / T, 0.3, 0.8, 2.2, "#6a6078",
+                             "#2a2140", 0.15 * T, 0.05));
+    } else if (pattern == "flame") {
+        em.push_back(emitter("glow", "circle", 30, 0, 0.2 * T, 0.35 * T, 1 / T, 2.5 / T, 1.5, 0.9, 0.2, "#fff0b3", c,
+                             0.05 * T, 0.6 * T, 90, 40));
+        em.push_back(emitter("spark", "circle", 40, 0, 0.25 * T, 0.45 * T, 2 / T, 4 / T, 2, 0.2, 0.03, w, c, 0.05 * T,
+                             0.6 * T, 90, 60));
+    } else if (pattern == "bolt") {
+        for (double at : {0.1, 0.3, 0.5})
+            em.push_back(emitter("streak", "point", 0, 6, 0.12 * T, 0.18 * T, 10 / T, 14 / T, 0, 0.6, 0.4, w, c, at * T,
+                                 0.05, -90, 20));
         em.push_back(
-            emitter("wisp", "circle", 20, 0, 0.8, 1.2, 0.5, 1.0, 1.2, 0.4, 0.1, w, c, 0.0, life * 0.6, 90, 30));
+            emitter("spark", "sphere", 0, 30, 0.2 * T, 0.4 * T, 2 / T, 5 / T, -1, 0.25, 0.05, w, c, 0.12 * T, 0.05));
+    } else if (pattern == "rain") {
+        em.push_back(emitter("streak", "box", 80, 0, 0.12 * T, 0.2 * T, 6 / T, 10 / T, -4, 0.4, 0.3, w, c, 0.05 * T,
+                             0.7 * T, -90, 10));
+    } else if (pattern == "aura") {
+        em.push_back(emitter("ring", "point", 2 / T, 1, 0.5 * T, 0.5 * T, 0, 0, 0, 0.8, 2.2, c, w, 0.0, 0.6 * T));
+        em.push_back(emitter("spark", "circle", 30, 0, 0.3 * T, 0.5 * T, 1 / T, 2 / T, 0.8, 0.3, 0.05, w, c, 0.0,
+                             0.8 * T, 90, 20));
+    } else if (pattern == "cloud") {
+        em.push_back(emitter("smoke", "sphere", 20, 6, 0.4 * T, 0.7 * T, 0.3 / T, 1 / T, 0.2, 0.8, 2.2, c,
+                             shade(c, -0.5), 0.0, 0.6 * T));
+    } else if (pattern == "circle") {
+        em.push_back(emitter("circle", "point", 0, 1, 0.9 * T, 0.9 * T, 0, 0, 0, 2.5, 2.8, c, c, 0.0, 0.05));
+        em.push_back(
+            emitter("spark", "circle", 40, 0, 0.2 * T, 0.4 * T, -2 / T, -1 / T, 0, 0.25, 0.05, w, c, 0.0, 0.8 * T));
+    } else if (pattern == "impact") {
+        em.push_back(emitter("glow", "point", 0, 1, 0.25 * T, 0.25 * T, 0, 0, 0, 0.4, 2.0, w, c, 0.15 * T, 0.05));
+        em.push_back(emitter("spark", "cone", 0, 34, 0.25 * T, 0.5 * T, 2 / T, 6 / T, -2, 0.3, 0.05, w, c, 0.15 * T,
+                             0.05, 0, 70));
+    } else if (pattern == "dust") {
+        em.push_back(emitter("smoke", "circle", 0, 10, 0.5 * T, 0.8 * T, 0.5 / T, 1.2 / T, 0.3, 0.3, 0.8, "#d8d0c4",
+                             "#a8a098", 0.0, 0.05, 90, 160));
+    } else if (pattern == "fade") {
+        em.push_back(emitter("wisp", "circle", 20, 0, 0.3 * T, 0.5 * T, 0.5 / T, 1.5 / T, 0.8, 0.4, 0.1, w, c, 0.0,
+                             0.6 * T, 90, 30));
     } else {
-        pattern = "sparkle";
-        em.push_back(emitter("star", "sphere", 20, 10, 0.5, 0.9, 0.5, 2, 0, 0.35, 0.05, w, c, 0.0, life * 0.7));
+        em.push_back(
+            emitter("star", "sphere", 20, 10, 0.3 * T, 0.5 * T, 0.5 / T, 2 / T, 0, 0.35, 0.05, w, c, 0.0, 0.7 * T));
     }
     return {{"format", "virelle-effect"},
             {"version", 1},
             {"name", name},
             {"pattern", pattern},
-            {"lifetime", life},
+            {"lifetime", T},
             {"scale", scale},
-            {"inputs", json::array({"origin", "target", "direction", "power"})},
+            {"inputs", json::array({"x", "y", "z", "power"})},
             {"emitters", em}};
 }
 
@@ -180,6 +210,53 @@ void add_effects(std::vector<Asset>& out) {
     for (const auto& row : read_list("effects")) add_one(row.at(1), std::stoi(row.at(2)), std::stod(row.at(3)));
     add_one("Effect/Gacha_eff/Gacha_Open_Eff", 120, 1);
     add_one("Effect/Gacha_eff/Gacha_Close_Eff", 60, 1);
+}
+
+}  // namespace bake
+
+namespace bake {
+
+// A still of each effect at 40 % of its life, particles as soft dots, for looking at on the contact sheets.
+std::vector<SheetItem> write_effect_previews(const std::string& dir) {
+    std::vector<SheetItem> items;
+    std::filesystem::create_directories(dir);
+    auto rows = read_list("effects");
+    for (const auto& row : rows) {
+        const std::string path = row.at(1), name = path.substr(path.rfind('/') + 1);
+        const json e = effect_json(name, std::stoi(row.at(2)), std::stod(row.at(3)));
+        const double t = 0.4 * e["lifetime"].get<double>() + 0.12;
+        std::string body = rect(0, 0, 256, 256, 0, solid(well));
+        std::uint32_t seed = name_hash(name);
+        auto rnd = [&seed] {
+            seed = seed * 1664525u + 1013904223u;
+            return static_cast<double>(seed >> 8) / 16777216.0;
+        };
+        for (const auto& em : e["emitters"]) {
+            const double start = em["start"], dur = em["duration"], rate = em["rate"];
+            int count = static_cast<int>(rate * std::min(dur, std::max(0.0, t - start)));
+            for (const auto& b : em["burst"]) count += b["count"].get<int>();
+            const double l0 = em["lifetime"][0], l1 = em["lifetime"][1], s0 = em["speed"][0], s1 = em["speed"][1];
+            const double angle = em["shape"]["angle"], spread = em["shape"]["spread"], g = em["gravity"];
+            const std::string c = em["colour_over_life"][1][1].get<std::string>().substr(0, 7);
+            const double size0 = em["size_over_life"][0][1], size1 = em["size_over_life"][1][1];
+            for (int i = 0; i < std::min(count, 200); ++i) {
+                const double born = start + (rate > 0 ? rnd() * std::min(dur, std::max(0.0, t - start)) : 0);
+                const double age = t - born, life = l0 + (l1 - l0) * rnd();
+                if (age < 0 || age > life) continue;
+                const double a = (angle + (rnd() - 0.5) * spread) * M_PI / 180, v = s0 + (s1 - s0) * rnd();
+                const double k = age / life;
+                const double x = 128 + 40 * (rnd() - 0.5) + std::cos(a) * v * age * 40;
+                const double y = 128 - std::sin(a) * v * age * 40 - 0.5 * g * age * age * 40;
+                const double r = std::max(2.0, (size0 + (size1 - size0) * k) * 40);
+                body += circle(x, y, r, {c, "none", 0, 0.85 * (1 - k) + 0.1});
+            }
+        }
+        body += text(128, 244, e["pattern"].get<std::string>(), 22, muted, "middle", 0, "700");
+        const std::string file = dir + "/" + name + ".png";
+        write_file(file, svg_to_png(doc(256, 256, body), 256, 256));
+        items.push_back({name, file});
+    }
+    return items;
 }
 
 }  // namespace bake

@@ -5,10 +5,36 @@
 #include <chrono>
 #include <cstdio>
 #include <map>
+#include <set>
 
 #include "baker/assets.h"
 #include "baker/render.h"
 #include "baker/svg_kit.h"
+#include "catalog/items/item_asset_addresses.h"
+#include "catalog/spells/asset_addresses.h"
+#include "catalog/spells/effect_catalog.h"
+#include "catalog/stages/stage_catalog.h"
+#include "catalog/units/unit_assets.h"
+#include "catalog/units/unit_catalog.h"
+#include "catalog/units/worker_catalog.h"
+
+namespace {
+
+// Every address the game's catalogues name; the bake fails when a recipe misses one.
+std::vector<std::string> catalogue_addresses() {
+    std::vector<std::string> all = ITEM_DATA::catalogue_asset_addresses();
+    Effect_dat::fill_effect_catalog();
+    for (auto& a : Spell_State::asset_addresses()) all.push_back(a);
+    if (!CHAR_DATA_battle::is_filled()) CHAR_DATA_battle::Set_Unit_base_dat();
+    for (auto& a : CHAR_DATA_battle::unit_asset_paths()) all.push_back(a);
+    CHAR_DATA_cafe::Set_Worker_base_dat();
+    for (auto& a : CHAR_DATA_cafe::worker_asset_paths()) all.push_back(a);
+    STAGE_DAT::Fill_Stage_Catalogue();
+    for (auto& a : STAGE_DAT::stage_asset_addresses()) all.push_back(a);
+    return all;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     CLI::App app{"Bakes the asset pack from the sources under art/"};
@@ -41,6 +67,17 @@ int main(int argc, char** argv) {
         bake::add_effects(assets);
         bake::add_sounds(assets);
         bake::add_music(assets);
+        {
+            std::set<std::string> have;
+            for (const auto& a : assets) have.insert(a.address);
+            std::vector<std::string> missing;
+            for (const auto& a : catalogue_addresses())
+                if (!have.count(a)) missing.push_back(a);
+            if (!missing.empty()) {
+                for (const auto& m : missing) std::fprintf(stderr, "virelle_bake: no recipe makes %s\n", m.c_str());
+                return 1;
+            }
+        }
         if (!only.empty()) std::erase_if(assets, [&](const bake::Asset& a) { return a.address.rfind(only, 0) != 0; });
         // Long jobs first, so the pool ends together.
         std::stable_sort(assets.begin(), assets.end(), [](const bake::Asset& a, const bake::Asset& b) {
@@ -72,6 +109,7 @@ int main(int argc, char** argv) {
         }
         std::filesystem::create_directories(sheets_dir);
         groups["Staff_views"] = bake::write_character_previews(sheets_dir + "/views");
+        groups["Effect_stills"] = bake::write_effect_previews(sheets_dir + "/effects");
         for (const auto& [g, items] : groups) bake::write_contact_sheets(items, sheets_dir + "/" + g, 200, 8, 48);
         std::printf("virelle_bake: sheets in %s\n", sheets_dir.c_str());
     }

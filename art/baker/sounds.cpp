@@ -524,7 +524,7 @@ Buffer recipe(const std::string& k, int n) {
             R);
     }
     fade(b, 0.001, 0.02, R);
-    normalise(b, 0.16, 0.89);
+    normalise(b, 0.15, 0.8);
     return b;
 }
 

@@ -134,11 +134,16 @@ void normalise(Buffer& b, double rms, double peak) {
     double level = 0;
     for (std::size_t i = 0; i < top; ++i) level += wins[i];
     level /= static_cast<double>(top);
-    double g = level > 1e-9 ? rms / level : 1;
+    const double g = level > 1e-9 ? rms / level : 1;
     float mx = 0;
     for (float x : b) mx = std::max(mx, std::abs(x));
-    if (mx * g > peak) g = peak / mx;
-    for (auto& x : b) x = static_cast<float>(x * g);
+    if (mx * g <= peak) {
+        for (auto& x : b) x = static_cast<float>(x * g);
+        return;
+    }
+    // Peaks above the ceiling are rounded off rather than the whole sound turned down, so a sharp crack keeps the
+    // loudness of its neighbours; tanh never reaches the ceiling, so nothing clips.
+    for (auto& x : b) x = static_cast<float>(peak * std::tanh(x * g / peak));
 }
 
 void fade(Buffer& b, double in_secs, double out_secs, int rate) {

@@ -55,8 +55,9 @@ GameApp::GameApp(GameOptions options) : options_(std::move(options)) {}
 
 GameApp::~GameApp() {
     if (on_shutdown) on_shutdown();
-    runner_.reset();
+    // Scene objects may hold textures of the window: they go first.
     engine::World::get().reset();
+    runner_.reset();
 }
 
 void GameApp::prepare_data_dir() {
@@ -72,6 +73,9 @@ void GameApp::prepare_data_dir() {
 }
 
 void GameApp::start() {
+    // Refuse before anything is made on disk.
+    if (!base::files::exists(base::files::join(find_pack(), "catalogue.json")))
+        throw StartError("the asset pack is missing (" + find_pack() + "): build the game with ./play.sh to bake it");
     prepare_data_dir();
     const std::string resources = find_resources();
     record::set_resources_dir(resources);

@@ -31,8 +31,9 @@ std::string field(const record::StoredObject& o, const char* name) {
     return it == o.fields.end() ? std::string() : it->second;
 }
 
-void delete_object_and_file(const record::StoredObject& o) {
-    Delete_BackUp(field(o, "savedatafile"));
+// The file goes too unless the new backup reused its name (two runs in one second).
+void delete_object_and_file(const record::StoredObject& o, const std::string& keep_file = {}) {
+    if (field(o, "savedatafile") != keep_file) Delete_BackUp(field(o, "savedatafile"));
     record::backend().delete_object(CLASS, o.id, [](record::Answer<record::Done> a) {
         if (a.ok())
             base::log::info("Delete Old BackUp：成功");
@@ -114,7 +115,7 @@ void UploadSaveFile(const std::string& file_name) {
                     }
                     base::log::info("UpdateSaveData : 成功");
                     if (same) {
-                        if (field(*same, "savedatafile") != name) delete_object_and_file(*same);
+                        delete_object_and_file(*same, name);
                         finish(true);
                     } else {
                         prune();

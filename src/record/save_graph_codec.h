@@ -275,8 +275,9 @@ void get(const nrbf::Value& v, T& out) {
     } else if constexpr (std::is_same_v<T, float>) {
         const auto* p = std::get_if<nrbf::Primitive>(&v);
         if (!p) throw SaveError("object graph: not a number");
-        out = (p->type == nrbf::Prim::Single || p->type == nrbf::Prim::Double) ? static_cast<float>(p->f)
-                                                                               : static_cast<float>(p->i);
+        const double d =
+            (p->type == nrbf::Prim::Single || p->type == nrbf::Prim::Double) ? p->f : static_cast<double>(p->i);
+        out = (d >= -3.4e38 && d <= 3.4e38) ? static_cast<float>(d) : 0.0f;  // beyond a float, or not a number
     } else if constexpr (std::is_enum_v<T>) {
         out = static_cast<T>(static_cast<std::underlying_type_t<T>>(as_int(v)));
     } else if constexpr (std::is_arithmetic_v<T>) {

@@ -44,7 +44,9 @@ float member_float(const Json& o, const char* name, float fallback) {
     auto it = o.find(name);
     if (it == o.end()) return fallback;
     if (!it->is_number()) throw SaveError(std::string("save file: not a number: ") + name);
-    return it->get<float>();
+    const double d = it->get<double>();
+    if (!(d >= -3.4e38 && d <= 3.4e38)) return 0.0f;  // beyond a float, or not a number
+    return static_cast<float>(d);
 }
 std::string member_text(const Json& o, const char* name, const std::string& fallback) {
     auto it = o.find(name);

@@ -20,6 +20,9 @@ void set_folder(const std::string& dir) {
 void set_textures(engine::platform::Textures* textures) {
     textures_ = textures;
 }
+engine::platform::Textures* textures() {
+    return textures_;
+}
 
 engine::PictureRef picture(const std::string& name) {
     auto plain = std::make_shared<const engine::render::Picture>();

@@ -11,6 +11,7 @@ namespace shell::package {
 
 void set_folder(const std::string& dir);
 void set_textures(engine::platform::Textures* textures);
+engine::platform::Textures* textures();
 // "Img/None_img" -> the folder's "Img/None_img.png"; a plain picture when there is none.
 engine::PictureRef picture(const std::string& name);
 // "Sound/SE/Op/op_start" -> "Sound/SE/Op/op_start.mp3"; null when there is none.

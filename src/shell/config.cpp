@@ -5,9 +5,13 @@
 
 #include "base/text_format.h"
 #include "engine/scene/time.h"
+#include "record/account.h"
+#include "record/cloud_backup.h"
+#include "record/game_data_setup.h"
+#include "record/startup_file.h"
 #include "record/store.h"
+#include "record/store_life.h"
 #include "shell/bgm_control.h"
-#include "shell/record_calls.h"
 #include "shell/scene_load.h"
 #include "shell/se_control.h"
 
@@ -83,7 +87,7 @@ void Config_scr::Click_Credit_Cansel_Button() {
 }
 
 void Config_scr::Click_Contact_Button() {
-    record_calls::Open_ContactPage();
+    GAME_DATA::Open_ContactPage();
 }
 
 void Config_scr::Click_Screen_Rotation_Window_Button(bool flag) {
@@ -94,25 +98,25 @@ void Config_scr::Click_Screen_Rotation_Window_Button(bool flag) {
 void Config_scr::Click_Screen_Portrait() {
     toggle(SCREEN_ROTATION_KND::Portrait);
     Set_Screen_Rotation_Button();
-    record_calls::Set_Screen_Rotation();
+    GAME_DATA::Set_Screen_Rotation();
     SE_control::Start_SE(SE_control::SE_KND::BUTTON_01, -1.0f, 1.0f);
 }
 void Config_scr::Click_Screen_Down() {
     toggle(SCREEN_ROTATION_KND::PortraitDown);
     Set_Screen_Rotation_Button();
-    record_calls::Set_Screen_Rotation();
+    GAME_DATA::Set_Screen_Rotation();
     SE_control::Start_SE(SE_control::SE_KND::BUTTON_01, -1.0f, 1.0f);
 }
 void Config_scr::Click_Screen_Left() {
     toggle(SCREEN_ROTATION_KND::LandscapeLeft);
     Set_Screen_Rotation_Button();
-    record_calls::Set_Screen_Rotation();
+    GAME_DATA::Set_Screen_Rotation();
     SE_control::Start_SE(SE_control::SE_KND::BUTTON_01, -1.0f, 1.0f);
 }
 void Config_scr::Click_Screen_Right() {
     toggle(SCREEN_ROTATION_KND::LandscapeRight);
     Set_Screen_Rotation_Button();
-    record_calls::Set_Screen_Rotation();
+    GAME_DATA::Set_Screen_Rotation();
     SE_control::Start_SE(SE_control::SE_KND::BUTTON_01, -1.0f, 1.0f);
 }
 

@@ -4,29 +4,29 @@
 
 #include "base/files.h"
 #include "base/log.h"
-#include "catalog/items/dish_catalog.h"
-#include "catalog/items/item_catalog.h"
-#include "catalog/spells/effect_catalog.h"
-#include "catalog/spells/spell_records.h"
-#include "catalog/stages/stage_catalog.h"
-#include "catalog/units/unit_catalog.h"
-#include "catalog/units/worker_catalog.h"
+#include "engine/platform/platform.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/canvas.h"
+#include "record/account.h"
 #include "record/backend_port.h"
+#include "record/cloud_backup.h"
 #include "record/common/game_define.h"
+#include "record/game_data_setup.h"
+#include "record/startup_file.h"
 #include "record/store.h"
+#include "record/store_life.h"
 #include "shell/app_package.h"
 #include "shell/backend_link.h"
 #include "shell/bgm_control.h"
 #include "shell/config.h"
 #include "shell/error_window.h"
 #include "shell/load_asset.h"
-#include "shell/record_calls.h"
 #include "shell/right_menu.h"
 #include "shell/se_control.h"
+#include "shell/stamina_window.h"
 #include "shell/title.h"
+#include "shell/view_loaders.h"
 #include "ui/build.h"
 #include "ui/skins.h"
 
@@ -35,11 +35,15 @@ namespace shell {
 namespace {
 
 std::unique_ptr<engine::assets::Store> store;
+backend::Service* service_ = nullptr;
 
 // Per frame on the start-up object: the start-up file's cycle counter.
 class Startup : public engine::Component {
 public:
-    void update() override { record_calls::tick(engine::time::delta()); }
+    void update() override {
+        GAME_DATA::Update(engine::time::delta());
+        Login_Calc::Update(engine::time::unscaled_delta());
+    }
 };
 
 // A scene kind that is not written yet.
@@ -53,6 +57,10 @@ public:
         else if (kind != Scene_Load::SCENE_KND::BATTLE)
             BGM_control::Start_BGM(BGM_control::BGM_KND::MENU_ETC);
     }
+};
+
+struct WindowHolder : engine::Component {
+    engine::Ref<Stamina_Recover_Window> stamina;
 };
 
 std::string kind_title(Scene_Load::SCENE_KND k) {
@@ -125,11 +133,29 @@ void build_placeholder(engine::Scene& scene, Scene_Load::SCENE_KND knd) {
             .anchor({0.0f, 1.0f}, {134.0f, -56.0f})
             .mount(root);
     }
+    if (knd == Scene_Load::SCENE_KND::STORY) {
+        // Story select opens the stamina window from its stamina button.
+        auto* holder = &root.add<WindowHolder>();
+        stamina_window().into(holder->stamina, "Stamina_Recover_Window").hidden().mount(root);
+        ui::button("スタミナ回復", theme::valued, {.width = 260.0f})
+            .on_tap("Open_Stamina_Window",
+                    [holder] {
+                        if (holder->stamina) holder->stamina->Setup(0);
+                    })
+            .anchor({0.0f, 1.0f}, {154.0f, -56.0f})
+            .mount(root);
+        root.find("Stamina_Recover_Window")->set_as_last_sibling();
+    }
     if (knd != Scene_Load::SCENE_KND::BATTLE) add_side_menu(scene);
     add_scene_frame(scene);
 }
 
+backend::Service* embedded_service() {
+    return service_;
+}
+
 void start(const ShellStart& s) {
+    service_ = s.service;
     package::set_folder(s.pack_folder);
     package::set_textures(s.textures);
     engine::audio::open({.enabled = s.sound});
@@ -148,8 +174,16 @@ void start(const ShellStart& s) {
         });
     }
 
-    // The catalogues are filled by the program before this (a new record reads the unit and staff tables).
+    INI_script::Keep_Once();
+    auto& link = GAME_DATA::platform();
+    link.open_url = [](const std::string& url) { engine::platform::open_url(url); };
+    link.os = "Linux";
+    link.device_model = "Desktop";
+    GAME_DATA::On_Create();
+    SAVE_DAT_scr::Raise_Error_Window = [](const MyException& e) { Error_Window::SetUp(e); };
+    // The catalogues are filled by the app before this; a new record reads them.
     if (!SAVE_DAT_scr::SAVE_DAT) SAVE_DAT_scr::Create_Records();
+    SAVE_DAT_scr::link_catalogues();
     SE_control::Setup_SEdat();
     BGM_control::Setup_BGMdat();
 
@@ -162,14 +196,22 @@ void start(const ShellStart& s) {
     top.add<BGM_control::Service>();
     auto& assets = top.add<Load_Asset::Service>();
     auto& indicator = top.add_child("Loading_GameObj", false);
-    indicator.size = {64.0f, 64.0f};
-    auto& spin = indicator.add<engine::Image>();
-    spin.color = theme::amber;
-    spin.corner_radius = 16.0f;
+    indicator.size = {96.0f, 96.0f};
+    auto& spinner = indicator.add<Loading_img>();
+    for (int i = 0; i < 8; ++i) {
+        auto& cube = indicator.add_child("Cube_" + std::to_string(i));
+        cube.size = {16.0f, 16.0f};
+        auto& img = cube.add<engine::Image>();
+        img.color = theme::amber;
+        img.corner_radius = 4.0f;
+        img.raycast_target = false;
+        spinner.Loading_Cube.emplace_back(&cube);
+    }
     assets.SERI_Loading_GameObj = engine::Ref<engine::Object>(&indicator);
 }
 
 void stop() {
+    service_ = nullptr;
     Load_Asset::set_store(nullptr);
     store.reset();
     engine::audio::close();
@@ -181,7 +223,7 @@ void on_game_end() {
         return;
     }
     // A record that was never loaded is never written over the one on disk.
-    if (SAVE_DAT_scr::LOAD_FINISH_flag) record_calls::Save_SaveData();
+    if (SAVE_DAT_scr::LOAD_FINISH_flag) SAVE_DAT_scr::Save_SaveData();
 }
 
 void register_scenes() {

@@ -9,12 +9,16 @@
 #include "base/numbers.h"
 #include "base/random.h"
 #include "engine/scene/time.h"
+#include "record/account.h"
+#include "record/cloud_backup.h"
 #include "record/common/game_define.h"
+#include "record/game_data_setup.h"
 #include "record/paths.h"
+#include "record/startup_file.h"
+#include "record/store_life.h"
 #include "shell/asset_lists.h"
 #include "shell/error_window.h"
 #include "shell/load_asset.h"
-#include "shell/record_calls.h"
 
 namespace Scene_Load {
 
@@ -147,9 +151,10 @@ struct SizeCheck {
 engine::Routine Check_Download_size_NextScene(std::vector<std::string> list, bool label_flag) {
     auto check = std::make_shared<SizeCheck>();
     if (auto found = Load_Asset::Check_Download_Size(list, label_flag)) check->queries = std::move(*found);
-    co_await engine::wait_until([check] {
-        return std::all_of(check->queries.begin(), check->queries.end(), [](const auto& q) { return q->done(); });
-    });
+    // A plain pointer: GCC 12 may destroy a co_await operand twice, so its lambda must own nothing.
+    SizeCheck* c = check.get();
+    co_await engine::wait_until(
+        [c] { return std::all_of(c->queries.begin(), c->queries.end(), [](const auto& q) { return q->done(); }); });
     std::int64_t size = 0;
     for (const auto& q : check->queries)
         if (q->succeeded()) size += q->size();
@@ -185,15 +190,15 @@ engine::Routine Loader::Setup() {
     co_await engine::wait_until([] { return Cache_Ready_flag; });
     if (Delete_ALL_Eff) Delete_ALL_Eff();
     if (Hide_Banner) Hide_Banner();
-    if (record_calls::Server_Cycle_cnt >= record_calls::Server_Cycle_time && GAME_define::SERVER_FLAG) {
-        record_calls::Server_Cycle_cnt = 0.0f;
+    if (GAME_DATA::Server_Cycle_cnt >= GAME_DATA::Server_Cycle_time && GAME_define::SERVER_FLAG) {
+        GAME_DATA::Server_Cycle_cnt = 0.0f;
         bool can_start = true;
-        record_calls::INI_BAAS();
-        co_await engine::wait_until([] { return record_calls::Finish_BAAS_flag(); });
-        if (!record_calls::Success_INI_Maint_flag()) {
+        GAME_DATA::INI_BAAS();
+        co_await engine::wait_until([] { return GAME_DATA::Finish_BAAS_flag; });
+        if (!GAME_DATA::Success_INI_Maint_flag) {
             can_start = false;
             base::log::warning("サーバー初期データ取得：失敗");
-        } else if (record_calls::INI_Maint_flag()) {
+        } else if (GAME_DATA::INI_Maint_flag) {
             can_start = false;
             base::log::warning("メンテナンス中です");
         }
@@ -201,7 +206,7 @@ engine::Routine Loader::Setup() {
             Error_Window::SetUp(MyException(ERROR_KND::Searver_Connect, "Server_Error", 0));
             co_return;
         }
-        record_calls::Input_INI_post_dat();
+        GAME_DATA::Input_INI_post_dat();
     }
     Set_Loading_str("アセットのアドレス取得");
     auto list = Get_Scean_Asset_Path(Next_scene_knd, false);

@@ -9,14 +9,18 @@
 #include "engine/platform/platform.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
+#include "record/account.h"
+#include "record/cloud_backup.h"
 #include "record/common/game_define.h"
 #include "record/game_clock.h"
+#include "record/game_data_setup.h"
 #include "record/settings.h"
+#include "record/startup_file.h"
 #include "record/store.h"
+#include "record/store_life.h"
 #include "shell/bgm_control.h"
 #include "shell/error_window.h"
 #include "shell/load_asset.h"
-#include "shell/record_calls.h"
 #include "shell/scene_load.h"
 #include "shell/se_control.h"
 #include "ui/skins.h"
@@ -62,7 +66,6 @@ void OP_scr::awake() {
 void OP_scr::start() {
     // Leaving a paused scene by the error window's OK must not leave the game paused.
     engine::time::scale(1.0f);
-    record_calls::Start_Login();
     BGM_control::Start_BGM(BGM_control::BGM_KND::CAFE_OP);
     if (version_text) version_text->text(base::cformat("version {0}", record::settings().app_version));
     show(Load_window, false);
@@ -74,6 +77,7 @@ void OP_scr::start() {
     show_damaged_save_notice();
     ServerWait_cnt = 0.0f;
     start_colour(false);
+    first_frame_ = engine::time::frame_count();
 }
 
 void OP_scr::show_damaged_save_notice() {
@@ -88,15 +92,21 @@ void OP_scr::start_colour(bool ready) {
 }
 
 engine::Routine OP_scr::Get_Catalog_and_Download_size() {
-    auto first = Load_Asset::Check_Download_Size("preload", true);
-    if (!first) co_return;
-    co_await engine::wait_until([first] { return first->done(); });
-    if (!first->succeeded() || first->size() < 1) co_return;
+    // Waits test a field through `this` only: GCC 12 may destroy a co_await operand twice, so its lambdas must
+    // hold nothing that owns memory.
+    co_await engine::wait_until([this] { return engine::time::frame_count() > first_frame_; });
+    size_query_ = Load_Asset::Check_Download_Size("preload", true);
+    if (!size_query_) co_return;
+    co_await engine::wait_until([this] { return size_query_->done(); });
+    if (!size_query_->succeeded() || size_query_->size() < 1) co_return;
     Load_Asset::Delete_Caching_Asset();
-    auto second = Load_Asset::Check_Download_Size("preload", true);
-    co_await engine::wait_until([second] { return second->done(); });
-    if (!second->succeeded()) co_return;
-    const std::int64_t bytes = second->size();
+    size_query_ = Load_Asset::Check_Download_Size("preload", true);
+    co_await engine::wait_until([this] { return size_query_->done(); });
+    if (!size_query_->succeeded()) co_return;
+    show_download_size(size_query_->size());
+}
+
+void OP_scr::show_download_size(std::int64_t bytes) {
     Scene_Load::Check_Free_Size(bytes);
     Download_size = static_cast<float>(bytes) / 1024.0f / 1024.0f;
     if (Load_text)
@@ -107,6 +117,11 @@ engine::Routine OP_scr::Get_Catalog_and_Download_size() {
 }
 
 void OP_scr::update() {
+    // The log-in's slow password work starts once the title has been drawn.
+    if (!login_asked_ && engine::time::frame_count() > first_frame_) {
+        login_asked_ = true;
+        Login_Calc::On_Title_Entry();
+    }
     constexpr float pi = std::numbers::pi_v<float>;
     BackGround_cnt += engine::time::delta();
     const float t = BackGround_cnt;
@@ -127,9 +142,9 @@ void OP_scr::update() {
         if (ServerWait_cnt >= 10.0f) {
             failure =
                 "ログインがタイムアウトしました。\nしばらく時間をおいてからもう一度アプリを起動しなおしてください。";
-        } else if (record_calls::Login_Finish() && !record_calls::Login_Success()) {
+        } else if (Login_Calc::Login_Finish && !Login_Calc::Login_Success) {
             failure = "ログインに失敗しました。\nしばらく時間をおいてからもう一度アプリを起動しなおしてください。";
-        } else if (record_calls::Login_Finish() && record_calls::Login_Success()) {
+        } else if (Login_Calc::Login_Finish && Login_Calc::Login_Success) {
             start_colour(true);
             ServerWait_cnt = 0.0f;
             Login_Finish_flag = false;
@@ -170,34 +185,34 @@ engine::Routine OP_scr::Start_INI_Work() {
             base::log::warning("サーバーの時間取得：失敗");
         }
         if (can_start) {
-            record_calls::INI_BAAS();
-            co_await engine::wait_until([] { return record_calls::Finish_BAAS_flag(); });
-            if (!record_calls::Success_INI_Maint_flag()) {
+            GAME_DATA::INI_BAAS();
+            co_await engine::wait_until([] { return GAME_DATA::Finish_BAAS_flag; });
+            if (!GAME_DATA::Success_INI_Maint_flag) {
                 can_start = file_ok = false;
                 base::log::warning("サーバー初期データ取得：失敗");
-            } else if (record_calls::INI_Maint_flag()) {
+            } else if (GAME_DATA::INI_Maint_flag) {
                 can_start = false;
                 base::log::warning("メンテナンス中です");
             }
         }
         if (can_start) {
-            if (record::version_number(record::settings().app_version) < record_calls::INI_GAME_ver()) {
+            if (record::version_number(record::settings().app_version) < GAME_DATA::INI_GAME_ver) {
                 Want_Update_flag = true;
                 can_start = false;
             }
         }
         if (can_start) {
-            record_calls::UploadSaveFile(
+            SAVE_DAT_scr::UploadSaveFile(
                 base::cformat("{0}_{1:D9}.bin", SAVE_DAT_scr::MAIN_SAVE_NAME, SAVE_DAT_scr::MAIN_SAVE_VERSION[0]));
-            co_await engine::wait_until([] { return record_calls::SAVE_Upload_Finish_flag(); });
+            co_await engine::wait_until([] { return SAVE_DAT_scr::SAVE_Upload_Finish_flag; });
         }
     }
     show(Loading_obj, false);
     if (can_start) {
-        record_calls::INI_Calc();
+        SAVE_DAT_scr::INI_Calc();
         // The load may have fallen back to a backup just now: tell the player at once.
         show_damaged_save_notice();
-        record_calls::Input_INI_post_dat();
+        GAME_DATA::Input_INI_post_dat();
         show(Cach_button, false);
         show(Contact_button, false);
         started_ok_ = true;
@@ -210,12 +225,12 @@ engine::Routine OP_scr::Start_INI_Work() {
         if (!time_ok || !file_ok) {
             text =
                 "サーバーに接続できませんでした。\nしばらく時間をおいてから\nもう一度アプリを起動しなおしてください。";
-        } else if (record_calls::INI_Maint_flag()) {
-            text = record_calls::INI_Maint_text();
+        } else if (GAME_DATA::INI_Maint_flag) {
+            text = GAME_DATA::INI_Maint_text;
         } else if (Want_Update_flag) {
             text =
                 "ゲームのバージョンが古いのでゲームを起動できません。\n最新版はver" +
-                Change_GAME_VER(record_calls::INI_GAME_ver()) +
+                Change_GAME_VER(GAME_DATA::INI_GAME_ver) +
                 "です。\nダウンロードストアに移動します。\n<size=22>"
                 "※お住まいの地域によってはまだ最新バージョンがストアに"
                 "アップロードされてない場合があります。\n誤ってアプリの再インストールをしないようご注意下さい。</size>";
@@ -299,7 +314,7 @@ void OP_scr::Cach_Clear_Finish() {
 }
 
 void OP_scr::Click_Contact_Button() {
-    record_calls::Open_ContactPage();
+    GAME_DATA::Open_ContactPage();
 }
 
 void OP_scr::Click_ServerTime_Error_Button() {

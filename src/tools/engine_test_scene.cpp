@@ -1,9 +1,14 @@
-// A scene that holds one of every widget in the game's theme, to look at and to try.
+// A scene that holds one of every widget in the game's theme, models and effects, to look at and to try.
 #include "tools/engine_test_scene.h"
 
 #include <cmath>
 #include <memory>
 
+#include "base/files.h"
+#include "base/log.h"
+#include "engine/animation/model.h"
+#include "engine/animation/particles_effect.h"
+#include "engine/scene/time.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/canvas.h"
@@ -171,9 +176,105 @@ void build_grid(engine::Scene& scene, Gallery& g) {
     }
 }
 
+// Baked figures and effects in all three places: a unit in the interface going through its motions over a magic
+// circle that plays again whenever it ends; staff walking on the café floor (one seen from behind, tinted as the
+// café dims the far side); a unit and a mirrored enemy on the battle grid, the enemy under a hit flash.
+class Figures : public engine::Component {
+public:
+    std::unique_ptr<engine::animation::ParticleTextures> textures;
+    engine::Ref<engine::animation::Model> Unit_model;
+    std::vector<engine::Ref<engine::animation::Effect>> effects;
+    float clock = 0.0f;
+    void update() override {
+        clock += engine::time::delta();
+        for (auto& e : effects)
+            if (e && !e->alive()) e->play();
+        // Standing, then an attack every four seconds.
+        if (Unit_model) Unit_model->set_int("MOTION_STATE", std::fmod(clock, 4.0f) >= 2.0f ? 3 : 0);
+    }
+};
+
+void add_figures(engine::Scene& scene, engine::Object& canvas, const EngineTestAssets& assets) {
+    namespace anim = engine::animation;
+    if (assets.pack_dir.empty() || !assets.textures) return;
+    auto read = [dir = assets.pack_dir](const std::string& address) {
+        return base::files::read(base::files::join(dir, address)).value_or(std::string());
+    };
+    const std::string unit = "Img/Battle/CHAR/Aoji_QZ/Aoji_QZ", staff = "Img/Cafe/CHAR/Aoji_QZ/Aoji_QZ";
+    const std::string unit_model = read(unit + ".prefab"), staff_model = read(staff + ".prefab");
+    const std::string circle = read("Effect/Battle_eff/Magic_Circle/Magic_Circle.asset");
+    const std::string flash = read("Effect/Battle_eff/Flash_Bom_eff/Flash_Bom_eff.asset");
+    if (unit_model.empty() || staff_model.empty() || circle.empty() || flash.empty()) {
+        base::log::warning("engine test: the pack has no figures");
+        return;
+    }
+    auto& holder = scene.add("Figures");
+    auto& f = holder.add<Figures>();
+    f.textures = std::make_unique<anim::ParticleTextures>(*assets.textures, read);
+    const auto unit_asset = anim::load_model(unit_model, *assets.textures);
+    const auto unit_ctl = anim::load_controller(read(unit + "_anim.controller"));
+    const auto staff_asset = anim::load_model(staff_model, *assets.textures);
+    const auto staff_ctl = anim::load_controller(read(staff + "_anim.controller"));
+    auto add_effect = [&](engine::Object& parent, const char* name, const std::string& text, glm::vec3 at, float scale,
+                          engine::world::View view) {
+        auto& o = parent.add_child(name);
+        o.position = at;
+        o.scale = glm::vec3(scale);
+        auto& e = o.add<anim::Effect>(anim::load_effect(text, f.textures->source()));
+        e.view = view;
+        e.play();
+        f.effects.emplace_back(&e);
+        return &e;
+    };
+
+    // In the interface, among the widgets.
+    auto& panel = canvas.add_child("Figure_panel");
+    panel.position = {-250, -240, 0};
+    add_effect(panel, "Circle_effect", circle, {0, -150, 0}, 50, engine::world::View::Auto);
+    auto& u = panel.add_child("Unit_model");
+    u.scale = glm::vec3(200);  // origin 0.35 units above the feet
+    u.position = {0, -150 + 0.35f * 200, 0};
+    f.Unit_model = engine::Ref<anim::Model>(&u.add<anim::Model>(unit_asset, unit_ctl));
+
+    // On the café floor, at the figures' orders.
+    auto* floor = scene.find("Floor");
+    for (int i = 0; floor && i < 2; ++i) {
+        auto& w = floor->add_child(i == 0 ? "Staff_model" : "Staff_model_back");
+        w.position = {i == 0 ? 0.9f : -0.9f, i == 0 ? -0.2f : 0.1f, 0.0f};
+        w.scale = glm::vec3(2.2f);  // the café's own is 13; this floor is drawn small
+        auto& m = w.add<anim::Model>(staff_asset, staff_ctl);
+        m.view = engine::world::View::Flat;
+        m.sorting_order(95 - i * 40);
+        m.speed(0.375f);
+        m.set_float("para_X", 1.0f);
+        if (i == 1) {
+            m.set_float("para_Y", -1.0f);
+            m.color({0.0f, 0.0f, 0.0f, 0.25f});
+        }
+    }
+
+    // On the battle grid, standing upright; the enemy is mirrored by a negative scale.
+    auto* grid = scene.find("Grid");
+    const float cell = 5.12f;
+    for (int i = 0; grid && i < 2; ++i) {
+        auto& b = grid->add_child(i == 0 ? "Unit_figure" : "Enemy_figure");
+        b.position = {i == 0 ? -2.0f * cell : 2.0f * cell, 0.0f, 2.0f * cell};
+        b.scale = {i == 0 ? 5.12f : -5.12f, 5.12f, 5.12f};
+        auto& m = b.add<anim::Model>(unit_asset, unit_ctl);
+        m.view = engine::world::View::Perspective;
+        m.sorting_layer("UNIT");
+    }
+    if (grid) {
+        auto* fx = add_effect(*grid, "Hit_effect", flash, {2.0f * cell, 2.0f, 2.0f * cell}, 2.0f,
+                              engine::world::View::Perspective);
+        fx->sorting_layer("UNIT");
+        fx->sorting_order(10);
+    }
+}
+
 }  // namespace
 
-void build_engine_test(engine::Scene& scene) {
+void build_engine_test(engine::Scene& scene, const EngineTestAssets& assets) {
     auto& root = scene.add("Canvas");
     root.add<engine::Canvas>("UI");
     root.size = {1600, 900};
@@ -238,6 +339,8 @@ void build_engine_test(engine::Scene& scene) {
               ui::scroll(640, 600, ui::column_of({.gap = 12, .width = 620}, std::move(rows))).named("Mission_list"))
         .at(440, -60)
         .mount(root);
+
+    add_figures(scene, root, assets);
 
     ui::modal(
         {.title = "スタミナ回復", .width = 900},

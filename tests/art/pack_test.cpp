@@ -15,6 +15,7 @@
 #include "catalog/spells/asset_addresses.h"
 #include "catalog/spells/effect_catalog.h"
 #include "catalog/stages/stage_catalog.h"
+#include "catalog/units/unit_assets.h"
 #include "catalog/units/unit_catalog.h"
 #include "catalog/units/worker_catalog.h"
 
@@ -68,19 +69,9 @@ TEST_F(Pack, CatalogueAddressesArePresent) {
     CHAR_DATA_battle::Set_Unit_base_dat();
     STAGE_DAT::Fill_Stage_Catalogue();
     for (const auto& a : STAGE_DAT::stage_asset_addresses()) need(a);
-    for (auto k : CHAR_DATA_battle::UNIT_KND_ALL()) {
-        if (k == CHAR_DATA_battle::UNIT_KND::None || k == CHAR_DATA_battle::UNIT_KND::Test) continue;
-        const std::string f = CHAR_DATA_battle::Out_Unit_base_dat(k).file_name, d = "Img/Battle/CHAR/" + f + "/" + f;
-        need(d + ".prefab"), need(d + "_anim.controller"), need(d + "_icon.png");
-    }
+    for (const auto& a : CHAR_DATA_battle::unit_asset_paths()) need(a);
     CHAR_DATA_cafe::Set_Worker_base_dat();
-    for (auto k : CHAR_DATA_cafe::WORKER_KND_ALL()) {
-        if (k == CHAR_DATA_cafe::WORKER_KND::None) continue;
-        const std::string f = CHAR_DATA_cafe::Out_Worker_base_dat(k)->file_name, d = "Img/Cafe/CHAR/" + f + "/";
-        need(d + f + ".prefab"), need(d + f + "_anim.controller");
-        const int n = static_cast<int>(k);
-        if (n < 9 || n > 13) need(d + "icon_" + f + ".png"), need(d + "stand_" + f + ".png");
-    }
+    for (const auto& a : CHAR_DATA_cafe::worker_asset_paths()) need(a);
     for (const auto& row : list("sounds")) need("Sound/SE/" + row.at(1) + ".mp3");
     for (const auto& row : list("music")) need("Sound/BGM/" + row.at(1) + ".mp3");
     for (const auto& row : list("effects")) need(row.at(1) + ".asset");
@@ -147,10 +138,20 @@ TEST_F(Pack, MusicRunsPastItsLoopEndAndNothingClips) {
         SNDFILE* f = sf_open(path.c_str(), SFM_READ, &info);
         ASSERT_NE(f, nullptr) << path;
         const double seconds = static_cast<double>(info.frames) / info.samplerate;
-        EXPECT_GT(seconds, std::stod(row.at(2)) + 1.0) << row.at(1);
+        const double end = std::stod(row.at(2)), loop = std::stod(row.at(3));
+        EXPECT_GT(seconds, end + 1.0) << row.at(1);
         std::vector<float> buf(static_cast<std::size_t>(info.frames * info.channels));
         sf_readf_float(f, buf.data(), info.frames);
         sf_close(f);
+        // The second after the loop end sounds as the second after the loop start, so the jump back is seamless.
+        const int rate = info.samplerate;
+        double diff = 0, energy = 0;
+        for (int i = 0; i < rate; ++i) {
+            const float a = buf.at(static_cast<std::size_t>((loop + 0.5) * rate) + static_cast<std::size_t>(i));
+            const float b = buf.at(static_cast<std::size_t>((end + 0.5) * rate) + static_cast<std::size_t>(i));
+            diff += static_cast<double>(a - b) * (a - b), energy += static_cast<double>(a) * a;
+        }
+        EXPECT_LT(diff, 0.05 * energy) << row.at(1) << " does not loop seamlessly";
         float peak = 0;
         for (float x : buf) peak = std::max(peak, std::abs(x));
         EXPECT_LT(peak, 1.0f) << row.at(1);

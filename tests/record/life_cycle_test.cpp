@@ -178,3 +178,19 @@ TEST_F(RecordTest, VersionBadgesAndEventPreparation) {
     EXPECT_EQ(out_POST_BOX_DAT()[before]->limit_time->text(), "20220415120000");
     EXPECT_EQ(out_POST_BOX_DAT()[before + 1]->gift_list.at(0)->num, 500);
 }
+
+TEST_F(RecordTest, AFailedSaveKeepsTheFilesAndRaisesTheErrorWindow) {
+    INI_Calc();
+    const auto before = *base::files::read(save_path(MAIN));
+    std::vector<ERROR_KND> raised;
+    Raise_Error_Window = [&](const MyException& e) { raised.push_back(e.Error_knd); };
+    base::log::set_sink([](base::log::Level, std::string_view) {});
+    base::files::set_fault_hook([](base::files::Op op, const std::string&) { return op == base::files::Op::Write; });
+    GEM(999);
+    EXPECT_FALSE(Save_SaveData());
+    base::files::set_fault_hook(nullptr);
+    Raise_Error_Window = nullptr;
+    EXPECT_EQ(raised, std::vector<ERROR_KND>{ERROR_KND::Unkown_Error});
+    EXPECT_EQ(*base::files::read(save_path(MAIN)), before);
+    EXPECT_TRUE(Save_SaveData());
+}

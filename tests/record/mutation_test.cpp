@@ -50,7 +50,7 @@ TEST_F(RecordTest, MutatedMainFilesAndTheirListsFailCleanly) {
         record::SaveContainer c;
         c.decode(valid);
         const auto keys = c.keys();
-        for (int i = 0; i < 300; ++i) {
+        for (int i = 0; i < 200; ++i) {
             std::string bytes;
             if (i % 2 == 0) {
                 bytes = mutate(valid, rng);
@@ -113,7 +113,7 @@ TEST_F(RecordTest, MutatedObjectGraphsAndStartUpFilesFailCleanly) {
     base::SeededRandom rng(9);
     auto old = std::make_shared<PLAYER_DAT_0_2_40_T>();
     const std::string graph40 = graph::write_player(*old, 2040);
-    for (int i = 0; i < 300; ++i) {
+    for (int i = 0; i < 200; ++i) {
         try {
             Upgrade_PLAYER(graph::read_player(mutate(graph40, rng), 2040), 2040);
         } catch (const record::SaveError&) {

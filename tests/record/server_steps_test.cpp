@@ -297,3 +297,24 @@ TEST_F(ServerTest, GameWideSetUp) {
     GAME_DATA::Update(0.25f);
     EXPECT_FLOAT_EQ(GAME_DATA::Server_Cycle_cnt, 0.25f);
 }
+
+TEST_F(ServerTest, AReceivedPostStaysReceivedAcrossARestart) {
+    fake->ini_file = "Post,贈り物,本文,2030/01/01-00:00:00,07:00:00:00,7,ITEM=GEM_STONE=500\n";
+    INI_Calc();
+    GAME_DATA::INI_BAAS();
+    fake->pump();
+    GAME_DATA::Input_INI_post_dat();
+    ASSERT_EQ(out_POST_BOX_DAT().size(), 1u);
+    EXPECT_EQ(out_POST_BOX_DAT()[0]->gift_list.at(0)->num, 500);
+    remove_POST_BOX_DAT(out_POST_BOX_DAT()[0]);  // taken
+    Save_SaveData();
+    SAVE_DAT = nullptr;
+    EVENT_SAVE_DAT = nullptr;
+    Create_Records();
+    INI_Calc();
+    EXPECT_TRUE(out_POST_INDEX().contains(7));
+    GAME_DATA::INI_BAAS();
+    fake->pump();
+    GAME_DATA::Input_INI_post_dat();
+    EXPECT_TRUE(out_POST_BOX_DAT().empty());
+}

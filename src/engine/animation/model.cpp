@@ -6,6 +6,7 @@
 #include "engine/render/sorting_layers.h"
 #include "engine/scene/time.h"
 #include "engine/widgets/draw_context.h"
+#include "engine/world/world_view.h"
 
 namespace engine::animation {
 
@@ -309,14 +310,15 @@ void Model::draw(DrawContext& ctx) {
     const float ppu = model_->pixels_per_unit;
 
     // Model units to canvas pixels, by context.
-    const render::PerspectiveCamera* persp = ctx.in_canvas() ? nullptr : ctx.perspective();
-    const render::OrthoCamera* ortho = ctx.in_canvas() || persp ? nullptr : ctx.ortho();
-    const glm::mat4 world = ctx.in_canvas() ? glm::mat4(1.0f) : object().world_matrix();
+    const world::Chosen cam = ctx.in_canvas() ? world::Chosen{} : world::choose(ctx, view);
+    if (!ctx.in_canvas() && !cam) return;
+    const render::PerspectiveCamera* persp = cam.perspective;
+    const render::OrthoCamera* ortho = cam.ortho;
+    const glm::mat4 to_world = ctx.in_canvas() ? glm::mat4(1.0f) : object().world_matrix();
     auto to_canvas = [&](glm::vec2 q, bool& ok) -> glm::vec2 {
         ok = true;
-        if (ctx.in_canvas() || (!persp && !ortho))
-            return ctx.in_canvas() ? ctx.to_canvas(q) : glm::vec2(world * glm::vec4(q, 0, 1));
-        const glm::vec3 w = glm::vec3(world * glm::vec4(q, 0.0f, 1.0f));
+        if (ctx.in_canvas()) return ctx.to_canvas(q);
+        const glm::vec3 w = glm::vec3(to_world * glm::vec4(q, 0.0f, 1.0f));
         if (ortho) return ortho->to_canvas(glm::vec2(w));
         const auto pr = persp->project(w);
         ok = pr.in_front;
@@ -331,7 +333,7 @@ void Model::draw(DrawContext& ctx) {
     } else {
         key.layer = render::sorting_layers::rank(sorting_layer_set_ ? sorting_layer_ : std::string_view("Default"));
         key.order = sorting_order_;
-        if (persp) key.depth = persp->project(glm::vec3(world * glm::vec4(0, 0, 0, 1))).depth;
+        if (persp) key.depth = persp->project(glm::vec3(to_world * glm::vec4(0, 0, 0, 1))).depth;
     }
 
     bool ok = true;

@@ -6,8 +6,9 @@
 // On top, `play` runs one motion by name once on layer 0 with a priority; `playing(0)` asks whether it still runs.
 //
 // Where it draws: inside a canvas the object's scale maps model units to canvas pixels (300..800); outside, the
-// object's world transform maps them to world units, seen through the scene's perspective camera (upright in the
-// x-y plane) or else its orthographic one. A negative x scale mirrors; the rear view is drawn mirrored as well.
+// object's world transform maps them to world units, seen through the scene's flat camera or its perspective one
+// (standing upright in the x-y plane), as `view` chooses. A negative x scale mirrors; the rear view is drawn mirrored
+// as well.
 #pragma once
 #include <optional>
 #include <string>
@@ -17,6 +18,7 @@
 #include "engine/animation/model_asset.h"
 #include "engine/render/color.h"
 #include "engine/scene/object.h"
+#include "engine/world/world_view.h"
 
 namespace engine::animation {
 
@@ -62,13 +64,18 @@ public:
     render::Color color() const { return color_; }
     void color(render::Color value) { color_ = value; }
 
-    // Whole-model sorting. Inside a canvas the model follows its siblings until a layer or order is set.
+    // Whole-model sorting. Inside a canvas the model follows its siblings until a layer or order is set (models
+    // shown over an interface raise their order by 10000).
     const std::string& sorting_layer() const { return sorting_layer_; }
     void sorting_layer(std::string value);
     std::int32_t sorting_order() const { return sorting_order_; }
     void sorting_order(std::int32_t value);
 
-    // A part by its lookup name (Drawables, then part names); null when there is none.
+    // Outside a canvas: the camera it is seen through (the flat one when the scene has it, unless asked).
+    world::View view = world::View::Auto;
+
+    // A part by its lookup name (Drawables, then part names); null when there is none. Valid until the model
+    // is replaced.
     PartState* part(std::string_view name);
     // Parts in drawing order (back to front) for the view shown, hidden ones left out (valid until the next call).
     const std::vector<int>& draw_order();

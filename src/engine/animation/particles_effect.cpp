@@ -6,6 +6,7 @@
 #include "engine/render/sorting_layers.h"
 #include "engine/scene/time.h"
 #include "engine/widgets/draw_context.h"
+#include "engine/world/world_view.h"
 
 namespace engine::animation {
 
@@ -218,9 +219,11 @@ void Effect::update() {
 void Effect::draw(DrawContext& ctx) {
     if (!asset_ || particles_.empty()) return;
     const bool canvas = ctx.in_canvas();
-    const render::PerspectiveCamera* persp = canvas ? nullptr : ctx.perspective();
-    const render::OrthoCamera* ortho = canvas || persp ? nullptr : ctx.ortho();
-    const glm::mat4 world = canvas ? glm::mat4(1.0f) : object().world_matrix();
+    const world::Chosen cam = canvas ? world::Chosen{} : world::choose(ctx, view);
+    if (!canvas && !cam) return;
+    const render::PerspectiveCamera* persp = cam.perspective;
+    const render::OrthoCamera* ortho = cam.ortho;
+    const glm::mat4 to_world = canvas ? glm::mat4(1.0f) : object().world_matrix();
 
     render::SortKey key;
     float unit_px = 1.0f;  // canvas pixels per unit of the effect's space
@@ -235,12 +238,10 @@ void Effect::draw(DrawContext& ctx) {
         const float s = std::abs(object().lossy_scale().x);
         if (persp) {
             // One depth for the whole effect, a little nearer than its origin: it shows over the unit it sits on.
-            const auto pr = persp->project(glm::vec3(world * glm::vec4(0, 0, 0, 1)));
+            const auto pr = persp->project(glm::vec3(to_world * glm::vec4(0, 0, 0, 1)));
             key.depth = pr.depth - 0.05f;
-        } else if (ortho) {
-            unit_px = ortho->pixels_per_unit() * s;
         } else {
-            unit_px = s;
+            unit_px = ortho->pixels_per_unit() * s;
         }
     }
     const float group_alpha = canvas ? ctx.alpha() : 1.0f;
@@ -256,16 +257,14 @@ void Effect::draw(DrawContext& ctx) {
         if (canvas) {
             centre = ctx.to_canvas(glm::vec2(p.position));
         } else {
-            const glm::vec3 w = glm::vec3(world * glm::vec4(p.position, 1.0f));
+            const glm::vec3 w = glm::vec3(to_world * glm::vec4(p.position, 1.0f));
             if (persp) {
                 const auto pr = persp->project(w);
                 if (!pr.in_front) continue;
                 centre = pr.canvas;
                 px = persp->scale_at(pr.depth) * std::abs(object().lossy_scale().x);
-            } else if (ortho) {
-                centre = ortho->to_canvas(glm::vec2(w));
             } else {
-                centre = glm::vec2(w);
+                centre = ortho->to_canvas(glm::vec2(w));
             }
         }
         const float h = 0.5f * sample_size(e, life) * scale_ * px;

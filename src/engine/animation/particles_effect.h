@@ -1,6 +1,6 @@
 // A particle effect on an object. Particles live in the object's own space (they move with it) in units: inside
 // a canvas the object's scale maps them to canvas pixels; outside, its world transform maps them to world units,
-// seen through the scene's perspective camera or else its orthographic one, as quads facing the viewer.
+// seen through the scene's flat camera or its perspective one (as `view` chooses), as quads facing the viewer.
 //
 // Inputs (what the effect's player hands in): 0, 1 and 2 are x, y and z of a vector from the effect's origin
 // towards its target, in the effect's units; when it is not zero, emitters turn their +x towards it and a line
@@ -25,6 +25,7 @@
 #include "base/random.h"
 #include "engine/animation/particles_asset.h"
 #include "engine/scene/object.h"
+#include "engine/world/world_view.h"
 
 namespace engine::animation {
 
@@ -66,6 +67,8 @@ public:
     void end_time(std::optional<float> seconds) { end_time_ = seconds; }
     // Destroys the object once the effect has ended.
     bool destroy_when_done = false;
+    // Outside a canvas: the camera it is seen through (the flat one when the scene has it, unless asked).
+    world::View view = world::View::Auto;
     // Plays as soon as the object first becomes active.
     bool play_on_start = false;
 

@@ -105,10 +105,6 @@ public:
         return out;
     }
 
-    float kerning(char32_t left, char32_t right) override {
-        return static_cast<float>(TTF_GetFontKerningSizeGlyphs32(font_, left, right));
-    }
-
 private:
     TTF_Font* font_;
     int outline_;

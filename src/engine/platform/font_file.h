@@ -50,7 +50,6 @@ public:
     virtual float advance(char32_t code_point) = 0;
     // Pictures of glyphs the font lacks come back with `found` false and no ink.
     virtual GlyphPicture draw(char32_t code_point) = 0;
-    virtual float kerning(char32_t left, char32_t right) = 0;
 };
 
 }  // namespace engine::platform

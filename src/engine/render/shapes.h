@@ -69,7 +69,8 @@ void draw_filled(DrawList& list, const SortKey& key, const glm::mat3& to_canvas,
 void draw_line_strip(DrawList& list, const SortKey& key, const glm::mat3& to_canvas, std::span<const glm::vec2> points,
                      float width, Color color, bool closed = false);
 
-// Rounded rectangles for the theme, from a small generated texture (call `init_shape_textures` once).
+// Rounded rectangles for the theme, from a small generated texture (call `init_shape_textures` once). A border is
+// a rounded rectangle in the border colour under the fill, inset by its width (so a translucent fill shows it).
 void init_shape_textures(platform::Textures& textures);
 void draw_rounded_rect(DrawList& list, const SortKey& key, const glm::mat3& to_canvas, const Rect& local, float radius,
                        Color fill, float border_width = 0.0f, Color border = CLEAR);

@@ -167,10 +167,18 @@ void Fonts::shutdown() {
 
 void Fonts::raster_scale(float scale) {
     FontState& st = fonts_state();
-    // Quarter steps, so a window dragged wider does not draw a new atlas on every frame.
-    scale = std::clamp(std::round(scale * 4.0f) / 4.0f, 0.25f, 4.0f);
+    // Steps of 1/20, close enough to the window's scale to stay sharp, coarse enough that a window dragged wider
+    // does not redraw the glyphs on every frame.
+    scale = std::clamp(std::round(scale * 20.0f) / 20.0f, 0.25f, 4.0f);
     if (scale == st.raster_scale) return;
     st.raster_scale = scale;
+    // Every text is laid out again at the new scale, so the old glyphs go.
+    if (st.textures)
+        for (const Page& p : st.pages) st.textures->destroy(p.id);
+    st.pages.clear();
+    st.glyphs.clear();
+    st.advances.clear();
+    st.faces.clear();
     ++st.generation;
 }
 
@@ -199,6 +207,7 @@ struct TextLine {
     float width = 0.0f;
     float ascent = 0.0f;
     float height = 0.0f;
+    float x = 0.0f, top = 0.0f;  // where it was placed, box-local
 };
 }  // namespace
 
@@ -475,11 +484,17 @@ void Text::ensure_layout() {
     {
         float y = top;
         bool first = true;
-        for (std::size_t li = 0; li < kept; ++li) {
-            const TextLine& line = L.lines[li];
+        for (std::size_t li = 0; li < L.lines.size(); ++li) {
+            TextLine& line = L.lines[li];
             const float x = style_.align == HorizontalAlign::Left     ? -half.x
                             : style_.align == HorizontalAlign::Centre ? -line.width * 0.5f
                                                                       : half.x - line.width;
+            line.x = snap(x);
+            line.top = y;
+            if (li >= kept) {
+                y -= line.height;
+                continue;
+            }
             const Rect r{{x, y - line.height}, {x + line.width, y}};
             rep.bounds = first ? r : Rect{glm::min(rep.bounds.min, r.min), glm::max(rep.bounds.max, r.max)};
             first = false;
@@ -548,6 +563,39 @@ void Text::ensure_layout() {
             y -= line.height;
         }
     }
+}
+
+Rect Text::caret(int index) {
+    ensure_layout();
+    const Layout& L = *layout_;
+    if (L.lines.empty()) return {};
+    const std::size_t at = static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(L.chars.size())));
+    std::size_t li = 0;
+    while (li + 1 < L.lines.size() && at >= L.lines[li + 1].first) ++li;
+    const TextLine& line = L.lines[li];
+    float x = line.x;
+    for (std::size_t i = line.first; i < at && i < line.end; ++i)
+        if (L.chars[i].code_point != U'\n') x += L.advances[i];
+    return {{x, line.top - line.height}, {x, line.top}};
+}
+
+int Text::index_at(glm::vec2 local) {
+    ensure_layout();
+    const Layout& L = *layout_;
+    if (L.lines.empty()) return 0;
+    std::size_t li = 0;
+    while (li + 1 < L.lines.size() && local.y < L.lines[li].top - L.lines[li].height) ++li;
+    const TextLine& line = L.lines[li];
+    float x = line.x;
+    std::size_t i = line.first;
+    for (; i < line.end; ++i) {
+        if (L.chars[i].code_point == U'\n') break;
+        if (local.x < x + L.advances[i] * 0.5f) break;
+        x += L.advances[i];
+    }
+    // A wrapped line ends before the next one starts; its last place is before the break.
+    if (i == line.end && li + 1 < L.lines.size() && i > line.first) --i;
+    return static_cast<int>(i);
 }
 
 int Text::character_count() {

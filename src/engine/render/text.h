@@ -94,6 +94,10 @@ public:
     int character_count();
 
     const TextReport& report();
+    // Text fields: the caret before code point `index` (of `character_count`) as a zero-width box-local rectangle
+    // one line high, and the code point index nearest a box-local point.
+    Rect caret(int index);
+    int index_at(glm::vec2 local);
     // Size the text would take unwrapped, and its height when wrapped in `width`.
     float preferred_width();
     float preferred_height(float width);

@@ -333,6 +333,9 @@ private:
         if (auto* r = std::get_if<Ref>(&v)) {
             auto it = objects_.find(r->id);
             if (it == objects_.end()) fail("reference to an unknown object");
+            // Checked before the link is made, so no cycle of owners ever exists.
+            if (const auto* target = std::get_if<NodePtr>(&it->second); target && on_path.count(target->get()))
+                fail("reference cycle");
             v = it->second;
         }
         auto* n = std::get_if<NodePtr>(&v);

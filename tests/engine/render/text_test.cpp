@@ -157,6 +157,27 @@ TEST_F(TextTest, PreferredSizesAlignmentAndTypewriter) {
     EXPECT_EQ(l.vertex_count(), 18u);
 }
 
+TEST_F(TextTest, CaretPositionsAndHitsRoundTrip) {
+    // Two lines in a 200-pixel box: "あいうえお" (five 24-pixel characters) and, after the line feed, "abc".
+    Text text("あいうえお\nabc", {.size = 24.0f, .rich = false}, {200.0f, 0.0f});
+    EXPECT_EQ(text.character_count(), 9);
+    const Rect start = text.caret(0);
+    EXPECT_FLOAT_EQ(start.min.x, -100.0f);
+    EXPECT_FLOAT_EQ(start.max.y, 0.0f);
+    EXPECT_NEAR(text.caret(2).min.x, -52.0f, 0.5f);
+    EXPECT_NEAR(text.caret(5).min.x, 20.0f, 0.5f);       // end of the first line, before the line feed
+    EXPECT_LT(text.caret(6).max.y, start.min.y + 0.5f);  // next line
+    EXPECT_FLOAT_EQ(text.caret(6).min.x, -100.0f);
+    EXPECT_EQ(text.caret(99).min.y, text.caret(9).min.y);  // clamped to the end
+    for (int i = 0; i <= 9; ++i) {
+        if (i == 5) continue;  // the line feed's own place is the first line's end
+        const Rect c = text.caret(i);
+        EXPECT_EQ(text.index_at({c.min.x + 1.0f, c.centre().y}), i) << i;
+    }
+    EXPECT_EQ(text.index_at({500.0f, -5.0f}), 5);     // right of the first line: its end
+    EXPECT_EQ(text.index_at({-500.0f, -500.0f}), 6);  // below everything: the last line's start
+}
+
 TEST_F(TextTest, LongTextsInAClipDrawOnlyTheLinesInside) {
     std::string log;
     for (int i = 0; i < 2000; ++i) log += "ログの行\n";
@@ -202,5 +223,8 @@ TEST_F(TextTest, HighDensityWindowsDrawFinerGlyphsAtTheSameCanvasSize) {
     const float w2 = f.vertices[1].x - f.vertices[0].x;
     EXPECT_NEAR(w2, w1 * 2.0f, 2.0f);      // the same share of the canvas, drawn from a picture twice as large
     EXPECT_EQ(std::fmod(w2, 1.0f), 0.0f);  // whole window pixels: one texel per pixel
+    EXPECT_EQ(Fonts::atlas_pages(), 1u);   // the glyphs of the old scale are gone
+    Fonts::raster_scale(0.853f);           // a 1366 x 768 window
+    EXPECT_FLOAT_EQ(Fonts::raster_scale(), 0.85f);
     Fonts::raster_scale(1.0f);
 }

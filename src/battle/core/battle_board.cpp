@@ -1,0 +1,256 @@
+// The board's rules (display events, previews, cell taps), the fronts and the start cells of the roster.
+#include <algorithm>
+
+#include "base/log.h"
+#include "base/random.h"
+#include "battle/core/battle.h"
+#include "battle/core/battle_sounds.h"
+#include "battle/core/ranges.h"
+#include "catalog/spells/spell_records.h"
+
+using PH = Battle::BATTLE_PHASE;
+using EV = Stage_Grid_Base::GRID_EVENT_KND;
+using FRAME = GAME_define::SPELL_FRAME;
+using CHAR_DATA_battle::POSITION_KND;
+
+bool Battle::Grid_on_flag(std::int32_t x, std::int32_t y) const {
+    const auto* c = grid_.Get_Grid_dat(x, y);
+    return c && c->Grid_on_flag;
+}
+
+bool Battle::CanNotMove_flag(std::int32_t x, std::int32_t y) const {
+    const auto* c = grid_.Get_Grid_dat(x, y);
+    return c && c->CanNotMove_flag;
+}
+
+std::int32_t Battle::F_front() const {
+    std::int32_t front = 0;
+    bool any = false;
+    for (const Unit* u : F_Unit_list)
+        if (u->Can_Target_flag(false)) {
+            front = any ? std::max(front, u->Grid_XY.x) : u->Grid_XY.x;
+            any = true;
+        }
+    return any ? front : 0;
+}
+
+std::int32_t Battle::E_front() const {
+    std::int32_t front = 0;
+    bool any = false;
+    for (const Unit* u : E_Unit_list)
+        if (u->Can_Target_flag(false)) {
+            front = any ? std::min(front, u->Grid_XY.x) : u->Grid_XY.x;
+            any = true;
+        }
+    return any ? front : W() - 1;
+}
+
+Unit* Battle::Get_On_Unit(Cell cell) const {
+    if (cell.x < 0 || cell.y < 0 || cell.x >= W() || cell.y >= H()) return nullptr;
+    // A unit that can be targeted comes before a fallen or escaped one on the same cell.
+    Unit* fallen = nullptr;
+    for (Unit* u : ALL_Batlle_Unit()) {
+        if (u->Grid_XY != cell) continue;
+        if (u->Can_Target_flag(false)) return u;
+        if (!fallen) fallen = u;
+    }
+    return fallen;
+}
+
+void Battle::Refresh_ALL_Grid_Event() {
+    for (Unit* u : ALL_Batlle_Unit()) {
+        u->Expect_HP_val = u->st.HP;
+        u->Expect_MP_val = u->st.MP;
+    }
+    Unit* u = Now_Battle_unit();
+    std::vector<Cell> D, A;
+    const bool has_spell = u && u->Sel_Spell() != Spell_State::SPELL_KND::None;
+    const bool aiming = u && !u->Enemy_flag() && !all_ai() && !BATTLE_DATA::Auto_battle_flag &&
+                        Battle_Phase == PH::UNIT_MAIN;
+    if (has_spell && aiming) {
+        D = battle_range::Get_Spell_Distance(u->Sel_Spell(), u->Move_Grid_XY, u->Enemy_flag(), W(), H());
+        A = battle_range::Get_Spell_Range_XY(u->Sel_Spell(), u->Attack_Grid_XY, u->Enemy_flag());
+    }
+    for (std::int32_t x = 0; x < W(); ++x)
+        for (std::int32_t y = 0; y < H(); ++y) {
+            auto* c = grid_.Get_Grid_dat(x, y);
+            c->Grid_on_flag = false;
+            c->Delete_ALL_Grid_Event();
+        }
+    for (Unit* f : F_Unit_list)
+        if (f->Can_Target_flag(false))
+            if (auto* c = grid_.Get_Grid_dat(f->Grid_XY)) {
+                c->Grid_on_flag = true;
+                c->Add_Grid_Event(f == u ? EV::F_SEL_STAND : EV::F_STAND);
+            }
+    for (Unit* e : E_Unit_list)
+        if (e->Can_Target_flag(false))
+            if (auto* c = grid_.Get_Grid_dat(e->Grid_XY)) {
+                c->Grid_on_flag = true;
+                c->Add_Grid_Event(EV::E_STAND);
+            }
+    if (aiming) {
+        std::optional<Destination_AI_battle> finder;
+        const bool may_move = Battle_Unit_Can_Move_flag() && u->Action_knd != Unit::UNIT_ACTION_KND::CHARGE;
+        if (may_move) {
+            finder.emplace(*this);
+            finder->Get_All_Course(*u);
+        }
+        const auto& rec = Spell_State::Out_spell_state(u->Sel_Spell());
+        for (std::int32_t x = 0; x < W(); ++x)
+            for (std::int32_t y = 0; y < H(); ++y) {
+                auto* c = grid_.Get_Grid_dat(x, y);
+                const Cell cell{x, y};
+                if (has_spell && Sel_F_unit_step == SEL_F_UNIT_STEP::SPELL_RANGE) {
+                    Set_Expect_MP();
+                    if (std::find(D.begin(), D.end(), cell) != D.end()) c->Add_Grid_Event(EV::SPELL_DISTANCE);
+                    if (rec.ALL_RANGE_flag) {
+                        c->Add_Grid_Event(EV::SPELL_RANGE);
+                        Set_Expect_HP(Get_On_Unit(cell));
+                    } else if (rec.horming_flag) {
+                        if (cell == u->Attack_Grid_XY) {
+                            c->Add_Grid_Event(EV::SPELL_RANGE);
+                            Set_Expect_HP(Get_On_Unit(cell));
+                        }
+                    } else {
+                        for (const Cell a : A)
+                            if (a == cell) {
+                                c->Add_Grid_Event(EV::SPELL_RANGE);
+                                Set_Expect_HP(Get_On_Unit(cell));
+                            }
+                    }
+                }
+                if (may_move) {
+                    if (cell == u->Grid_XY) c->Add_Grid_Event(EV::MOVE_RANGE);
+                    if (!c->Grid_on_flag) {
+                        for (const auto& course : finder->Cource_dat().cource)
+                            if (course.now_XY == cell) {
+                                c->Add_Grid_Event(x < E_front() ? EV::MOVE_RANGE : EV::MOVE_CANNOT);
+                                break;
+                            }
+                        if (cell == u->Move_Grid_XY) c->Add_Grid_Event(EV::MOVE_SEL);
+                    }
+                }
+            }
+    }
+    for (std::int32_t x = 0; x < W(); ++x)
+        for (std::int32_t y = 0; y < H(); ++y) grid_.Get_Grid_dat(x, y)->Calc_Display_Event();
+}
+
+void Battle::Set_Expect_MP() {
+    Unit* u = Now_Battle_unit();
+    if (!u) return;
+    if (u->Sel_spell_num == FRAME::N_ATTACK || u->Sel_spell_num == FRAME::BOM || u->Sel_spell_num == FRAME::FLASH_BOM ||
+        u->Sel_spell_num == FRAME::None)
+        return;
+    u->Expect_MP_flag = true;
+    u->Expect_MP_val = base::limit(u->st.MP - u->NEED_MP(u->Sel_spell_num), 0, u->st.MAX_MP);
+}
+
+void Battle::Set_Expect_HP(Unit* target) {
+    if (!target) return;
+    Unit* A = Now_Battle_unit();
+    if (!A) return;
+    const auto S = A->Sel_Spell();
+    const auto& rec = Spell_State::Out_spell_state(S);
+    if (!target->Can_Target_flag(rec.Revival_flag)) return;
+    const bool same_side = target->Enemy_flag() == A->Enemy_flag();
+    if (rec.friendly_flag != same_side) return;
+    std::int64_t sum = 0;
+    for (std::size_t i = 0; i < rec.damage_dat.size(); ++i)
+        sum += Calc_Damage(*A, *target, A->Sel_spell_num, static_cast<std::int32_t>(i), false).damage_val;
+    target->Expect_HP_flag = true;
+    target->Expect_HP_val =
+        static_cast<std::int32_t>(base::limit<std::int64_t>(target->st.HP + sum, 0, target->st.MAX_HP));
+}
+
+void Battle::Reset_Expect_HPMP() {
+    for (Unit* u : ALL_Batlle_Unit()) {
+        u->Expect_HP_val = u->Expect_MP_val = 0;
+        u->Expect_HP_flag = u->Expect_MP_flag = false;
+    }
+}
+
+void Battle::click_cell(Cell cell) {
+    switch (Battle_Phase) {
+        case PH::START:
+        case PH::UNIT_BATTLE:
+        case PH::UNIT_END: return;
+        case PH::UNIT_MAIN: break;
+        default: base::log::error("Error!(Battle_Phase)"); return;
+    }
+    if (BATTLE_DATA::Auto_battle_flag || all_ai()) return;
+    Unit* u = Now_Battle_unit();
+    auto* c = grid_.Get_Grid_dat(cell);
+    if (!u || !c) return;
+    if (Sel_F_unit_step == SEL_F_UNIT_STEP::MOVE_AND_ACTION && c->Cheack_Event_List(EV::MOVE_RANGE)) {
+        Destination_AI_battle finder(*this);
+        u->Set_Unit_Move_Taget(finder.Get_BestCourse_Try_to_Go(*u, cell));
+        Refresh_ALL_Grid_Event();
+        view_->play_sound(battle_se::BUTTON_01, -1, 1);
+    }
+    if (Sel_F_unit_step == SEL_F_UNIT_STEP::SPELL_RANGE) {
+        const auto& rec = Spell_State::Out_spell_state(u->Sel_Spell());
+        if (rec.horming_flag) {
+            // The portrait's click: the unit on the cell becomes the homing target.
+            if (Unit* t = Get_On_Unit(cell)) {
+                u->horming_unit = t;
+                u->Set_Unit_Attack_Target(t->Grid_XY, {0, 0, 0, 0});
+                Refresh_ALL_Grid_Event();
+            }
+        } else if (c->Cheack_Event_List(EV::SPELL_DISTANCE)) {
+            u->Set_Unit_Attack_Target(cell, {0, 0, 0, 0});
+            Refresh_ALL_Grid_Event();
+            view_->play_sound(battle_se::BUTTON_01, -1, 1);
+        }
+    }
+}
+
+void Battle::Set_Unit_XY(bool f_flag, std::int32_t unit_num, std::vector<Cell>& cells) {
+    const std::int32_t X = W(), Y = H();
+    const std::int32_t h = (X - 1) / 2;
+    const auto& states = f_flag ? BATTLE_DATA::F_unit_state : BATTLE_DATA::E_unit_state;
+    auto taken = [&](Cell c) { return std::find(cells.begin(), cells.end(), c) != cells.end(); };
+    auto band = [&](POSITION_KND p, std::int32_t& lo, std::int32_t& hi) {
+        switch (p) {
+            case POSITION_KND::FRONT: lo = (X - 1) / 3, hi = h; return true;
+            case POSITION_KND::MIDDLE: lo = (X - 1) / 6, hi = (X - 1) / 3; return true;
+            case POSITION_KND::BACK: lo = 0, hi = (X - 1) / 6; return true;
+            case POSITION_KND::RANDUM: lo = 0, hi = h; return true;
+            default: return false;
+        }
+    };
+    auto draw = [&](POSITION_KND p, Cell& out) {
+        std::int32_t lo = 0, hi = 0;
+        if (!band(p, lo, hi)) return taken(out) ? false : true;
+        for (std::int32_t i = 0; i < 9999; ++i) {
+            std::int32_t col = base::rng::range(lo, hi);
+            if (!f_flag) col = X - 1 - col;
+            const Cell c{col, base::rng::range(0, Y)};
+            if (!taken(c)) {
+                out = c;
+                return true;
+            }
+        }
+        return false;
+    };
+    for (std::int32_t i = 0; i < unit_num; ++i) {
+        Cell c{0, 0};
+        const auto p = states.at(static_cast<std::size_t>(i))->position_knd;
+        bool ok = draw(p, c);
+        if (!ok) {
+            base::log::warning("完全ランダムでもう１ループ");
+            ok = draw(POSITION_KND::RANDUM, c);
+        }
+        if (!ok) {
+            base::log::warning("ユニットの立ち位置がありません、マップが小さいです");
+            // Any free cell of the board, from the unit's own side inward.
+            for (std::int32_t k = 0; k < X && !ok; ++k) {
+                const std::int32_t col = f_flag ? k : X - 1 - k;
+                for (std::int32_t y = 0; y < Y && !ok; ++y)
+                    if (!taken({col, y})) c = {col, y}, ok = true;
+            }
+        }
+        cells.push_back(c);
+    }
+}

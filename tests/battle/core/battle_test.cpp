@@ -1,0 +1,351 @@
+// The battle as a whole: a first stage read off its numbers, the phase timings, determinism, the turn limit, the
+// retry and the mends of the phase machine, the death loop, shields and lookups.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
+
+#include "battle/core/battle_sounds.h"
+#include "battle_fixture.h"
+
+using namespace battle_test;
+using PH = Battle::BATTLE_PHASE;
+using END = Battle::BATTLE_END_KND;
+using FRAME = GAME_define::SPELL_FRAME;
+using CHAR_DATA_battle::UNIT_KND;
+using STAGE_DAT::STAGE_KND;
+
+namespace {
+
+constexpr auto FIRST = STAGE_KND::BN_QZ_YABUSAME_01_01;
+
+struct CountingView : BattleView {
+    int results = 0;
+    bool throw_on_result = false;
+    std::vector<std::int32_t> sounds;
+    std::function<void(Battle&, Unit&)> choice;
+    void open_result(Battle&) override {
+        ++results;
+        if (throw_on_result) throw std::runtime_error("write failed");
+    }
+    void play_sound(std::int32_t se, float, float) override { sounds.push_back(se); }
+    void player_choice(Battle& b, Unit& u) override {
+        if (choice)
+            choice(b, u);
+        else
+            BattleView::player_choice(b, u);
+    }
+};
+
+}  // namespace
+
+TEST_F(BattleTest, FirstStageReadsAsANewGameSeesIt) {
+    weak_team(GAME_DATA::BATTLE_MAMBER::MAMBER_01);
+    auto& b = start(FIRST);
+    ASSERT_EQ(b.friends().size(), 1u);
+    ASSERT_EQ(b.enemies().size(), 1u);
+    EXPECT_EQ(b.W(), 7);
+    EXPECT_EQ(b.H(), 3);
+    Unit& f = *b.friends()[0];
+    Unit& e = *b.enemies()[0];
+    EXPECT_EQ(f.Grid_XY.x, 1);
+    EXPECT_EQ(e.Grid_XY.x, 4);
+    ASSERT_TRUE(run_until(PH::UNIT_MAIN));
+    EXPECT_EQ(b.Turn_now_num, 1);
+    EXPECT_EQ(b.Now_Battle_unit(), &f) << "the friend acts first";
+    EXPECT_EQ(f.st.HP, 246);
+    EXPECT_EQ(f.st.MP, 125);
+    EXPECT_EQ(f.st.MOV, 2);
+    EXPECT_EQ(e.st.HP, 30);
+    f.CRITICAL_flag = false;
+    EXPECT_EQ(b.Calc_Damage(f, e, FRAME::N_ATTACK, 0, false).damage_val, -26);
+    f.CRITICAL_flag = true;
+    EXPECT_EQ(b.Calc_Damage(f, e, FRAME::N_ATTACK, 0, false).damage_val, -42);
+    // The friend's own move cells: its cell and every free cell within two steps short of the enemy's column.
+    std::int32_t cyan = 0;
+    for (std::int32_t x = 0; x < b.W(); ++x)
+        for (std::int32_t y = 0; y < b.H(); ++y)
+            if (b.grid().Get_Grid_dat(x, y)->Cheack_Event_List(Stage_Grid_Base::GRID_EVENT_KND::MOVE_RANGE)) ++cyan;
+    EXPECT_GT(cyan, 1);
+    // 正拳突き in a free slot: its cost and its blow.
+    int found = 0;
+    for (const auto& [frame, slot] : f.Spell_dat()) {
+        if (slot->spell_knd != Spell_State::SPELL_KND::SEIKEN_ZUKI) continue;
+        ++found;
+        EXPECT_EQ(f.NEED_MP(frame), 81);
+        f.CRITICAL_flag = false;
+        EXPECT_EQ(b.Calc_Damage(f, e, frame, 0, false).damage_val, -47);
+        f.CRITICAL_flag = true;
+        EXPECT_EQ(b.Calc_Damage(f, e, frame, 0, false).damage_val, -76);
+    }
+    EXPECT_EQ(found, 1);
+    e.CRITICAL_flag = false;
+    const auto hit = b.Calc_Damage(e, f, FRAME::N_ATTACK, 0, false).damage_val;
+    EXPECT_GE(hit, -1) << "the enemy's blows take 0 or 1";
+}
+
+TEST_F(BattleTest, PhasesKeepTheirTickCounts) {
+    weak_team(GAME_DATA::BATTLE_MAMBER::MAMBER_01);
+    auto& b = start(FIRST);
+    EXPECT_EQ(b.Battle_Phase, PH::TITLE);
+    b.step();
+    EXPECT_EQ(b.Battle_Phase, PH::TALK);
+    b.step();
+    ASSERT_EQ(b.Battle_Phase, PH::START);
+    std::int32_t start_ticks = 0;
+    while (b.Battle_Phase == PH::START) b.step(), ++start_ticks;
+    EXPECT_EQ(start_ticks, 61);
+    ASSERT_EQ(b.Battle_Phase, PH::TURN_BEGIN);
+    EXPECT_EQ(b.PHASE_CNT.COUNT, 0);
+    std::int32_t begin_ticks = 0;
+    while (b.Battle_Phase == PH::TURN_BEGIN) b.step(), ++begin_ticks;
+    EXPECT_EQ(begin_ticks, 61);
+    EXPECT_EQ(b.Battle_Phase, PH::UNIT_STANBY);
+    EXPECT_EQ(b.Turn_now_num, 1);
+}
+
+TEST_F(BattleTest, APhaseEnteredOutsideAStepStartsFromZeroOnce) {
+    weak_team(GAME_DATA::BATTLE_MAMBER::MAMBER_01);
+    auto& b = start(FIRST);
+    ASSERT_TRUE(run_until(PH::UNIT_MAIN));
+    const auto turn = b.Turn_now_num;
+    // As the death loop or the retry does: a change made between steps.
+    b.Next_Turn();
+    EXPECT_EQ(b.PHASE_CNT.COUNT, 0);
+    b.step();
+    EXPECT_EQ(b.Turn_now_num, turn + 1) << "tick 0 ran once";
+    EXPECT_EQ(b.PHASE_CNT.COUNT, 1);
+    b.step();
+    EXPECT_EQ(b.Turn_now_num, turn + 1);
+}
+
+TEST_F(BattleTest, SameSeedSameBattle) {
+    SAVE_DAT_scr::AUTO_BATTLE_FLAG(true);
+    auto trace = [&] {
+        base::rng::seed(99);
+        strong_team(GAME_DATA::BATTLE_MAMBER::MAMBER_06);
+        auto& b = start(STAGE_KND::SPELL_FIRE, GAME_DATA::DIFF_KND::HARD);
+        std::vector<std::uint64_t> t;
+        while (!b.finished() && t.size() < 400'000) {
+            b.step();
+            std::uint64_t h =
+                static_cast<std::uint64_t>(b.Battle_Phase) * 31 + static_cast<std::uint64_t>(b.battle_unit_now_num);
+            for (Unit* u : b.ALL_Batlle_Unit())
+                h = h * 1'000'003 + static_cast<std::uint64_t>(u->st.HP * 7 + u->Grid_XY.x * 3 + u->Grid_XY.y);
+            t.push_back(h);
+        }
+        return t;
+    };
+    const auto first = trace();
+    const auto second = trace();
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(first, second);
+}
+
+TEST_F(BattleTest, StandingByEveryTurnEndsAtTheTurnLimitWithoutRetry) {
+    weak_team(GAME_DATA::BATTLE_MAMBER::MAMBER_01);
+    CountingView view;
+    auto& b = start(FIRST, GAME_DATA::DIFF_KND::EASY, &view);
+    while (b.Turn_now_num < 3) b.step();
+    EXPECT_EQ(BATTLE_DATA::FLASH_BOM_GAUGE() / BATTLE_DATA::FLASH_SEGMENT, 1) << "the gauge reads x01 in turn 3";
+    run();
+    ASSERT_TRUE(b.finished());
+    EXPECT_EQ(b.Battle_end_knd, END::LOSING);
+    EXPECT_EQ(b.Turn_now_num, BATTLE_DATA::TURN_LIMIT);
+    EXPECT_EQ(view.results, 1);
+    EXPECT_FALSE(b.retry_possible());
+    EXPECT_NE(std::count(view.sounds.begin(), view.sounds.end(), battle_se::BATTLE_SLASH_01), 0);
+    const auto fixed = battle_se::fixed_battle_sounds();
+    EXPECT_NE(std::find(fixed.begin(), fixed.end(), battle_se::BATTLE_SLASH_01), fixed.end());
+}
+
+TEST_F(BattleTest, TheResultIsSetUpOnceEvenWhenItFails) {
+    weak_team(GAME_DATA::BATTLE_MAMBER::MAMBER_01);
+    CountingView view;
+    view.throw_on_result = true;
+    auto& b = start(FIRST, GAME_DATA::DIFF_KND::HARD, &view);
+    run();
+    ASSERT_TRUE(b.finished());
+    for (int i = 0; i < 200; ++i) b.step();
+    EXPECT_EQ(view.results, 1);
+}
+
+TEST_F(BattleTest, TheInPlaceRetryRevivesFriendsOnTheirStartCellsAndGoesOn) {
+    weak_team(GAME_DATA::BATTLE_MAMBER::MAMBER_01);
+    SAVE_DAT_scr::AUTO_BATTLE_FLAG(true);
+    CountingView view;
+    auto& b = start(FIRST, GAME_DATA::DIFF_KND::HARD, &view);
+    run();
+    ASSERT_EQ(b.Battle_end_knd, END::LOSING);
+    ASSERT_TRUE(b.retry_possible());
+    const auto turn = b.Turn_now_num;
+    Unit& f = *b.friends()[0];
+    b.request_retry();
+    b.frame();
+    EXPECT_EQ(b.Battle_end_knd, END::BATTLE);
+    EXPECT_TRUE(f.survive_flag());
+    EXPECT_EQ(f.st.HP, f.st.MAX_HP);
+    EXPECT_EQ(f.Grid_XY, f.start_Grid_XY);
+    EXPECT_TRUE(BATTLE_DATA::Retry_flag);
+    EXPECT_FALSE(b.retry_possible());
+    run();
+    EXPECT_TRUE(b.finished());
+    EXPECT_GT(b.Turn_now_num, turn);
+    EXPECT_EQ(view.results, 2) << "one result per outcome";
+}
+
+TEST_F(BattleTest, AFallenShieldBearerGuardsNobody) {
+    team(GAME_DATA::BATTLE_MAMBER::MAMBER_01, {UNIT_KND::RURIRUZA_ZE}, 90, 4);
+    auto& b = start(STAGE_KND::BN_QZ_YABUSAME_01_02);
+    ASSERT_TRUE(run_until(PH::UNIT_MAIN));
+    ASSERT_GE(b.enemies().size(), 2u);
+    Unit& a = *b.friends()[0];
+    Unit& target = *b.enemies()[0];
+    Unit& bearer = *b.enemies()[1];
+    Spell_State::SPELL_SP_BUFF_DAT_T shield;
+    shield.State_knd = Spell_State::SP_BUFF_KND::SHIELD;
+    shield.override_range_knd = Spell_State::DAMAGE_RANGE_KND::CIRCLE_9;
+    shield.Turn = 5;
+    bearer.Set_SP_Buff(shield);
+    bearer.SURVIVE_flag(false);
+    GAME_define::NON_LUCK_FLAG = true;
+    a.Attack_Grid_XY = target.Move_Grid_XY - Cell{1, 0};
+    const auto before = target.st.HP;
+    b.Enter_Hit_Spell(FRAME::N_ATTACK, 0, a);
+    EXPECT_LT(target.st.HP, before);
+    EXPECT_EQ(bearer.st.HP, bearer.st.MAX_HP);
+    // Alive, the same bearer takes the hit in the target's place.
+    bearer.SURVIVE_flag(true);
+    const auto kept = target.st.HP;
+    b.Enter_Hit_Spell(FRAME::N_ATTACK, 0, a);
+    EXPECT_EQ(target.st.HP, kept);
+    EXPECT_LT(bearer.st.HP, bearer.st.MAX_HP);
+}
+
+TEST_F(BattleTest, LookupsPreferUnitsThatCanBeTargeted) {
+    SAVE_DAT_scr::AUTO_BATTLE_FLAG(true);
+    auto& b = start(STAGE_KND::BN_QZ_YABUSAME_01_02);
+    ASSERT_GE(b.enemies().size(), 2u);
+    Unit& dead = *b.enemies()[0];
+    Unit& alive = *b.enemies()[1];
+    dead.SURVIVE_flag(false);
+    dead.Grid_XY = alive.Grid_XY;
+    EXPECT_EQ(b.Get_On_Unit(alive.Grid_XY), &alive);
+    alive.Escape_flag = true;
+    EXPECT_EQ(b.Get_On_Unit(alive.Grid_XY), &dead) << "a fallen unit only when nobody else is there";
+    b.ai().A_Unit = b.friends()[0];
+    EXPECT_EQ(b.ai().Search_Unit_Most_Front(b.enemies(), b.friends()[0], true),
+              b.enemies().size() > 2 ? b.enemies()[2] : nullptr)
+        << "escaped units are left out";
+}
+
+TEST_F(BattleTest, DeathLoopPlaysEachFallenUnitOnceAndClosesAfterTheLast) {
+    SAVE_DAT_scr::AUTO_BATTLE_FLAG(true);
+    auto& b = start(STAGE_KND::BN_QZ_YABUSAME_01_02);
+    ASSERT_TRUE(run_until(PH::UNIT_MAIN));
+    Unit& e0 = *b.enemies()[0];
+    e0.st.HP = 0;
+    b.Enter_Death_Loop();
+    b.Enter_Death_Loop();
+    ASSERT_EQ(b.death_unit_list.size(), 1u);
+    const auto gauge = BATTLE_DATA::FLASH_BOM_GAUGE();
+    std::int32_t ticks = 0;
+    while (b.Calc_Death_Loop()) {
+        ++ticks;
+        if (ticks == 15) {
+            EXPECT_TRUE(e0.survive_flag());
+        }
+        if (ticks == 16) {
+            EXPECT_FALSE(e0.survive_flag());
+        }
+    }
+    EXPECT_EQ(ticks, 60);
+    EXPECT_EQ(BATTLE_DATA::FLASH_BOM_GAUGE(), std::min(gauge + 500, BATTLE_DATA::MAX_FLASH_BOM_GAUGE));
+    EXPECT_FALSE(b.Death_loop_flag);
+    // An overfull list is emptied rather than left to block every later death.
+    b.death_unit_list.assign(255, &e0);
+    EXPECT_FALSE(b.Calc_Death_Loop());
+    EXPECT_TRUE(b.death_unit_list.empty());
+}
+
+TEST_F(BattleTest, SetUpClampsTheBoardAndBombsAndBuildsBothTeams) {
+    strong_team(GAME_DATA::BATTLE_MAMBER::MAMBER_06);
+    auto& f = *SAVE_DAT_scr::UNIT_FORMATION(GAME_DATA::BATTLE_MAMBER::MAMBER_06)->at(0);
+    f.Unit_knd.at(0) = UNIT_KND::None;
+    SAVE_DAT_scr::set_SEL_UNIT_FROMATION(GAME_DATA::BATTLE_MAMBER::MAMBER_06, 999);
+    BATTLE_DATA::BattleRequest r;
+    r.stage = STAGE_DAT::Out_Stage_dat(STAGE_KND::SPELL_FIRE);
+    BATTLE_DATA::Set_up(r);
+    EXPECT_EQ(BATTLE_DATA::F_Unit_num, 5) << "a bad formation index falls back to formation 0";
+    EXPECT_EQ(BATTLE_DATA::F_unit_state.at(0)->position_knd, CHAR_DATA_battle::POSITION_KND::FRONT) << "slot 1 of six";
+    EXPECT_EQ(BATTLE_DATA::F_unit_state.at(1)->position_knd, CHAR_DATA_battle::POSITION_KND::MIDDLE);
+    EXPECT_EQ(BATTLE_DATA::F_unit_state.at(4)->position_knd, CHAR_DATA_battle::POSITION_KND::BACK);
+    EXPECT_LE(BATTLE_DATA::HAVE_BOM_NUM(), BATTLE_DATA::MAX_HAVE_BOM);
+    for (const auto& e : BATTLE_DATA::E_unit_state) EXPECT_EQ(e->MAX_MP % 5, 0) << "enemies fight with five times MP";
+    // An empty formation sets up a battle that the side test ends.
+    f.Unit_knd.assign(6, UNIT_KND::None);
+    BATTLE_DATA::Set_up(r);
+    EXPECT_EQ(BATTLE_DATA::F_Unit_num, 0);
+    battle = std::make_unique<Battle>(r.stage);
+    run();
+    EXPECT_EQ(battle->Battle_end_knd, END::LOSING);
+}
+
+TEST_F(BattleTest, SwitchingAutoBattleOnWhileAimingCancelsTheUnconfirmedChoice) {
+    weak_team(GAME_DATA::BATTLE_MAMBER::MAMBER_01);
+    CountingView view;
+    bool aimed = false;
+    view.choice = [&](Battle& b, Unit& u) {
+        if (aimed) return;
+        aimed = true;
+        u.bom_flag = true;
+        u.Sel_spell_num = FRAME::BOM;
+        b.Change_Sel_F_Unit_Step(Battle::SEL_F_UNIT_STEP::SPELL_RANGE);
+        BATTLE_DATA::Auto_battle_button_flag = true;
+    };
+    auto& b = start(FIRST, GAME_DATA::DIFF_KND::EASY, &view);
+    const auto bombs = BATTLE_DATA::HAVE_BOM_NUM();
+    ASSERT_TRUE(run_until(PH::UNIT_MAIN));
+    b.step();
+    b.step();
+    EXPECT_TRUE(aimed);
+    EXPECT_TRUE(BATTLE_DATA::Auto_battle_flag);
+    EXPECT_FALSE(b.friends()[0]->bom_flag) << "the AI's cast must not throw the bomb";
+    run();
+    EXPECT_EQ(BATTLE_DATA::HAVE_BOM_NUM(), bombs);
+}
+
+TEST_F(BattleTest, AnActionWithoutARuleFinishesAtOnce) {
+    weak_team(GAME_DATA::BATTLE_MAMBER::MAMBER_01);
+    CountingView view;
+    view.choice = [](Battle& b, Unit& u) {
+        u.Action_knd = Unit::UNIT_ACTION_KND::DEATH;
+        b.Set_Move_Phase();
+    };
+    auto& b = start(FIRST, GAME_DATA::DIFF_KND::EASY, &view);
+    ASSERT_TRUE(run_until(PH::UNIT_BATTLE));
+    ASSERT_TRUE(run_until(PH::UNIT_STANBY, 10));
+    EXPECT_NE(b.Now_Battle_unit(), b.friends()[0]) << "the turn passed on";
+}
+
+TEST_F(BattleTest, TheStoryNodeGivesTheStageAndItsTalks) {
+    weak_team(GAME_DATA::BATTLE_MAMBER::MAMBER_01);
+    std::optional<std::string> path;
+    for (const auto& [p, node] : STORY_DAT::Story_tree())
+        if (node->stage_knd == FIRST) path = p;
+    ASSERT_TRUE(path);
+    STORY_DAT::Story_now_path = path;
+    STORY_DAT::Sel_Diff_knd = GAME_DATA::DIFF_KND::EASY;
+    struct TalkView : BattleView {
+        std::vector<std::string> talks;
+        void start_talk(const std::string& s) override { talks.push_back(s); }
+    } view;
+    battle = Battle::from_story(&view);
+    EXPECT_EQ(battle->W(), 7);
+    run();
+    ASSERT_TRUE(battle->finished());
+    const auto& node = STORY_DAT::Out_Now_STORY();
+    const std::size_t expected =
+        (node.talk_path_S ? 1u : 0u) + (node.talk_path_E && battle->Battle_end_knd == END::VICTORY ? 1u : 0u);
+    EXPECT_EQ(view.talks.size(), expected);
+}

@@ -1,0 +1,261 @@
+// The plain rules: turn order, walking, ranges, buffs, stats and the AI log's course text.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "battle/core/debug_log.h"
+#include "battle/core/ranges.h"
+#include "battle/core/turn_order.h"
+#include "battle_fixture.h"
+
+using namespace battle_test;
+using Spell_State::BUFF_KND;
+using Spell_State::DAMAGE_RANGE_KND;
+
+namespace {
+
+struct Entry {
+    std::string name;
+    int speed;
+};
+
+std::vector<std::string> order_of(std::vector<Entry> list) {
+    turn_order_sort(list, [](const Entry& e) { return e.speed; });
+    std::vector<std::string> out;
+    for (const auto& e : list) out.push_back(e.name);
+    return out;
+}
+
+std::vector<Entry> equal_teams(int friends, int enemies) {
+    std::vector<Entry> list;
+    for (int i = 0; i < friends; ++i) list.push_back({"F" + std::to_string(i), 5});
+    for (int i = 0; i < enemies; ++i) list.push_back({"E" + std::to_string(i), 5});
+    return list;
+}
+
+using V = std::vector<std::string>;
+
+// An open board with a few occupied cells and two fronts.
+struct Board : WalkBoard {
+    std::int32_t w = 10, h = 6, f_front = 0, e_front = 8;
+    std::vector<Cell> occupied;
+    std::int32_t W() const override { return w; }
+    std::int32_t H() const override { return h; }
+    bool Grid_on_flag(std::int32_t x, std::int32_t y) const override {
+        return std::find(occupied.begin(), occupied.end(), Cell{x, y}) != occupied.end();
+    }
+    bool CanNotMove_flag(std::int32_t, std::int32_t) const override { return false; }
+    std::int32_t F_front() const override { return f_front; }
+    std::int32_t E_front() const override { return e_front; }
+    bool unit_can_move() const override { return true; }
+};
+
+}  // namespace
+
+TEST(TurnOrder, EqualSpeedsFollowTheProcedure) {
+    EXPECT_EQ(order_of(equal_teams(9, 9)), (V{"F0", "E6", "E5", "E4", "E3", "E2", "E1", "E0", "F8", "F7", "F6", "F5",
+                                              "F4", "F3", "F2", "F1", "E7", "E8"}));
+    EXPECT_EQ(order_of(equal_teams(9, 8)), (V{"F0", "E5", "E4", "E3", "E2", "E1", "E0", "E6", "F8", "F6", "F5", "F4",
+                                              "F3", "F2", "F1", "F7", "E7"}));
+    EXPECT_EQ(order_of({{"A", 5}, {"B", 5}, {"C", 7}}), (V{"C", "B", "A"}));
+    for (int n = 4; n <= 16; ++n) {
+        auto list = equal_teams(n / 2, n - n / 2);
+        std::vector<std::string> names;
+        for (const auto& e : list) names.push_back(e.name);
+        EXPECT_EQ(order_of(list), names) << n << " units keep their built order";
+    }
+    EXPECT_EQ(order_of({{"a", 1}, {"b", 9}, {"c", 4}, {"d", 9}, {"e", 2}}), (V{"b", "d", "c", "e", "a"}));
+}
+
+TEST(PathFinder, FloodsBreadthFirstInNeighbourOrder) {
+    Board board;
+    Destination_AI_battle p(board);
+    const auto& r = p.Get_All_Course({4, 3}, 2, false, false, false);
+    std::vector<Cell> cells;
+    for (const auto& c : r.cource) cells.push_back(c.now_XY);
+    EXPECT_EQ(
+        cells,
+        (std::vector<Cell>{
+            {4, 3}, {3, 3}, {5, 3}, {4, 2}, {4, 4}, {2, 3}, {3, 2}, {3, 4}, {6, 3}, {5, 2}, {5, 4}, {4, 1}, {4, 5}}));
+    EXPECT_EQ(r.cource.at(6).mem_XY, (Course{{4, 3}, {3, 3}, {3, 2}}));
+    EXPECT_EQ(r.cource.at(9).mem_XY, (Course{{4, 3}, {5, 3}, {5, 2}}));
+
+    board.e_front = 5;
+    for (const auto& c : p.Get_All_Course({4, 3}, 2, false, false, false).cource) EXPECT_LT(c.now_XY.x, 5);
+}
+
+TEST(PathFinder, ShortestWalksAndTheWalkForThisTurn) {
+    Board board;
+    board.occupied = {{6, 3}};
+    Destination_AI_battle p(board);
+    EXPECT_FALSE(p.Get_Best_Course({4, 3}, {6, 3}, false, false, false)) << "an occupied end";
+    EXPECT_EQ(p.Get_Best_Course({4, 3}, {4, 3}, false, false, false), (Course{{4, 3}}));
+    const auto walk = p.Get_Best_Course({1, 3}, {6, 2}, false, false, false);
+    ASSERT_TRUE(walk);
+    EXPECT_EQ(walk->size(), 7u);
+    EXPECT_EQ(p.Get_BestCourse_Try_to_Go({1, 3}, {6, 2}, 2, false, false, false)->size(), 3u);
+    EXPECT_EQ(p.Get_BestCourse_Try_to_Go({1, 3}, {6, 2}, 0, false, false, false), (Course{{1, 3}}));
+    // An enemy never walks onto or past the friends' front.
+    board.f_front = 3;
+    EXPECT_FALSE(p.Get_Best_Course({6, 2}, {3, 2}, true, false, false));
+    // The flood stops after 100 expansions, even with every condition lifted.
+    board.w = 23, board.h = 10;
+    const auto& big = p.Get_All_Course({11, 5}, 12, false, true, true);
+    std::int32_t taken = 0;
+    for (const auto& c : big.cource) taken += c.scan_flag ? 1 : 0;
+    EXPECT_LE(taken, 100 + 4);
+    EXPECT_GT(big.cource.size(), 100u);
+}
+
+TEST(Ranges, ShapesTurnForEnemiesAndAgreeWithTheHitTest) {
+    fill_catalogues();
+    EXPECT_EQ(battle_range::Get_Range_XY({5, 2}, DAMAGE_RANGE_KND::LINE_3, false),
+              (std::vector<Cell>{{6, 2}, {7, 2}, {8, 2}}));
+    EXPECT_EQ(battle_range::Get_Range_XY({5, 2}, DAMAGE_RANGE_KND::LINE_3, true),
+              (std::vector<Cell>{{4, 2}, {3, 2}, {2, 2}}));
+    EXPECT_TRUE(battle_range::Get_Range_XY({5, 2}, DAMAGE_RANGE_KND::None, false).empty());
+    for (auto knd : base::enum_values<DAMAGE_RANGE_KND>()) {
+        if (knd == DAMAGE_RANGE_KND::NUM) continue;
+        for (bool rev : {false, true}) {
+            const auto area = battle_range::Get_Range_XY({7, 4}, knd, rev);
+            for (std::int32_t x = -15; x < 30; ++x)
+                for (std::int32_t y = -12; y < 22; ++y) {
+                    const bool in = std::find(area.begin(), area.end(), Cell{x, y}) != area.end();
+                    ASSERT_EQ(battle_range::Judge_Range_Hit(knd, {7, 4}, {x, y}, rev), in)
+                        << base::enum_name(knd) << " " << x << "," << y;
+                }
+        }
+    }
+}
+
+TEST(Ranges, DistanceRingsGoOutwardOnTheBoard) {
+    fill_catalogues();
+    // The plain shot reaches from one to two cells away.
+    const auto rings =
+        battle_range::Get_Spell_Distance(Spell_State::SPELL_KND::NORMAL_ATTACK_SHOT, {0, 0}, false, 7, 3);
+    EXPECT_EQ(rings, (std::vector<Cell>{{1, 0}, {0, 1}, {2, 0}, {1, 1}, {0, 2}}));
+    // Aimed at the corner of the largest board, a square keeps x = 22 but not x = 23.
+    for (const Cell c : battle_range::Get_Spell_Range_XY(Spell_State::SPELL_KND::NORMAL_ATTACK_SLASH, {22, 9}, false))
+        EXPECT_TRUE(c.x <= 22 && c.y <= 9);
+}
+
+TEST(Buffs, StrengthsAndTurnsFollowTheSettingRules) {
+    fill_catalogues();
+    Unit u;
+    struct Case {
+        BUFF_KND k;
+        std::int32_t before, before_turns, v, n, after, after_turns;
+    };
+    const Case cases[] = {
+        {BUFF_KND::ATK, 4, 2, 2, 3, 4, 2},     // a weaker buff the same way is ignored
+        {BUFF_KND::ATK, 4, 2, -3, 3, 1, 2},    // a debuff on a buff keeps the turns
+        {BUFF_KND::ATK, 2, 1, -3, 3, -1, 3},   // the sign changed
+        {BUFF_KND::ATK, -3, 1, -3, 3, -3, 3},  // renewed
+        {BUFF_KND::ATK, -2, 1, -3, 3, -3, 3},
+        {BUFF_KND::ATK, -5, 1, -3, 3, -5, 1},  // beyond the new strength: untouched
+        {BUFF_KND::DEATH, -1, 3, -1, 5, -1, 3},
+        {BUFF_KND::DEATH, -1, 3, -1, 2, -1, 2},
+        {BUFF_KND::DEATH, -2, 3, -1, 1, -2, 3},
+        {BUFF_KND::FREEZE, -2, 1, -2, 3, -2, 1},  // not re-applied while set
+    };
+    for (const auto& c : cases) {
+        u.buff(c.k) = {c.before, c.before_turns};
+        u.Set_Buff(c.k, c.v, c.n);
+        EXPECT_EQ(u.buff(c.k).val, c.after) << base::enum_name(c.k) << " " << c.before << " + " << c.v;
+        EXPECT_EQ(u.buff(c.k).cnt, c.after_turns) << base::enum_name(c.k) << " " << c.before << " + " << c.v;
+        u.buff(c.k) = {};
+    }
+    u.Set_Buff(BUFF_KND::CRI, 3, 2);
+    u.Set_Buff(BUFF_KND::SPELL_SPD, 2, 2);
+    EXPECT_EQ(u.Out_Base_status().CRI_buff, 30);
+    EXPECT_EQ(u.Out_Base_status().SPELL_SPD_buff, -2);
+
+    Spell_State::SPELL_SP_BUFF_DAT_T shield;
+    shield.State_knd = Spell_State::SP_BUFF_KND::SHIELD;
+    u.Set_SP_Buff(shield);
+    u.Set_Buff(BUFF_KND::SLEEP, -1, 2);
+    EXPECT_FALSE(u.SP_BUFF_list.contains(Spell_State::SP_BUFF_KND::SHIELD));
+    EXPECT_NE(u.Action_text.find("解除["), std::string::npos);
+}
+
+TEST(Buffs, TurnStartCountsDownAndLifts) {
+    fill_catalogues();
+    Unit u;
+    u.Set_Buff(BUFF_KND::POISON, -2, 2);
+    u.Set_Buff(BUFF_KND::DEATH, -1, 1);
+    u.Set_START_TURN();
+    EXPECT_EQ(u.buff(BUFF_KND::POISON).val, -2);
+    EXPECT_TRUE(u.Buff_Death_flag);
+    EXPECT_EQ(u.buff(BUFF_KND::DEATH).val, 0);
+    u.Set_START_TURN();
+    EXPECT_EQ(u.buff(BUFF_KND::POISON).val, 0);
+    EXPECT_NE(u.Action_text.find("解除[毒]"), std::string::npos);
+}
+
+TEST(UnitStats, CurrentMaximaFollowBuffsAndLossesWithinTheCaps) {
+    fill_catalogues();
+    Unit u;
+    auto s = std::make_shared<Unit_state_t>();
+    s->Status_knd = s->App_knd = s->Base_knd = CHAR_DATA_battle::UNIT_KND::RURIRUZA_ZE;
+    u.Set_unit_state(s);
+    EXPECT_EQ(u.st.MOV, 99) << "a fresh description's MOV 999 is capped";
+    s->MAX_HP_buff = 1.5f;
+    u.damage_MAX_HP = 300;
+    u.st.HP = 2900;
+    u.Update_Status();
+    EXPECT_EQ(u.st.MAX_HP, 2000);
+    EXPECT_EQ(u.st.NOW_MAX_HP, 2700);
+    EXPECT_EQ(u.st.HP, 2700);
+    s->SPELL_SPD = -15;
+    u.Update_Status();
+    EXPECT_EQ(u.st.spell_spd, -10);
+    s->TIER(7);
+    EXPECT_EQ(s->TIER(), 4);
+    s->unique_ability = Ability_State::ABILITY_KND::ONE_DAMAGE;
+    s->TIER(2);
+    EXPECT_EQ(u.ability_knd().front(), Ability_State::ABILITY_KND::None);
+    s->TIER(3);
+    EXPECT_EQ(u.ability_knd().front(), Ability_State::ABILITY_KND::ONE_DAMAGE);
+    EXPECT_FALSE(u.Search_Ability(Ability_State::ABILITY_KND::ONE_DAMAGE)) << "only learned abilities are searched";
+}
+
+TEST(UnitStats, AHitOnTheMaximumIsCappedByTheMaximum) {
+    fill_catalogues();
+    Unit u;
+    auto s = std::make_shared<Unit_state_t>();
+    s->MAX_HP_buff = 1.2f;
+    u.Set_unit_state(s);
+    u.Update_Status();
+    ASSERT_EQ(u.st.NOW_MAX_HP, 2400);
+    u.Add_Damage(-100, true, 1);
+    EXPECT_EQ(u.st.NOW_MAX_HP, 2000);
+    u.st.HP = 1000;
+    u.Add_Damage(-300, false, 3);
+    EXPECT_EQ(u.st.HP, 700);
+    EXPECT_TRUE(u.back_bar_red);
+}
+
+TEST(DebugLog, CourseTextBreaksAfterFiveCells) {
+    Debug_text_BATTLE::Reset_AI_text();
+    Debug_text_BATTLE::Add_AI_LOG_course(std::vector<glm::ivec2>{{1, 2}, {2, 2}}, 0);
+    Debug_text_BATTLE::Add_AI_LOG_course(std::nullopt, 0);
+    Debug_text_BATTLE::Add_AI_LOG_course(std::vector<glm::ivec2>(7, glm::ivec2{0, 0}), 0);
+    const auto& log = Debug_text_BATTLE::AI_log_list();
+    ASSERT_EQ(log.size(), 3u);
+    EXPECT_EQ(log[0].text, "移動経路→(1,2)→(2,2)\n");
+    EXPECT_EQ(log[1].text, "移動経路：なし\n");
+    EXPECT_EQ(std::count(log[2].text.begin(), log[2].text.end(), '\n'), 2);
+    auto list = log;
+    EXPECT_EQ(Debug_text_BATTLE::Calc_LOG_list(list, 2.9f, false).empty(), false);
+    EXPECT_TRUE(Debug_text_BATTLE::Calc_LOG_list(list, 0.1f, false).empty()) << "3 s and gone";
+}
+
+TEST(UnitStats, AUnitOutsideABattleRatesAndFoldsAlone) {
+    fill_catalogues();
+    Unit u;
+    EXPECT_FALSE(u.Battle_flag);
+    auto s = std::make_shared<Unit_state_t>();
+    s->Status_knd = s->App_knd = s->Base_knd = CHAR_DATA_battle::UNIT_KND::RURIRUZA_ZE;
+    u.Set_unit_state(s);
+    EXPECT_GT(CHAR_DATA_battle::Calc_STRENGTH(u), 0);
+}

@@ -1,0 +1,106 @@
+// The battle core without drawing, on the largest stage with nine friends against its hardest enemy list:
+// one fixed tick on average, and the slowest single AI decision.
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <memory>
+
+#include "app/catalogue_fill.h"
+#include "base/random.h"
+#include "battle/core/battle.h"
+#include "catalog/stages/stage_catalog.h"
+#include "catalog/units/unit_catalog.h"
+#include "record/paths.h"
+#include "record/store.h"
+#include "record/store_life.h"
+
+namespace {
+
+struct LargestBattle {
+    std::shared_ptr<const STAGE_DAT::STAGE_DAT_T> stage;
+    GAME_DATA::DIFF_KND diff = GAME_DATA::DIFF_KND::EASY;
+
+    LargestBattle() {
+        static bool ready = false;
+        if (!ready) {
+            app::fill_catalogues();
+            const auto dir = std::filesystem::temp_directory_path() / ("virelle_bench_" + std::to_string(::getpid()));
+            std::filesystem::create_directories(dir);
+            record::set_data_dir(dir.string());
+            SAVE_DAT_scr::link_catalogues();
+            SAVE_DAT_scr::Create_Records();
+            ready = true;
+        }
+        std::size_t cells = 0, foes = 0;
+        for (const auto& [key, s] : STAGE_DAT::get_STAGE_DAT())
+            for (auto d : STAGE_DAT::PLAY_DIFFS) {
+                auto it = s->e_dat.find(d);
+                if (it == s->e_dat.end() || it->second.empty()) continue;
+                const std::size_t c = std::size_t{s->stage_size_X} * s->stage_size_Y;
+                if (c > cells || (c == cells && it->second.size() > foes)) {
+                    cells = c, foes = it->second.size();
+                    stage = s, diff = d;
+                }
+            }
+        SAVE_DAT_scr::AUTO_BATTLE_FLAG(true);
+    }
+
+    // Sets up the stage, then makes the friends nine strong units.
+    std::unique_ptr<Battle> make() const {
+        BATTLE_DATA::BattleRequest r{.stage = stage, .diff = diff};
+        BATTLE_DATA::Set_up(r);
+        BATTLE_DATA::F_unit_state.clear();
+        std::int32_t slot = 0;
+        for (auto k : CHAR_DATA_battle::UNIT_KND_ALL()) {
+            if (k == CHAR_DATA_battle::UNIT_KND::None || k == CHAR_DATA_battle::UNIT_KND::Test) continue;
+            auto u = SAVE_DAT_scr::UNIT_DAT(k);
+            u->LV_cap = 90;
+            u->LV(90);
+            u->TIER(4);
+            BATTLE_DATA::F_unit_state.push_back(
+                BATTLE_DATA::Set_Unit_state(k, slot++, GAME_DATA::BATTLE_MAMBER::MAMBER_09));
+            if (slot == 9) break;
+        }
+        BATTLE_DATA::F_Unit_num = 9;
+        return std::make_unique<Battle>(stage);
+    }
+};
+
+void battle_step(benchmark::State& state) {
+    LargestBattle setup;
+    base::rng::seed(1);
+    auto battle = setup.make();
+    for (auto _ : state) {
+        if (battle->finished()) {
+            state.PauseTiming();
+            battle = setup.make();
+            state.ResumeTiming();
+        }
+        battle->step();
+    }
+}
+BENCHMARK(battle_step)->Unit(benchmark::kMicrosecond);
+
+// Every unit decides in turn at the start of the first turn; the time reported is the slowest decision.
+void ai_decision_worst(benchmark::State& state) {
+    LargestBattle setup;
+    base::rng::seed(2);
+    auto battle = setup.make();
+    while (battle->Battle_Phase != Battle::BATTLE_PHASE::UNIT_MAIN) battle->step();
+    for (auto _ : state) {
+        double worst = 0;
+        for (Unit* u : battle->ALL_Batlle_Unit()) {
+            const auto t0 = std::chrono::steady_clock::now();
+            battle->ai().Enter_AI(*u);
+            worst = std::max(worst, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+        }
+        state.SetIterationTime(worst);
+    }
+}
+BENCHMARK(ai_decision_worst)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
