@@ -23,8 +23,9 @@ ui::Element item_cell() {
         cell.size = {CELL_W, CELL_H};
         auto& skin = cell.add<ui::PanelSkin>(theme::panel_light, 12.0f);
         skin.shadow = false;
-        auto& c = cell.add<Common_Item_frame>();
+        // The button comes first: the frame hands the pointer to the first handler on its object.
         auto& button = cell.add<engine::Button>();
+        auto& c = cell.add<Common_Item_frame>();
         button.on_down = [&c] { c.Push_Down(); };
         button.on_up = [&c] { c.Push_Up(); };
         button.add_listener([&c] { c.Click(); });

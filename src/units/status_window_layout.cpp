@@ -19,6 +19,9 @@ ui::Element text_at(const theme::TextRole& role, engine::Ref<engine::Text>& fiel
 // A caption and its value on one plate.
 ui::Element fact(const std::string& caption, engine::Ref<engine::Text>& field, const std::string& name,
                  float w = 300.0f) {
+    if (caption.empty())
+        return ui::group(w, 48.0f, ui::plate(w, 48.0f, theme::well, 10.0f),
+                         text_at(theme::body, field, name, w - 24.0f, 40.0f, HorizontalAlign::Right));
     return ui::group(
         w, 48.0f, ui::plate(w, 48.0f, theme::well, 10.0f),
         ui::label(theme::small, caption, {.width = 120.0f, .height = 40.0f, .align = HorizontalAlign::Left})
@@ -66,12 +69,12 @@ ui::Element status_window() {
             .at(620.0f, 340.0f)
             .mount(main);
 
-        ui::column({.gap = 8.0f}, fact("コスト", w.COST_text, "COST_text"), fact("出身", w.ROOT_text, "ROOT_text"),
+        ui::column({.gap = 8.0f}, fact("", w.COST_text, "COST_text"), fact("出身", w.ROOT_text, "ROOT_text"),
                    fact("種族", w.TYPE_text, "TYPE_text"), fact("性格", w.NATURE_text, "NATURE_text"))
             .at(-130.0f, 160.0f)
             .mount(main);
         ui::column({.gap = 8.0f}, fact("サイズ", w.SIZE_text, "SIZE_text"), fact("ティア", w.TIER_text, "TIER_text"),
-                   fact("戦力", w.Strength_text, "Strength_text"), fact("作品", w.OPUS_TITLE_text, "OPUS_TITLE_text"))
+                   fact("戦力", w.Strength_text, "Strength_text"), fact("", w.Bom_text, "Bom_text"))
             .at(190.0f, 160.0f)
             .mount(main);
 
@@ -103,15 +106,15 @@ ui::Element status_window() {
                 ui::button("耐性", theme::quiet, {.width = 240.0f})
                     .on_tap("Push_Button_TAB_RESIST", [&w] { w.Push_Button_TAB_RESIST(); })
                     .into(w.TAB_Resist, "Push_Button_TAB_RESIST"))
-            .at(-300.0f, -30.0f)
+            .at(-300.0f, 10.0f)
             .mount(main);
 
         // Stats pane: captions beside the values, abilities beside them.
-        auto& stats = ui::plate(1360.0f, 330.0f, theme::well).named("Status_window").at(0.0f, -230.0f).mount(main);
+        auto& stats = ui::plate(1360.0f, 380.0f, theme::well).named("Status_window").at(0.0f, -215.0f).mount(main);
         w.Status_window = engine::Ref<engine::Object>(&stats);
-        text_at(theme::small, w.STATUS_TOP_text, "STATUS_TOP_text", 400.0f, 32.0f).at(-440.0f, 140.0f).mount(stats);
+        text_at(theme::small, w.STATUS_TOP_text, "STATUS_TOP_text", 480.0f, 32.0f).at(-400.0f, 166.0f).mount(stats);
         ui::label(theme::small, "HP\nMP\n攻撃\n特攻\n防御\n特防\n素早さ\n会心率\n回避率\n運\n移動",
-                  {.width = 120.0f, .height = 280.0f, .align = HorizontalAlign::Left})
+                  {.width = 120.0f, .height = 330.0f, .align = HorizontalAlign::Left})
             .with([](engine::Object& o) {
                 if (auto* t = o.get<engine::Text>()) {
                     t->style().size = 22.0f;
@@ -119,9 +122,9 @@ ui::Element status_window() {
                     t->style().line_spacing = 0.92f;
                 }
             })
-            .at(-580.0f, -20.0f)
+            .at(-580.0f, -18.0f)
             .mount(stats);
-        text_at(theme::body, w.STATUS_text, "STATUS_text", 300.0f, 280.0f, HorizontalAlign::Right)
+        text_at(theme::body, w.STATUS_text, "STATUS_text", 300.0f, 330.0f, HorizontalAlign::Right)
             .with([](engine::Object& o) {
                 if (auto* t = o.get<engine::Text>()) {
                     t->style().size = 22.0f;
@@ -129,23 +132,40 @@ ui::Element status_window() {
                     t->style().line_spacing = 0.92f;
                 }
             })
-            .at(-340.0f, -20.0f)
+            .at(-340.0f, -18.0f)
             .mount(stats);
-        std::vector<ui::Element> abilities;
-        abilities.push_back(ui::label(theme::small, "固有アビリティ",
-                                      {.width = 560.0f, .height = 28.0f, .align = HorizontalAlign::Left}));
-        for (std::size_t i = 0; i < 5; ++i) {
-            if (i == 1)
-                abilities.push_back(ui::label(theme::small, "アビリティ",
-                                              {.width = 560.0f, .height = 28.0f, .align = HorizontalAlign::Left}));
-            abilities.push_back(
-                text_at(theme::body, w.ABILITY_TEXT.at(i), "ABILITY_TEXT_" + std::to_string(i), 560.0f, 32.0f));
+        // Abilities: captions and names on fixed rows.
+        {
+            auto& box = stats.add_child("Abilities");
+            box.size = {400.0f, 340.0f};
+            box.position = {40.0f, -10.0f, 0.0f};
+            float y = 150.0f;
+            auto caption = [&box, &y](const std::string& c) {
+                ui::label(theme::small, c, {.width = 400.0f, .height = 28.0f, .align = HorizontalAlign::Left})
+                    .at(0.0f, y)
+                    .mount(box);
+                y -= 32.0f;
+            };
+            auto line = [&box, &y](engine::Ref<engine::Text>& f, const std::string& n) {
+                text_at(theme::body, f, n, 400.0f, 32.0f).at(0.0f, y).mount(box);
+                y -= 34.0f;
+            };
+            caption("固有アビリティ");
+            line(w.ABILITY_TEXT[0], "ABILITY_TEXT_0");
+            caption("アビリティ");
+            for (std::size_t i = 1; i < 5; ++i) line(w.ABILITY_TEXT.at(i), "ABILITY_TEXT_" + std::to_string(i));
+            caption("パーティスキル");
+            line(w.PARTY_SKILL, "PARTY_SKILL");
         }
-        abilities.push_back(ui::label(theme::small, "パーティスキル",
-                                      {.width = 560.0f, .height = 28.0f, .align = HorizontalAlign::Left}));
-        abilities.push_back(text_at(theme::body, w.PARTY_SKILL, "PARTY_SKILL", 560.0f, 32.0f));
-        ui::column_of({.gap = 2.0f}, std::move(abilities)).at(80.0f, 0.0f).mount(stats);
-        text_at(theme::body, w.Bom_text, "Bom_text", 300.0f, 40.0f).at(520.0f, 120.0f).mount(stats);
+        ui::label(theme::small, "作品", {.width = 340.0f, .height = 28.0f, .align = HorizontalAlign::Left})
+            .at(480.0f, 150.0f)
+            .mount(stats);
+        text_at(theme::body, w.OPUS_TITLE_text, "OPUS_TITLE_text", 340.0f, 280.0f)
+            .with([](engine::Object& o) {
+                if (auto* t = o.get<engine::Text>()) t->style().vertical = engine::render::VerticalAlign::Top;
+            })
+            .at(480.0f, -10.0f)
+            .mount(stats);
         ui::plate(40.0f, 40.0f, theme::amber, 8.0f)
             .named("EQUIP_ABILITY_FRAME")
             .into(w.EQUIP_ABILITY_FRAME)
@@ -155,16 +175,16 @@ ui::Element status_window() {
 
         // Spells pane.
         auto& spells =
-            ui::plate(1360.0f, 330.0f, theme::well).named("Spell_window").at(0.0f, -230.0f).hidden().mount(main);
+            ui::plate(1360.0f, 380.0f, theme::well).named("Spell_window").at(0.0f, -215.0f).hidden().mount(main);
         w.Spell_window = engine::Ref<engine::Object>(&spells);
-        text_at(theme::body, w.Spell_list_text, "Spell_list_text", 1300.0f, 300.0f).mount(spells);
+        text_at(theme::body, w.Spell_list_text, "Spell_list_text", 1300.0f, 350.0f).mount(spells);
 
         // Resistances pane: elements, stat changes, ailments.
         auto& resist =
-            ui::plate(1360.0f, 330.0f, theme::well).named("Resist_window").at(0.0f, -230.0f).hidden().mount(main);
+            ui::plate(1360.0f, 380.0f, theme::well).named("Resist_window").at(0.0f, -215.0f).hidden().mount(main);
         w.Resist_window = engine::Ref<engine::Object>(&resist);
         auto resist_text = [](engine::Ref<engine::Text>& f, const std::string& n) {
-            return text_at(theme::small, f, n, 420.0f, 310.0f).with([](engine::Object& o) {
+            return text_at(theme::small, f, n, 420.0f, 360.0f).with([](engine::Object& o) {
                 if (auto* t = o.get<engine::Text>()) {
                     t->style().color = theme::text;
                     t->style().size = 22.0f;
@@ -190,7 +210,7 @@ ui::Element status_window() {
             role_rows.push_back(ui::row_of({.gap = 8.0f}, {roles[i], roles[i + 1], roles[i + 2], roles[i + 3]}));
         ui::panel({.fill = theme::panel_light}, ui::column_of({.gap = 8.0f}, std::move(role_rows)))
             .into(w.ROLE_window, "ROLE_window")
-            .at(0.0f, -200.0f)
+            .at(0.0f, -215.0f)
             .hidden()
             .mount(main);
 

@@ -34,6 +34,8 @@ ui::Element unit_cell() {
     return ui::Element("Common_Unit_button", [](engine::Object& parent, const std::string& name) -> engine::Object& {
         auto& cell = parent.add_child(name);
         cell.size = {W, H};
+        // The button comes first: the frame hands the pointer to the first handler on its object.
+        auto& button = cell.add<engine::Button>();
         auto& c = cell.add<Common_Unit_button>();
         // The frame takes the pointer; its outline carries the rank's colour.
         auto& frame = cell.add<engine::Image>();
@@ -42,7 +44,6 @@ ui::Element unit_cell() {
         c.Frame_img = engine::Ref<engine::Image>(&frame);
         auto& inner = veil(cell, "Inner", W - 8.0f, H - 8.0f, theme::panel);
         (void)inner;
-        auto& button = cell.add<engine::Button>();
         button.on_down = [&c] { c.Push_Down(); };
         button.on_up = [&c] { c.Push_Up(); };
         button.add_listener([&c] { c.Click(); });
