@@ -92,17 +92,21 @@ void OP_scr::start_colour(bool ready) {
 }
 
 engine::Routine OP_scr::Get_Catalog_and_Download_size() {
-    // The title draws first; the pack's list is asked for after.
-    co_await engine::next_frame();
-    auto first = Load_Asset::Check_Download_Size("preload", true);
-    if (!first) co_return;
-    co_await engine::wait_until([first] { return first->done(); });
-    if (!first->succeeded() || first->size() < 1) co_return;
+    // Waits test a field through `this` only: GCC 12 may destroy a co_await operand twice, so its lambdas must
+    // hold nothing that owns memory.
+    co_await engine::wait_until([this] { return engine::time::frame_count() > first_frame_; });
+    size_query_ = Load_Asset::Check_Download_Size("preload", true);
+    if (!size_query_) co_return;
+    co_await engine::wait_until([this] { return size_query_->done(); });
+    if (!size_query_->succeeded() || size_query_->size() < 1) co_return;
     Load_Asset::Delete_Caching_Asset();
-    auto second = Load_Asset::Check_Download_Size("preload", true);
-    co_await engine::wait_until([second] { return second->done(); });
-    if (!second->succeeded()) co_return;
-    const std::int64_t bytes = second->size();
+    size_query_ = Load_Asset::Check_Download_Size("preload", true);
+    co_await engine::wait_until([this] { return size_query_->done(); });
+    if (!size_query_->succeeded()) co_return;
+    show_download_size(size_query_->size());
+}
+
+void OP_scr::show_download_size(std::int64_t bytes) {
     Scene_Load::Check_Free_Size(bytes);
     Download_size = static_cast<float>(bytes) / 1024.0f / 1024.0f;
     if (Load_text)
