@@ -2,11 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "catalogues.h"
+
 #include <algorithm>
 
-#include "catalog/items/dish_catalog.h"
-#include "catalog/items/item_catalog.h"
-#include "catalog/units/unit_catalog.h"
 #include "catalog/units/worker_catalog.h"
 
 namespace {
@@ -20,10 +19,7 @@ TEST(TestCanvas, LevelTable) {
 }
 
 TEST(TestCanvas, SaveDumpListsEveryDeclaration) {
-    CHAR_DATA_battle::Set_Unit_base_dat();
-    CHAR_DATA_cafe::Set_Worker_base_dat();
-    ITEM_DATA::Ini_ITEM_DATA();
-    DISH_DATA::Ini_Dish_knd_dat();
+    fill_catalogues();
     SAVE_DAT_scr::PLAYER_DAT_0_2_50_T record;
     record.BGM_val = 0.5f;
     record.PLAYER_DAT_0_2_50_T::post_dat.resize(2);
