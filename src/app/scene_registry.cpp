@@ -12,6 +12,7 @@
 #include "story/talk/talk_test.h"
 #include "tools/engine_test_scene.h"
 #include "tools/startup_file_editor/startup_file_editor.h"
+#include "tools/test_canvas/test_canvas.h"
 
 namespace app {
 
@@ -42,6 +43,7 @@ void register_scenes(GameApp& app) {
     world.register_scene("startup-editor", [&app](engine::Scene& scene) {
         tools::build_startup_editor(scene, app.options().input_file);
     });
+    world.register_scene("test-canvas", [](engine::Scene& scene) { tools::build_test_canvas(scene); });
 }
 
 }  // namespace app
