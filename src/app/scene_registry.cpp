@@ -6,6 +6,7 @@
 #include "engine/runner.h"
 #include "engine/scene/world.h"
 #include "gacha_shop/ad_scene.h"
+#include "gacha_shop/gacha_scene.h"
 #include "gacha_shop/shop_scene.h"
 #include "shell/scene_frame.h"
 #include "shell/scene_load.h"
@@ -30,6 +31,8 @@ void register_scenes(GameApp& app) {
                          Scene_Load::SCENE_KND_to_string(Scene_Load::SCENE_KND::AD));
     world.register_scene(Scene_Load::short_name(Scene_Load::SCENE_KND::SHOP), Shop_main::build_shop_scene,
                          Scene_Load::SCENE_KND_to_string(Scene_Load::SCENE_KND::SHOP));
+    world.register_scene(Scene_Load::short_name(Scene_Load::SCENE_KND::GACHA), Gacha_main::build_gacha_scene,
+                         Scene_Load::SCENE_KND_to_string(Scene_Load::SCENE_KND::GACHA));
     shell::register_scenes();
     // The café's save runs only while its scene reports itself set up (Scene_Load::Cafe_ready, set by the café).
     Scene_Load::Save_CAFE = [] { GameManager_CAFE::Save_CAFE(); };

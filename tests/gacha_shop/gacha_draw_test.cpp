@@ -6,6 +6,7 @@
 #include "base/random.h"
 #include "gacha_fixture.h"
 #include "gacha_shop/gacha_draw.h"
+#include "gacha_shop/gacha_scene.h"
 #include "record/common/csv.h"
 #include "record/store.h"
 
@@ -150,4 +151,16 @@ TEST_F(GachaTest, GrantByKind) {
     W none{};
     Gacha_main::Grant_prize(none);
     EXPECT_FALSE(none.change_flag);
+}
+
+TEST_F(GachaTest, RailShowsOpenBannersAndTicketBannersOnlyWhileATicketIsHeld) {
+    set_now(at(2026, 12, 26, 12));
+    EXPECT_TRUE(Gacha_main::Shows_on_rail(*Out_Gacha_dat(GACHA_KND::UNIT_BETA)));
+    EXPECT_FALSE(Gacha_main::Shows_on_rail(*Out_Gacha_dat(GACHA_KND::UNIT_MELON)));
+    const auto xmas = Out_Gacha_dat(GACHA_KND::UNIT_XMAS_TICKET);
+    EXPECT_FALSE(Gacha_main::Shows_on_rail(*xmas));
+    SAVE_DAT_scr::Add_ITEM_NORMAL(ITEM_KND::GACHA_TICKET_UNIT_XMAS, 1);
+    EXPECT_TRUE(Gacha_main::Shows_on_rail(*xmas));
+    set_now(at(2022, 6, 1));
+    EXPECT_TRUE(Gacha_main::Shows_on_rail(*Out_Gacha_dat(GACHA_KND::UNIT_MELON)));
 }
