@@ -2,15 +2,25 @@
 
 #include <algorithm>
 
+#include "engine/widgets/button.h"
+#include "engine/widgets/canvas.h"
 #include "engine/widgets/inspect.h"
+#include "engine/widgets/layout.h"
 
 namespace engine {
 
 Component* Graphic::pointer_target() {
-    // A handler on the same object takes the events; otherwise the graphic itself blocks.
+    // A button on the same object takes the events, else another handler there; layout and grouping components
+    // never do. Without one the graphic itself blocks.
+    for (const auto& c : object().components())
+        if (auto* b = dynamic_cast<Button*>(c.get()); b && c->enabled()) return b;
     for (const auto& c : object().components()) {
-        if (c.get() == this || dynamic_cast<Graphic*>(c.get())) continue;
-        if (c->enabled()) return c.get();
+        Component* x = c.get();
+        if (x == this || !x->enabled() || dynamic_cast<Graphic*>(x)) continue;
+        if (dynamic_cast<Stack*>(x) || dynamic_cast<GridStack*>(x) || dynamic_cast<Anchor*>(x) ||
+            dynamic_cast<Canvas*>(x) || dynamic_cast<Group*>(x) || dynamic_cast<Mask*>(x))
+            continue;
+        return x;
     }
     return this;
 }
