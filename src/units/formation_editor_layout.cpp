@@ -17,6 +17,7 @@ ui::Element page_text(engine::Ref<engine::Text>& f, const std::string& n, float 
             if (auto* t = o.get<engine::Text>()) {
                 t->style().color = theme::text;
                 t->style().vertical = engine::render::VerticalAlign::Top;
+                t->style().line_spacing = 0.72f;
             }
         });
 }
@@ -51,13 +52,13 @@ ui::Element formation_editor() {
         ui::button("入れ替える", theme::primary, {.width = 280.0f})
             .on_tap("Click_Change", [&w] { w.Click_Change(); })
             .into(w.Change_button_obj, "Click_Change")
-            .at(-150.0f, -150.0f)
+            .at(-150.0f, -160.0f)
             .hidden()
             .mount(side);
         ui::button("外す", theme::danger, {.width = 280.0f})
             .on_tap("Click_Remove", [&w] { w.Click_Remove(); })
             .into(w.Remove_button_obj, "Click_Remove")
-            .at(150.0f, -150.0f)
+            .at(150.0f, -160.0f)
             .hidden()
             .mount(side);
 
@@ -71,7 +72,7 @@ ui::Element formation_editor() {
         img.raycast_target = false;
         w.MiniStatus_unit_img = engine::Ref<engine::Image>(&img);
         icon.set_active(false);
-        ui::label(theme::small, "", {.width = 160.0f, .height = 32.0f})
+        ui::label(theme::small, "", {.width = 180.0f, .height = 32.0f})
             .into(w.Name_text, "Name_text")
             .with([](engine::Object& o) {
                 if (auto* t = o.get<engine::Text>()) t->style().color = theme::text;
@@ -88,34 +89,43 @@ ui::Element formation_editor() {
             .at(120.0f, 80.0f)
             .mount(mini);
         auto& st = mini.add_child("MiniStatus_STATUS");
-        st.size = {420.0f, 150.0f};
-        st.position = {80.0f, -30.0f, 0.0f};
+        st.size = {420.0f, 180.0f};
+        st.position = {80.0f, -22.0f, 0.0f};
         ui::label(theme::small, "HP\nMP\n攻撃\n特攻\n防御\n特防\n素早さ",
-                  {.width = 80.0f, .height = 150.0f, .align = HorizontalAlign::Left})
+                  {.width = 80.0f, .height = 180.0f, .align = HorizontalAlign::Left})
             .with([](engine::Object& o) {
-                if (auto* t = o.get<engine::Text>()) t->style().best_fit = true;
+                if (auto* t = o.get<engine::Text>()) {
+                    t->style().vertical = engine::render::VerticalAlign::Top;
+                    t->style().line_spacing = 0.72f;
+                }
             })
-            .at(-160.0f, 0.0f)
+            .at(-180.0f, 0.0f)
             .mount(st);
-        page_text(w.STATUS_text_01, "STATUS_text_01", 110.0f, 150.0f).at(-50.0f, 0.0f).mount(st);
+        page_text(w.STATUS_text_01, "STATUS_text_01", 110.0f, 180.0f).at(-50.0f, 0.0f).mount(st);
         ui::label(theme::small, "会心\n回避\n運\n移動",
-                  {.width = 80.0f, .height = 150.0f, .align = HorizontalAlign::Left})
+                  {.width = 80.0f, .height = 180.0f, .align = HorizontalAlign::Left})
+            .with([](engine::Object& o) {
+                if (auto* t = o.get<engine::Text>()) {
+                    t->style().vertical = engine::render::VerticalAlign::Top;
+                    t->style().line_spacing = 0.72f;
+                }
+            })
             .at(60.0f, 0.0f)
             .mount(st);
-        page_text(w.STATUS_text_02, "STATUS_text_02", 100.0f, 150.0f).at(160.0f, 0.0f).mount(st);
+        page_text(w.STATUS_text_02, "STATUS_text_02", 100.0f, 180.0f).at(180.0f, 0.0f).mount(st);
         w.MiniStatus_STATUS = engine::Ref<engine::Object>(&st);
         auto& ab = mini.add_child("MiniStatus_ABILITY");
-        ab.size = {420.0f, 150.0f};
-        ab.position = {80.0f, -30.0f, 0.0f};
-        page_text(w.ABILITY_text, "ABILITY_text", 400.0f, 150.0f).mount(ab);
+        ab.size = {420.0f, 180.0f};
+        ab.position = {80.0f, -22.0f, 0.0f};
+        page_text(w.ABILITY_text, "ABILITY_text", 400.0f, 180.0f).mount(ab);
         w.MiniStatus_ABILITY = engine::Ref<engine::Object>(&ab);
         ab.set_active(false);
         auto& rs = mini.add_child("MiniStatus_RESIST");
-        rs.size = {420.0f, 150.0f};
-        rs.position = {80.0f, -30.0f, 0.0f};
-        page_text(w.ELEMENT_text, "ELEMENT_text", 136.0f, 150.0f).at(-140.0f, 0.0f).mount(rs);
-        page_text(w.BUFF_text_01, "BUFF_text_01", 136.0f, 150.0f).at(0.0f, 0.0f).mount(rs);
-        page_text(w.BUFF_text_02, "BUFF_text_02", 136.0f, 150.0f).at(140.0f, 0.0f).mount(rs);
+        rs.size = {420.0f, 180.0f};
+        rs.position = {80.0f, -22.0f, 0.0f};
+        page_text(w.ELEMENT_text, "ELEMENT_text", 136.0f, 180.0f).at(-140.0f, 0.0f).mount(rs);
+        page_text(w.BUFF_text_01, "BUFF_text_01", 136.0f, 180.0f).at(0.0f, 0.0f).mount(rs);
+        page_text(w.BUFF_text_02, "BUFF_text_02", 136.0f, 180.0f).at(140.0f, 0.0f).mount(rs);
         w.MiniStatus_RESIST = engine::Ref<engine::Object>(&rs);
         rs.set_active(false);
 

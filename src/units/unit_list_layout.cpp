@@ -69,7 +69,7 @@ ui::Element unit_list(UnitListOptions opt) {
                         .with([&l](engine::Object& o) {
                             l.Order_text = engine::Ref<engine::Text>(o.get_in_children<engine::Text>(true));
                             auto& arrow = o.add_child("Order_Arrow_obj");
-                            arrow.size = {24.0f, 24.0f};
+                            arrow.size = {32.0f, 32.0f};
                             arrow.position = {56.0f, 0.0f, 0.0f};
                             arrow.add<engine::Text>("▲", theme::style({22, theme::muted})).raycast_target = false;
                             l.Order_Arrow_obj = engine::Ref<engine::Object>(&arrow);
