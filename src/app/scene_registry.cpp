@@ -6,11 +6,14 @@
 #include "engine/runner.h"
 #include "engine/scene/world.h"
 #include "gacha_shop/ad_scene.h"
+#include "gacha_shop/shop_scene.h"
 #include "shell/scene_frame.h"
 #include "shell/scene_load.h"
 #include "story/talk/talk_test.h"
+#include "tools/animation_bench/animation_bench.h"
 #include "tools/engine_test_scene.h"
 #include "tools/startup_file_editor/startup_file_editor.h"
+#include "tools/test_canvas/test_canvas.h"
 
 namespace app {
 
@@ -25,6 +28,8 @@ void register_scenes(GameApp& app) {
     // Screens written so far replace the shell's placeholders of their kinds.
     world.register_scene(Scene_Load::short_name(Scene_Load::SCENE_KND::AD), gacha_shop::build_ad_scene,
                          Scene_Load::SCENE_KND_to_string(Scene_Load::SCENE_KND::AD));
+    world.register_scene(Scene_Load::short_name(Scene_Load::SCENE_KND::SHOP), Shop_main::build_shop_scene,
+                         Scene_Load::SCENE_KND_to_string(Scene_Load::SCENE_KND::SHOP));
     shell::register_scenes();
     // The café's save runs only while its scene reports itself set up (Scene_Load::Cafe_ready, set by the café).
     Scene_Load::Save_CAFE = [] { GameManager_CAFE::Save_CAFE(); };
@@ -39,6 +44,10 @@ void register_scenes(GameApp& app) {
     world.register_scene("startup-editor", [&app](engine::Scene& scene) {
         tools::build_startup_editor(scene, app.options().input_file);
     });
+    world.register_scene("animation-bench", [&app](engine::Scene& scene) {
+        tools::build_animation_bench(scene, app.options().input_file);
+    });
+    world.register_scene("test-canvas", [](engine::Scene& scene) { tools::build_test_canvas(scene); });
 }
 
 }  // namespace app

@@ -1,15 +1,14 @@
 #include "tools/startup_file_editor/startup_document.h"
 
 #include <gtest/gtest.h>
+
 #include <unistd.h>
+#include "catalogues.h"
 
 #include <filesystem>
 
 #include "base/files.h"
 #include "base/log.h"
-#include "catalog/items/dish_catalog.h"
-#include "catalog/items/item_catalog.h"
-#include "catalog/units/unit_catalog.h"
 #include "catalog/units/worker_catalog.h"
 #include "record/common/game_define.h"
 #include "record/game_clock.h"
@@ -22,14 +21,7 @@ namespace {
 class StartupDocumentTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        static bool filled = false;
-        if (!filled) {
-            CHAR_DATA_battle::Set_Unit_base_dat();
-            CHAR_DATA_cafe::Set_Worker_base_dat();
-            ITEM_DATA::Ini_ITEM_DATA();
-            DISH_DATA::Ini_Dish_knd_dat();
-            filled = true;
-        }
+        fill_catalogues();
         now = *base::DateTime::from_civil(2026, 3, 5, 14, 30, 0);
         const auto t = now;
         record::clock::set_local_now_source([t] { return t; });

@@ -36,7 +36,7 @@ const CHAR_DATA_talk::Talk_Char_dat_T* record_of(CHAR_DATA_talk::TALK_CHAR_KND k
     return it == cast.end() ? nullptr : &it->second;
 }
 
-// The halo behind a stand: a coloured mat round a picture card, a soft capsule behind a figure.
+// The halo behind a stand: a coloured mat round a picture card, a soft round glow behind a figure's head.
 void fit_halo(engine::Image& halo, glm::vec2 picture, bool card) {
     auto& o = halo.object();
     if (card) {
@@ -45,10 +45,10 @@ void fit_halo(engine::Image& halo, glm::vec2 picture, bool card) {
         halo.corner_radius = 20.0f;
         halo.tint = WHITE;
     } else {
-        o.size = {picture.x * 0.62f, picture.y * 0.84f};
-        o.position = {0.0f, -picture.y * 0.03f, 0.0f};
+        o.size = glm::vec2(picture.x * 0.78f);
+        o.position = {0.0f, picture.y * 0.2f, 0.0f};
         halo.corner_radius = o.size.x / 2.0f;
-        halo.tint = WHITE.with_alpha(0.45f);
+        halo.tint = WHITE.with_alpha(0.4f);
     }
 }
 

@@ -195,8 +195,8 @@ Talk_main& build_talk_player(engine::Object& parent) {
         .mount(root);
 
     auto& warning = root.add_child("Warning_Window", false);
-    warning.size = {1600.0f, 900.0f};
-    warning.add<ui::Dimmer>();
+    // Dims the stage and takes every tap while the skip dialog is open.
+    shape(warning, {1600.0f, 900.0f}, theme::dim, 0.0f).raycast_target = true;
     t.Warning_Window = ref(warning);
     skip_dialog(t).into(t.Skip_Window, "Skip_Window").hidden().mount(root);
     return t;

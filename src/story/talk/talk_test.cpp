@@ -48,25 +48,38 @@ void TalkTest::Click_Next() {
     show_name();
 }
 
-void TalkTest::Click_Play() {
-    if (!talk || talk->Talk_flag) return;
-    std::string name = Script_input ? Script_input->text() : std::string();
-    if (name.empty() && !scripts.empty()) name = scripts.at(static_cast<std::size_t>(index));
-    stop_all_routines();
-    start_routine(play(name));
-}
+namespace {
 
-engine::Routine TalkTest::play(std::string name) {
-    const std::string path = node_of_script(name);
-    if (!path.empty()) STORY_DAT::Story_now_path = path;
+// What a battle at the script's node would have loaded for it: the pictures, the node's music and the common sounds.
+std::vector<std::string> assets_for(const std::string& name, const std::string& path) {
     std::vector<std::string> list = Talk_main::Check_Talk_Resource(name);
     list.insert(list.end(), talk::stage_pictures().begin(), talk::stage_pictures().end());
     if (!path.empty())
         for (auto k : STORY_DAT::Story_tree().at(path)->bgm_knd) list.push_back(BGM_control::address(k));
-    for (const auto& a : SE_control::Get_SE_path_COMMON()) list.push_back(a);
+    const auto sounds = SE_control::Get_SE_path_COMMON();
+    list.insert(list.end(), sounds.begin(), sounds.end());
+    return list;
+}
+
+}  // namespace
+
+void TalkTest::Click_Play() {
+    if (!talk || talk->Talk_flag) return;
+    std::string name = Script_input ? Script_input->text() : std::string();
+    if (name.empty() && !scripts.empty()) name = scripts.at(static_cast<std::size_t>(index));
+    if (Script_input) Script_input->text("");
+    const std::string path = node_of_script(name);
+    if (!path.empty()) STORY_DAT::Story_now_path = path;
+    pending_list_ = assets_for(name, path);
+    Load_Asset::LOAD_ADDRESS(pending_list_);
+    pending_ = name.empty() ? std::string(" ") : name;
     if (Status_text) Status_text->text("読み込み中…");
-    Load_Asset::LOAD_ADDRESS(list);
-    co_await engine::wait_until([list] { return Load_Asset::Check_Load_Finish_ADDRESS(list); });
+}
+
+void TalkTest::update() {
+    if (pending_.empty() || !Load_Asset::Check_Load_Finish_ADDRESS(pending_list_)) return;
+    const std::string name = std::move(pending_);
+    pending_.clear();
     // As before a battle: the opening talk starts in silence.
     BGM_control::Stop_BGM();
     engine::Ref<engine::Text> status = Status_text;
@@ -76,7 +89,7 @@ engine::Routine TalkTest::play(std::string name) {
         if (picker) picker->set_active(true);
     });
     if (playing && Picker) Picker->set_active(false);
-    if (Status_text) Status_text->text(playing ? "再生中：" + name : "会話データがありません：" + name);
+    if (Status_text) Status_text->text((playing ? "再生中：" : "会話データがありません：") + name);
 }
 
 }  // namespace story

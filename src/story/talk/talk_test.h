@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/scene/object.h"
-#include "engine/scene/routine.h"
 #include "engine/scene/scene.h"
 #include "engine/widgets/text.h"
 #include "engine/widgets/text_input.h"
@@ -34,9 +33,11 @@ public:
     void Click_Prev();
     void Click_Next();
     void Click_Play();
+    void update() override;
 
 private:
-    engine::Routine play(std::string name);
+    std::string pending_;  // the script waiting for its assets
+    std::vector<std::string> pending_list_;
     void show_name();
 };
 

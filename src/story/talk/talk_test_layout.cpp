@@ -45,7 +45,6 @@ void build_talk_test(engine::Scene& scene) {
         .mount(root);
 
     tool.talk = &build_talk_player(root);
-    shell::add_scene_frame(scene);
 }
 
 }  // namespace story
