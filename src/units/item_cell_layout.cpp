@@ -50,18 +50,19 @@ ui::Element item_cell() {
                     [](engine::Object& p, const std::string& n) -> engine::Object& {
                         auto& o = p.add_child(n);
                         o.size = {ICON, ICON};
+                        // An amber disc just larger than the mask, drawn under it: a ring around the icon.
+                        o.size = {ICON + 12.0f, ICON + 12.0f};
                         auto& ring = o.add<engine::Image>();
-                        ring.color = theme::Color{0, 0, 0, 0};
-                        ring.corner_radius = ICON / 2.0f;
-                        ring.outline_width = 6.0f;
-                        ring.outline = theme::amber;
+                        ring.color = theme::amber;
+                        ring.corner_radius = ICON / 2.0f + 6.0f;
                         ring.raycast_target = false;
                         return o;
                     })
             .at(0.0f, icon_y)
             .into(c.DISC_frame, "DISC_frame")
             .hidden()
-            .mount(cell);
+            .mount(cell)
+            .set_sibling_index(0);
         ui::label(theme::value, "", {.width = 96.0f, .height = 32.0f, .align = engine::render::HorizontalAlign::Right})
             .at(CELL_W / 2.0f - 56.0f, icon_y - ICON / 2.0f + 20.0f)
             .into(c.Item_Num_text, "Item_Num_text")

@@ -128,15 +128,15 @@ ui::Element unit_cell() {
 
         ui::badge().at(W / 2.0f - 20.0f, H / 2.0f - 20.0f).into(c.Notice_icon, "Notice_icon").hidden().mount(cell);
 
-        // Selection: a white ring over the whole cell.
+        // Selection: a light plate just larger than the cell, drawn first of the children, so that it shows as a
+        // ring in place of the rank's frame.
         auto& sel = cell.add_child("Sel_img");
-        sel.size = {W + 8.0f, H + 8.0f};
+        sel.size = {W + 12.0f, H + 12.0f};
         auto& ring = sel.add<engine::Image>();
-        ring.color = theme::Color{0, 0, 0, 0};
+        ring.color = theme::text;
         ring.corner_radius = 20.0f;
-        ring.outline_width = 6.0f;
-        ring.outline = theme::text;
         ring.raycast_target = false;
+        sel.set_sibling_index(0);
         c.Sel_img = engine::Ref<engine::Object>(&sel);
         sel.set_active(false);
 

@@ -110,6 +110,12 @@ private:
 };
 
 namespace units {
+struct UnitListOptions {
+    float width = 1560.0f;  // the window; the grid is 80 narrower
+    float x = 0.0f;         // the window's centre from the screen's centre
+    bool return_button = true;
+    bool dim = true;  // dims and blocks the whole screen behind it
+};
 // The list window (1600 × 900 host, hidden until opened); into() finds the component.
-ui::Element unit_list();
+ui::Element unit_list(UnitListOptions o = {});
 }  // namespace units

@@ -37,26 +37,28 @@ std::string strip(const std::string& name) {
 
 }  // namespace
 
-ui::Element unit_list() {
+ui::Element unit_list(UnitListOptions opt) {
     return Element(
-        "UNITLIST_base", [](engine::Object& parent, const std::string& name) -> engine::Object& {
+        "UNITLIST_base", [opt](engine::Object& parent, const std::string& name) -> engine::Object& {
             auto& host = parent.add_child(name);
             host.size = {1600.0f, 900.0f};
             auto& canvas = host.add<engine::Canvas>("UI", 60);
             (void)canvas;
-            host.add<ui::Dimmer>();
+            if (opt.dim) host.add<ui::Dimmer>();
             auto& l = host.add<UNITLIST_base>();
             UNITLIST_base::Active_list = engine::Ref<UNITLIST_base>(&l);
 
             // The window over the whole screen, under the top bar.
-            auto& win = ui::plate(1560.0f, 860.0f, theme::panel).named("Window").at(0.0f, 0.0f).mount(host);
+            auto& win = ui::plate(opt.width, 860.0f, theme::panel).named("Window").at(opt.x, 0.0f).mount(host);
             l.Window_obj = engine::Ref<engine::Object>(&win);
 
             ui::row({.gap = 16.0f},
                     ui::button("戻る", theme::quiet, {.width = 160.0f})
-                        .on_tap("Click_Cancel_Button", [&l] { l.Click_Cancel_Button(); }),
+                        .on_tap("Click_Cancel_Button", [&l] { l.Click_Cancel_Button(); })
+                        .with([opt](engine::Object& o) { o.set_active(opt.return_button); }),
                     ui::label(theme::title, "ユニット一覧",
-                              {.width = 360.0f, .height = 64.0f, .align = engine::render::HorizontalAlign::Left}),
+                              {.width = 360.0f, .height = 64.0f, .align = engine::render::HorizontalAlign::Left})
+                        .with([opt](engine::Object& o) { o.set_active(opt.return_button); }),
                     ui::button("ランク", theme::quiet, {.width = 200.0f})
                         .on_tap("Click_Sort", [&l] { l.Click_Sort(); })
                         .with([&l](engine::Object& o) {
@@ -67,7 +69,7 @@ ui::Element unit_list() {
                         .with([&l](engine::Object& o) {
                             l.Order_text = engine::Ref<engine::Text>(o.get_in_children<engine::Text>(true));
                             auto& arrow = o.add_child("Order_Arrow_obj");
-                            arrow.size = {24.0f, 24.0f};
+                            arrow.size = {32.0f, 32.0f};
                             arrow.position = {56.0f, 0.0f, 0.0f};
                             arrow.add<engine::Text>("▲", theme::style({22, theme::muted})).raycast_target = false;
                             l.Order_Arrow_obj = engine::Ref<engine::Object>(&arrow);
@@ -83,7 +85,8 @@ ui::Element unit_list() {
                 .anchor({0.5f, 1.0f}, {0.0f, -48.0f})
                 .mount(win);
 
-            ui::scroll(1480.0f, 720.0f, ui::group(1480.0f, 720.0f).named("Scroll_Content").into(l.Scroll_Content))
+            ui::scroll(opt.width - 80.0f, 720.0f,
+                       ui::group(opt.width - 80.0f, 720.0f).named("Scroll_Content").into(l.Scroll_Content))
                 .into(l.Scroll_View, "Scroll_View")
                 .anchor({0.5f, 0.0f}, {0.0f, 16.0f + 360.0f})
                 .mount(win);

@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include "app/catalogue_fill.h"
+#include "engine/scene/world.h"
+#include "record/store.h"
+#include "record/store_life.h"
+#include "units/formation_editor.h"
+#include "units/formation_links.h"
+#include "units/formation_sets.h"
+
+namespace {
+
+using GAME_DATA::BATTLE_MAMBER;
+using UK = CHAR_DATA_battle::UNIT_KND;
+namespace fl = formation_links;
+
+struct EditorTest : ::testing::Test {
+    Unit_Formation_Window* w = nullptr;
+    void SetUp() override {
+        engine::World::get().reset();
+        app::fill_catalogues();
+        SAVE_DAT_scr::link_catalogues();
+        SAVE_DAT_scr::Create_Records();
+        SAVE_DAT_scr::UNIT_DAT(UK::RURIRUZA_ZE)->get_flag = true;
+        SAVE_DAT_scr::Add_Unit(UK::YOUSEI_SLASH, 1);
+        unit_sort::choice = {};
+        engine::World::get().register_scene("A", [this](engine::Scene& s) {
+            auto& root = s.add("Canvas");
+            root.size = {1600.0f, 900.0f};
+            engine::Ref<Unit_Formation_Window> ref;
+            units::formation_editor().into(ref).mount(root);
+            w = ref.get();
+        });
+        engine::World::get().load_scene("A");
+        frame();
+    }
+    static void frame() { engine::World::get().frame(1.0 / 60); }
+    Common_Unit_button& list_cell(UK k) {
+        for (auto& c : w->UnitList_obj->unit_frame_list)
+            if (c->Unit_knd == k) return *c;
+        throw std::runtime_error("no cell");
+    }
+    std::vector<UK>& set() {
+        return SAVE_DAT_scr::UNIT_FORMATION(BATTLE_MAMBER::MAMBER_02)
+            ->at(static_cast<std::size_t>(SAVE_DAT_scr::out_SEL_UNIT_FROMATION(BATTLE_MAMBER::MAMBER_02)))
+            ->Unit_knd;
+    }
+};
+
+TEST_F(EditorTest, ChangeMarksTheUnitPlacedAndRemoveKeepsTheLastUnit) {
+    SAVE_DAT_scr::set_SEL_UNIT_FROMATION(BATTLE_MAMBER::MAMBER_02, 9);
+    Unit_Formation_Window::SetUp(BATTLE_MAMBER::MAMBER_02);
+    frame();
+    EXPECT_EQ(w->Formation_Name_text->text(), "ダブル編成＿09");
+    EXPECT_EQ(list_cell(UK::RURIRUZA_ZE).EX_sel_text->text(), "編成済み");
+    w->Click_Change();  // nothing selected: nothing happens
+    EXPECT_EQ(set(), (std::vector<UK>{UK::RURIRUZA_ZE, UK::None}));
+
+    fl::Formation_obj_list.at(1)->Click();
+    list_cell(UK::YOUSEI_SLASH).Click();
+    frame();
+    EXPECT_TRUE(w->Change_button_obj->active_self());
+    EXPECT_EQ(fl::Ministatus_unit_knd, UK::YOUSEI_SLASH);
+    w->Click_Change();
+    frame();
+    EXPECT_EQ(set(), (std::vector<UK>{UK::RURIRUZA_ZE, UK::YOUSEI_SLASH}));
+    EXPECT_TRUE(list_cell(UK::YOUSEI_SLASH).EXSel_flag());
+
+    fl::Formation_obj_list.at(0)->Click();
+    frame();
+    EXPECT_TRUE(w->Remove_button_obj->active_self());
+    w->Click_Remove();
+    frame();
+    EXPECT_EQ(set(), (std::vector<UK>{UK::None, UK::YOUSEI_SLASH}));
+    EXPECT_FALSE(list_cell(UK::RURIRUZA_ZE).EXSel_flag());
+    fl::Formation_obj_list.at(1)->Click();
+    w->Click_Remove();  // the last unit stays
+    EXPECT_EQ(set(), (std::vector<UK>{UK::None, UK::YOUSEI_SLASH}));
+    EXPECT_EQ(SAVE_DAT_scr::out_SEL_UNIT_FROMATION(BATTLE_MAMBER::MAMBER_02), 9);
+
+    Assem_Formation_screen::Window_End_flag = false;
+    w->Click_Cancel();
+    EXPECT_TRUE(Assem_Formation_screen::Window_End_flag);
+    EXPECT_FALSE(w->object().active_self());
+}
+
+TEST(MiniStatus, ResistanceHasEightClassesOnly) {
+    struct Case {
+        float v;
+        const char* word;
+    };
+    const Case cases[] = {{9999999.0f, "完全無効"}, {99999.0f, "反射"}, {999999.0f, "吸収"},
+                          {0.0f, "通常"},           {-60.0f, "弱点"},   {50.0f, "耐性"},
+                          {120.0f, "無効"},         {75.0f, "異常"},    {25.0f, "異常"}};
+    for (const auto& c : cases) EXPECT_NE(units::mini_resist_line("火", c.v).find(c.word), std::string::npos) << c.v;
+}
+
+}  // namespace
