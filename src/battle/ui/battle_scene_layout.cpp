@@ -7,10 +7,13 @@
 #include "base/text_format.h"
 #include "battle/ui/battle_scene.h"
 #include "battle/ui/battle_stage.h"
+#include "battle/ui/result_rules.h"
 #include "catalog/spells/spell_records.h"
 #include "catalog/units/unit_catalog.h"
+#include "engine/scene/time.h"
 #include "engine/widgets/button.h"
 #include "record/common/game_define.h"
+#include "record/store.h"
 #include "shell/bgm_control.h"
 #include "shell/scene_frame.h"
 #include "shell/scene_load.h"
@@ -137,7 +140,7 @@ void BattleStage::build_interface(engine::Object& root) {
         {.title = "バトル結果", .width = 960},
         ui::column(
             {.gap = 24}, ui::label(theme::title, "").into(Result_title, "Result_title"),
-            ui::label(theme::body, "", {.width = 880, .height = 160}).into(Result_body, "Result_body"),
+            ui::label(theme::body, "", {.width = 880, .height = 260}).into(Result_body, "Result_body"),
             ui::row(
                 {.gap = 24},
                 ui::button("再戦", theme::primary).on_tap("Click_Retry", [this] { Click_Retry(); }).into(Retry_button),
@@ -283,15 +286,26 @@ void BattleStage::Click_Speed() {
 void BattleStage::open_result(Battle& b) {
     result_shown = true;
     show_action_panel(false);
-    const bool won = b.Battle_end_knd == Battle::BATTLE_END_KND::VICTORY;
-    if (Result_title) Result_title->text(won ? "<color=#f5b843>かち</color>" : "<color=#ef6555>まけ</color>");
-    if (Result_body)
-        Result_body->text(base::cformat("{0}\n{1}ターンで{2}", b.stage().name, b.Turn_now_num,
-                                        won ? "STAGE CLEAR!!" : "STAGE FAILED..."));
+    // The core calls this once per outcome, so the winnings are paid once.
+    const auto paid = battle_result::settle(b);
+    if (Result_title) Result_title->text(paid.victory ? "<color=#f5b843>かち</color>" : "<color=#ef6555>まけ</color>");
+    std::string body = paid.title + base::cformat("\nターン数：{0}", b.Turn_now_num);
+    if (paid.victory)
+        body += base::cformat("\nバトルマネー <color=#f5b843>+{0}</color>　EXP <color=#f5b843>+{1}</color>",
+                              base::thousands(paid.money), base::thousands(paid.exp));
+    std::int32_t cleared = 0;
+    for (bool c : paid.missions_cleared) cleared += c ? 1 : 0;
+    if (cleared > 0) body += base::cformat("\nミッション達成：{0}", cleared);
+    body += base::cformat("\nスタミナ：{0}/{1}", SAVE_DAT_scr::NOW_STAMINA(), SAVE_DAT_scr::MAX_STAMINA());
+    if (Result_body) Result_body->text(body);
+    retry_sealed = paid.challenge_sealed;
+    if (Retry_text) Retry_text->text(retry_sealed ? "挑戦回数が\n残っていません" : "再戦");
+    engine::time::scale(1.0f);
     if (Result_window) Result_window->set_active(true);
 }
 
 void BattleStage::Click_Retry() {
+    if (retry_sealed) return;
     SE_control::Start_SE(SE_control::SE_KND::SELECT_01, -1.0f, 1.0f);
     SceneChanger::Changer_Scene(Scene_Load::SCENE_KND::BATTLE);
 }

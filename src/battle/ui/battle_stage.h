@@ -75,6 +75,8 @@ public:
     engine::Ref<engine::Text> Result_title;
     engine::Ref<engine::Text> Result_body;
     engine::Ref<engine::Object> Retry_button;
+    engine::Ref<engine::Text> Retry_text;
+    bool retry_sealed = false;
 
     Unit* panel_unit = nullptr;
     bool panel_shown = false;
