@@ -87,9 +87,13 @@ void register_battle_assets() {
     Load_Asset::Battle_address_list = battle_asset_list;
 }
 
-void BattleStage::create_battle() {
+std::unique_ptr<Battle> BattleStage::story_battle(BattleView* view) {
     ensure_story_node();
-    battle = Battle::from_story(this);
+    return Battle::from_story(view);
+}
+
+void BattleStage::adopt_battle(std::unique_ptr<Battle> made) {
+    battle = std::move(made);
 }
 
 void BattleStage::build_field(engine::Scene& scene) {
@@ -135,7 +139,13 @@ void BattleStage::build_field(engine::Scene& scene) {
         auto& body = o.add_child("Body");
         body.scale = {u->Enemy_flag() ? -s : s, s, s};
         v.loader = std::make_unique<Loading_Model_T>();
-        v.loader->Set_Battle_Unit(u->char_app_knd(), 1.0f, body, "UNIT");
+        try {
+            v.loader->Set_Battle_Unit(u->char_app_knd(), 1.0f, body, "UNIT");
+        } catch (const std::exception& e) {
+            // Without its model the unit keeps the stand-in figure; the battle goes on.
+            base::log::errorf("battle: no model for {0}: {1}", u->object_name(), e.what());
+            v.loader.reset();
+        }
         // A stand-in figure until the model arrives.
         auto& stand = o.add_child("Stand_in");
         stand.position = {0, 2.2f, 0};

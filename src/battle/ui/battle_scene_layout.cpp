@@ -315,11 +315,11 @@ void BattleStage::Click_Stage_Select() {
     SceneChanger::Changer_Scene(Scene_Load::SCENE_KND::STORY);
 }
 
-void build_battle_scene(engine::Scene& scene) {
+void build_battle_scene_with(engine::Scene& scene, const std::function<std::unique_ptr<Battle>(BattleView*)>& make) {
     auto& root = shell::ui_root(scene);
     auto& stage = root.add<BattleStage>();
     try {
-        stage.create_battle();
+        stage.adopt_battle(make(&stage));
     } catch (const std::exception& e) {
         base::log::errorf("battle cannot start: {}", e.what());
     }
@@ -328,6 +328,10 @@ void build_battle_scene(engine::Scene& scene) {
         stage.build_interface(root);
     }
     shell::add_scene_frame(scene);
+}
+
+void build_battle_scene(engine::Scene& scene) {
+    build_battle_scene_with(scene, BattleStage::story_battle);
 }
 
 }  // namespace battle_ui

@@ -85,7 +85,9 @@ public:
     std::int32_t phase_frames = 0;
     std::int32_t shown_turn = 0;
 
-    void create_battle();
+    // The battle of the current story node (the tree's first stage when none is chosen).
+    static std::unique_ptr<Battle> story_battle(BattleView* view);
+    void adopt_battle(std::unique_ptr<Battle> made);
     void build_field(engine::Scene& scene);
     void build_scenery(engine::Object& field);
     void build_interface(engine::Object& root);
