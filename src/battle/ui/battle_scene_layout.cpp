@@ -300,8 +300,29 @@ void BattleStage::open_result(Battle& b) {
     if (Result_body) Result_body->text(body);
     retry_sealed = paid.challenge_sealed;
     if (Retry_text) Retry_text->text(retry_sealed ? "挑戦回数が\n残っていません" : "再戦");
+    // The in-place retry: once, after a defeat, for gems; it goes on from the start cells with the next turn.
+    const bool offer = b.retry_possible();
+    if (Continue_window) Continue_window->set_active(offer);
+    if (Continue_text && offer)
+        Continue_text->text(
+            base::cformat("その場で再挑戦\n墨石：{0} → {1}", SAVE_DAT_scr::GEM(), SAVE_DAT_scr::GEM() - RETRY_GEMS));
     engine::time::scale(1.0f);
     if (Result_window) Result_window->set_active(true);
+}
+
+void BattleStage::Click_Continue() {
+    if (!battle || !battle->retry_possible()) return;
+    if (SAVE_DAT_scr::GEM() < RETRY_GEMS) {
+        if (Continue_text) Continue_text->text("<color=#ef6555>墨石が足りません</color>");
+        SE_control::Start_SE(SE_control::SE_KND::CANCEL_02, -1.0f, 1.0f);
+        return;
+    }
+    // Paid now; it reaches the save file with the next result.
+    SAVE_DAT_scr::GEM(std::int64_t{SAVE_DAT_scr::GEM()} - RETRY_GEMS);
+    SE_control::Start_SE(SE_control::SE_KND::SELECT_01, -1.0f, 1.0f);
+    battle->request_retry();
+    result_shown = false;
+    if (Result_window) Result_window->set_active(false);
 }
 
 void BattleStage::Click_Retry() {

@@ -76,6 +76,9 @@ public:
     engine::Ref<engine::Text> Result_body;
     engine::Ref<engine::Object> Retry_button;
     engine::Ref<engine::Text> Retry_text;
+    engine::Ref<engine::Object> Continue_window;
+    engine::Ref<engine::Text> Continue_text;
+    static constexpr std::int32_t RETRY_GEMS = 100;
     bool retry_sealed = false;
 
     Unit* panel_unit = nullptr;
@@ -103,6 +106,7 @@ public:
     void Click_Auto();
     void Click_Speed();
     void Click_Retry();
+    void Click_Continue();
     void Click_Stage_Select();
 
     // BattleView.
