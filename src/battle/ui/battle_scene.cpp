@@ -10,6 +10,7 @@
 #include "battle/ui/battle_stage.h"
 #include "catalog/spells/spell_records.h"
 #include "catalog/units/unit_catalog.h"
+#include "engine/input/pointer.h"
 #include "engine/scene/time.h"
 #include "engine/widgets/canvas.h"
 #include "engine/world/sprite_renderer.h"
@@ -127,6 +128,8 @@ void BattleStage::build_field(engine::Scene& scene) {
             shape.size = {GRID_CELL_SIZE, GRID_CELL_SIZE};
             shape.view = engine::world::View::Perspective;
             shape.on_click = [this, x, y] { Click_Cell(x, y); };
+            shape.drags = true;
+            shape.on_event = [this](const engine::PointerEvent& e) { drag_camera(e); };
             cells.push_back({engine::Ref<engine::Object>(&c), engine::Ref<engine::GroundQuad>(&q), {x, y}});
         }
 
@@ -218,6 +221,15 @@ void BattleStage::build_scenery(engine::Object& field) {
             mq.color = engine::render::Color::rgb(0x2f4a4f);
             mq.sorting.order = -60;
         }
+    // The meadow takes drags too, so the view moves wherever the pointer is on the ground.
+    auto& catcher = field.add_child("Field_drag");
+    catcher.position = {0, -0.3f, 40};
+    auto& cs = catcher.add<engine::WorldShape>();
+    cs.plane = engine::WorldShape::Plane::Ground;
+    cs.size = {300.0f, 160.0f};
+    cs.view = engine::world::View::Perspective;
+    cs.drags = true;
+    cs.on_event = [this](const engine::PointerEvent& e) { drag_camera(e); };
     for (int i = 0; i < 8; ++i) {
         const float x = (i % 2 ? 1.0f : -1.0f) * (48.0f + 14.0f * static_cast<float>(i / 2));
         const float z = 22.0f + 11.0f * static_cast<float>(i / 2);
@@ -245,6 +257,8 @@ void BattleStage::update() {
         if (v.loader) v.loader->Loading_Calc();
     sync_cells();
     sync_units();
+    if (const float w = engine::pointer::free_wheel(); w != 0.0f && !result_shown)
+        cam_range_target = base::limit(cam_range_target - 5.0f * w, 8.0f, 150.0f);
     sync_camera();
     sync_hud();
 }
@@ -329,6 +343,13 @@ void BattleStage::sync_camera() {
     const float p = cam_pitch * 3.14159265f / 180.0f;
     camera->pitch = cam_pitch;
     camera_obj->position = cam_focus + glm::vec3(0.0f, cam_range * std::sin(p), -cam_range * std::cos(p));
+}
+
+void BattleStage::drag_camera(const engine::PointerEvent& e) {
+    if (e.kind != engine::PointerEvent::Kind::Drag || result_shown) return;
+    // 50 screen pixels move the focus one unit.
+    glm::vec3 p = cam_focus_target - glm::vec3(e.delta.x / 50.0f, 0.0f, e.delta.y / 50.0f);
+    focus(p, 0.0f, cam_range_target, true);
 }
 
 void BattleStage::focus(glm::vec3 point, float seconds, float range, bool limits) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "battle/core/battle.h"
+#include "engine/input/pointer.h"
 #include "engine/scene/object.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/canvas.h"
@@ -135,6 +136,7 @@ private:
     void sync_camera();
     void sync_hud();
     void redraw_panel();
+    void drag_camera(const engine::PointerEvent& e);
     void focus(glm::vec3 point, float seconds, float range, bool limits);
     void add_pop(const std::string& text, glm::vec3 point, engine::render::Color colour);
     void tick_pops();
