@@ -78,17 +78,25 @@ void BattleStage::build_interface(engine::Object& root) {
     auto portrait = [this, &root](Unit* u, int row) {
         const bool enemy = u->Enemy_flag();
         engine::Ref<engine::Text> t;
-        ui::panel({.width = 240, .height = 82, .fill = theme::panel, .padding = 8, .blocks = false},
-                  ui::label(theme::small, unit_name(*u), {.width = 224, .height = 64}).into(t))
+        engine::Ref<engine::Image> hp, mp;
+        ui::panel({.width = 260, .height = 82, .fill = theme::panel, .padding = 8, .blocks = false},
+                  ui::column({.gap = 4, .cross = engine::Align::Start},
+                             ui::label(theme::small, unit_name(*u), {.width = 244, .height = 40}).into(t),
+                             ui::gauge(236, 12, enemy ? theme::coral : theme::jade).into(hp),
+                             ui::gauge(236, 10, theme::sky).into(mp)))
             .named(base::cformat("{0}_Button_{1}", enemy ? "E" : "F", row))
-            .anchor({enemy ? 1.0f : 0.0f, 1.0f}, {enemy ? -128.0f : 128.0f, -49.0f - 90.0f * row})
+            .anchor({enemy ? 1.0f : 0.0f, 1.0f}, {enemy ? -138.0f : 138.0f, -49.0f - 90.0f * row})
             .mount(root);
         portrait_texts.push_back(t);
+        portrait_fills.push_back(hp);
+        portrait_fills.push_back(mp);
     };
     int fr = 0, er = 0;
     for (auto& v : units) {
         if (v.unit->Enemy_flag() ? er >= 6 : fr >= 6) {
             portrait_texts.emplace_back();
+            portrait_fills.emplace_back();
+            portrait_fills.emplace_back();
             continue;
         }
         portrait(v.unit, v.unit->Enemy_flag() ? er++ : fr++);
@@ -207,8 +215,14 @@ void BattleStage::sync_hud() {
         std::string hp = u->Expect_HP_flag ? base::cformat("{0}→<color=#f5b843>{1}</color>", base::thousands(u->st.HP),
                                                            base::thousands(u->Expect_HP_val))
                                            : base::thousands(u->st.HP);
-        portrait_texts[i]->text(
-            base::cformat("{0}{1}\nHP {2}  MP {3}", now ? "▶" : "", unit_name(*u), hp, base::thousands(u->st.MP)));
+        portrait_texts[i]->text(base::cformat("{0}{1}  {2}", now ? "▶" : "", unit_name(*u), hp));
+        if (2 * i + 1 < portrait_fills.size()) {
+            auto share = [](std::int32_t v, std::int32_t max) {
+                return max > 0 ? static_cast<float>(v) / static_cast<float>(max) : 0.0f;
+            };
+            if (auto& f = portrait_fills[2 * i]) f->fill.amount = share(u->st.HP, u->st.MAX_HP);
+            if (auto& f = portrait_fills[2 * i + 1]) f->fill.amount = share(u->st.MP, u->st.MAX_MP);
+        }
     }
 }
 
