@@ -73,6 +73,9 @@ void GameApp::prepare_data_dir() {
 }
 
 void GameApp::start() {
+    // Refuse before anything is made on disk.
+    if (!base::files::exists(base::files::join(find_pack(), "catalogue.json")))
+        throw StartError("the asset pack is missing (" + find_pack() + "): build the game with ./play.sh to bake it");
     prepare_data_dir();
     const std::string resources = find_resources();
     record::set_resources_dir(resources);

@@ -2,32 +2,56 @@
 
 #include "app/game_app.h"
 #include "battle/ui/battle_scene.h"
+#include "cafe/sim/manager.h"
 #include "engine/platform/platform.h"
 #include "engine/runner.h"
 #include "engine/scene/world.h"
+#include "gacha_shop/ad_scene.h"
+#include "gacha_shop/shop_scene.h"
 #include "shell/scene_frame.h"
 #include "shell/scene_load.h"
+#include "story/talk/talk_test.h"
+#include "tools/animation_bench/animation_bench.h"
 #include "tools/engine_test_scene.h"
+#include "tools/startup_file_editor/startup_file_editor.h"
+#include "tools/test_canvas/test_canvas.h"
 
 namespace app {
 
 void register_scenes(GameApp& app) {
     auto& world = engine::World::get();
     shell::start({.client = &app.client(),
+                  .service = app.service(),
                   .textures = &app.runner().platform().textures(),
                   .pack_folder = find_pack(),
                   .data_dir = app.data_dir(),
                   .sound = !app.options().headless});
-    // Registered before the shell's placeholders, which fill only the kinds still missing.
+    // Screens written so far replace the shell's placeholders of their kinds.
+    world.register_scene(Scene_Load::short_name(Scene_Load::SCENE_KND::AD), gacha_shop::build_ad_scene,
+                         Scene_Load::SCENE_KND_to_string(Scene_Load::SCENE_KND::AD));
+    world.register_scene(Scene_Load::short_name(Scene_Load::SCENE_KND::SHOP), Shop_main::build_shop_scene,
+                         Scene_Load::SCENE_KND_to_string(Scene_Load::SCENE_KND::SHOP));
     world.register_scene(Scene_Load::short_name(Scene_Load::SCENE_KND::BATTLE), battle_ui::build_battle_scene,
                          Scene_Load::SCENE_KND_to_string(Scene_Load::SCENE_KND::BATTLE));
     battle_ui::register_battle_assets();
     shell::register_scenes();
+    // The café's save runs only while its scene reports itself set up (Scene_Load::Cafe_ready, set by the café).
+    Scene_Load::Save_CAFE = [] { GameManager_CAFE::Save_CAFE(); };
+    GameManager_CAFE::Load_failed_flag = [] { return SceneChanger::Load_failed_flag; };
     on_game_end = [] { shell::on_game_end(); };
     on_shutdown = [] { shell::stop(); };
     world.register_scene("engine-test", [&app](engine::Scene& scene) {
         tools::build_engine_test(scene, {.pack_dir = find_pack(), .textures = &app.runner().platform().textures()});
     });
+    world.register_scene("talk-test", story::build_talk_test);
+    // The authoring tools: no button of the game opens them, only `--open NAME [--input FILE]`.
+    world.register_scene("startup-editor", [&app](engine::Scene& scene) {
+        tools::build_startup_editor(scene, app.options().input_file);
+    });
+    world.register_scene("animation-bench", [&app](engine::Scene& scene) {
+        tools::build_animation_bench(scene, app.options().input_file);
+    });
+    world.register_scene("test-canvas", [](engine::Scene& scene) { tools::build_test_canvas(scene); });
 }
 
 }  // namespace app

@@ -37,6 +37,13 @@ ui::Element orientation(const std::string& caption, const std::string& handler, 
         .into(field);
 }
 
+void above_side_menu(engine::Object& o) {
+    if (auto* canvas = o.get<engine::Canvas>()) {
+        canvas->sorting_layer = "STATUS_WINDOW";
+        canvas->order = 20;
+    }
+}
+
 }  // namespace
 
 void build_config(engine::Scene& scene) {
@@ -91,6 +98,7 @@ void build_config(engine::Scene& scene) {
                                    {.width = 1120.0f, .height = 330.0f}),
                          ui::button("閉じる", theme::primary)
                              .on_tap("Click_Credit_Cansel_Button", [&c] { c.Click_Credit_Cansel_Button(); })))
+        .with(above_side_menu)
         .into(c.Credit_frame, "Credit_frame")
         .hidden()
         .mount(root);
@@ -106,6 +114,7 @@ void build_config(engine::Scene& scene) {
             orientation("横向き（右）", "Click_Screen_Right", c.Screen_Right_button, [&c] { c.Click_Screen_Right(); }),
             ui::button("閉じる", theme::primary)
                 .on_tap("Close_Screen_Rotation_Window", [&c] { c.Click_Screen_Rotation_Window_Button(false); })))
+        .with(above_side_menu)
         .into(c.Screen_Rotation_Window, "Screen_Rotation_Window")
         .hidden()
         .mount(root);

@@ -35,6 +35,7 @@ namespace shell {
 namespace {
 
 std::unique_ptr<engine::assets::Store> store;
+backend::Service* service_ = nullptr;
 
 // Per frame on the start-up object: the start-up file's cycle counter.
 class Startup : public engine::Component {
@@ -149,7 +150,12 @@ void build_placeholder(engine::Scene& scene, Scene_Load::SCENE_KND knd) {
     add_scene_frame(scene);
 }
 
+backend::Service* embedded_service() {
+    return service_;
+}
+
 void start(const ShellStart& s) {
+    service_ = s.service;
     package::set_folder(s.pack_folder);
     package::set_textures(s.textures);
     engine::audio::open({.enabled = s.sound});
@@ -205,6 +211,7 @@ void start(const ShellStart& s) {
 }
 
 void stop() {
+    service_ = nullptr;
     Load_Asset::set_store(nullptr);
     store.reset();
     engine::audio::close();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "backend/client.h"
+#include "backend/service.h"
 #include "engine/platform/textures.h"
 #include "engine/scene/scene.h"
 #include "shell/scene_load.h"
@@ -18,6 +19,7 @@ void build_placeholder(engine::Scene& scene, Scene_Load::SCENE_KND knd);
 
 struct ShellStart {
     backend::Client* client = nullptr;
+    backend::Service* service = nullptr;  // the embedded backend, when there is one
     engine::platform::Textures* textures = nullptr;
     std::string pack_folder;
     std::string data_dir;
@@ -27,6 +29,8 @@ struct ShellStart {
 void start(const ShellStart& s);
 // Registers the title, the loading scene, the settings and a placeholder for every other kind.
 void register_scenes();
+// The embedded backend (the playtest driver moves its clock); null with a remote server.
+backend::Service* embedded_service();
 // Stops the store and the sound (before the window goes).
 void stop();
 // Closing the window or a termination signal: save what is loaded.

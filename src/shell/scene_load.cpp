@@ -151,9 +151,10 @@ struct SizeCheck {
 engine::Routine Check_Download_size_NextScene(std::vector<std::string> list, bool label_flag) {
     auto check = std::make_shared<SizeCheck>();
     if (auto found = Load_Asset::Check_Download_Size(list, label_flag)) check->queries = std::move(*found);
-    co_await engine::wait_until([check] {
-        return std::all_of(check->queries.begin(), check->queries.end(), [](const auto& q) { return q->done(); });
-    });
+    // A plain pointer: GCC 12 may destroy a co_await operand twice, so its lambda must own nothing.
+    SizeCheck* c = check.get();
+    co_await engine::wait_until(
+        [c] { return std::all_of(c->queries.begin(), c->queries.end(), [](const auto& q) { return q->done(); }); });
     std::int64_t size = 0;
     for (const auto& q : check->queries)
         if (q->succeeded()) size += q->size();

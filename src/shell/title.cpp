@@ -66,7 +66,6 @@ void OP_scr::awake() {
 void OP_scr::start() {
     // Leaving a paused scene by the error window's OK must not leave the game paused.
     engine::time::scale(1.0f);
-    Login_Calc::On_Title_Entry();
     BGM_control::Start_BGM(BGM_control::BGM_KND::CAFE_OP);
     if (version_text) version_text->text(base::cformat("version {0}", record::settings().app_version));
     show(Load_window, false);
@@ -78,6 +77,7 @@ void OP_scr::start() {
     show_damaged_save_notice();
     ServerWait_cnt = 0.0f;
     start_colour(false);
+    first_frame_ = engine::time::frame_count();
 }
 
 void OP_scr::show_damaged_save_notice() {
@@ -92,15 +92,21 @@ void OP_scr::start_colour(bool ready) {
 }
 
 engine::Routine OP_scr::Get_Catalog_and_Download_size() {
-    auto first = Load_Asset::Check_Download_Size("preload", true);
-    if (!first) co_return;
-    co_await engine::wait_until([first] { return first->done(); });
-    if (!first->succeeded() || first->size() < 1) co_return;
+    // Waits test a field through `this` only: GCC 12 may destroy a co_await operand twice, so its lambdas must
+    // hold nothing that owns memory.
+    co_await engine::wait_until([this] { return engine::time::frame_count() > first_frame_; });
+    size_query_ = Load_Asset::Check_Download_Size("preload", true);
+    if (!size_query_) co_return;
+    co_await engine::wait_until([this] { return size_query_->done(); });
+    if (!size_query_->succeeded() || size_query_->size() < 1) co_return;
     Load_Asset::Delete_Caching_Asset();
-    auto second = Load_Asset::Check_Download_Size("preload", true);
-    co_await engine::wait_until([second] { return second->done(); });
-    if (!second->succeeded()) co_return;
-    const std::int64_t bytes = second->size();
+    size_query_ = Load_Asset::Check_Download_Size("preload", true);
+    co_await engine::wait_until([this] { return size_query_->done(); });
+    if (!size_query_->succeeded()) co_return;
+    show_download_size(size_query_->size());
+}
+
+void OP_scr::show_download_size(std::int64_t bytes) {
     Scene_Load::Check_Free_Size(bytes);
     Download_size = static_cast<float>(bytes) / 1024.0f / 1024.0f;
     if (Load_text)
@@ -111,6 +117,11 @@ engine::Routine OP_scr::Get_Catalog_and_Download_size() {
 }
 
 void OP_scr::update() {
+    // The log-in's slow password work starts once the title has been drawn.
+    if (!login_asked_ && engine::time::frame_count() > first_frame_) {
+        login_asked_ = true;
+        Login_Calc::On_Title_Entry();
+    }
     constexpr float pi = std::numbers::pi_v<float>;
     BackGround_cnt += engine::time::delta();
     const float t = BackGround_cnt;

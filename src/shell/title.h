@@ -4,6 +4,7 @@
 #pragma once
 #include <string>
 
+#include "engine/assets/store.h"
 #include "engine/scene/object.h"
 #include "engine/scene/routine.h"
 #include "engine/widgets/graphic.h"
@@ -74,9 +75,13 @@ private:
     engine::Routine Start_INI_Work();
     engine::Routine Get_Catalog_and_Download_size();
     void show_damaged_save_notice();
+    void show_download_size(std::int64_t bytes);
+    engine::assets::RequestPtr size_query_;
     void start_colour(bool ready);
     bool declined_ = false;  // the download was declined: START offers it again
     bool started_ok_ = false;
+    std::int64_t first_frame_ = 0;
+    bool login_asked_ = false;  // once per title entry
 };
 
 namespace shell {

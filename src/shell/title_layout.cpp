@@ -2,6 +2,7 @@
 // the windows of the start-up sequence.
 #include "engine/scene/scene.h"
 #include "engine/widgets/canvas.h"
+#include "shell/app_package.h"
 #include "shell/scene_frame.h"
 #include "shell/title.h"
 #include "ui/build.h"
@@ -46,10 +47,15 @@ void build_title(engine::Scene& scene) {
     backdrop_shape(theme::jade, 620.0f).into(op.BackGround_img_00, "BackGround_img_00").at(-500, 0).mount(root);
     backdrop_shape(theme::sky, 560.0f).into(op.BackGround_img_01, "BackGround_img_01").at(500, 0).mount(root);
 
-    ui::column({.gap = 8.0f}, ui::label(game_name, "Virelle"), ui::label(theme::heading, "翠環カフェ"))
-        .named("Game_name")
-        .at(0.0f, 170.0f)
-        .mount(root);
+    // The game's logo comes with the app; without it the name is set in type.
+    auto logo = package::picture("Img/Title/Title_logo");
+    if (logo && logo->texture != 0)
+        ui::picture(logo, 720.0f, 360.0f).named("Game_name").at(0.0f, 190.0f).mount(root);
+    else
+        ui::column({.gap = 8.0f}, ui::label(game_name, "Virelle"), ui::label(theme::heading, "翠環カフェ"))
+            .named("Game_name")
+            .at(0.0f, 170.0f)
+            .mount(root);
 
     ui::button("START", theme::danger, {.width = 400.0f, .height = 104.0f, .role = &theme::title})
         .on_tap("Click_START_button", [&op] { op.Click_START_button(); })

@@ -79,6 +79,14 @@ TEST(GameProgram, BadStartsGiveOneLineAFailingStatusAndTouchNothing) {
     EXPECT_NE(nd.status, 0);
     EXPECT_EQ(lines(nd.err), 1) << nd.err;
 
+    // No asset pack: refused before the data folder is made.
+    const fs::path nopack = base / "no-pack";
+    Outcome np = run("VIRELLE_PACK=" + (base / "missing").string() + " SDL_VIDEODRIVER=offscreen " + game() +
+                     " --data-dir " + nopack.string());
+    EXPECT_NE(np.status, 0);
+    EXPECT_EQ(lines(np.err), 1) << np.err;
+    EXPECT_FALSE(fs::exists(nopack));
+
     fs::remove_all(base);
 }
 

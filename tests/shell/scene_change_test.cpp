@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/world.h"
+#include "engine/widgets/text.h"
 #include "shell/error_window.h"
 #include "shell/scene_load.h"
 #include "shell/title.h"
@@ -73,4 +74,22 @@ TEST(UiEffects, ScrollOffsetRepeatsEveryTwentySecondsAndFontBoundsApplyMaxThenMi
     EXPECT_NEAR(UV_Scroll::offset_at(20.0, 0.1f, 0.1f).y, -1.0f, 1e-6f);
     EXPECT_EQ(Font_common::bounded(50.0f, 30, 40), 40.0f);
     EXPECT_EQ(Font_common::bounded(20.0f, 999, 1), 20.0f);
+}
+
+TEST(ErrorWindow, AnErrorRaisedDuringTheFadeIsShownAgainByTheNextScenesWindow) {
+    engine::World::get().reset();
+    Error_Window::SetUp(MyException(ERROR_KND::Searver_Connect, "Server_Error", 0));
+    engine::World::get().register_scene("Next", [](engine::Scene& s) {
+        auto& o = s.add("Frame");
+        auto& w = o.add<Error_Window::Component>();
+        auto& win = o.add_child("Window", false);
+        w.SERI_Error_window = engine::Ref<engine::Object>(&win);
+        w.SERI_Error_text = engine::Ref<engine::Text>(&win.add<engine::Text>());
+    });
+    engine::World::get().load_scene("Next");
+    engine::World::get().frame(1.0 / 60);
+    ASSERT_TRUE(Error_Window::Error_window);
+    EXPECT_TRUE(Error_Window::Error_window->active_self());
+    EXPECT_EQ(Error_Window::Error_text->text(),
+              "サーバーとの通信に失敗しました。\nタイトル画面にもどります。Error Code:[]");
 }

@@ -125,11 +125,13 @@ TEST_F(BattleTest, SameSeedSameBattle) {
         base::rng::seed(99);
         strong_team(GAME_DATA::BATTLE_MAMBER::MAMBER_06);
         auto& b = start(STAGE_KND::SPELL_FIRE, GAME_DATA::DIFF_KND::HARD);
-        std::vector<std::int64_t> t;
+        std::vector<std::uint64_t> t;
         while (!b.finished() && t.size() < 400'000) {
             b.step();
-            std::int64_t h = static_cast<std::int64_t>(b.Battle_Phase) * 31 + b.battle_unit_now_num;
-            for (Unit* u : b.ALL_Batlle_Unit()) h = h * 1'000'003 + u->st.HP * 7 + u->Grid_XY.x * 3 + u->Grid_XY.y;
+            std::uint64_t h =
+                static_cast<std::uint64_t>(b.Battle_Phase) * 31 + static_cast<std::uint64_t>(b.battle_unit_now_num);
+            for (Unit* u : b.ALL_Batlle_Unit())
+                h = h * 1'000'003 + static_cast<std::uint64_t>(u->st.HP * 7 + u->Grid_XY.x * 3 + u->Grid_XY.y);
             t.push_back(h);
         }
         return t;

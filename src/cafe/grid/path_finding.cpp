@@ -1,0 +1,156 @@
+#include "cafe/grid/path_finding.h"
+
+#include <array>
+
+#include "cafe/furniture/furniture.h"
+#include "cafe/grid/cafe_grid.h"
+#include "cafe/staff/worker.h"
+#include "catalog/items/item_catalog.h"
+
+namespace Destination_AI {
+namespace {
+
+// Breadth-first scratch, reused by every search: the cell each queued cell was reached from.
+struct Scratch {
+    std::vector<int> from;  // -2 not queued, -1 the start
+    std::vector<cafe::Cell> queue;
+    void reset(std::size_t n) {
+        from.assign(n, -2);
+        queue.clear();
+    }
+};
+Scratch scratch;
+
+int index_of(cafe::Cell c) {
+    return c.x * cafe::grid_size().y + c.y;
+}
+
+constexpr std::array<cafe::Cell, 4> NEIGHBOURS{{{-1, 0}, {1, 0}, {0, -1}, {0, 1}}};
+
+}  // namespace
+
+bool walkable(cafe::Cell xy) {
+    const Furniture_scr* f = Furniture_base::at(xy);
+    if (!f) return false;
+    return f->pass_flag();
+}
+
+std::optional<Route> Out_Best_Course(cafe::Cell Start_XY, cafe::Cell End_XY, bool pass_flag) {
+    if (pass_flag) return Calc_Destination(Start_XY, End_XY, true);
+    // A goal outside the grid has no route.
+    if (!cafe::in_grid(End_XY)) return std::nullopt;
+    if (!walkable(End_XY)) return Calc_Access_Object(Start_XY, End_XY);
+    return Calc_Destination(Start_XY, End_XY, false);
+}
+
+std::optional<Route> Calc_Destination(cafe::Cell Start_XY, cafe::Cell End_XY, bool pass_flag) {
+    if (pass_flag) return Calc_Pass_Couse(Start_XY, End_XY);
+    if (!walkable(End_XY)) return std::nullopt;
+    if (Start_XY == End_XY) return Route{Start_XY};
+    const auto& size = cafe::grid_size();
+    scratch.reset(static_cast<std::size_t>(size.x * size.y));
+    // The start may lie anywhere (a blocked cell, or just outside the grid); it is kept apart from the marks.
+    struct Node {
+        cafe::Cell c;
+        int parent;
+    };
+    std::vector<Node> nodes;
+    nodes.reserve(static_cast<std::size_t>(size.x * size.y) + 1);
+    nodes.push_back({Start_XY, -1});
+    if (cafe::in_grid(Start_XY)) scratch.from.at(static_cast<std::size_t>(index_of(Start_XY))) = -1;
+    for (std::size_t head = 0; head < nodes.size(); ++head) {
+        const cafe::Cell now = nodes[head].c;
+        if (now == End_XY) {
+            Route route;
+            for (int i = static_cast<int>(head); i >= 0; i = nodes[static_cast<std::size_t>(i)].parent)
+                route.push_back(nodes[static_cast<std::size_t>(i)].c);
+            return Route(route.rbegin(), route.rend());
+        }
+        for (const auto& d : NEIGHBOURS) {
+            const cafe::Cell n{now.x + d.x, now.y + d.y};
+            if (!walkable(n)) continue;
+            auto& mark = scratch.from.at(static_cast<std::size_t>(index_of(n)));
+            if (mark != -2) continue;
+            mark = static_cast<int>(head);
+            nodes.push_back({n, static_cast<int>(head)});
+        }
+    }
+    return std::nullopt;
+}
+
+Route Calc_Pass_Couse(cafe::Cell Start_XY, cafe::Cell End_XY) {
+    Route route;
+    const int dx = Start_XY.x - End_XY.x;
+    for (int i = 1; i <= std::abs(dx); ++i)
+        route.push_back({Start_XY.x < End_XY.x ? Start_XY.x + i : Start_XY.x - i, Start_XY.y});
+    const int dy = Start_XY.y - End_XY.y;
+    for (int i = 1; i <= std::abs(dy); ++i)
+        route.push_back({End_XY.x, Start_XY.y < End_XY.y ? Start_XY.y + i : Start_XY.y - i});
+    return route;
+}
+
+std::optional<Route> Calc_Access_Object(cafe::Cell Base_xy, cafe::Cell Target_XY) {
+    std::optional<Route> best;
+    for (const auto& d : NEIGHBOURS) {
+        const cafe::Cell n{Target_XY.x + d.x, Target_XY.y + d.y};
+        if (!walkable(n)) continue;
+        auto route = Calc_Destination(Base_xy, n, false);
+        if (route && (!best || route->size() < best->size())) best = std::move(route);
+    }
+    return best;
+}
+
+Furniture_scr* Search_Near_Object(cafe::Cell base_xy, ITEM_DATA::GIMMICK_KND gimmik_knd) {
+    std::size_t best_len = 99999;
+    Furniture_scr* best = nullptr;
+    const auto& size = cafe::grid_size();
+    for (int x = 0; x < size.x; ++x)
+        for (int y = 0; y < size.y; ++y) {
+            Furniture_scr* f = Furniture_base::at(x, y);
+            if (!f || f->gimmick() != gimmik_knd) continue;
+            auto route = Out_Best_Course(base_xy, f->Grid_XY, false);
+            if (route && !route->empty() && route->size() < best_len) {
+                best = f;
+                best_len = route->size();
+            }
+        }
+    return best;
+}
+
+Worker_scr* Search_near_Worker(cafe::Cell base_xy) {
+    Worker_scr* best = nullptr;
+    std::size_t best_len = 0;
+    for (Worker_scr* w : Worker_base::Worker_dat) {
+        if (w->Worker_state != Worker_base::WORKER_STATE::None) continue;
+        auto route = Out_Best_Course(base_xy, w->Grid_XY, false);
+        if (!route || route->empty()) continue;
+        if (!best || route->size() < best_len) {
+            best = w;
+            best_len = route->size();
+        }
+    }
+    return best;
+}
+
+Worker_scr* Search_2point_Worker(cafe::Cell first_xy, cafe::Cell second_xy) {
+    std::size_t best_len = 99999;
+    Worker_scr* best = nullptr;
+    for (Worker_scr* w : Worker_base::Worker_dat) {
+        if (w->Worker_state != Worker_base::WORKER_STATE::None) continue;
+        auto first = Out_Best_Course(first_xy, w->Grid_XY, false);
+        auto second = Out_Best_Course(second_xy, w->Grid_XY, false);
+        if (!first || !second || first->empty() || second->empty()) continue;
+        if (!best || first->size() < best_len) {
+            best = w;
+            best_len = first->size();
+        }
+    }
+    return best;
+}
+
+void Reset_Desitination_AI() {
+    const auto& size = cafe::grid_size();
+    scratch.reset(static_cast<std::size_t>(size.x * size.y));
+}
+
+}  // namespace Destination_AI
