@@ -79,6 +79,7 @@ std::vector<std::string> battle_asset_list() {
     auto out = SE_control::Get_SE_path_BATTLE(sounds);
     BGM_control::Setup_BGMdat();
     for (auto k : STORY_DAT::Out_Now_STORY().bgm_knd) out.push_back(BGM_control::address(k));
+    for (auto& a : Talk_main::Node_Talk_Resource(STORY_DAT::Out_Now_STORY())) out.push_back(std::move(a));
     return out;
 }
 

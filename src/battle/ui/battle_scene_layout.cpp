@@ -324,6 +324,11 @@ void BattleStage::open_result(Battle& b) {
     if (Result_window) Result_window->set_active(true);
 }
 
+void BattleStage::start_talk(const std::string& script) {
+    // A missing or malformed script is logged by the player and the battle goes on at once.
+    if (talk) talk->Play(script);
+}
+
 void BattleStage::Click_Continue() {
     if (!battle || !battle->retry_possible()) return;
     if (SAVE_DAT_scr::GEM() < RETRY_GEMS) {

@@ -14,6 +14,7 @@
 #include "engine/widgets/text.h"
 #include "engine/world/world_marks.h"
 #include "shell/model_loader.h"
+#include "story/talk/talk_main.h"
 #include "ui/theme.h"
 
 namespace battle_ui {
@@ -72,6 +73,7 @@ public:
     engine::Ref<engine::Text> Hint_text;
     std::vector<engine::Ref<engine::Text>> portrait_texts;
     std::vector<engine::Ref<engine::Image>> portrait_fills;
+    engine::Ref<Talk_main> talk;
     engine::Ref<engine::Object> Result_window;
     engine::Ref<engine::Text> Result_title;
     engine::Ref<engine::Text> Result_body;
@@ -113,6 +115,8 @@ public:
     // BattleView.
     void player_choice(Battle& battle, Unit& unit) override;
     void open_result(Battle& battle) override;
+    void start_talk(const std::string& script) override;
+    bool talk_playing() const override { return talk && talk->Talk_flag; }
     void show_phase(PhaseBanner banner) override;
     void show_turn(std::int32_t turn) override;
     void camera_angle(float degrees, float seconds) override;
