@@ -1,6 +1,7 @@
 #include "app/scene_registry.h"
 
 #include "app/game_app.h"
+#include "battle/ui/battle_scene.h"
 #include "cafe/sim/manager.h"
 #include "engine/platform/platform.h"
 #include "engine/runner.h"
@@ -33,6 +34,9 @@ void register_scenes(GameApp& app) {
                          Scene_Load::SCENE_KND_to_string(Scene_Load::SCENE_KND::SHOP));
     world.register_scene(Scene_Load::short_name(Scene_Load::SCENE_KND::GACHA), Gacha_main::build_gacha_scene,
                          Scene_Load::SCENE_KND_to_string(Scene_Load::SCENE_KND::GACHA));
+    world.register_scene(Scene_Load::short_name(Scene_Load::SCENE_KND::BATTLE), battle_ui::build_battle_scene,
+                         Scene_Load::SCENE_KND_to_string(Scene_Load::SCENE_KND::BATTLE));
+    battle_ui::register_battle_assets();
     shell::register_scenes();
     // The café's save runs only while its scene reports itself set up (Scene_Load::Cafe_ready, set by the café).
     Scene_Load::Save_CAFE = [] { GameManager_CAFE::Save_CAFE(); };

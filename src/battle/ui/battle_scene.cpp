@@ -1,0 +1,465 @@
+#include "battle/ui/battle_scene.h"
+
+#include <cmath>
+#include <memory>
+
+#include "base/log.h"
+#include "base/numbers.h"
+#include "base/text_format.h"
+#include "battle/core/battle.h"
+#include "battle/ui/battle_stage.h"
+#include "catalog/spells/spell_records.h"
+#include "catalog/units/unit_catalog.h"
+#include "engine/input/pointer.h"
+#include "engine/scene/time.h"
+#include "engine/widgets/canvas.h"
+#include "engine/world/sprite_renderer.h"
+#include "engine/world/world_marks.h"
+#include "engine/world/world_shape.h"
+#include "shell/asset_lists.h"
+#include "shell/bgm_control.h"
+#include "shell/scene_frame.h"
+#include "shell/se_control.h"
+#include "story/tree/story_tree.h"
+
+namespace battle_ui {
+
+namespace {
+
+using PH = Battle::BATTLE_PHASE;
+using FRAME = GAME_define::SPELL_FRAME;
+
+engine::render::Color to_color(glm::vec4 c) {
+    return {c.r, c.g, c.b, c.a};
+}
+
+// The pose a model shows for the core's picture kind.
+int motion_of(Unit::UNIT_IMG img) {
+    using IMG = Unit::UNIT_IMG;
+    switch (img) {
+        case IMG::MOVE_LAND:
+        case IMG::MOVE_FRONT:
+        case IMG::MOVE_BACK: return 1;
+        case IMG::ATTACK: return 2;
+        case IMG::SPELL:
+        case IMG::BUFF: return 3;
+        case IMG::DAMAGE: return 4;
+        case IMG::DEATH:
+        case IMG::ESCAPE: return 5;
+        default: return 0;
+    }
+}
+
+}  // namespace
+
+// --- Building ---
+
+namespace {
+
+void ensure_story_node() {
+    // A scene asked for without a chosen stage (a test, or a direct scene change) plays the tree's first stage.
+    if (STORY_DAT::Story_now_path && STORY_DAT::Story_tree().contains(*STORY_DAT::Story_now_path)) return;
+    for (const auto& [path, node] : STORY_DAT::Story_tree())
+        if (node->stage_knd != STAGE_DAT::STAGE_KND::None && path.find("TEST") == std::string::npos) {
+            STORY_DAT::Story_now_path = path;
+            break;
+        }
+    base::log::warningf("battle: no story node chosen, playing {}", STORY_DAT::Story_now_path.value_or(""));
+}
+
+std::vector<std::string> battle_asset_list() {
+    ensure_story_node();
+    const auto request = BATTLE_DATA::current_request();
+    if (!request.stage) return {};
+    BATTLE_DATA::Set_up(request);
+    std::vector<SE_control::UnitSounds> sounds;
+    for (const auto* list : {&BATTLE_DATA::F_unit_state, &BATTLE_DATA::E_unit_state})
+        for (const auto& st : *list)
+            if (st) sounds.push_back({.ALL_Spell_list = st->ALL_Spell_list(), .App_knd = st->App_knd});
+    auto out = SE_control::Get_SE_path_BATTLE(sounds);
+    BGM_control::Setup_BGMdat();
+    for (auto k : STORY_DAT::Out_Now_STORY().bgm_knd) out.push_back(BGM_control::address(k));
+    for (auto& a : Talk_main::Node_Talk_Resource(STORY_DAT::Out_Now_STORY())) out.push_back(std::move(a));
+    return out;
+}
+
+}  // namespace
+
+void register_battle_assets() {
+    Load_Asset::Battle_address_list = battle_asset_list;
+}
+
+std::unique_ptr<Battle> BattleStage::story_battle(BattleView* view) {
+    ensure_story_node();
+    return Battle::from_story(view);
+}
+
+void BattleStage::adopt_battle(std::unique_ptr<Battle> made) {
+    battle = std::move(made);
+}
+
+void BattleStage::build_field(engine::Scene& scene) {
+    auto& cam = scene.add("Battle_Camera");
+    camera = engine::Ref<engine::PerspectiveCameraComponent>(&cam.add<engine::PerspectiveCameraComponent>());
+    camera_obj = engine::Ref<engine::Object>(&cam);
+
+    auto& field = scene.add("Field");
+    field_obj = engine::Ref<engine::Object>(&field);
+    const auto size = battle->grid().Grid_NUM_XY;
+    build_scenery(field);
+    // The ground under the board and its front strip.
+    auto& ground = field.add_child("Ground");
+    const glm::vec3 mid = battle->Out_Grid_XYZ((size.x - 1) * 0.5f, (size.y - 1) * 0.5f);
+    ground.position = {mid.x, -0.05f, mid.z};
+    auto& gq = ground.add<engine::GroundQuad>();
+    gq.size = {GRID_CELL_SIZE * size.x + 2.0f, GRID_CELL_SIZE * size.y + 2.0f};
+    gq.color = theme::well;
+    gq.outline_width = 0.4f;
+    gq.outline_color = theme::outline;
+    gq.sorting.order = -50;  // under every cell, whatever the depth
+
+    for (int x = 0; x < size.x; ++x)
+        for (int y = 0; y < size.y; ++y) {
+            auto& c = field.add_child(base::cformat("Grid_{0}_{1}", x, y));
+            c.position = battle->Out_Grid_XYZ(static_cast<float>(x), static_cast<float>(y));
+            auto& q = c.add<engine::GroundQuad>();
+            q.size = {GRID_CELL_SIZE * 0.94f, GRID_CELL_SIZE * 0.94f};
+            auto& shape = c.add<engine::WorldShape>();
+            shape.plane = engine::WorldShape::Plane::Ground;
+            shape.size = {GRID_CELL_SIZE, GRID_CELL_SIZE};
+            shape.view = engine::world::View::Perspective;
+            shape.on_click = [this, x, y] { Click_Cell(x, y); };
+            shape.drags = true;
+            shape.on_event = [this](const engine::PointerEvent& e) { drag_camera(e); };
+            cells.push_back({engine::Ref<engine::Object>(&c), engine::Ref<engine::GroundQuad>(&q), {x, y}});
+        }
+
+    for (Unit* u : battle->ALL_Batlle_Unit()) {
+        UnitView v;
+        v.unit = u;
+        auto& o = field.add_child(u->object_name());
+        v.obj = engine::Ref<engine::Object>(&o);
+        const float s = GRID_CELL_SIZE * CHAR_DATA_battle::Out_Unit_base_dat(u->char_app_knd()).img_scale;
+        auto& body = o.add_child("Body");
+        body.scale = {u->Enemy_flag() ? -s : s, s, s};
+        v.loader = std::make_unique<Loading_Model_T>();
+        try {
+            v.loader->Set_Battle_Unit(u->char_app_knd(), 1.0f, body, "UNIT");
+        } catch (const std::exception& e) {
+            // Without its model the unit keeps the stand-in figure; the battle goes on.
+            base::log::errorf("battle: no model for {0}: {1}", u->object_name(), e.what());
+            v.loader.reset();
+        }
+        // A stand-in figure until the model arrives.
+        auto& stand = o.add_child("Stand_in");
+        stand.position = {0, 2.2f, 0};
+        stand.scale = {3.0f, 4.4f, 1.0f};
+        auto& sp = stand.add<engine::SpriteRenderer>(std::make_shared<engine::render::Picture>(
+            engine::render::Picture{.texture = 0, .texture_size = {100, 100}}));
+        sp.color = u->Enemy_flag() ? theme::coral : theme::sky;
+        sp.sorting.sorting_layer = "UNIT";
+        sp.view = engine::world::View::Perspective;
+        v.stand_in = engine::Ref<engine::Object>(&stand);
+
+        auto& hp = o.add_child("HP_bar");
+        hp.position = {0, -0.6f, -1.4f};
+        hp.scale = {5.12f, 5.12f, 1.0f};
+        auto& bar = hp.add<engine::WorldBar>();
+        bar.size = {110.0f, 16.0f};
+        bar.fill_color = u->Enemy_flag() ? theme::coral : theme::jade;
+        bar.sorting.sorting_layer = "UI_UNIT";
+        bar.view = engine::world::View::Perspective;
+        v.hp = engine::Ref<engine::WorldBar>(&bar);
+
+        auto& caption = o.add_child("Action_text");
+        caption.position = {0, 6.4f, 0};
+        caption.scale = {5.12f, 5.12f, 1.0f};
+        auto& t = caption.add<engine::WorldText>("", theme::style(theme::body));
+        t.color = theme::text;
+        t.sorting.sorting_layer = "UI_UNIT";
+        t.view = engine::world::View::Perspective;
+        v.caption = engine::Ref<engine::WorldText>(&t);
+
+        auto& line = field.add_child(u->object_name() + "_line");
+        auto& ls = line.add<engine::LineStrip>();
+        ls.width = 0.25f;
+        ls.sorting.sorting_layer = "UI_UNIT";
+        ls.view = engine::world::View::Perspective;
+        v.line = engine::Ref<engine::LineStrip>(&ls);
+        units.push_back(std::move(v));
+    }
+}
+
+// The night scenery round the board: a meadow, hills, trees and the moon, flat shapes in the world.
+void BattleStage::build_scenery(engine::Object& field) {
+    auto plain = [] {
+        return std::make_shared<engine::render::Picture>(
+            engine::render::Picture{.texture = 0, .texture_size = {100, 100}});
+    };
+    auto upright = [&](const std::string& name, glm::vec3 at, glm::vec2 size, engine::render::Color colour, int order) {
+        auto& o = field.add_child(name);
+        o.position = at;
+        o.scale = {size.x, size.y, 1.0f};
+        auto& sp = o.add<engine::SpriteRenderer>(plain());
+        sp.color = colour;
+        sp.sorting.sorting_layer = "Default";
+        sp.sorting.order = order;
+        sp.view = engine::world::View::Perspective;
+        return &sp;
+    };
+    // A wall of night sky and hills far behind the board; the meadow in tiles up to it.
+    upright("Sky", {0, 90, 150}, {900, 180}, engine::render::Color::rgb(0x1d1838), -100);
+    for (int i = 0; i < 11; ++i)
+        upright(base::cformat("Hill_{0}", i), {-250.0f + 50.0f * i, 6.0f, 148.0f},
+                {70.0f, 24.0f + 14.0f * static_cast<float>(i % 3)}, engine::render::Color::rgb(0x4a3d7a), -80);
+    upright("Moon", {60, 48, 146}, {16, 16}, engine::render::Color::rgb(0xfff1c9), -70);
+    for (int gx = -6; gx < 6; ++gx)
+        for (int gz = -1; gz < 6; ++gz) {
+            auto& m = field.add_child(base::cformat("Meadow_{0}_{1}", gx + 6, gz + 1));
+            m.position = {25.0f * gx + 12.5f, -0.2f, 25.0f * gz + 12.5f};
+            auto& mq = m.add<engine::GroundQuad>();
+            mq.size = {25.2f, 25.2f};
+            mq.color = engine::render::Color::rgb(0x2f4a4f);
+            mq.sorting.order = -60;
+        }
+    // The meadow takes drags too, so the view moves wherever the pointer is on the ground.
+    auto& catcher = field.add_child("Field_drag");
+    catcher.position = {0, -0.3f, 40};
+    auto& cs = catcher.add<engine::WorldShape>();
+    cs.plane = engine::WorldShape::Plane::Ground;
+    cs.size = {300.0f, 160.0f};
+    cs.view = engine::world::View::Perspective;
+    cs.drags = true;
+    cs.on_event = [this](const engine::PointerEvent& e) { drag_camera(e); };
+    for (int i = 0; i < 8; ++i) {
+        const float x = (i % 2 ? 1.0f : -1.0f) * (48.0f + 14.0f * static_cast<float>(i / 2));
+        const float z = 22.0f + 11.0f * static_cast<float>(i / 2);
+        upright(base::cformat("Tree_trunk_{0}", i), {x, 3.0f, z}, {1.6f, 6.0f}, engine::render::Color::rgb(0x8a5a3c),
+                -40);
+        upright(base::cformat("Tree_{0}", i), {x, 9.0f, z - 0.1f}, {9.0f, 8.0f}, engine::render::Color::rgb(0x2e5b5a),
+                -39);
+    }
+}
+
+// --- Per frame and per tick ---
+
+void BattleStage::fixed_update() {
+    if (!battle || SceneChanger::Load_failed_flag) return;
+    if (battle->finished() && result_shown) return;
+    battle->step();
+    tick_pops();
+}
+
+void BattleStage::update() {
+    if (!battle || SceneChanger::Load_failed_flag) return;
+    battle->frame();
+    engine::time::scale(battle->time_scale);
+    for (auto& v : units)
+        if (v.loader) v.loader->Loading_Calc();
+    sync_cells();
+    sync_units();
+    if (const float w = engine::pointer::free_wheel(); w != 0.0f && !result_shown)
+        cam_range_target = base::limit(cam_range_target - 5.0f * w, 8.0f, 150.0f);
+    sync_camera();
+    sync_hud();
+}
+
+void BattleStage::sync_cells() {
+    auto& grid = battle->grid();
+    for (auto& c : cells) {
+        if (!c.obj) continue;
+        c.obj->set_active(grid.shown);
+        const auto* g = grid.Get_Grid_dat(c.xy);
+        if (!g || !c.quad) continue;
+        const bool dark = (c.xy.x + c.xy.y) % 2;
+        engine::render::Color base = dark ? engine::render::Color::rgb(0xb8b0d4) : engine::render::Color::rgb(0xd6d0e8);
+        if (g->fill_shown) base = to_color(g->fill_colour);
+        c.quad->color = base;
+        c.quad->outline_width = g->frame_shown || g->ring_shown ? 0.35f : 0.0f;
+        c.quad->outline_color = to_color(g->frame_shown ? g->frame_colour : g->ring_colour);
+    }
+}
+
+void BattleStage::sync_units() {
+    for (auto& v : units) {
+        if (!v.obj || !v.unit) continue;
+        Unit& u = *v.unit;
+        v.obj->set_active(u.shown);
+        v.obj->position = u.Unit_XYZ;
+        bool loaded = v.loader && v.loader->Anim_obj;
+        if (v.stand_in) v.stand_in->set_active(!loaded);
+        if (loaded) {
+            // The model's origin stands a little above its feet; the feet go on the cell.
+            v.loader->Anim_obj->position = {0.0f, 0.35f, 0.0f};
+            if (auto* m = v.loader->Anim_obj->get<engine::animation::Model>()) {
+                m->set_int("MOTION_STATE", motion_of(u.Img_knd));
+                m->color({1, 1, 1, u.tint_alpha});
+            }
+        }
+        if (v.hp) {
+            // The result window covers the field; the bars and captions draw above the interface, so they go.
+            v.hp->visible = u.survive_flag() && !result_shown;
+            v.hp->fill_amount = u.st.MAX_HP > 0 ? u.View_HP / static_cast<float>(u.st.MAX_HP) : 0.0f;
+        }
+        if (v.caption) {
+            std::string text;
+            if (u.Spell_Name_shown)
+                text = u.Spell_Name_text;
+            else if (u.Action_text_shown)
+                text = u.Action_text;
+            v.caption->visible = !text.empty() && !result_shown;
+            v.caption->text(text);
+        }
+        if (v.line) {
+            std::vector<glm::vec3> pts;
+            if (u.move_line_shown && u.move_course)
+                for (Cell c : *u.move_course) {
+                    glm::vec3 p = battle->Out_Grid_XYZ(static_cast<float>(c.x), static_cast<float>(c.y));
+                    pts.push_back({p.x, 0.1f, p.z});
+                }
+            v.line->color = theme::sky;
+            if (pts.size() < 2 && u.attack_line_shown) {
+                const glm::vec3 a = u.Move_Destination_Grid_XYZ, b = u.Attack_XYZ();
+                pts = {{a.x, 0.1f, a.z}, {b.x, 0.1f, b.z}};
+                v.line->color = to_color(u.attack_line_colour);
+            }
+            v.line->visible = pts.size() >= 2 && !result_shown;
+            v.line->points = std::move(pts);
+        }
+    }
+}
+
+void BattleStage::sync_camera() {
+    if (!camera || !camera_obj) return;
+    const float dt = engine::time::unscaled_delta();
+    auto ease = [dt](float& now, float target, float seconds) {
+        const float k = seconds <= 0.0f ? 1.0f : base::limit(dt / (seconds * 0.5f), 0.0f, 1.0f);
+        now = now + (target - now) * k;
+    };
+    ease(cam_pitch, cam_pitch_target, cam_pitch_seconds);
+    ease(cam_range, cam_range_target, cam_move_seconds);
+    ease(cam_focus.x, cam_focus_target.x, cam_move_seconds);
+    ease(cam_focus.y, cam_focus_target.y, cam_move_seconds);
+    ease(cam_focus.z, cam_focus_target.z, cam_move_seconds);
+    const float p = cam_pitch * 3.14159265f / 180.0f;
+    camera->pitch = cam_pitch;
+    camera_obj->position = cam_focus + glm::vec3(0.0f, cam_range * std::sin(p), -cam_range * std::cos(p));
+}
+
+void BattleStage::drag_camera(const engine::PointerEvent& e) {
+    if (e.kind != engine::PointerEvent::Kind::Drag || result_shown) return;
+    // 50 screen pixels move the focus one unit.
+    glm::vec3 p = cam_focus_target - glm::vec3(e.delta.x / 50.0f, 0.0f, e.delta.y / 50.0f);
+    focus(p, 0.0f, cam_range_target, true);
+}
+
+void BattleStage::focus(glm::vec3 point, float seconds, float range, bool limits) {
+    if (limits) {
+        point.x = base::limit(point.x, -60.0f, 60.0f);
+        point.y = base::limit(point.y, -20.0f, 20.0f);
+        point.z = base::limit(point.z, -5.0f, 50.0f);
+    }
+    cam_focus_target = point;
+    cam_range_target = base::limit(range, 8.0f, 150.0f);
+    cam_move_seconds = seconds;
+    if (seconds <= 0.0f) {
+        cam_focus = cam_focus_target;
+        cam_range = cam_range_target;
+    }
+}
+
+// --- BattleView ---
+
+void BattleStage::player_choice(Battle& b, Unit& u) {
+    if (panel_unit != &u || !panel_shown) {
+        panel_unit = &u;
+        show_action_panel(true);
+        redraw_panel();
+    }
+    (void)b;
+}
+
+void BattleStage::camera_angle(float degrees, float seconds) {
+    cam_pitch_target = degrees;
+    cam_pitch_seconds = seconds;
+    if (seconds <= 0.0f) cam_pitch = degrees;
+}
+
+void BattleStage::camera_point(glm::vec3 point, float seconds, float range, bool limits) {
+    focus(point, seconds, range, limits);
+}
+
+void BattleStage::camera_point_cells(glm::vec3 point, float seconds, std::int32_t n, bool limits) {
+    focus(point, seconds, 11.0f * static_cast<float>(n) + 10.0f, limits);
+}
+
+void BattleStage::camera_cell(float x, float y, float seconds, std::int32_t n) {
+    focus(battle->Out_Grid_XYZ(x, y), seconds, 11.0f * static_cast<float>(n) + 10.0f, true);
+}
+
+void BattleStage::camera_whole_grid(float seconds) {
+    const auto s = battle->grid().Grid_NUM_XY;
+    focus(battle->Out_Grid_XYZ((s.x - 1) * 0.5f, (s.y - 1) * 0.5f), seconds,
+          11.0f * static_cast<float>(s.x) * 0.6f + 10.0f, true);
+}
+
+void BattleStage::camera_two_cells(glm::ivec2 a, glm::ivec2 b, float seconds) {
+    const glm::vec3 pa = battle->Out_Grid_XYZ(static_cast<float>(a.x), static_cast<float>(a.y));
+    const glm::vec3 pb = battle->Out_Grid_XYZ(static_cast<float>(b.x), static_cast<float>(b.y));
+    const int n = std::abs(a.x - b.x) + std::abs(a.y - b.y) + 2;
+    focus((pa + pb) * 0.5f, seconds, 11.0f * static_cast<float>(n) + 10.0f, true);
+}
+
+void BattleStage::play_sound(std::int32_t se_knd, float volume, float pitch) {
+    if (const auto knd = base::enum_from_int<SE_control::SE_KND>(se_knd)) SE_control::Start_SE(*knd, volume, pitch);
+}
+
+void BattleStage::damage_number(std::int32_t value, glm::vec3 point, std::int32_t, float, bool) {
+    add_pop(base::thousands(std::abs(value)), point, value > 0 ? theme::jade : theme::amber);
+}
+
+void BattleStage::miss_word(glm::vec3 point) {
+    add_pop("MISS", point, theme::muted);
+}
+
+void BattleStage::critical_word(glm::vec3 point) {
+    add_pop("CRITICAL!", point + glm::vec3(0, 1.5f, 0), theme::coral);
+}
+
+void BattleStage::no_damage_word(glm::vec3 point) {
+    add_pop("NO DAMAGE", point, theme::muted);
+}
+
+void BattleStage::add_pop(const std::string& text, glm::vec3 point, engine::render::Color colour) {
+    if (!field_obj) return;
+    auto& o = field_obj->add_child("Damage_pop");
+    o.position = point + glm::vec3(0, 4.0f, -0.5f);
+    o.scale = {5.12f, 5.12f, 1.0f};
+    auto& t = o.add<engine::WorldText>(text, theme::style(theme::title));
+    t.color = colour;
+    t.sorting.sorting_layer = "UI_FRONT";
+    t.view = engine::world::View::Perspective;
+    pops.push_back({engine::Ref<engine::Object>(&o), 0});
+}
+
+void BattleStage::tick_pops() {
+    for (auto& p : pops) {
+        ++p.age;
+        if (p.obj) p.obj->position.y += 0.03f;
+        if (p.obj && p.age >= 60) p.obj->destroy();
+    }
+    std::erase_if(pops, [](const Pop& p) { return p.age >= 60; });
+}
+
+void BattleStage::show_phase(PhaseBanner banner) {
+    phase_text_value = banner == PhaseBanner::STANDBY  ? "STANDBY PHASE"
+                       : banner == PhaseBanner::BATTLE ? "BATTLE PHASE"
+                                                       : "END PHASE";
+    phase_frames = 60;
+}
+
+void BattleStage::show_turn(std::int32_t turn) {
+    shown_turn = turn;
+}
+
+}  // namespace battle_ui

@@ -1,0 +1,377 @@
+// The battle scene's interface: the top bar, the portraits, the action panel, the phase banner and the result
+// window; and the handlers of their buttons.
+#include <algorithm>
+
+#include "base/log.h"
+
+#include "base/text_format.h"
+#include "battle/ui/battle_scene.h"
+#include "battle/ui/battle_stage.h"
+#include "battle/ui/result_rules.h"
+#include "catalog/spells/spell_records.h"
+#include "catalog/units/unit_catalog.h"
+#include "engine/scene/time.h"
+#include "engine/widgets/button.h"
+#include "record/common/game_define.h"
+#include "record/store.h"
+#include "shell/bgm_control.h"
+#include "shell/scene_frame.h"
+#include "shell/scene_load.h"
+#include "shell/se_control.h"
+#include "ui/build.h"
+
+namespace battle_ui {
+
+namespace {
+
+std::string unit_name(const Unit& u) {
+    if (!u.unit_state->custom_name.empty()) return u.unit_state->custom_name;
+    return CHAR_DATA_battle::Out_Unit_base_dat(u.char_app_knd()).root_name_jp;
+}
+
+using FRAME = GAME_define::SPELL_FRAME;
+using PH = Battle::BATTLE_PHASE;
+using STEP = Battle::SEL_F_UNIT_STEP;
+
+constexpr FRAME PANEL_SLOTS[] = {FRAME::N_ATTACK,      FRAME::FREE_SPELL_01, FRAME::FREE_SPELL_02,
+                                 FRAME::FREE_SPELL_03, FRAME::FREE_SPELL_04, FRAME::None};
+
+std::string spell_label(const Unit& u, FRAME slot) {
+    if (slot == FRAME::None) return "待機";
+    const auto s = u.spell_in(slot);
+    const auto& rec = Spell_State::Out_spell_state(s);
+    const std::string name = rec.name.value_or("");
+    if (slot == FRAME::N_ATTACK) return name.empty() ? "通常攻撃" : name;
+    if (s == Spell_State::SPELL_KND::None || name.empty()) return "";
+    return base::cformat("<size=22>MP:{0}</size>\n{1}", u.NEED_MP(slot), name);
+}
+
+}  // namespace
+
+void BattleStage::build_interface(engine::Object& root) {
+    // Top bar: turn counter in the middle, auto battle and speed on the right.
+    ui::panel({.width = 260, .height = 88, .fill = theme::panel, .padding = 8},
+              ui::row({.gap = 16}, ui::label(theme::small, "TURN"),
+                      ui::label(theme::title, "01").into(Turn_text, "Turn_text")))
+        .named("Turn_obj")
+        .anchor({0.5f, 1.0f}, {0.0f, -56.0f})
+        .mount(root);
+    ui::row({.gap = 16},
+            ui::button("自動戦闘", theme::quiet, {.width = 200})
+                .on_tap("Click_Auto", [this] { Click_Auto(); })
+                .with([this](engine::Object& o) {
+                    Auto_text = engine::Ref<engine::Text>(o.get_in_children<engine::Text>(true));
+                }),
+            ui::button("×1", theme::quiet, {.width = 120})
+                .on_tap("Click_Speed", [this] { Click_Speed(); })
+                .with([this](engine::Object& o) {
+                    Speed_text = engine::Ref<engine::Text>(o.get_in_children<engine::Text>(true));
+                }))
+        .anchor({0.5f, 1.0f}, {330.0f, -56.0f})
+        .mount(root);
+    ui::label(theme::body, "", {.width = 700, .height = 40})
+        .into(Hint_text, "Hint_text")
+        .anchor({0.5f, 1.0f}, {0.0f, -136.0f})
+        .mount(root);
+
+    // Portraits: friends down the left edge, enemies down the right.
+    auto portrait = [this, &root](Unit* u, int row) {
+        const bool enemy = u->Enemy_flag();
+        engine::Ref<engine::Text> t;
+        engine::Ref<engine::Image> hp, mp;
+        ui::panel({.width = 260, .height = 82, .fill = theme::panel, .padding = 8, .blocks = false},
+                  ui::column({.gap = 4, .cross = engine::Align::Start},
+                             ui::label(theme::small, unit_name(*u), {.width = 244, .height = 40}).into(t),
+                             ui::gauge(236, 12, enemy ? theme::coral : theme::jade).into(hp),
+                             ui::gauge(236, 10, theme::sky).into(mp)))
+            .named(base::cformat("{0}_Button_{1}", enemy ? "E" : "F", row))
+            .anchor({enemy ? 1.0f : 0.0f, 1.0f}, {enemy ? -138.0f : 138.0f, -49.0f - 90.0f * row})
+            .mount(root);
+        portrait_texts.push_back(t);
+        portrait_fills.push_back(hp);
+        portrait_fills.push_back(mp);
+    };
+    int fr = 0, er = 0;
+    for (auto& v : units) {
+        if (v.unit->Enemy_flag() ? er >= 6 : fr >= 6) {
+            portrait_texts.emplace_back();
+            portrait_fills.emplace_back();
+            portrait_fills.emplace_back();
+            continue;
+        }
+        portrait(v.unit, v.unit->Enemy_flag() ? er++ : fr++);
+    }
+
+    // The action panel along the bottom.
+    std::vector<ui::Element> buttons;
+    action_buttons.clear();
+    action_buttons.resize(std::size(PANEL_SLOTS));
+    for (std::size_t i = 0; i < std::size(PANEL_SLOTS); ++i) {
+        action_buttons[i].slot = PANEL_SLOTS[i];
+        const auto& look = PANEL_SLOTS[i] == FRAME::N_ATTACK ? theme::info
+                           : PANEL_SLOTS[i] == FRAME::None   ? theme::quiet
+                                                             : theme::primary;
+        buttons.push_back(ui::button("", look, {.width = 232, .height = 128})
+                              .on_tap(base::cformat("Click_Action_{0}", i), [this, i] { Click_Action(i); })
+                              .with([this, i](engine::Object& o) {
+                                  action_buttons[i].obj = engine::Ref<engine::Object>(&o);
+                                  action_buttons[i].text =
+                                      engine::Ref<engine::Text>(o.get_in_children<engine::Text>(true));
+                                  action_buttons[i].button = engine::Ref<engine::Button>(o.get<engine::Button>());
+                              }));
+    }
+    ui::panel(
+        {.width = 1568, .height = 168, .fill = theme::panel, .padding = 16},
+        ui::group(
+            1536, 136, ui::row_of({.gap = 16}, std::move(buttons)).named("Action_buttons"),
+            ui::row({.gap = 24},
+                    ui::label(theme::heading, "", {.width = 700, .height = 64}).into(Decision_text, "Decision_text"),
+                    ui::button("戻る", theme::quiet, {.width = 240, .height = 96})
+                        .on_tap("Click_Return", [this] { Click_Return(); }),
+                    ui::button("攻撃範囲決定", theme::danger, {.width = 320, .height = 96})
+                        .on_tap("Click_Decision", [this] { Click_Decision(); }))
+                .into(Decision_row, "Decision_row")
+                .hidden()))
+        .into(Action_panel, "Action_panel")
+        .anchor({0.5f, 0.0f}, {0.0f, 100.0f})
+        .hidden()
+        .mount(root);
+
+    ui::panel({.width = 640, .height = 120, .fill = theme::well, .padding = 16, .blocks = false},
+              ui::label(theme::title, "").into(Phase_text, "Phase_text"))
+        .into(Phase_banner, "Phase_obj")
+        .at(0, 150)
+        .hidden()
+        .mount(root);
+
+    ui::modal(
+        {.title = "バトル結果", .width = 960},
+        ui::column(
+            {.gap = 24}, ui::label(theme::title, "").into(Result_title, "Result_title"),
+            ui::label(theme::body, "", {.width = 880, .height = 260}).into(Result_body, "Result_body"),
+            ui::row(
+                {.gap = 24},
+                ui::button("再戦", theme::primary).on_tap("Click_Retry", [this] { Click_Retry(); }).into(Retry_button),
+                ui::button("ステージ選択画面へ", theme::quiet, {.width = 360})
+                    .on_tap("Click_Stage_Select", [this] { Click_Stage_Select(); }))))
+        .into(Result_window, "Result_window")
+        .hidden()
+        .mount(root);
+}
+
+void BattleStage::show_action_panel(bool shown) {
+    panel_shown = shown;
+    if (!shown) panel_unit = nullptr;
+    if (Action_panel) Action_panel->set_active(shown);
+    redraw_panel();
+}
+
+void BattleStage::redraw_panel() {
+    if (!battle || !Action_panel) return;
+    Unit* u = panel_unit;
+    const bool aiming = battle->Sel_F_unit_step == STEP::SPELL_RANGE;
+    for (auto& b : action_buttons) {
+        if (!b.obj) continue;
+        const std::string label = u ? spell_label(*u, b.slot) : "";
+        b.obj->set_active(!aiming && !label.empty());
+        if (b.text) b.text->text(label);
+        const bool affordable =
+            !u || b.slot == FRAME::None || b.slot == FRAME::N_ATTACK || u->NEED_MP(b.slot) <= u->st.MP;
+        if (b.button) b.button->interactable = affordable && battle->Battle_Unit_Can_Attack_flag();
+        if (b.slot == FRAME::None && b.button) b.button->interactable = true;
+    }
+    if (Decision_row) Decision_row->set_active(aiming);
+    if (Decision_text && u && aiming) {
+        const bool hit = battle->Check_Hit_Spell(*u);
+        const auto& rec = Spell_State::Out_spell_state(u->Sel_Spell());
+        Decision_text->text(hit ? "<color=#f5b843>" + rec.name.value_or("") + "</color>：狙うマスを選んでください"
+                                : "<color=#ef6555>対象がいません</color>");
+    }
+}
+
+void BattleStage::sync_hud() {
+    if (Turn_text) Turn_text->text(base::cformat("{0:D2}", std::max(shown_turn, battle->Turn_now_num)));
+    if (Phase_banner) {
+        Phase_banner->set_active(phase_frames > 0);
+        if (phase_frames > 0) --phase_frames;
+    }
+    if (Phase_text) Phase_text->text(phase_text_value);
+    if (Auto_text)
+        Auto_text->text(BATTLE_DATA::Auto_battle_button_flag ? "自動戦闘 <color=#ef6555>ＯＮ</color>" : "自動戦闘");
+    if (Speed_text) Speed_text->text(battle->time_scale >= 2.0f ? "×2" : battle->time_scale >= 1.5f ? "×1.5" : "×1");
+    if (Hint_text) {
+        const Unit* now = battle->Now_Battle_unit();
+        std::string hint;
+        if (now && battle->Battle_Phase != PH::TITLE && battle->Battle_Phase != PH::TALK && !battle->finished()) {
+            hint = now->Enemy_flag() ? "<color=#ef6555>てき</color>のターン：" + unit_name(*now)
+                                     : "<color=#58a8ee>みかた</color>のターン：" + unit_name(*now);
+        }
+        Hint_text->text(hint);
+    }
+    for (std::size_t i = 0; i < units.size() && i < portrait_texts.size(); ++i) {
+        const Unit* u = units[i].unit;
+        if (!portrait_texts[i] || !u) continue;
+        const bool now = u == battle->Now_Battle_unit();
+        std::string hp = u->Expect_HP_flag ? base::cformat("{0}→<color=#f5b843>{1}</color>", base::thousands(u->st.HP),
+                                                           base::thousands(u->Expect_HP_val))
+                                           : base::thousands(u->st.HP);
+        portrait_texts[i]->text(base::cformat("{0}{1}  {2}", now ? "▶" : "", unit_name(*u), hp));
+        if (2 * i + 1 < portrait_fills.size()) {
+            auto share = [](std::int32_t v, std::int32_t max) {
+                return max > 0 ? static_cast<float>(v) / static_cast<float>(max) : 0.0f;
+            };
+            if (auto& f = portrait_fills[2 * i]) f->fill.amount = share(u->st.HP, u->st.MAX_HP);
+            if (auto& f = portrait_fills[2 * i + 1]) f->fill.amount = share(u->st.MP, u->st.MAX_MP);
+        }
+    }
+}
+
+// --- Handlers ---
+
+void BattleStage::Click_Cell(int x, int y) {
+    if (!battle || result_shown) return;
+    battle->click_cell({x, y});
+    if (panel_unit && battle->Sel_F_unit_step == STEP::SPELL_RANGE) {
+        battle->Reset_Expect_HPMP();
+        for (Unit* t : battle->Spell_hit_list(*panel_unit, panel_unit->Sel_Spell(), panel_unit->Attack_Grid_XY))
+            battle->Set_Expect_HP(t);
+    }
+    redraw_panel();
+}
+
+void BattleStage::Click_Action(std::size_t index) {
+    Unit* u = panel_unit;
+    if (!battle || !u || index >= action_buttons.size() || battle->Battle_Phase != PH::UNIT_MAIN) return;
+    const FRAME slot = action_buttons[index].slot;
+    SE_control::Start_SE(SE_control::SE_KND::SELECT_01, -1.0f, 1.0f);
+    if (slot == FRAME::None) {
+        u->AI_Enter_Stanby();
+        show_action_panel(false);
+        battle->Set_Move_Phase();
+        u->Set_Action_text("待機", 1.5f, 1);
+        return;
+    }
+    if (u->NEED_MP(slot) > u->st.MP) return;
+    u->Sel_spell_num = slot;
+    const auto s = u->spell_in(slot);
+    const bool instant = Spell_State::Out_spell_state(s).charge_time + u->SPELL_SPD(s) < 1;
+    u->Change_Action_Knd(instant ? Unit::UNIT_ACTION_KND::SPELL : Unit::UNIT_ACTION_KND::CHARGE);
+    u->Ini_Unit_Attack_Target({1, 0.3f, 0.3f, 1});
+    battle->Change_Sel_F_Unit_Step(STEP::SPELL_RANGE);
+    battle->Refresh_ALL_Grid_Event();
+    battle->Reset_Expect_HPMP();
+    for (Unit* t : battle->Spell_hit_list(*u, s, u->Attack_Grid_XY)) battle->Set_Expect_HP(t);
+    battle->Set_Expect_MP();
+    redraw_panel();
+}
+
+void BattleStage::Click_Decision() {
+    Unit* u = panel_unit;
+    if (!battle || !u || battle->Sel_F_unit_step != STEP::SPELL_RANGE) return;
+    if (!battle->Check_Hit_Spell(*u)) return;
+    SE_control::Start_SE(SE_control::SE_KND::BUTTON_01, -1.0f, 1.0f);
+    battle->Reset_Expect_HPMP();
+    battle->Change_Sel_F_Unit_Step(STEP::MOVE_AND_ACTION);
+    show_action_panel(false);
+    battle->Set_Move_Phase();
+}
+
+void BattleStage::Click_Return() {
+    Unit* u = panel_unit;
+    if (!battle || !u) return;
+    battle->Reset_Attack(*u);
+    battle->Refresh_ALL_Grid_Event();
+    redraw_panel();
+}
+
+void BattleStage::Click_Auto() {
+    BATTLE_DATA::Auto_battle_button_flag = !BATTLE_DATA::Auto_battle_button_flag;
+    // An unconfirmed choice is given back before the AI takes the unit.
+    if (BATTLE_DATA::Auto_battle_button_flag && panel_unit && battle && battle->Sel_F_unit_step == STEP::SPELL_RANGE)
+        battle->Reset_Attack(*panel_unit);
+    if (BATTLE_DATA::Auto_battle_button_flag) show_action_panel(false);
+}
+
+void BattleStage::Click_Speed() {
+    if (!battle) return;
+    battle->time_scale = battle->time_scale >= 2.0f ? 1.0f : battle->time_scale + 0.5f;
+}
+
+void BattleStage::open_result(Battle& b) {
+    result_shown = true;
+    show_action_panel(false);
+    // The core calls this once per outcome, so the winnings are paid once.
+    const auto paid = battle_result::settle(b);
+    if (Result_title) Result_title->text(paid.victory ? "<color=#f5b843>かち</color>" : "<color=#ef6555>まけ</color>");
+    std::string body = paid.title + base::cformat("\nターン数：{0}", b.Turn_now_num);
+    if (paid.victory)
+        body += base::cformat("\nバトルマネー <color=#f5b843>+{0}</color>　EXP <color=#f5b843>+{1}</color>",
+                              base::thousands(paid.money), base::thousands(paid.exp));
+    std::int32_t cleared = 0;
+    for (bool c : paid.missions_cleared) cleared += c ? 1 : 0;
+    if (cleared > 0) body += base::cformat("\nミッション達成：{0}", cleared);
+    body += base::cformat("\nスタミナ：{0}/{1}", SAVE_DAT_scr::NOW_STAMINA(), SAVE_DAT_scr::MAX_STAMINA());
+    if (Result_body) Result_body->text(body);
+    retry_sealed = paid.challenge_sealed;
+    if (Retry_text) Retry_text->text(retry_sealed ? "挑戦回数が\n残っていません" : "再戦");
+    // The in-place retry: once, after a defeat, for gems; it goes on from the start cells with the next turn.
+    const bool offer = b.retry_possible();
+    if (Continue_window) Continue_window->set_active(offer);
+    if (Continue_text && offer)
+        Continue_text->text(
+            base::cformat("その場で再挑戦\n墨石：{0} → {1}", SAVE_DAT_scr::GEM(), SAVE_DAT_scr::GEM() - RETRY_GEMS));
+    engine::time::scale(1.0f);
+    if (Result_window) Result_window->set_active(true);
+}
+
+void BattleStage::start_talk(const std::string& script) {
+    // A missing or malformed script is logged by the player and the battle goes on at once.
+    if (talk) talk->Play(script);
+}
+
+void BattleStage::Click_Continue() {
+    if (!battle || !battle->retry_possible()) return;
+    if (SAVE_DAT_scr::GEM() < RETRY_GEMS) {
+        if (Continue_text) Continue_text->text("<color=#ef6555>墨石が足りません</color>");
+        SE_control::Start_SE(SE_control::SE_KND::CANCEL_02, -1.0f, 1.0f);
+        return;
+    }
+    // Paid now; it reaches the save file with the next result.
+    SAVE_DAT_scr::GEM(std::int64_t{SAVE_DAT_scr::GEM()} - RETRY_GEMS);
+    SE_control::Start_SE(SE_control::SE_KND::SELECT_01, -1.0f, 1.0f);
+    battle->request_retry();
+    result_shown = false;
+    if (Result_window) Result_window->set_active(false);
+}
+
+void BattleStage::Click_Retry() {
+    if (retry_sealed) return;
+    SE_control::Start_SE(SE_control::SE_KND::SELECT_01, -1.0f, 1.0f);
+    SceneChanger::Changer_Scene(Scene_Load::SCENE_KND::BATTLE);
+}
+
+void BattleStage::Click_Stage_Select() {
+    SE_control::Start_SE(SE_control::SE_KND::SELECT_01, -1.0f, 1.0f);
+    SceneChanger::Changer_Scene(Scene_Load::SCENE_KND::STORY);
+}
+
+void build_battle_scene_with(engine::Scene& scene, const std::function<std::unique_ptr<Battle>(BattleView*)>& make) {
+    auto& root = shell::ui_root(scene);
+    auto& stage = root.add<BattleStage>();
+    try {
+        stage.adopt_battle(make(&stage));
+    } catch (const std::exception& e) {
+        base::log::errorf("battle cannot start: {}", e.what());
+    }
+    if (stage.battle) {
+        stage.build_field(scene);
+        stage.build_interface(root);
+    }
+    shell::add_scene_frame(scene);
+}
+
+void build_battle_scene(engine::Scene& scene) {
+    build_battle_scene_with(scene, BattleStage::story_battle);
+}
+
+}  // namespace battle_ui

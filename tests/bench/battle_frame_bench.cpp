@@ -1,0 +1,98 @@
+// One drawn frame of the battle scene on the largest stage with nine friends under auto battle: the fixed ticks,
+// the scene's per-frame work and the draw list, without calling SDL.
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "app/catalogue_fill.h"
+#include "base/random.h"
+#include "battle/core/battle.h"
+#include "battle/ui/battle_scene.h"
+#include "catalog/stages/stage_catalog.h"
+#include "catalog/units/unit_catalog.h"
+#include "engine/platform/platform.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/shapes.h"
+#include "engine/render/sorting_layers.h"
+#include "engine/render/text.h"
+#include "engine/scene/world.h"
+#include "engine/widgets/draw_context.h"
+#include "engine/widgets/layout.h"
+#include "record/paths.h"
+#include "record/store.h"
+#include "record/store_life.h"
+
+namespace {
+
+std::unique_ptr<Battle> largest_battle(BattleView* view) {
+    std::shared_ptr<const STAGE_DAT::STAGE_DAT_T> stage;
+    GAME_DATA::DIFF_KND diff = GAME_DATA::DIFF_KND::EASY;
+    std::size_t cells = 0, foes = 0;
+    for (const auto& [key, s] : STAGE_DAT::get_STAGE_DAT())
+        for (auto d : STAGE_DAT::PLAY_DIFFS) {
+            auto it = s->e_dat.find(d);
+            if (it == s->e_dat.end() || it->second.empty()) continue;
+            const std::size_t c = std::size_t{s->stage_size_X} * s->stage_size_Y;
+            if (c > cells || (c == cells && it->second.size() > foes)) {
+                cells = c, foes = it->second.size();
+                stage = s, diff = d;
+            }
+        }
+    BATTLE_DATA::Set_up({.stage = stage, .diff = diff});
+    BATTLE_DATA::F_unit_state.clear();
+    std::int32_t slot = 0;
+    for (auto k : CHAR_DATA_battle::UNIT_KND_ALL()) {
+        if (k == CHAR_DATA_battle::UNIT_KND::None || k == CHAR_DATA_battle::UNIT_KND::Test) continue;
+        auto u = SAVE_DAT_scr::UNIT_DAT(k);
+        u->LV_cap = 90;
+        u->LV(90);
+        BATTLE_DATA::F_unit_state.push_back(
+            BATTLE_DATA::Set_Unit_state(k, slot++, GAME_DATA::BATTLE_MAMBER::MAMBER_09));
+        if (slot == 9) break;
+    }
+    BATTLE_DATA::F_Unit_num = 9;
+    BATTLE_DATA::Auto_battle_button_flag = true;
+    return std::make_unique<Battle>(stage, view);
+}
+
+void battle_frame(benchmark::State& state) {
+    static bool ready = false;
+    if (!ready) {
+        app::fill_catalogues();
+        const auto dir = std::filesystem::temp_directory_path() / ("virelle_bench_ui_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir);
+        record::set_data_dir(dir.string());
+        SAVE_DAT_scr::link_catalogues();
+        SAVE_DAT_scr::Create_Records();
+        SAVE_DAT_scr::AUTO_BATTLE_FLAG(true);
+        engine::render::register_game_sorting_layers();
+        engine::render::init_shape_textures(engine::platform::memory_textures());
+        engine::render::Fonts::init(engine::platform::memory_textures(), engine::platform::find_game_font());
+        ready = true;
+    }
+    base::rng::seed(3);
+    auto& world = engine::World::get();
+    world.reset();
+    world.register_scene("battle_bench",
+                         [](engine::Scene& s) { battle_ui::build_battle_scene_with(s, largest_battle); });
+    world.load_scene("battle_bench");
+    engine::render::DrawList list;
+    engine::platform::FrameData frame;
+    auto one_frame = [&] {
+        world.frame(1.0 / 60);
+        for (auto& c : world.active_scene().root().children()) engine::layout_tree(*c);
+        engine::draw_world(world, list);
+        list.finish(engine::platform::letterbox_for(1600, 900), frame);
+    };
+    // Into the first turns, where every unit and bar is on the field.
+    for (int i = 0; i < 300; ++i) one_frame();
+    for (auto _ : state) one_frame();
+    state.counters["items"] = static_cast<double>(list.item_count());
+    // The scene goes before the catalogues and the record it reads are torn down at exit.
+    world.reset();
+}
+BENCHMARK(battle_frame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
