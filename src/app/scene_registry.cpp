@@ -8,6 +8,7 @@
 #include "shell/scene_frame.h"
 #include "shell/scene_load.h"
 #include "tools/engine_test_scene.h"
+#include "units/upgrade/assembly_main.h"
 
 namespace app {
 
@@ -19,6 +20,9 @@ void register_scenes(GameApp& app) {
                   .pack_folder = find_pack(),
                   .data_dir = app.data_dir(),
                   .sound = !app.options().headless});
+    // The upgrade scene before the shell's placeholders, which fill only the kinds left unregistered.
+    world.register_scene(Scene_Load::short_name(Scene_Load::SCENE_KND::ASSEM), upgrade::build_assembly_scene,
+                         Scene_Load::SCENE_KND_to_string(Scene_Load::SCENE_KND::ASSEM));
     shell::register_scenes();
     // The café's save runs only while its scene reports itself set up (Scene_Load::Cafe_ready, set by the café).
     Scene_Load::Save_CAFE = [] { GameManager_CAFE::Save_CAFE(); };
