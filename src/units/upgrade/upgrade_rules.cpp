@@ -75,6 +75,7 @@ std::int32_t level_up_need(UNIT_KND unit) {
 Verdict check(const LevelUp& order) {
     auto u = owned_unit(order.unit);
     if (!u) return refuse("ユニットを選択してください");
+    if (order.from_level >= 0 && u->LV() != order.from_level) return refuse("ユニットを選択してください");
     if (u->LV() >= u->LV_cap) return refuse("ＬＶ-ＭＡＸ");
     if (SAVE_DAT_scr::UNIT_EXP() < level_up_need(order.unit)) return refuse("ＥＸＰが足りません");
     return std::nullopt;
@@ -86,6 +87,14 @@ Verdict apply(const LevelUp& order) {
     SAVE_DAT_scr::UNIT_EXP(static_cast<std::int64_t>(SAVE_DAT_scr::UNIT_EXP()) - need);
     CHAR_DATA_battle::Get_EXP(order.unit, need);
     return std::nullopt;
+}
+
+bool LevelHold::advance(float dt) {
+    cnt_ += dt;
+    if (time_ > cnt_) return false;
+    cnt_ = 0.0f;
+    time_ = base::limit(time_ * 0.75f, 0.05f, 1.0f);
+    return true;
 }
 
 // Disc mixer.
@@ -112,6 +121,7 @@ std::int32_t tier_up_need(UNIT_KND unit) {
 Verdict check(const TierUp& order) {
     auto u = owned_unit(order.unit);
     if (!u) return refuse("ユニットが選択されてません");
+    if (order.from_tier >= 0 && u->TIER() != order.from_tier) return refuse("ユニットが選択されてません");
     if (u->TIER() > 3) return refuse("---ＭＡＸ---");
     if (SAVE_DAT_scr::BATTLE_MONEY() - TIER_COST_MONEY * (u->TIER() + 1) < 0) return refuse("戦闘用のお金が足りません");
     if (!mix_covers(tier_up_need(order.unit), u, order.use_unit_disc, order.use_rank_disc))

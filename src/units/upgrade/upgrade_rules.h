@@ -1,7 +1,8 @@
 // The upgrade transactions, apart from their screens. Each `check` changes nothing and says why an order cannot run;
 // each `apply` runs only a checked order (it checks again and returns the refusal), takes the cost and gives the
 // goods together, then saves where the screen's save rule asks for it. A second apply of the same order is checked
-// against the new record, so a double tap can never pay or give twice beyond what the record allows.
+// against the new record, so a double tap can never pay or give twice beyond what the record allows; an order that
+// names the level or tier it was made for is refused once that has changed.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -22,8 +23,22 @@ struct Refusal {
 using Verdict = std::optional<Refusal>;
 
 // Level-up: one level from the pooled unit experience. Saved by the screen on release and on return.
+// The hold: the first level 1 s after the press, each next after 0.75 of the interval before, never under 0.05 s.
+class LevelHold {
+public:
+    void press() { cnt_ = 0.0f, time_ = 1.0f; }
+    // Adds frame time while the hold may gain; true when a level is due (at most one per call).
+    bool advance(float dt);
+    float cnt() const { return cnt_; }
+    float time() const { return time_; }
+
+private:
+    float cnt_ = 0.0f;
+    float time_ = 1.0f;
+};
 struct LevelUp {
     CHAR_DATA_battle::UNIT_KND unit = CHAR_DATA_battle::UNIT_KND::None;
+    std::int32_t from_level = -1;  // the level the order was made for; -1 for any
 };
 std::int32_t level_up_need(CHAR_DATA_battle::UNIT_KND unit);  // experience still missing for the next level
 Verdict check(const LevelUp& order);
@@ -35,6 +50,7 @@ struct TierUp {
     CHAR_DATA_battle::UNIT_KND unit = CHAR_DATA_battle::UNIT_KND::None;
     std::int32_t use_unit_disc = 0;
     std::int32_t use_rank_disc = 0;
+    std::int32_t from_tier = -1;  // the tier the order was made for; -1 for any
 };
 std::int32_t tier_up_need(CHAR_DATA_battle::UNIT_KND unit);
 Verdict check(const TierUp& order);

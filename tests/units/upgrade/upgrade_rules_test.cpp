@@ -268,3 +268,34 @@ TEST_F(Upgrade, StaffCapRisesByItemsUpTo99WithoutSaving) {
     EXPECT_EQ(WORKER_DAT(first)->LV_cap, 9);
     EXPECT_EQ(get_ITEM_NORMAL(I::WORKER_LVUP), 0);
 }
+
+TEST_F(Upgrade, LevelHoldShrinksItsIntervalAndAStaleOrderIsRefused) {
+    LevelHold hold;
+    hold.press();
+    // 1 s, then 0.75 s, then 0.5625 s; hold time beyond the interval is dropped.
+    std::vector<float> when;
+    float t = 0.0f;
+    for (int frame = 0; frame < 200 && when.size() < 3; ++frame) {
+        t += 0.0625f;
+        if (hold.advance(0.0625f)) when.push_back(t);
+    }
+    ASSERT_EQ(when.size(), 3u);
+    EXPECT_FLOAT_EQ(when[0], 1.0f);
+    EXPECT_FLOAT_EQ(when[1], 1.75f);
+    EXPECT_FLOAT_EQ(when[2], 2.3125f);
+    for (int i = 0; i < 40; ++i) hold.advance(1.0f);
+    EXPECT_FLOAT_EQ(hold.time(), 0.05f);
+
+    UNIT_EXP(1000);
+    const LevelUp at_one{K::RURIRUZA_ZE, 1};
+    EXPECT_FALSE(apply(at_one));
+    EXPECT_TRUE(apply(at_one));
+    EXPECT_EQ(starter()->LV(), 2);
+
+    starter()->DISC_NUM(9999);
+    BATTLE_MONEY(99999999);
+    const TierUp tier_zero{K::RURIRUZA_ZE, 100, 0, 0};
+    EXPECT_FALSE(apply(tier_zero));
+    EXPECT_TRUE(apply(tier_zero));  // a second tap of the same run
+    EXPECT_EQ(starter()->TIER(), 1);
+}
