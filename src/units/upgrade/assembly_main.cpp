@@ -152,8 +152,8 @@ void Assembly_main::Close_ALL_Screen() {
     for (auto* s :
          {Front_Screen.get(), Unit_Upgrade_Screen.get(), Unit_Number_Screen.get(), Worker_Upgrade_Screen.get()})
         if (s) s->set_active(false);
-    for (auto& [step, screen] : Step_Screens)
-        if (screen) screen->set_active(false);
+    for (auto& s : Step_Screens)
+        if (s.screen) s.screen->set_active(false);
 }
 
 void Assembly_main::enter(engine::Object* screen, ASSEMBLY_STEP step, Assembly_base* target, bool return_shown) {
@@ -208,14 +208,16 @@ void Assembly_main::Click_Worker_Edit_button() {
 }
 
 void Assembly_main::Open_Step_Screen(ASSEMBLY_STEP step) {
-    engine::Object* screen = nullptr;
-    for (auto& [s, o] : Step_Screens)
-        if (s == step) screen = o.get();
+    const StepScreen* entry = nullptr;
+    for (const auto& s : Step_Screens)
+        if (s.step == step) entry = &s;
+    engine::Object* screen = entry ? entry->screen.get() : nullptr;
     Assembly_base* target = this;
     if (screen) {
         if (auto* own = screen->get<Assembly_base>()) target = own;
     }
     enter(screen, step, target, true);
+    if (entry && entry->setup) entry->setup();
     const bool staff = step == ASSEMBLY_STEP::WORKER_LVUP || step == ASSEMBLY_STEP::WORKER_LVMAX_UP;
     SE_control::Start_SE(staff ? SE_control::SE_KND::SELECT_02 : SE_control::SE_KND::SELECT_01);
 }

@@ -2,6 +2,7 @@
 // the help page of the current step and the slow swinging background.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -72,8 +73,13 @@ public:
     engine::Ref<engine::Object> Unit_Upgrade_Screen;
     engine::Ref<engine::Object> Unit_Number_Screen;
     engine::Ref<engine::Object> Worker_Upgrade_Screen;
-    // The screens under the menus, by step; an entry may be empty while its screen is not built.
-    std::vector<std::pair<ASSEMBLY_STEP, engine::Ref<engine::Object>>> Step_Screens;
+    // The screens under the menus, by step, with the set-up run on each opening.
+    struct StepScreen {
+        ASSEMBLY_STEP step;
+        engine::Ref<engine::Object> screen;
+        std::function<void()> setup;
+    };
+    std::vector<StepScreen> Step_Screens;
     engine::Ref<engine::Object> BackGround_img_00;
     engine::Ref<engine::Object> BackGround_img_01;
     engine::Ref<engine::Text> Cafe_LVup_text;

@@ -5,7 +5,10 @@
 #include "shell/right_menu.h"
 #include "shell/scene_frame.h"
 #include "ui/build.h"
+#include "units/status_window.h"
+#include "units/unit_list.h"
 #include "units/upgrade/assembly_main.h"
+#include "units/upgrade/unit_lvup.h"
 
 namespace upgrade {
 
@@ -110,12 +113,17 @@ void build_assembly_scene(engine::Scene& scene) {
                             [&hub] { hub.Open_Step_Screen(ASSEMBLY_STEP::WORKER_LVMAX_UP); }));
     menu_panel("Worker_Upgrade_Screen", hub.Worker_Upgrade_Screen, std::move(staff)).mount(root);
 
-    for (auto step : {ASSEMBLY_STEP::UNIT_LVUP, ASSEMBLY_STEP::UNIT_SPELL_INSTALL, ASSEMBLY_STEP::UNIT_SPELL_OUT,
-                      ASSEMBLY_STEP::UNIT_SPELL_UPGRADE, ASSEMBLY_STEP::UNIT_APP, ASSEMBLY_STEP::UNIT_ABILITY,
-                      ASSEMBLY_STEP::UNIT_STATUS_INSTALL, ASSEMBLY_STEP::UNIT_TIER_UP, ASSEMBLY_STEP::WORKER_LVMAX_UP,
-                      ASSEMBLY_STEP::WORKER_LVUP}) {
-        hub.Step_Screens.emplace_back(step, engine::Ref<engine::Object>());
-        pending_screen(step, hub.Step_Screens.back().second).mount(root);
+    Unit_LVup* lvup = nullptr;
+    unit_lvup_screen(lvup).hidden().mount(root);
+    lvup->Right_Menu_obj = hub.Right_Menu_obj;
+    hub.Step_Screens.push_back(
+        {ASSEMBLY_STEP::UNIT_LVUP, engine::Ref<engine::Object>(&lvup->object()), [lvup] { lvup->Ini_LVup(); }});
+    for (auto step :
+         {ASSEMBLY_STEP::UNIT_SPELL_INSTALL, ASSEMBLY_STEP::UNIT_SPELL_OUT, ASSEMBLY_STEP::UNIT_SPELL_UPGRADE,
+          ASSEMBLY_STEP::UNIT_APP, ASSEMBLY_STEP::UNIT_ABILITY, ASSEMBLY_STEP::UNIT_STATUS_INSTALL,
+          ASSEMBLY_STEP::UNIT_TIER_UP, ASSEMBLY_STEP::WORKER_LVMAX_UP, ASSEMBLY_STEP::WORKER_LVUP}) {
+        hub.Step_Screens.push_back({step, engine::Ref<engine::Object>(), {}});
+        pending_screen(step, hub.Step_Screens.back().screen).mount(root);
     }
 
     // Top bar: return, title, help.
@@ -124,6 +132,7 @@ void build_assembly_scene(engine::Scene& scene) {
     bar_host.position = {0.0f, 525.0f, 0.0f};
     auto& bar = bar_host.add<Assembly_Top_Menu>();
     hub.Top_Menu_obj = engine::Ref<engine::Object>(&bar_host);
+    lvup->Top_Menu_obj = hub.Top_Menu_obj;
     ui::plate(1568.0f, 96.0f, theme::panel).named("Bar").at(0.0f, 0.0f).mount(bar_host);
     ui::button("戻る", theme::quiet, {.width = 160.0f})
         .on_tap("Return_Button", [&bar] { bar.Click_Return_Button(); })
@@ -156,6 +165,10 @@ void build_assembly_scene(engine::Scene& scene) {
         .into(help.Help_Window, "Help_Window")
         .mount(help_host);
     help.Help_Window->set_active(false);
+
+    // The owned-unit list and the status window open over every screen, the bar included.
+    units::unit_list().mount(root);
+    units::status_window().mount(root);
 
     shell::add_scene_frame(scene);
 }
