@@ -10,6 +10,7 @@
 #include "shell/scene_frame.h"
 #include "shell/scene_load.h"
 #include "story/talk/talk_test.h"
+#include "tools/animation_bench/animation_bench.h"
 #include "tools/engine_test_scene.h"
 #include "tools/startup_file_editor/startup_file_editor.h"
 #include "tools/test_canvas/test_canvas.h"
@@ -45,6 +46,9 @@ void register_scenes(GameApp& app) {
     // The authoring tools: no button of the game opens them, only `--open NAME [--input FILE]`.
     world.register_scene("startup-editor", [&app](engine::Scene& scene) {
         tools::build_startup_editor(scene, app.options().input_file);
+    });
+    world.register_scene("animation-bench", [&app](engine::Scene& scene) {
+        tools::build_animation_bench(scene, app.options().input_file);
     });
     world.register_scene("test-canvas", [](engine::Scene& scene) { tools::build_test_canvas(scene); });
 }
