@@ -16,6 +16,7 @@
 #include "tools/engine_test_scene.h"
 #include "tools/startup_file_editor/startup_file_editor.h"
 #include "tools/test_canvas/test_canvas.h"
+#include "units/upgrade/assembly_main.h"
 
 namespace app {
 
@@ -37,6 +38,8 @@ void register_scenes(GameApp& app) {
     world.register_scene(Scene_Load::short_name(Scene_Load::SCENE_KND::BATTLE), battle_ui::build_battle_scene,
                          Scene_Load::SCENE_KND_to_string(Scene_Load::SCENE_KND::BATTLE));
     battle_ui::register_battle_assets();
+    world.register_scene(Scene_Load::short_name(Scene_Load::SCENE_KND::ASSEM), upgrade::build_assembly_scene,
+                         Scene_Load::SCENE_KND_to_string(Scene_Load::SCENE_KND::ASSEM));
     shell::register_scenes();
     // The café's save runs only while its scene reports itself set up (Scene_Load::Cafe_ready, set by the café).
     Scene_Load::Save_CAFE = [] { GameManager_CAFE::Save_CAFE(); };

@@ -1,0 +1,49 @@
+// The unit level-up screen: pooled experience moved into one chosen unit, one level per hold interval.
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "engine/widgets/button.h"
+#include "engine/widgets/graphic.h"
+#include "engine/widgets/text.h"
+#include "shell/model_loader.h"
+#include "ui/build.h"
+#include "units/upgrade/assembly_main.h"
+#include "units/upgrade/upgrade_rules.h"
+
+class Unit_LVup : public Assembly_base {
+public:
+    engine::Ref<engine::Text> Now_EXP_text;
+    engine::Ref<engine::Object> Unit_img;
+    engine::Ref<engine::Text> Unit_name_text;
+    engine::Ref<engine::Text> Unit_LV_text;
+    engine::Ref<engine::Text> Unit_status_before_text;
+    engine::Ref<engine::Text> Unit_status_after_text;
+    engine::Ref<engine::Image> LVup_Fill_img;
+    engine::Ref<engine::Text> Need_EXP_text;
+    engine::Ref<engine::Button> EXP_In_Button_button;
+    engine::Ref<engine::Text> EXP_In_Button_text;
+
+    std::shared_ptr<std::vector<CHAR_DATA_battle::UNIT_KND>> sel_unit_list =
+        std::make_shared<std::vector<CHAR_DATA_battle::UNIT_KND>>(1, CHAR_DATA_battle::UNIT_KND::None);
+    bool LVup_push_flag = false;
+    upgrade::LevelHold hold;
+    Loading_Model_T Loading_model;
+
+    void Ini_LVup();
+    void Click_Sel_Unit();
+    void Push_LVup_Button();
+    void Rerease_LVup_Button();
+    void Click_Return_Button() override;
+    void update() override;
+
+private:
+    CHAR_DATA_battle::UNIT_KND chosen() const;
+    void Set_Unit_Img();
+    void Set_Unit_Status();
+    void Calc_Need_EXP();
+};
+
+namespace upgrade {
+ui::Element unit_lvup_screen(Unit_LVup*& out);
+}
