@@ -29,22 +29,34 @@ void Login_window::Set_Login_window() {
     const auto now = GAME_DATA::SERVER_TIME();
     SAVE_DAT_scr::out_POST_BOX_DAT().push_back(Make_Login_Post(now));
     if (Login_Window) Login_Window->set_active(true);
-    for (std::size_t j = 0; j < Login_Week_frame.size(); ++j) {
-        auto& cell = Login_Week_frame.at(j);
-        if (!cell) continue;
-        if (auto* sel = cell->find("sel_frame")) sel->set_active(false);
-        if (auto* img_obj = cell->find("Image"))
-            if (auto* img = img_obj->get<engine::Image>()) {
-                img->picture = Load_Asset::Get_Item_img(WEEK_GIFT.at(j).knd);
-                img->preserve_aspect = true;
-            }
-    }
+    for (auto& cell : Login_Week_frame)
+        if (cell)
+            if (auto* sel = cell->find("sel_frame")) sel->set_active(false);
+    fill_pictures();
     const auto today = static_cast<std::size_t>(now.day_of_week());
     if (today < Login_Week_frame.size() && Login_Week_frame.at(today))
         if (auto* sel = Login_Week_frame.at(today)->find("sel_frame")) sel->set_active(true);
     SE_control::Stop_ALL_SE();
     SE_control::Start_SE(SE_control::SE_KND::LOGIN_BOUNUS, -1.0f, 1.0f);
     GameManager_CAFE::SAVE_flag = true;
+}
+
+void Login_window::fill_pictures() {
+    for (std::size_t j = 0; j < Login_Week_frame.size(); ++j) {
+        auto& cell = Login_Week_frame.at(j);
+        if (!cell) continue;
+        if (auto* img_obj = cell->find("Image"))
+            if (auto* img = img_obj->get<engine::Image>(); img && !img->picture) {
+                img->picture = Load_Asset::Get_Item_img(WEEK_GIFT.at(j).knd);
+                img->preserve_aspect = true;
+                // No plain square while the picture is missing.
+                img->enabled(img->picture != nullptr);
+            }
+    }
+}
+
+void Login_window::update() {
+    if (Login_Window && Login_Window->active_self()) fill_pictures();
 }
 
 void Login_window::Click_Login_Desition() {

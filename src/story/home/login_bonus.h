@@ -41,6 +41,11 @@ public:
     // Posts today's bonus, shows the week with today's mark, and asks the café to save.
     void Set_Login_window();
     void Click_Login_Desition();
+    // A picture still on its way is taken once it has arrived.
+    void update() override;
+
+private:
+    void fill_pictures();
 };
 
 // The window with its component; into() finds the component.
