@@ -1,6 +1,10 @@
 // The side menu: a panel that slides in from the right edge, marks what is new and changes to the other scenes;
 // and the café's return-to-title button.
 #pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "engine/scene/object.h"
 #include "engine/widgets/canvas.h"
 
@@ -36,6 +40,14 @@ public:
 };
 
 namespace shell {
+// A scene's own entry in the side menu (the café's home menus): a button in a second column, with an optional
+// new-content mark whose object lands in `mark`.
+struct SideMenuEntry {
+    std::string text;
+    std::string handler;
+    std::function<void()> tap;
+    engine::Ref<engine::Object>* mark = nullptr;
+};
 // Mounts the side menu's canvas and its component into a scene.
-Right_Menu& add_side_menu(engine::Scene& scene);
+Right_Menu& add_side_menu(engine::Scene& scene, std::vector<SideMenuEntry> extra = {});
 }  // namespace shell

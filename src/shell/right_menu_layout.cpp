@@ -7,7 +7,7 @@
 
 namespace shell {
 
-Right_Menu& add_side_menu(engine::Scene& scene) {
+Right_Menu& add_side_menu(engine::Scene& scene, std::vector<SideMenuEntry> extra) {
     auto& root = scene.add("Side_Menu");
     root.size = {1600.0f, 900.0f};
     auto& canvas = root.add<engine::Canvas>("SIDE_MENU");
@@ -57,11 +57,27 @@ Right_Menu& add_side_menu(engine::Scene& scene) {
             });
         buttons.push_back(std::move(b));
     }
-    ui::panel({.width = 200.0f, .padding = 16.0f}, ui::column_of({.gap = 16.0f}, std::move(buttons)))
-        .into(m.R_Menu_Box, "R_Menu_Box")
-        .at(100.0f, 0.0f)
-        .hidden()
-        .mount(edge);
+    auto box = ui::panel({.width = 200.0f, .padding = 16.0f}, ui::column_of({.gap = 16.0f}, std::move(buttons)));
+    if (!extra.empty()) {
+        // The scene's own entries stand in a column left of the scene buttons and slide with them.
+        std::vector<ui::Element> own;
+        for (auto& e : extra) {
+            auto b = ui::button(e.text, theme::info, {.width = 168.0f}).on_tap(e.handler, e.tap);
+            if (e.mark) {
+                auto* field = e.mark;
+                const std::string name = "Excla_" + e.handler;
+                b.with([field, name](engine::Object& o) { ui::badge().at(72.0f, 24.0f).into(*field, name).mount(o); });
+            }
+            own.push_back(std::move(b));
+        }
+        box.with([own](engine::Object& o) {
+            ui::panel({.width = 200.0f, .padding = 16.0f}, ui::column_of({.gap = 16.0f}, own))
+                .named("Home_Menu_Box")
+                .at(-208.0f, 0.0f)
+                .mount(o);
+        });
+    }
+    std::move(box).into(m.R_Menu_Box, "R_Menu_Box").at(100.0f, 0.0f).hidden().mount(edge);
 
     ui::button("メ\nニ\nュ\nー", theme::quiet, {.width = 80.0f, .height = 150.0f, .role = &theme::small})
         .on_tap("Click_app_Right_Menu_Button", [&m] { m.Click_app_Right_Menu_Button(); })

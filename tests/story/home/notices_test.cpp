@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include "app/catalogue_fill.h"
+#include "engine/scene/world.h"
+#include "record/store.h"
+#include "story/home/notices.h"
+
+namespace {
+struct NoticesTest : ::testing::Test {
+    Notice_main::Notice_screen* w = nullptr;
+    void SetUp() override {
+        engine::World::get().reset();
+        app::fill_catalogues();
+        SAVE_DAT_scr::Create_Records();
+        GAME_DATA::INI_Notice_dat.clear();
+        Notice_main::Info_flag = false;
+        Notice_main::Info_index = -1;
+    }
+    void TearDown() override { GAME_DATA::INI_Notice_dat.clear(); }
+    void open() {
+        engine::World::get().register_scene("A", [this](engine::Scene& s) {
+            auto& root = s.add("Canvas");
+            engine::Ref<Notice_main::Notice_screen> ref;
+            Notice_main::notice_screen().into(ref).hidden().mount(root);
+            w = ref.get();
+        });
+        engine::World::get().load_scene("A");
+        frame();
+        w->object().set_active(true);
+        frame();
+    }
+    void frame() { engine::World::get().frame(1.0 / 60); }
+    std::string row_title(std::size_t i) {
+        auto& r = w->Notice_frame_list.at(i);
+        return r->get<Notice_main::Notice_frame>()->frame_name->text();
+    }
+};
+}  // namespace
+
+TEST_F(NoticesTest, ServerNoticesComeFirstThenTheBuiltInOnesAndTheBadgeClears) {
+    GAME_DATA::INI_Notice_dat = {{.name = "メンテナンス", .text = "本文A"}, {.name = "イベント", .text = "本文B"}};
+    SAVE_DAT_scr::set_New_Flag(SAVE_DAT_scr::NEW_FLAG::NOTICE, true);
+    open();
+    const auto& built_in = Notice_main::built_in_notices();
+    ASSERT_EQ(built_in.size(), 19u);
+    ASSERT_EQ(w->Notice_frame_list.size(), 21u);
+    EXPECT_EQ(row_title(0), "メンテナンス");
+    EXPECT_EQ(row_title(1), "イベント");
+    EXPECT_EQ(row_title(2), "４月の大型アップデートのお知らせ\n[version 0.2.40(04/08更新)]");
+    EXPECT_EQ(row_title(20), "アップデートのお知らせ\n[version 0.2.02]");
+    EXPECT_EQ(w->Notice_frame_list.at(20)->name, "NOTICE_FRAME_20");
+    EXPECT_FALSE(SAVE_DAT_scr::get_New_Flag(SAVE_DAT_scr::NEW_FLAG::NOTICE));
+    // Every row, the last included, lies inside the content with room to scroll to it.
+    EXPECT_FLOAT_EQ(w->Scroll_View_Content->size.y, 210.0f * 21.0f + 380.0f);
+    const auto& last = *w->Notice_frame_list.back();
+    EXPECT_GT(last.position.y - last.size.y / 2.0f, -w->Scroll_View_Content->size.y);
+    for (const auto& n : built_in) {
+        EXPECT_FALSE(n.name.empty());
+        EXPECT_GT(n.text.size(), 100u) << n.name;
+    }
+}
+
+TEST_F(NoticesTest, ATapOpensTheReadingWindowOnTheNextFrameAndABadIndexOpensNothingToRead) {
+    open();
+    ASSERT_EQ(w->Notice_frame_list.size(), 19u);
+    EXPECT_FALSE(w->Info_window->active_self());
+    w->Notice_frame_list.at(9)->get<Notice_main::Notice_frame>()->Click_frame();
+    EXPECT_FALSE(w->Info_window->active_self());
+    frame();
+    EXPECT_TRUE(w->Info_window->active_self());
+    EXPECT_EQ(w->Info_name->text(), "不具合修正のお知らせ\n[version 0.2.23(11/16更新)]");
+    EXPECT_EQ(w->Info_text->text(), Notice_main::built_in_notices().at(9).text);
+    EXPECT_GE(w->info_Scroll_View_Content->size.y, 200.0f);  // the body plus its margins
+    w->Click_Info_Cansel();
+    EXPECT_FALSE(w->Info_window->active_self());
+
+    Notice_main::Click_Info_frame(99);
+    frame();
+    EXPECT_EQ(w->Info_name->text(), "不具合修正のお知らせ\n[version 0.2.23(11/16更新)]");
+
+    // Closing drops the rows; opening again rebuilds them from the same list.
+    bool closed = false;
+    w->End_Calc = [&closed] { closed = true; };
+    w->Click_Notice_Cansel();
+    EXPECT_TRUE(closed);
+    EXPECT_TRUE(w->Notice_frame_list.empty());
+    w->object().set_active(true);
+    w->SetUp();
+    EXPECT_EQ(w->Notice_frame_list.size(), 19u);
+}
