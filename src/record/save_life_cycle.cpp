@@ -88,7 +88,10 @@ bool save_files(bool write_main, bool write_event) {
     if (write_event) {
         if (!EVENT_SAVE_DAT) EVENT_SAVE_DAT = std::make_shared<EVENT_SAVE_DAT_T>();
         const std::string bytes = Encode_EVENT_SAVE_DAT(*EVENT_SAVE_DAT);
-        if (!base::files::write_atomic(record::save_path(current_event()), bytes))
+        const std::string path = record::save_path(current_event());
+        // The event marks change rarely: a file that already holds these bytes needs no second write and sync.
+        const auto on_disk = base::files::read(path);
+        if ((!on_disk || *on_disk != bytes) && !base::files::write_atomic(path, bytes))
             throw SaveError("cannot write " + current_event());
     }
     return true;
