@@ -8,6 +8,8 @@
 #include "catalog/stages/stage_catalog.h"
 #include "catalog/units/unit_catalog.h"
 #include "catalog/units/worker_catalog.h"
+#include "gacha_shop/gacha_catalog.h"
+#include "shell/asset_lists.h"
 #include "story/tree/story_tree.h"
 #include "story/tree/talk_cast.h"
 
@@ -27,6 +29,8 @@ void fill_catalogues() {
     STAGE_DAT::Fill_Stage_Catalogue();
     STORY_DAT::Ini_Story_tree();
     CHAR_DATA_talk::Ini_Talk_char_base_dat();
+    Gacha_DATA::Set_Gacha_dat();
+    Load_Asset::Gacha_banner_addresses = Gacha_DATA::Banner_picture_addresses;
 }
 
 }  // namespace app

@@ -7,9 +7,15 @@
 #include "engine/platform/platform.h"
 #include "engine/runner.h"
 #include "engine/scene/world.h"
+#include "gacha_shop/ad_scene.h"
+#include "gacha_shop/shop_scene.h"
 #include "shell/scene_frame.h"
 #include "shell/scene_load.h"
+#include "story/talk/talk_test.h"
+#include "tools/animation_bench/animation_bench.h"
 #include "tools/engine_test_scene.h"
+#include "tools/startup_file_editor/startup_file_editor.h"
+#include "tools/test_canvas/test_canvas.h"
 
 namespace app {
 
@@ -21,7 +27,11 @@ void register_scenes(GameApp& app) {
                   .pack_folder = find_pack(),
                   .data_dir = app.data_dir(),
                   .sound = !app.options().headless});
-    // Registered before the shell's scenes, so that the shell puts no stand-in in its place.
+    // Screens written so far replace the shell's placeholders of their kinds.
+    world.register_scene(Scene_Load::short_name(Scene_Load::SCENE_KND::AD), gacha_shop::build_ad_scene,
+                         Scene_Load::SCENE_KND_to_string(Scene_Load::SCENE_KND::AD));
+    world.register_scene(Scene_Load::short_name(Scene_Load::SCENE_KND::SHOP), Shop_main::build_shop_scene,
+                         Scene_Load::SCENE_KND_to_string(Scene_Load::SCENE_KND::SHOP));
     world.register_scene(Scene_Load::short_name(Scene_Load::SCENE_KND::ZURU), cafe::ui_scene::build,
                          Scene_Load::SCENE_KND_to_string(Scene_Load::SCENE_KND::ZURU));
     shell::register_scenes();
@@ -34,6 +44,15 @@ void register_scenes(GameApp& app) {
     world.register_scene("engine-test", [&app](engine::Scene& scene) {
         tools::build_engine_test(scene, {.pack_dir = find_pack(), .textures = &app.runner().platform().textures()});
     });
+    world.register_scene("talk-test", story::build_talk_test);
+    // The authoring tools: no button of the game opens them, only `--open NAME [--input FILE]`.
+    world.register_scene("startup-editor", [&app](engine::Scene& scene) {
+        tools::build_startup_editor(scene, app.options().input_file);
+    });
+    world.register_scene("animation-bench", [&app](engine::Scene& scene) {
+        tools::build_animation_bench(scene, app.options().input_file);
+    });
+    world.register_scene("test-canvas", [](engine::Scene& scene) { tools::build_test_canvas(scene); });
 }
 
 }  // namespace app

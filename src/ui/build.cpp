@@ -168,7 +168,8 @@ Element modal(const ModalOptions& o, Element content) {
     return Element("modal", [o, content](engine::Object& parent, const std::string& name) -> engine::Object& {
         auto& obj = parent.add_child(name);
         obj.size = {1600.0f, 900.0f};
-        auto& canvas = obj.add<engine::Canvas>("UI", 100);
+        // Windows lie above the interface and the battle's unit bars; drop-down lists open above them.
+        auto& canvas = obj.add<engine::Canvas>("UI_FRONT", 100);
         canvas.override_sorting = true;
         obj.add<Dimmer>();
         std::vector<Element> inner;

@@ -10,7 +10,11 @@ protected:
     std::string dir;
 
     void SetUp() override {
-        dir = (std::filesystem::temp_directory_path() /
+        // The café saves often (autosave, staff arriving at work, every leave): keep its files in memory when we can.
+        const std::filesystem::path base_dir = std::filesystem::is_directory("/dev/shm")
+                                                   ? std::filesystem::path("/dev/shm")
+                                                   : std::filesystem::temp_directory_path();
+        dir = (base_dir /
                ("virelle_cafe_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
                 std::to_string(::getpid())))
                   .string();

@@ -187,22 +187,22 @@ void Driver::tap_at(glm::vec2 p) {
     release_at(p);
 }
 
-std::optional<std::string> Driver::resolve(const std::string& spec, Target& out) {
+std::optional<std::string> Driver::resolve(const std::string& target_text, Target& out) {
     // X,Y in screen pixels (origin top-left).
-    if (!quoted(spec)) {
-        if (auto comma = spec.find(','); comma != std::string::npos) {
-            auto x = number(spec.substr(0, comma)), y = number(spec.substr(comma + 1));
+    if (!quoted(target_text)) {
+        if (auto comma = target_text.find(','); comma != std::string::npos) {
+            auto x = number(target_text.substr(0, comma)), y = number(target_text.substr(comma + 1));
             if (x && y) {
                 out.point = {static_cast<float>(*x) - 800.0f, 450.0f - static_cast<float>(*y)};
-                out.what = spec;
+                out.what = target_text;
                 return std::nullopt;
             }
         }
     }
     const engine::Object* object = nullptr;
     std::optional<engine::render::Rect> rect;
-    if (quoted(spec)) {
-        const std::string part = unquote(spec);
+    if (quoted(target_text)) {
+        const std::string part = unquote(target_text);
         // The topmost visible text holding it wins (texts drawn later lie on top).
         const auto& texts = engine::inspect::texts();
         for (auto it = texts.rbegin(); it != texts.rend(); ++it) {
@@ -218,12 +218,12 @@ std::optional<std::string> Driver::resolve(const std::string& spec, Target& out)
     } else {
         auto& world = engine::World::get();
         for (auto* root : {&world.active_scene().root(), &world.persistent().root()}) {
-            object = root->find(spec);
-            if (!object) object = root->find_descendant(spec);
+            object = root->find(target_text);
+            if (!object) object = root->find_descendant(target_text);
             if (object) break;
         }
-        if (!object) return "no object named " + spec;
-        if (!object->active_in_hierarchy()) return spec + " is hidden";
+        if (!object) return "no object named " + target_text;
+        if (!object->active_in_hierarchy()) return target_text + " is hidden";
         // Where it lies: its pointer area, else anything it or its children drew.
         for (const auto& a : engine::pointer::areas()) {
             const engine::Component* c = a.target.get();
@@ -236,16 +236,16 @@ std::optional<std::string> Driver::resolve(const std::string& spec, Target& out)
                         rect = r;
                         break;
                     }
-        if (!rect) return spec + " is not on the screen";
+        if (!rect) return target_text + " is not on the screen";
     }
     out.point = rect->centre();
-    out.what = spec;
+    out.what = target_text;
     // Covered: the topmost area there belongs to something else.
     if (const auto* top = engine::pointer::topmost_at(out.point)) {
         const engine::Component* c = top->target.get();
         const engine::Object* owner = c ? &c->object() : nullptr;
         if (!owner || !(is_ancestor_or_self(owner, object) || is_ancestor_or_self(object, owner)))
-            return spec + " is covered by " + (owner ? path_of(owner) : std::string("a window"));
+            return target_text + " is covered by " + (owner ? path_of(owner) : std::string("a window"));
     }
     return std::nullopt;
 }

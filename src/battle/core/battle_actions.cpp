@@ -201,7 +201,8 @@ void Battle::action_tick(Unit& u, std::int32_t t) {
                 }
                 focus_unit();
                 u.Set_Unit_Img(IMG::SPELL);
-                view_->play_sound(battle_se::BATTLE_SPELL_CHARGE_01, -1, 1.0f + 0.2f * static_cast<float>(u.charge_cnt));
+                view_->play_sound(battle_se::BATTLE_SPELL_CHARGE_01, -1,
+                                  1.0f + 0.2f * static_cast<float>(u.charge_cnt));
             }
             if (t == 10) u.Enter_Spell_Name("詠唱中");
             if (t >= CHARGE_MOTION_TIME) action_end_flag = true;

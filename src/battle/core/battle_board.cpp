@@ -65,8 +65,8 @@ void Battle::Refresh_ALL_Grid_Event() {
     Unit* u = Now_Battle_unit();
     std::vector<Cell> D, A;
     const bool has_spell = u && u->Sel_Spell() != Spell_State::SPELL_KND::None;
-    const bool aiming = u && !u->Enemy_flag() && !all_ai() && !BATTLE_DATA::Auto_battle_flag &&
-                        Battle_Phase == PH::UNIT_MAIN;
+    const bool aiming =
+        u && !u->Enemy_flag() && !all_ai() && !BATTLE_DATA::Auto_battle_flag && Battle_Phase == PH::UNIT_MAIN;
     if (has_spell && aiming) {
         D = battle_range::Get_Spell_Distance(u->Sel_Spell(), u->Move_Grid_XY, u->Enemy_flag(), W(), H());
         A = battle_range::Get_Spell_Range_XY(u->Sel_Spell(), u->Attack_Grid_XY, u->Enemy_flag());

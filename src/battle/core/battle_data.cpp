@@ -78,7 +78,8 @@ UnitStatePtr Set_Unit_state(UNIT_KND kind, std::int32_t slot, BATTLE_MAMBER team
     s->unique_ability = C.unique_ability;
     s->Ability_knd = R->ability_knd;
     s->equip_ability.push_back(Ability_State::ABILITY_KND::None);
-    for (auto e : base::enum_values<Spell_State::ELEMENT_KND>()) s->Resist_element.insert_or_assign(e, C.Resist_element.at(e));
+    for (auto e : base::enum_values<Spell_State::ELEMENT_KND>())
+        s->Resist_element.insert_or_assign(e, C.Resist_element.at(e));
     for (auto b : base::enum_values<Spell_State::BUFF_KND>()) s->Resist_buff.insert_or_assign(b, C.Resist_buff.at(b));
     return s;
 }
@@ -113,7 +114,8 @@ UnitStatePtr Set_Unit_state(const STAGE_DAT::Enemy_dat_T& E) {
     s->unique_ability = C.unique_ability;
     for (const auto& [index, ability] : E.SP_ability_knd) s->Ability_knd.at(static_cast<std::size_t>(index)) = ability;
     s->equip_ability.push_back(Ability_State::ABILITY_KND::None);
-    for (auto e : base::enum_values<Spell_State::ELEMENT_KND>()) s->Resist_element.insert_or_assign(e, C.Resist_element.at(e));
+    for (auto e : base::enum_values<Spell_State::ELEMENT_KND>())
+        s->Resist_element.insert_or_assign(e, C.Resist_element.at(e));
     for (auto b : base::enum_values<Spell_State::BUFF_KND>()) s->Resist_buff.insert_or_assign(b, C.Resist_buff.at(b));
     for (const auto& [e, v] : E.SP_Resist_element) s->Resist_element.insert_or_assign(e, v);
     for (const auto& [b, v] : E.SP_Resist_buff) s->Resist_buff.insert_or_assign(b, v);

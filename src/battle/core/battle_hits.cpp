@@ -43,18 +43,18 @@ std::int32_t hit_sound(Spell_State::TYPE_KND t) {
 }  // namespace
 
 float Battle::Attack_Ability_rate(const Unit& A, const Unit& D, SPELL_KND S, std::int32_t n) const {
-    const auto a = Ability_State::Get_Unit_Ability_BATTLE(Ability_State::ACTIVATE_KND::ATTACK, Turn_now_num, A, &D, S,
-                                                          n, true);
-    const auto t = Ability_State::Get_Unit_Tier_BATTLE(Ability_State::ACTIVATE_KND::ATTACK, Turn_now_num, A, &D, S, n,
-                                                       -1);
+    const auto a =
+        Ability_State::Get_Unit_Ability_BATTLE(Ability_State::ACTIVATE_KND::ATTACK, Turn_now_num, A, &D, S, n, true);
+    const auto t =
+        Ability_State::Get_Unit_Tier_BATTLE(Ability_State::ACTIVATE_KND::ATTACK, Turn_now_num, A, &D, S, n, -1);
     return a.Damage_rate * t.Damage_rate;
 }
 
 float Battle::Defence_Ability_rate(const Unit& A, const Unit& D, SPELL_KND S, std::int32_t n) const {
-    const auto a = Ability_State::Get_Unit_Ability_BATTLE(Ability_State::ACTIVATE_KND::DEFENCE, Turn_now_num, D, &A,
-                                                          S, n, true);
-    const auto t = Ability_State::Get_Unit_Tier_BATTLE(Ability_State::ACTIVATE_KND::DEFENCE, Turn_now_num, D, &A, S,
-                                                       n, -1);
+    const auto a =
+        Ability_State::Get_Unit_Ability_BATTLE(Ability_State::ACTIVATE_KND::DEFENCE, Turn_now_num, D, &A, S, n, true);
+    const auto t =
+        Ability_State::Get_Unit_Tier_BATTLE(Ability_State::ACTIVATE_KND::DEFENCE, Turn_now_num, D, &A, S, n, -1);
     return a.Damage_rate * t.Damage_rate;
 }
 
@@ -197,9 +197,8 @@ void Battle::Enter_Damage(FRAME slot, std::int32_t n, Unit& A, Unit& T, bool MAX
                     static_cast<std::size_t>(std::max(0, battle_unit_now_num + 1)), Battle_unit.size()));
                 Battle_unit.insert(Battle_unit.begin() + at, &T);
             }
-            const float keep =
-                1.0f - (frec.regist_rate +
-                        frec.LV_dat.regist_rate * static_cast<float>(T.spell_level(FRAME::FLASH_BOM)));
+            const float keep = 1.0f - (frec.regist_rate +
+                                       frec.LV_dat.regist_rate * static_cast<float>(T.spell_level(FRAME::FLASH_BOM)));
             R.damage_val = base::f2i(keep * static_cast<float>(R.damage_val));
             T.flash_flag = true;
             T.Set_Action_text("フラッシュボム", 1, 1);
@@ -218,8 +217,8 @@ void Battle::Enter_Damage(FRAME slot, std::int32_t n, Unit& A, Unit& T, bool MAX
     bool wake = false;
     if (const std::int32_t v = T.buff(BUFF_KND::SLEEP).val; v < 0) {
         const float w = base::limit((T.st.LUK - A.st.LUK) / 100.0f + 1.0f, 1.0f, 2.0f);
-        wake = base::limit(w * static_cast<float>(roll100()), 0.0f, 100.0f) >=
-               static_cast<float>(10 * std::abs(v) - 10);
+        wake =
+            base::limit(w * static_cast<float>(roll100()), 0.0f, 100.0f) >= static_cast<float>(10 * std::abs(v) - 10);
     }
     for (const auto& e : D.SP_Effects) {
         const bool ok = e.function ? e.function(&A, T, e, A.CRITICAL_flag) : false;
@@ -278,10 +277,11 @@ void Battle::Judge_Buff() {
 
 bool Battle::Calc_Begin_Buff() {
     ++Buff_calc_cnt;
-    static constexpr BUFF_KND priority[] = {BUFF_KND::DEATH,  BUFF_KND::POISON, BUFF_KND::ONFIRE,    BUFF_KND::FREEZE,
-                                            BUFF_KND::SLEEP,  BUFF_KND::WINCE,  BUFF_KND::PARALYSIS, BUFF_KND::CONFUSION};
-    auto found = std::find_first_of(std::begin(priority), std::end(priority), Buff_calc_list.begin(),
-                                     Buff_calc_list.end());
+    static constexpr BUFF_KND priority[] = {BUFF_KND::DEATH,     BUFF_KND::POISON,   BUFF_KND::ONFIRE,
+                                            BUFF_KND::FREEZE,    BUFF_KND::SLEEP,    BUFF_KND::WINCE,
+                                            BUFF_KND::PARALYSIS, BUFF_KND::CONFUSION};
+    auto found =
+        std::find_first_of(std::begin(priority), std::end(priority), Buff_calc_list.begin(), Buff_calc_list.end());
     Unit* u = Now_Battle_unit();
     if (found == std::end(priority) || !u) {
         Buff_calc_list.clear();

@@ -42,7 +42,7 @@ bool Destination_AI_battle::Judge_move(Cell xy, const Unit& unit) const {
 }
 
 const Cource_dat_T& Destination_AI_battle::Get_All_Course(Cell start, std::int32_t R, bool Enemy_flag, bool pass,
-                                                           bool front_ignore) {
+                                                          bool front_ignore) {
     cource_dat_ = Cource_dat_T(board_);
     auto& list = cource_dat_.cource;
     list.emplace_back(start, Course{}, 0);
@@ -110,7 +110,8 @@ std::optional<Course> Destination_AI_battle::Get_Best_Course(Cell start, Cell en
 }
 
 std::optional<Course> Destination_AI_battle::Get_BestCourse_Try_to_Go(Cell base, Cell target, std::int32_t R,
-                                                                      bool Enemy_flag, bool through, bool front_ignore) {
+                                                                      bool Enemy_flag, bool through,
+                                                                      bool front_ignore) {
     auto walk = Get_Best_Course(base, target, Enemy_flag, through, front_ignore);
     if (!walk) return std::nullopt;
     if (R < 0) return Course{};

@@ -6,7 +6,8 @@
 using CHAR_DATA_battle::UNIT_KND;
 
 Unit_state_t::Unit_state_t() {
-    if (CHAR_DATA_battle::is_filled()) custom_name = CHAR_DATA_battle::Out_Unit_base_dat(UNIT_KND::TSUBAKURA_QZ).root_name_jp;
+    if (CHAR_DATA_battle::is_filled())
+        custom_name = CHAR_DATA_battle::Out_Unit_base_dat(UNIT_KND::TSUBAKURA_QZ).root_name_jp;
     for (auto e : base::enum_values<Spell_State::ELEMENT_KND>()) Resist_element.insert_or_assign(e, 0.0f);
     for (auto b : base::enum_values<Spell_State::BUFF_KND>()) Resist_buff.insert_or_assign(b, 0.0f);
     Ability_knd.assign(4, Ability_State::ABILITY_KND::None);

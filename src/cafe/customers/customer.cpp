@@ -359,7 +359,7 @@ void Customer_scr::display() {
 }
 
 void Customer_scr::fixed_update() {
-    if (!GameManager_CAFE::cafe_built() || GameManager_CAFE::Leaving_flag) return;
+    if (!GameManager_CAFE::sim_running()) return;
     if (change_anim_flag && ++change_anim_cnt >= 3) {
         if (Customer_direction == D::RIGHT || Customer_direction == D::LEFT)
             model_mirrored = false;

@@ -12,6 +12,7 @@
 #include "record/game_clock.h"
 #include "record/store.h"
 #include "shell/liner.h"
+#include "shell/se_control.h"
 
 using CS = Customer_scr::CUSTOMER_STATE;
 
@@ -69,7 +70,7 @@ void Spawner::on_destroy() {
 
 void Spawner::update() {
     if (engine::time::scale() < 1e-6f) return;
-    if (!GameManager_CAFE::cafe_built() || GameManager_CAFE::Leaving_flag) return;
+    if (!GameManager_CAFE::sim_running()) return;
     const float dt = engine::time::delta();
     Customer_cnt += dt;
     const float interval = GAME_define::DEBUG_FLAG ? 1.0f : Calc_Customer_Interval();
@@ -96,7 +97,10 @@ void Spawner::update() {
     eat_se_time += dt;
     if (eat_se_time >= 10.0f)
         for (Customer_scr* c : Customer_dat)
-            if (c->object().active_self() && c->Customer_state == CS::EAT) eat_se_time = 0.0f;
+            if (c->object().active_self() && c->Customer_state == CS::EAT) {
+                eat_se_time = 0.0f;
+                cafe::se(SE_control::SE_KND::EAT_01);
+            }
     if (!Line_Customer_dat.empty()) {
         Customer_scr* head = Line_Customer_dat.front();
         if (head->object().active_self() && (head->Customer_state == CS::LINE || head->Customer_state == CS::SEARCH))

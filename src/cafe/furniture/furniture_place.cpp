@@ -151,7 +151,7 @@ void Furniture_scr::update() {
         alpha = GameManager_CAFE::Select_Mode == GameManager_CAFE::SELECT_MODE::WORKER ? 0.25f : 1.0f;
         Change_SelectMode_flag = false;
     }
-    if (!GameManager_CAFE::cafe_built() || GameManager_CAFE::Leaving_flag) return;
+    if (!GameManager_CAFE::sim_running()) return;
     if (engine::time::scale() > 0.0f) work_cycle_cnt += engine::time::delta();
     if (gimmick() == G::CATERING) {
         const auto head = cafe::catering_head();

@@ -18,6 +18,7 @@
 #include "record/game_clock.h"
 #include "record/missions.h"
 #include "record/store.h"
+#include "shell/se_control.h"
 
 using FS = ITEM_DATA::FURNITURE_STATE;
 using G = ITEM_DATA::GIMMICK_KND;
@@ -72,6 +73,7 @@ void Furniture_scr::Set_eff_text(std::string text) {
     eff_text = std::move(text);
     eff_shown = true;
     eff_cnt = 0.0f;
+    cafe::se(SE_control::SE_KND::COIN_01);
 }
 
 bool Furniture_scr::Begin_cooking(DISH_DATA::DISH_KND dish_knd) {
@@ -99,6 +101,7 @@ bool Furniture_scr::Restart_cooking() {
     if (Furniture_state != FS::KITCHEN_STANBY) return false;
     base_time = GAME_DATA::SERVER_TIME();
     Set_Furniture_state(FS::KITCHEN_COOKING);
+    cafe::se(SE_control::SE_KND::COOKING_START_01);
     return true;
 }
 
@@ -131,6 +134,7 @@ void Furniture_scr::Get_cooking() {
     bar_value = 0.0f;
     bar_shown = false;
     SAVE_DAT_scr::calc_POPULAR_LV();
+    cafe::se(SE_control::SE_KND::COOKING_GET_01);
 }
 
 void Furniture_scr::Destory_cooking() {
@@ -190,6 +194,7 @@ void Furniture_scr::End_Washing() {
 namespace Furniture_base {
 void Set_Cooking(Furniture_scr& kitchen) {
     if (Set_Cooking_hook) Set_Cooking_hook(kitchen);
+    cafe::se(SE_control::SE_KND::COOKING_SET_01);
 }
 }  // namespace Furniture_base
 
@@ -212,17 +217,22 @@ void Furniture_scr::Touch_Calc() {
             Target_Searver = sel;
             Set_Furniture_state(FS::SINK_WAIT);
         }
+        cafe::se(SE_control::SE_KND::BUTTON_02);
         return;
     }
     if (g != G::KITCHEN) return;
     if (!sel) {
-        if (Furniture_state != FS::None) Furniture_base::Set_Cooking(*this);
+        if (Furniture_state != FS::None) {
+            Furniture_base::Set_Cooking(*this);
+            cafe::se(SE_control::SE_KND::BUTTON_02);
+        }
         return;
     }
     switch (Furniture_state) {
         case FS::None:
             GameManager_CAFE::Cafe_state(GameManager_CAFE::CAFE_STATE::COOKING);
             if (Furniture_base::Open_Cooking_Menu_hook) Furniture_base::Open_Cooking_Menu_hook(*this, *sel);
+            cafe::se(SE_control::SE_KND::COOKING_MENU_01);
             engine::time::scale(0.0f);
             break;
         case FS::KITCHEN_STANBY:
@@ -240,6 +250,7 @@ void Furniture_scr::Touch_Calc() {
         case FS::KITCHEN_FINISH: Set_Collect_Kitchin(sel); break;
         default: break;
     }
+    cafe::se(SE_control::SE_KND::BUTTON_02);
 }
 
 void Furniture_scr::cook_step() {
@@ -260,6 +271,7 @@ void Furniture_scr::cook_step() {
     DISH_DATA::Get_EXP(Dish_knd);
     Target_Searver.reset();
     cook->Set_Worker_State(WS::None);
+    cafe::se(SE_control::SE_KND::COOKING_FINISH_01);
     SAVE_DAT_scr::add_MISSION_COOK_NUM(1);
 }
 
@@ -350,7 +362,7 @@ void Furniture_scr::pictures_step() {
 }
 
 void Furniture_scr::fixed_update() {
-    if (!GameManager_CAFE::cafe_built() || GameManager_CAFE::Leaving_flag) return;
+    if (!GameManager_CAFE::sim_running()) return;
     const float dt = engine::time::fixed_delta();
     if (eff_shown) {
         eff_cnt += dt;

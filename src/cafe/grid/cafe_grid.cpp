@@ -96,6 +96,18 @@ void Floor_scr::Change_Direction(CAFE_DATA::DIRECTION direc, bool eff_flag) {
 
 void Floor_scr::update() {
     if (Direction_cnt > 0.0f) Direction_cnt = std::max(0.0f, Direction_cnt - engine::time::unscaled_delta());
+    const auto state = GameManager_CAFE::Cafe_state();
+    const Furniture_scr* f = Furniture_base::at(XY);
+    tap_enabled = state == GameManager_CAFE::CAFE_STATE::LAYOUT ||
+                  (state == GameManager_CAFE::CAFE_STATE::MAIN && f && f->knd != ITEM_DATA::FURNITURE_KND::None);
+}
+
+void Floor_scr::Touch_Calc() {
+    if (GameManager_CAFE::Cafe_state() == GameManager_CAFE::CAFE_STATE::LAYOUT) {
+        if (Layout_menu_scr::floor_tap_hook) Layout_menu_scr::floor_tap_hook(*this);
+        return;
+    }
+    if (Furniture_scr* f = Furniture_base::at(XY)) f->Touch_Calc();
 }
 
 void Wall_scr::Set_Wall(std::int32_t x, std::int32_t y, std::int32_t z, ITEM_DATA::WALL_KND wall_knd,
@@ -169,6 +181,12 @@ void Set_WallFurniture_CanMove(ITEM_DATA::FURNITURE_KND knd, const Wall_scr* sou
             if (source && !Judge_CanSet_WallFurniture(c->Wall_Furniture_knd, *source)) ok = false;
             c->WallFurniture_CanSet_flag(ok);
         }
+}
+
+void Switch_View_ALL_Wall_Furniture(bool flag) {
+    for (auto* strip : {&Wall_dat_X, &Wall_dat_Y})
+        for (Wall_scr* c : *strip)
+            if (c->Wall_Furniture_knd != ITEM_DATA::FURNITURE_KND::None) c->wall_furniture_shown = flag;
 }
 
 void Reset_ALL_WallFurniture_CanSet_Flag() {

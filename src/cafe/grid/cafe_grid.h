@@ -6,6 +6,7 @@
 // Wall_Furniture_knd, Decoration_knd, WallFurniture_CanSet_flag, sort_order, point()).
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "cafe/sim/cafe_data.h"
@@ -34,6 +35,10 @@ public:
     CAFE_DATA::DIRECTION Floor_direction = CAFE_DATA::DIRECTION::RIGHT;
     float Direction_cnt = 0.0f;  // the facing arrow's fade, seconds of real time
     std::int32_t sort_order = 0;
+    bool tap_enabled = false;  // in layout mode, and in café mode over a piece of furniture
+
+    // A tap on the cell: in café mode it goes to the furniture there; in layout mode to the editor.
+    void Touch_Calc();
 
     void Set_Floor(cafe::Cell xy, ITEM_DATA::FLOOR_KND floor_knd);
     void Change_Floor(ITEM_DATA::FLOOR_KND floor_knd);
@@ -49,6 +54,7 @@ public:
     ITEM_DATA::FURNITURE_KND Wall_Furniture_knd = ITEM_DATA::FURNITURE_KND::None;
     ITEM_DATA::FURNITURE_KND Decoration_knd = ITEM_DATA::FURNITURE_KND::None;
     std::int32_t sort_order = 0;
+    bool wall_furniture_shown = true;
 
     void Set_Wall(std::int32_t x, std::int32_t y, std::int32_t z, ITEM_DATA::WALL_KND wall_knd, bool reverse_flag);
     void Change_Wall(ITEM_DATA::WALL_KND wall_knd, bool reverse_flag);
@@ -88,7 +94,14 @@ Wall_scr* at_Y(std::int32_t y, std::int32_t z);
 bool Judge_CanSet_WallFurniture(ITEM_DATA::FURNITURE_KND knd, const Wall_scr& cell);
 void Set_WallFurniture_CanMove(ITEM_DATA::FURNITURE_KND knd, const Wall_scr* source);
 void Reset_ALL_WallFurniture_CanSet_Flag();
+void Switch_View_ALL_Wall_Furniture(bool flag);
 }  // namespace Wall_base
+
+namespace Layout_menu_scr {
+// The layout editor's handlers of taps on floor and wall cells (the editor hooks them).
+inline std::function<void(Floor_scr&)> floor_tap_hook;
+inline std::function<void(Wall_scr&)> wall_tap_hook;
+}  // namespace Layout_menu_scr
 
 namespace OBJ_base {
 

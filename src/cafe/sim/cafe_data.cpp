@@ -1,5 +1,8 @@
 #include "cafe/sim/cafe_data.h"
 
+#include "shell/scene_load.h"
+#include "shell/se_control.h"
+
 namespace cafe {
 
 CAFE_DATA::DIRECTION step_direction(Cell from, Cell to) {
@@ -54,7 +57,17 @@ void cafe_built(bool value) {
 }
 
 bool any_fade_running() {
-    return (fade_to_black_running && fade_to_black_running()) || (fade_from_black_running && fade_from_black_running());
+    return SceneChanger::fade_in_flag || SceneChanger::fade_out_flag;
+}
+
+bool sim_running() {
+    return built && !Leaving_flag && !SceneChanger::fade_in_flag;
 }
 
 }  // namespace GameManager_CAFE
+
+namespace cafe {
+void se(SE_control::SE_KND se_knd) {
+    if (sounds_on) SE_control::Start_SE(se_knd);
+}
+}  // namespace cafe

@@ -9,11 +9,11 @@
 #include <glm/vec3.hpp>
 
 #include <cstdint>
-#include <functional>
 
 #include "base/enum.h"
 #include "catalog/items/cafe_direction.h"
 #include "record/outside_kinds.h"
+#include "shell/se_control.h"
 
 namespace cafe {
 
@@ -72,13 +72,21 @@ void Cafe_state(CAFE_STATE value);
 bool cafe_built();
 void cafe_built(bool value);
 
-// True once the fade to black that leaves the café has started: café objects then take no fixed steps, so nothing
-// happens after the leaving save.
+// Raised when the café is being left (the fade to black of a scene change raises it too): café objects then take
+// no fixed steps, so nothing happens after the leaving save.
 inline bool Leaving_flag = false;
-
-// Scene fades, answered by the scene changer (false when none is hooked).
-inline std::function<bool()> fade_to_black_running;
-inline std::function<bool()> fade_from_black_running;
+// Either scene fade is running.
 bool any_fade_running();
+// The café's objects step: a café is built and it is not being left.
+bool sim_running();
 
 }  // namespace GameManager_CAFE
+
+namespace cafe {
+// Sound effects of the café go through here; off until the real scene switches them on (headless runs stay
+// silent and build no sound objects).
+inline bool sounds_on = false;
+void se(SE_control::SE_KND se_knd);
+}  // namespace cafe
+
+namespace GameManager_CAFE {}  // namespace GameManager_CAFE

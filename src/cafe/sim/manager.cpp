@@ -17,6 +17,8 @@
 #include "record/missions.h"
 #include "record/store.h"
 #include "record/store_life.h"
+#include "shell/scene_load.h"
+#include "shell/se_control.h"
 
 namespace GameManager_CAFE {
 namespace {
@@ -148,11 +150,13 @@ void Set_Auto_Sales() {
     Auto_Sales_text =
         base::cformat("料理 → -{0}\nお金 → +{1}\nカフェEXP → +{2}\n店員EXP → 平均+{3}({4}人)", h, t, xp, each, d);
     if (Auto_Sales_window_hook) Auto_Sales_window_hook(Auto_Sales_text);
+    cafe::se(SE_control::SE_KND::LAYOUT_DRAG_01);
 }
 
 void Click_Auto_Sales_Button() {
     engine::time::scale(1.0f);
     Auto_Sales_window_shown = false;
+    cafe::se(SE_control::SE_KND::LAYOUT_END_01);
 }
 
 void Reset_SelectMode() {
@@ -172,9 +176,11 @@ void Click_Worker_Sel_Button() {
 
 void Click_Tutoria_CAFE() {
     SAVE_DAT_scr::TUTORIAL_CAFE_MAIN_flag(false);
+    cafe::se(SE_control::SE_KND::COOKING_MENU_02);
 }
 void Click_Tutoria_LAYOUT() {
     SAVE_DAT_scr::TUTORIAL_CAFE_LAYOUT_flag(false);
+    cafe::se(SE_control::SE_KND::COOKING_MENU_02);
 }
 
 void Manager::awake() {
@@ -224,7 +230,7 @@ void Manager::update() {
 }
 
 void Manager::fixed_update() {
-    if (!cafe_built() || Leaving_flag) return;
+    if (!sim_running()) return;
     if (!any_fade_running() && SAVE_DAT_scr::CHANGE_DAY_FLAG()) day_change();
     // No modal window opens under a fade: the flag stays and the window opens at the next visit.
     if (SAVE_DAT_scr::CAFE_LVUP_FLAG() && !any_fade_running() && Open_LVup_window_hook) Open_LVup_window_hook();
@@ -266,6 +272,7 @@ void leave_layout() {
     for (Customer_scr* c : Customer_base::Customer_dat) c->object().set_active(true);
     Worker_base::Reset_ALL_Worker();
     Customer_base::Reset_All_Customer();
+    Wall_base::Switch_View_ALL_Wall_Furniture(true);
     Wall_base::Reset_ALL_WallFurniture_CanSet_Flag();
     GameManager_CAFE::SAVE_flag = true;
 }
@@ -273,8 +280,13 @@ void leave_layout() {
 void build_cafe_scene(engine::Scene& scene) {
     auto& game = scene.add("Game_Screen");
     auto& grids = game.add_child("OBJ_base");
-    const bool failed = GameManager_CAFE::Load_failed_flag && GameManager_CAFE::Load_failed_flag();
+    // A failed load builds no café: its steps then do nothing and its save keeps the stored team and layout.
+    const bool failed =
+        SceneChanger::Load_failed_flag || (GameManager_CAFE::Load_failed_flag && GameManager_CAFE::Load_failed_flag());
     if (!failed) OBJ_base::build_grids(grids);
+    // The scene change saves the café through these while one stands.
+    Scene_Load::Save_CAFE = GameManager_CAFE::Save_CAFE;
+    Scene_Load::Cafe_ready = [] { return GameManager_CAFE::cafe_built(); };
     game.add_child("WORK_LIST").add<WORK_LIST::Owner>();
     game.add_child("Customer_base").add<Customer_base::Spawner>();
     game.add_child("Worker_base");

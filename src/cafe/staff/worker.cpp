@@ -14,6 +14,7 @@
 #include "engine/scene/time.h"
 #include "record/store.h"
 #include "shell/liner.h"
+#include "shell/se_control.h"
 
 using WS = Worker_base::WORKER_STATE;
 using FS = ITEM_DATA::FURNITURE_STATE;
@@ -401,6 +402,7 @@ void Worker_scr::Calc_End_Point() {
                 if (!s->Target_Searver) s->Target_Searver = this;
                 s->Set_Washing();
             }
+            cafe::se(SE_control::SE_KND::CAFE_WASH_START);
             Set_Worker_State(WS::SINK_WASHING);
             GameManager_CAFE::SAVE_flag = true;
             break;
@@ -493,10 +495,11 @@ void Worker_scr::place() {
 void Worker_scr::Touch_Calc() {
     if (GameManager_CAFE::Select_Mode == GameManager_CAFE::SELECT_MODE::FURNITURE) return;
     Worker_base::Set_Sel_Worker_obj(this);
+    cafe::se(SE_control::SE_KND::WORKER_SEL_01);
 }
 
 void Worker_scr::fixed_update() {
-    if (!GameManager_CAFE::cafe_built() || GameManager_CAFE::Leaving_flag) return;
+    if (!GameManager_CAFE::sim_running()) return;
     if (change_anim_flag && ++change_anim_cnt >= 3) {
         if (Worker_direction == D::FRONT || Worker_direction == D::BACK)
             model_mirrored = true;

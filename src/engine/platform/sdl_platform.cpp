@@ -319,6 +319,8 @@ public:
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderSetClipRect(renderer_, nullptr);
         SDL_RenderClear(renderer_);
+        // Untextured triangles blend by the renderer's own mode, which starts as none: dims and tints need alpha.
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         const auto* vertices = reinterpret_cast<const SDL_Vertex*>(frame.vertices.data());
         for (const Batch& b : frame.batches) {
             if (b.count == 0 || b.first + b.count > frame.vertices.size()) continue;

@@ -90,7 +90,9 @@ protected:
         }
         SAVE_DAT_scr::set_SEL_UNIT_FROMATION(size, 0);
     }
-    static void weak_team(GAME_DATA::BATTLE_MAMBER size) { team(size, {CHAR_DATA_battle::UNIT_KND::RURIRUZA_ZE}, 1, 0); }
+    static void weak_team(GAME_DATA::BATTLE_MAMBER size) {
+        team(size, {CHAR_DATA_battle::UNIT_KND::RURIRUZA_ZE}, 1, 0);
+    }
     static void strong_team(GAME_DATA::BATTLE_MAMBER size) {
         auto kinds = fighting_kinds();
         kinds.resize(static_cast<std::size_t>(size));

@@ -36,7 +36,11 @@ TEST_P(SweepTest, EndsUnderAutoBattle) {
             const auto ticks = run();
             ASSERT_TRUE(battle->finished()) << "still in " << base::enum_name(battle->Battle_Phase) << " turn "
                                             << battle->Turn_now_num << " after " << ticks << " ticks";
-            if (std::getenv("SWEEP_TRACE")) std::printf("%s %s %s: %s turn %d ticks %lld\n", base::enum_name(key).c_str(), base::enum_name(diff).c_str(), strong ? "strong" : "weak", base::enum_name(battle->Battle_end_knd).c_str(), battle->Turn_now_num, static_cast<long long>(ticks));
+            if (std::getenv("SWEEP_TRACE"))
+                std::printf("%s %s %s: %s turn %d ticks %lld\n", base::enum_name(key).c_str(),
+                            base::enum_name(diff).c_str(), strong ? "strong" : "weak",
+                            base::enum_name(battle->Battle_end_knd).c_str(), battle->Turn_now_num,
+                            static_cast<long long>(ticks));
             EXPECT_NE(battle->Battle_end_knd, Battle::BATTLE_END_KND::BATTLE);
             EXPECT_LE(battle->Turn_now_num, BATTLE_DATA::TURN_LIMIT);
         }

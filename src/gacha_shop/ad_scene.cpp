@@ -1,0 +1,144 @@
+#include "gacha_shop/ad_scene.h"
+
+#include <numbers>
+
+#include "base/text_format.h"
+#include "engine/scene/time.h"
+#include "record/game_clock.h"
+#include "record/settings.h"
+#include "record/store.h"
+#include "shell/ad_stand_in.h"
+#include "shell/bgm_control.h"
+#include "shell/se_control.h"
+#include "ui/theme.h"
+
+namespace Ad_main {
+namespace {
+
+constexpr std::array<AD_USE_KND, 5> use_kinds{AD_USE_KND::STAMINA_HEAL_25, AD_USE_KND::EXP_CHALENGE,
+                                              AD_USE_KND::MONEY_CHALENGE, AD_USE_KND::ZBC_CHALENGE,
+                                              AD_USE_KND::DISC_CHALENGE};
+
+void se(SE_control::SE_KND k) {
+    SE_control::Start_SE(k);
+}
+
+}  // namespace
+
+void Ad_Screen::start() {
+    // The desktop stand-in needs no id of a real network; a set id is passed on as it stands.
+    auto& ads = shell::ad_service();
+    if (!ads.initialized()) {
+        const std::string& id = record::settings().ad_game_id;
+        ads.initialize(id.empty() ? "local" : id);
+    }
+    if (auto* l = AD_LISTENER.get()) {
+        l->placementID = record::settings().ad_rewarded_placement;
+        l->Finish_calc = [this] { Finifh_Ad_50(); };
+    }
+    if (auto* t = Ad_Warning_Text.get())
+        t->text(
+            base::cformat("広告ポイントの所持量は\n<color=red>{0:#,0}p</"
+                          "color>が上限です。\n超過分のポイントは破棄されますが、\nよろしいですか？",
+                          AD_POINT_MAX));
+    BGM_control::Start_BGM(BGM_control::BGM_KND::MENU_ETC);
+    Reset_Text();
+}
+
+void Ad_Screen::update() {
+    auto& ads = shell::ad_service();
+    if (!banner_shown_ && ads.initialized()) {
+        ads.show_banner(record::settings().ad_banner_placement);
+        banner_shown_ = true;
+    }
+    const float dt = engine::time::delta();
+    GAME_DATA::Update_Stamina(dt);
+    const auto next = GAME_DATA::Get_Next_Stamina_time();
+    const int now = SAVE_DAT_scr::NOW_STAMINA(), max = SAVE_DAT_scr::MAX_STAMINA();
+    if (auto* t = Stamina_text.get())
+        t->text(base::cformat("スタミナ：{0}/{1}\nNEXT {2:D2}:{3:D2}", now, max, next.minutes(), next.seconds()));
+    if (auto* g = Stamina_gauge.get()) {
+        const float fill = max > 0 ? static_cast<float>(now) / static_cast<float>(max) : 0.0f;
+        g->scale.x = fill < 0.0f ? 0.0f : fill > 1.0f ? 1.0f : fill;
+    }
+    if (auto* t = Ad_Point_text.get()) t->text(base::cformat("{0:#,0}p", SAVE_DAT_scr::AD_POWER()));
+    if (auto* t = Ad_Count_text.get())
+        t->text(base::cformat("本日残り視聴回数：[{0}/{1}]", AD_VIEW_MAX - SAVE_DAT_scr::AD_CNT(), AD_VIEW_MAX));
+    if (auto* seal = Ad_Seal_img.get()) {
+        const bool full = !Can_watch();
+        const bool ready = AD_LISTENER.get() && AD_LISTENER->Cheack_Ad_Ready();
+        seal->set_active(full || (!ready && !ads.showing()));
+        if (auto* t = Ad_Seal_text.get())
+            t->text(full ? "本日の視聴回数が\n上限に達しました\nまった明日～"
+                         : "広告準備中...\nしばらく時間をおいてから\nお試しください");
+    }
+    if (auto* pop = Get_Point_frame.get()) {
+        if (get_point_cnt > 0.0f) {
+            get_point_cnt -= dt;
+            if (get_point_cnt < 0.0f) get_point_cnt = 0.0f;
+        }
+        pop->set_active(get_point_cnt > 0.0f);
+    }
+}
+
+void Ad_Screen::Click_AD_Start_button() {
+    if (!Can_watch()) return;
+    se(SE_control::SE_KND::SELECT_01);
+    if (!Would_overflow(Get_AD_POWER_val)) {
+        if (auto* l = AD_LISTENER.get()) l->Start_Ad();
+    } else if (auto* w = Ad_Warning_Window.get()) {
+        w->set_active(true);
+    }
+}
+
+void Ad_Screen::Click_Warning_OK_button() {
+    se(SE_control::SE_KND::SELECT_01);
+    if (auto* l = AD_LISTENER.get()) l->Start_Ad();
+    if (auto* w = Ad_Warning_Window.get()) w->set_active(false);
+}
+
+void Ad_Screen::Click_Warning_NG_button() {
+    se(SE_control::SE_KND::CANCEL_01);
+    if (auto* w = Ad_Warning_Window.get()) w->set_active(false);
+}
+
+void Ad_Screen::Open_Use_Ad_Power() {
+    if (auto* f = Front_Screen.get()) f->set_active(false);
+    if (auto* u = Use_Point_Screen.get()) u->set_active(true);
+    se(SE_control::SE_KND::SELECT_01);
+    Reset_Text();
+}
+
+void Ad_Screen::Return_Front_Screen() {
+    if (auto* f = Front_Screen.get()) f->set_active(true);
+    if (auto* u = Use_Point_Screen.get()) u->set_active(false);
+    se(SE_control::SE_KND::CANCEL_01);
+}
+
+void Ad_Screen::Use_button(AD_USE_KND knd) {
+    if (!Use_Ad_Power(knd)) {
+        se(SE_control::SE_KND::CANCEL_02);
+        return;
+    }
+    se(SE_control::SE_KND::SHOP_BUY);
+    Reset_Text();
+}
+
+void Ad_Screen::Finifh_Ad_50() {
+    Finish_video(Get_AD_POWER_val);
+    SE_control::Start_SE(SE_control::SE_KND::COIN_02, 1.0f, 1.0f);
+    get_point_cnt = 2.0f;
+}
+
+void Ad_Screen::Reset_Text() {
+    for (std::size_t i = 0; i < use_kinds.size(); ++i) {
+        auto* t = Ad_use_text.at(i).get();
+        if (!t) continue;
+        const auto k = use_kinds.at(i);
+        const auto& d = Ad_Use_knd_dat().at(k);
+        t->text(base::cformat("{0}\n[消費{1}p：本日残り{2}回]", d.name, d.use_power, Uses_left(k)));
+        t->style().color = Cheack_Can_Use_Ad(k) ? theme::jade : theme::coral;
+    }
+}
+
+}  // namespace Ad_main

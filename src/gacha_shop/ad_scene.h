@@ -1,0 +1,56 @@
+// The advertisement screen: watch rewarded videos for ad points, then spend them on stamina or daily-stage attempts.
+#pragma once
+#include <array>
+
+#include "engine/scene/object.h"
+#include "engine/scene/scene.h"
+#include "engine/widgets/graphic.h"
+#include "engine/widgets/text.h"
+#include "gacha_shop/ad_listener.h"
+#include "gacha_shop/ad_points.h"
+
+namespace Ad_main {
+
+// The scene's controller (the namespace holds the ad-point rules beside it).
+class Ad_Screen : public engine::Component {
+public:
+    engine::Ref<engine::Object> Front_Screen;
+    engine::Ref<engine::Object> Use_Point_Screen;
+    engine::Ref<engine::Text> Ad_Point_text;
+    engine::Ref<engine::Object> Stamina_gauge;
+    engine::Ref<engine::Text> Stamina_text;
+    engine::Ref<engine::Object> Ad_Seal_img;
+    engine::Ref<engine::Text> Ad_Seal_text;
+    engine::Ref<engine::Object> Ad_Warning_Window;
+    engine::Ref<engine::Text> Ad_Warning_Text;
+    engine::Ref<engine::Text> Ad_Count_text;
+    // Stamina, EXP, MONEY, ZBC, DISC.
+    std::array<engine::Ref<engine::Text>, 5> Ad_use_text;
+    engine::Ref<engine::Object> Get_Point_frame;
+    engine::Ref<Ad_Listener> AD_LISTENER;
+
+    float get_point_cnt = 0.0f;
+    std::int32_t Get_AD_POWER_val = 50;
+
+    void start() override;
+    void update() override;
+
+    void Click_AD_Start_button();
+    void Click_Warning_OK_button();
+    void Click_Warning_NG_button();
+    void Open_Use_Ad_Power();
+    void Return_Front_Screen();
+    void Use_button(AD_USE_KND knd);
+    void Finifh_Ad_50();
+    void Reset_Text();
+
+private:
+    bool banner_shown_ = false;
+};
+
+}  // namespace Ad_main
+
+namespace gacha_shop {
+// Builds the AD scene: the screen, its side menu and the scene frame.
+void build_ad_scene(engine::Scene& scene);
+}  // namespace gacha_shop

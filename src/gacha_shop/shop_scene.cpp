@@ -1,0 +1,190 @@
+#include "gacha_shop/shop_scene.h"
+
+#include "base/log.h"
+#include "base/text_format.h"
+#include "catalog/items/item_catalog.h"
+#include "record/game_clock.h"
+#include "record/store.h"
+#include "shell/bgm_control.h"
+#include "shell/se_control.h"
+#include "ui/theme.h"
+
+namespace Shop_main {
+namespace {
+
+std::size_t at_of(SHOP_KND k) {
+    return static_cast<std::size_t>(base::enum_int(k));
+}
+
+const char* currency_word(COST_KND k) {
+    switch (k) {
+        case COST_KND::CAFE_MONEY: return "カフェマネー";
+        case COST_KND::BATTLE_MONEY: return "バトルマネー";
+        case COST_KND::GEM: return "ジェム";
+        case COST_KND::AD_POWER: return "広告ポイント";
+    }
+    return "";
+}
+
+COST_KND natural_currency(SHOP_KND k) {
+    switch (k) {
+        case SHOP_KND::NORMAL: return COST_KND::BATTLE_MONEY;
+        case SHOP_KND::INTERIOR: return COST_KND::CAFE_MONEY;
+        case SHOP_KND::GEM: return COST_KND::GEM;
+        case SHOP_KND::AD: return COST_KND::AD_POWER;
+    }
+    return COST_KND::CAFE_MONEY;
+}
+
+void set(engine::Ref<engine::Text>& t, std::string s) {
+    if (auto* p = t.get()) p->text(std::move(s));
+}
+
+}  // namespace
+
+std::string goods_name(const ShopRow& r) {
+    if (auto f = ITEM_DATA::Out_Furniture_knd_dat(r.Furniture_knd);
+        f && r.Furniture_knd != ITEM_DATA::FURNITURE_KND::None)
+        return f->name;
+    if (auto f = ITEM_DATA::Out_Floor_knd_dat(r.Floor_knd); f && r.Floor_knd != ITEM_DATA::FLOOR_KND::None)
+        return f->name;
+    if (auto f = ITEM_DATA::Out_Wall_knd_dat(r.Wall_knd); f && r.Wall_knd != ITEM_DATA::WALL_KND::None) return f->name;
+    if (r.Item_knd != ITEM_DATA::ITEM_KND::None)
+        if (auto f = ITEM_DATA::Out_Item_knd_dat(r.Item_knd)) return f->name;
+    return "";
+}
+
+void Shop_Screen::start() {
+    BGM_control::Start_BGM(BGM_control::BGM_KND::MENU_ETC);
+    Refresh();
+}
+
+const Shop_ItemFrame* Shop_Screen::selected() const {
+    const auto& list = Item_frame_list.at(at_of(Shop_knd));
+    if (Shop_Step == SHOP_STEP::FRONT || Sel_Item_num < 0 || Sel_Item_num >= static_cast<int>(list.size()))
+        return nullptr;
+    return &list[static_cast<std::size_t>(Sel_Item_num)];
+}
+
+void Shop_Screen::update() {
+    // The weekly reset of limited goods comes with Monday's first café day change.
+    const auto now = GAME_DATA::SERVER_TIME();
+    const int to_monday = (8 - now.day_of_week()) % 7;
+    const auto next = now.date().add_days(to_monday == 0 ? 7 : to_monday) - now;
+    set(Next_Time_text, base::cformat("リセットまで {0:D2}.{1:D2}:{2:D2}:{3:D2}", next.days(), next.hours(),
+                                      next.minutes(), next.seconds()));
+}
+
+void Shop_Screen::Enter_Shop(SHOP_KND knd) {
+    SE_control::Start_SE(SE_control::SE_KND::SELECT_01);
+    Shop_knd = knd;
+    Shop_Step = static_cast<SHOP_STEP>(base::enum_int(knd) + 1);
+    Sel_Item_num = -1;
+    if (auto* f = Front_Screen.get()) f->set_active(false);
+    for (std::size_t i = 0; i < Shop_Screen_of.size(); ++i)
+        if (auto* s = Shop_Screen_of.at(i).get()) s->set_active(i == at_of(knd));
+    if (auto* s = Shop_Side.get()) s->set_active(true);
+    Refresh();
+}
+
+void Shop_Screen::Click_Return_Button() {
+    SE_control::Start_SE(SE_control::SE_KND::CANCEL_01);
+    Shop_Step = SHOP_STEP::FRONT;
+    Sel_Item_num = -1;
+    for (auto& s : Shop_Screen_of)
+        if (auto* p = s.get()) p->set_active(false);
+    if (auto* s = Shop_Side.get()) s->set_active(false);
+    if (auto* f = Front_Screen.get()) f->set_active(true);
+    Refresh();
+}
+
+void Shop_Screen::Select(int num) {
+    SE_control::Start_SE(SE_control::SE_KND::BUTTON_01);
+    Sel_Item_num = num;
+    Refresh();
+}
+
+void Shop_Screen::Click_Buy_button() {
+    const auto* f = selected();
+    if (!f || Check_buy(f->row, 1)) {
+        SE_control::Start_SE(SE_control::SE_KND::CANCEL_02);
+        return;
+    }
+    SE_control::Start_SE(SE_control::SE_KND::SELECT_01);
+    Buy_num = 0;
+    if (auto* w = Buy_Window.get()) w->set_active(true);
+    Refresh();
+}
+
+void Shop_Screen::Click_AddSub_Button(int step) {
+    const auto* f = selected();
+    if (!f) return;
+    const int n = Step_count(f->row, Buy_num, step);
+    if (n != Buy_num) SE_control::Start_SE(step >= 1 ? SE_control::SE_KND::BUTTON_03 : SE_control::SE_KND::BUTTON_02);
+    Buy_num = n;
+    Refresh();
+}
+
+void Shop_Screen::Click_Buy_Window_Buy() {
+    const auto* f = selected();
+    if (!f || Buy_num < 1 || !Buy(f->row, Buy_num)) return;
+    SE_control::Start_SE(SE_control::SE_KND::SHOP_BUY);
+    if (auto* w = Buy_Window.get()) w->set_active(false);
+    Sel_Item_num = -1;
+    Buy_num = 0;
+    Refresh();
+}
+
+void Shop_Screen::Click_Buy_Window_Cancel() {
+    SE_control::Start_SE(SE_control::SE_KND::CANCEL_01);
+    if (auto* w = Buy_Window.get()) w->set_active(false);
+    Sel_Item_num = -1;
+    Buy_num = 0;
+    Refresh();
+}
+
+void Shop_Screen::Refresh() {
+    set(Cafe_Money_text, base::cformat("{0:#,0}", SAVE_DAT_scr::CAFE_MONEY()));
+    set(Battle_Money_text, base::cformat("{0:#,0}", SAVE_DAT_scr::BATTLE_MONEY()));
+    set(Gem_text, base::cformat("{0:#,0}", SAVE_DAT_scr::GEM()));
+    set(Ad_Power_text, base::cformat("{0:#,0}p", SAVE_DAT_scr::AD_POWER()));
+    const COST_KND cur = natural_currency(Shop_knd);
+    set(Now_Cost_text, base::cformat("{0}：{1:#,0}", currency_word(cur), Wallet(cur)));
+
+    auto& list = Item_frame_list.at(at_of(Shop_knd));
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        auto& f = list[i];
+        const auto& r = f.row;
+        const bool affordable = Wallet(r.Cost_knd) >= r.Cost;
+        if (auto* t = f.Price_text.get()) {
+            t->text(base::cformat("{0:#,0} {1}", r.Cost, currency_word(r.Cost_knd)));
+            t->style().color = affordable ? theme::amber : theme::coral;
+        }
+        const auto left = Limit_remaining(r);
+        const auto* rule = ITEM_DATA::Out_Limit_Item_dat(r.Limit_item_knd);
+        set(f.Limit_num_text, left && rule ? base::cformat("残り:{0}/{1}", *left, rule->limit_num) : "");
+        std::string seal;
+        if (SAVE_DAT_scr::CAFE_LV() < r.LV)
+            seal = base::cformat("カフェLv{0}で解放", r.LV);
+        else if (left && *left < 1)
+            seal = "売り切れ";
+        set(f.Seal_text, seal);
+        if (auto* s = f.skin.get()) s->fill = static_cast<int>(i) == Sel_Item_num ? theme::panel_light : theme::well;
+    }
+    const auto* f = selected();
+    set(Item_info_name, f ? goods_name(f->row) : "商品を選んでください");
+    set(Item_info_text, f ? base::cformat("所持数：{0:#,0}", Have_num(f->row)) : "");
+    if (auto* b = Buy_button.get()) b->set_active(f && !Check_buy(f->row, 1));
+    if (f) {
+        const auto& r = f->row;
+        const int have = Have_num(r), wallet = Wallet(r.Cost_knd);
+        const std::int64_t total = std::int64_t{r.Cost} * Buy_num;
+        set(Buy_name_text, goods_name(r));
+        set(buy_num_text, base::cformat("{0}", Buy_num));
+        set(have_num_text, base::cformat("所持数 : {0}→{1}", have, have + Buy_num));
+        set(cost_text, base::cformat("合計 : {0:#,0}", total));
+        set(have_cash_text, base::cformat("{0} : {1:#,0}→{2:#,0}", currency_word(r.Cost_knd), wallet, wallet - total));
+    }
+}
+
+}  // namespace Shop_main

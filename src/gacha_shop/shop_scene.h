@@ -1,0 +1,69 @@
+// The shop screen: a front with four shops, each a list of goods from its shop list, and the purchase window.
+#pragma once
+#include <array>
+#include <vector>
+
+#include "engine/scene/object.h"
+#include "engine/scene/scene.h"
+#include "engine/widgets/text.h"
+#include "gacha_shop/shop_list.h"
+#include "ui/skins.h"
+
+namespace Shop_main {
+
+VIRELLE_ENUM(SHOP_STEP, std::int32_t, FRONT = 0, NORMAL_SHOP = 1, INTERIOR_SHOP = 2, GEM_SHOP = 3, AD_SHOP = 4)
+
+// One goods frame of a list.
+struct Shop_ItemFrame {
+    ShopRow row;
+    engine::Ref<engine::Object> frame;
+    engine::Ref<ui::PanelSkin> skin;
+    engine::Ref<engine::Text> Name_text;
+    engine::Ref<engine::Text> Price_text;
+    engine::Ref<engine::Text> Limit_num_text;
+    engine::Ref<engine::Text> Seal_text;
+};
+
+class Shop_Screen : public engine::Component {
+public:
+    engine::Ref<engine::Object> Front_Screen;
+    std::array<engine::Ref<engine::Object>, 4> Shop_Screen_of;  // NORMAL .. AD
+    std::array<std::vector<Shop_ItemFrame>, 4> Item_frame_list;
+    engine::Ref<engine::Object> Shop_Side;  // info panel, wallet box, buy and return
+    engine::Ref<engine::Text> Cafe_Money_text, Battle_Money_text, Gem_text, Ad_Power_text;
+    engine::Ref<engine::Text> Now_Cost_text;
+    engine::Ref<engine::Text> Item_info_name;
+    engine::Ref<engine::Text> Item_info_text;
+    engine::Ref<engine::Object> Buy_button;
+    engine::Ref<engine::Object> Buy_Window;
+    engine::Ref<engine::Text> Buy_name_text, buy_num_text, have_num_text, cost_text, have_cash_text;
+    engine::Ref<engine::Text> Next_Time_text;
+
+    SHOP_STEP Shop_Step = SHOP_STEP::FRONT;
+    SHOP_KND Shop_knd = SHOP_KND::NORMAL;
+    int Sel_Item_num = -1;
+    int Buy_num = 0;
+
+    void start() override;
+    void update() override;
+
+    void Enter_Shop(SHOP_KND knd);
+    void Click_Return_Button();
+    void Select(int num);
+    void Click_Buy_button();
+    void Click_AddSub_Button(int step);
+    void Click_Buy_Window_Buy();
+    void Click_Buy_Window_Cancel();
+    void Refresh();
+
+    // The selected frame of the shown list, or null (a selection outside the list counts as none).
+    const Shop_ItemFrame* selected() const;
+};
+
+// The display name of a row's goods; empty for a row that sells nothing.
+std::string goods_name(const ShopRow& r);
+
+// Builds the SHOP scene with its side menu and scene frame.
+void build_shop_scene(engine::Scene& scene);
+
+}  // namespace Shop_main

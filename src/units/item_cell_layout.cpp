@@ -1,0 +1,170 @@
+// Layouts of the item cell and the stage-mission row.
+#include "engine/widgets/button.h"
+#include "ui/skins.h"
+#include "units/item_cell.h"
+
+namespace units {
+
+namespace {
+
+constexpr float CELL_W = 168.0f;
+constexpr float CELL_H = 216.0f;
+constexpr float ICON = 128.0f;
+
+engine::PictureRef blank() {
+    return std::make_shared<const engine::render::Picture>();
+}
+
+}  // namespace
+
+ui::Element item_cell() {
+    return ui::Element("Common_Item_frame", [](engine::Object& parent, const std::string& name) -> engine::Object& {
+        auto& cell = parent.add_child(name);
+        cell.size = {CELL_W, CELL_H};
+        auto& skin = cell.add<ui::PanelSkin>(theme::panel_light, 12.0f);
+        skin.shadow = false;
+        // The button comes first: the frame hands the pointer to the first handler on its object.
+        auto& button = cell.add<engine::Button>();
+        auto& c = cell.add<Common_Item_frame>();
+        button.on_down = [&c] { c.Push_Down(); };
+        button.on_up = [&c] { c.Push_Up(); };
+        button.add_listener([&c] { c.Click(); });
+
+        const float icon_y = CELL_H / 2.0f - 8.0f - ICON / 2.0f;
+        // The round well under a disc: the unit's icon sits inside it, a little smaller.
+        auto& mask = cell.add_child("DISC_MASK");
+        mask.size = {ICON, ICON};
+        mask.position = {0.0f, icon_y, 0.0f};
+        auto& mask_img = mask.add<engine::Image>();
+        mask_img.color = theme::well;
+        mask_img.corner_radius = ICON / 2.0f;
+        mask_img.raycast_target = false;
+        mask_img.enabled(false);
+        c.DISC_MASK = engine::Ref<engine::Image>(&mask_img);
+
+        ui::picture(nullptr, ICON - 8.0f, ICON - 8.0f)
+            .at(0.0f, icon_y)
+            .into(c.Item_img_obj, "Item_img_obj")
+            .mount(cell);
+        ui::Element("DISC_frame",
+                    [](engine::Object& p, const std::string& n) -> engine::Object& {
+                        auto& o = p.add_child(n);
+                        o.size = {ICON, ICON};
+                        auto& ring = o.add<engine::Image>();
+                        ring.color = theme::Color{0, 0, 0, 0};
+                        ring.corner_radius = ICON / 2.0f;
+                        ring.outline_width = 6.0f;
+                        ring.outline = theme::amber;
+                        ring.raycast_target = false;
+                        return o;
+                    })
+            .at(0.0f, icon_y)
+            .into(c.DISC_frame, "DISC_frame")
+            .hidden()
+            .mount(cell);
+        ui::label(theme::value, "", {.width = 96.0f, .height = 32.0f, .align = engine::render::HorizontalAlign::Right})
+            .at(CELL_W / 2.0f - 56.0f, icon_y - ICON / 2.0f + 20.0f)
+            .into(c.Item_Num_text, "Item_Num_text")
+            .hidden()
+            .mount(cell);
+        ui::label(theme::small, "", {.width = CELL_W - 12.0f, .height = 64.0f})
+            .at(0.0f, -CELL_H / 2.0f + 40.0f)
+            .into(c.Item_name_text, "Item_name_text")
+            .with([](engine::Object& o) {
+                if (auto* t = o.get<engine::Text>()) {
+                    t->style().color = theme::text;
+                }
+            })
+            .mount(cell);
+        ui::Element("Cross_img",
+                    [](engine::Object& p, const std::string& n) -> engine::Object& {
+                        auto& o = p.add_child(n);
+                        o.size = {CELL_W, CELL_H};
+                        auto& veil = o.add<engine::Image>();
+                        veil.color = theme::Color{0.05f, 0.03f, 0.1f, 0.6f};
+                        veil.corner_radius = 12.0f;
+                        veil.raycast_target = false;
+                        auto& x = o.add_child("Mark");
+                        x.size = {120.0f, 120.0f};
+                        x.add<engine::Text>("✕", theme::style({96, theme::coral})).raycast_target = false;
+                        return o;
+                    })
+            .into(c.Cross_img, "Cross_img")
+            .hidden()
+            .mount(cell);
+        ui::group(112.0f, 36.0f, ui::plate(112.0f, 36.0f, theme::well, 10.0f),
+                  ui::label(theme::small, "", {.width = 104.0f, .height = 32.0f})
+                      .into(c.Rate_text, "Rate_text")
+                      .with([](engine::Object& o) {
+                          if (auto* t = o.get<engine::Text>()) {
+                              t->style().color = theme::amber;
+                          }
+                      }))
+            .at(0.0f, CELL_H / 2.0f - 20.0f)
+            .into(c.Rate_frame, "Rate_frame")
+            .hidden()
+            .mount(cell);
+        // The long-press gauge along the bottom edge.
+        auto& push = cell.add_child("Push_box_obj");
+        push.size = {CELL_W - 16.0f, 8.0f};
+        push.position = {0.0f, -CELL_H / 2.0f + 8.0f, 0.0f};
+        auto& push_img = push.add<engine::Image>(blank());
+        push_img.type = engine::Image::Type::Filled;
+        push_img.fill.amount = 0.0f;
+        push_img.color = theme::jade;
+        push_img.raycast_target = false;
+        c.Push_box_obj = engine::Ref<engine::Image>(&push_img);
+        return cell;
+    });
+}
+
+ui::Element mission_row(float width) {
+    return ui::Element(
+        "Common_Mission_frame", [width](engine::Object& parent, const std::string& name) -> engine::Object& {
+            auto& row = parent.add_child(name);
+            row.size = {width, 88.0f};
+            auto& skin = row.add<ui::PanelSkin>(theme::well, 12.0f);
+            skin.shadow = false;
+            skin.raycast_target = false;
+            auto& m = row.add<Common_Mission_frame>();
+            ui::label(theme::body, "",
+                      {.width = width - 280.0f, .height = 72.0f, .align = engine::render::HorizontalAlign::Left})
+                .at(-width / 2.0f + 16.0f + (width - 280.0f) / 2.0f, 0.0f)
+                .into(m.Mission_name, "Mission_name")
+                .mount(row);
+            // The reward icon keeps its native size under a holder of fixed size.
+            auto& holder = row.add_child("Item_holder");
+            holder.size = {64.0f, 64.0f};
+            holder.position = {width / 2.0f - 216.0f, 0.0f, 0.0f};
+            auto& icon = holder.add_child("Item_img");
+            auto& img = icon.add<engine::Image>();
+            img.raycast_target = false;
+            img.preserve_aspect = true;
+            m.Item_img = engine::Ref<engine::Image>(&img);
+            ui::label(theme::value, "",
+                      {.width = 88.0f, .height = 56.0f, .align = engine::render::HorizontalAlign::Left})
+                .at(width / 2.0f - 136.0f, 0.0f)
+                .into(m.Reward_Num_text, "Reward_Num_text")
+                .mount(row);
+            auto& clear = row.add_child("Clear_img");
+            clear.size = {96.0f, 56.0f};
+            clear.position = {width / 2.0f - 56.0f, 0.0f, 0.0f};
+            auto& clear_img = clear.add<engine::Image>();
+            clear_img.color = {1.0f, 0.0f, 0.0f, 1.0f};
+            clear_img.corner_radius = 12.0f;
+            clear_img.raycast_target = false;
+            m.Clear_img = engine::Ref<engine::Image>(&clear_img);
+            ui::label(theme::small, "達成", {.width = 92.0f, .height = 52.0f})
+                .into(m.Clear_text, "Clear_text")
+                .with([](engine::Object& o) {
+                    if (auto* t = o.get<engine::Text>()) {
+                        t->style().color = theme::text;
+                    }
+                })
+                .mount(clear);
+            clear.set_active(false);
+            return row;
+        });
+}
+
+}  // namespace units

@@ -1,0 +1,130 @@
+// The unit status window: everything about one battle unit (header, stats with abilities, spells, resistances,
+// tiers) behind tabs. Its state is class-wide and outlives the scene, so any screen opens it through a static entry
+// point; role, spell-use and name edits change the live record only (the next save elsewhere stores them).
+#pragma once
+#include <array>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "base/enum.h"
+#include "catalog/spells/ability_kinds.h"
+#include "catalog/spells/spell_kinds.h"
+#include "catalog/units/unit_kinds.h"
+#include "catalog/units/unit_records.h"
+#include "engine/scene/object.h"
+#include "engine/widgets/graphic.h"
+#include "engine/widgets/text.h"
+#include "engine/widgets/text_input.h"
+#include "record/common/game_define.h"
+#include "ui/build.h"
+
+// The eleven shown stats of one unit.
+struct UnitViewStats {
+    std::int32_t HP = 0, MP = 0, ATK = 0, S_ATK = 0, DEF = 0, S_DEF = 0, SPD = 0;
+    float AVD = 0.0f, CRI = 0.0f, LUK = 0.0f;
+    std::int32_t MOV = 0;
+};
+
+class UNIT_STATE_Window : public engine::Component {
+public:
+    VIRELLE_CLASS_ENUM(STATUS_WINDOW_KND, std::int32_t, VIEW_UNITLIST = 0, GACHA_VIEW = 1, BATTLE_FRIEND = 2,
+                       BATTLE_ENEMY = 3)
+    using UK = CHAR_DATA_battle::UNIT_KND;
+
+    // The shown values.
+    static inline STATUS_WINDOW_KND Status_window_knd = STATUS_WINDOW_KND::VIEW_UNITLIST;
+    static inline std::vector<UK> unit_list;
+    static inline int unit_list_index = 0;
+    static inline UK view_unit_knd = UK::None;
+    static inline UK view_app_knd = UK::None;
+    static inline UK view_status_knd = UK::None;
+    static inline int view_unit_num = -1;
+    static inline std::string view_unit_name;
+    static inline GAME_define::RANK_KND view_unit_rank = GAME_define::RANK_KND::None;
+    static inline int view_unit_LV = 0;
+    static inline int view_unit_LV_cap = -1;
+    static inline CHAR_DATA_battle::NATURE_KND view_unit_nature = CHAR_DATA_battle::NATURE_KND::NORMAL;
+    static inline CHAR_DATA_battle::ROLE_KND view_unit_role_knd = CHAR_DATA_battle::ROLE_KND::ATTACKER;
+    static inline CHAR_DATA_battle::POSITION_KND view_unit_position_knd = CHAR_DATA_battle::POSITION_KND::RANDUM;
+    static inline int view_unit_tier = 0;
+    using Stats = UnitViewStats;
+    static inline Stats view_unit;       // current
+    static inline Stats view_unit_base;  // without abilities
+    static inline Stats view_unit_add;   // current minus base
+    // The unit's own slots (shared with the record, so a use switch reaches it at once).
+    static inline CHAR_DATA_battle::NumberedSpells view_unit_spell_dat;
+    static inline std::array<Ability_State::ABILITY_KND, 6> view_unit_ability_knd{};
+    static inline Ability_State::ABILITY_KND view_unit_party_skill_knd{};
+    static inline std::map<Spell_State::ELEMENT_KND, float> view_unit_resist_element;
+    static inline std::map<Spell_State::BUFF_KND, float> view_unit_resist_buff;
+    static inline bool view_bom_flag = false;
+    static inline bool view_flash_flag = false;
+    static inline bool view_unique_ability_flag = false;
+    static inline bool view_party_skill_flag = false;
+    static inline int view_unit_strength = 0;
+    static inline bool unit_change_flag = true;
+    static inline bool setup_flag = false;
+
+    // The window that the static operations draw into: the last one made.
+    static inline engine::Ref<UNIT_STATE_Window> Active;
+
+    // Parts.
+    engine::Ref<engine::Object> Main_window;
+    engine::Ref<engine::Object> Status_window, Spell_window, Resist_window;
+    engine::Ref<engine::Object> TAB_Status, TAB_Spell, TAB_Resist;
+    engine::Ref<engine::Object> Tacticse_frame;
+    engine::Ref<engine::Object> ROLE_window;
+    engine::Ref<engine::Object> L_button, R_button;
+    engine::Ref<engine::TextInput> NAME_inputField;
+    engine::Ref<engine::Image> Main_img;
+    engine::Ref<engine::Text> RANK, LV_text, COST_text, ROOT_text, TYPE_text, TIER_text, NATURE_text, SIZE_text,
+        Strength_text;
+    engine::Ref<engine::Text> STATUS_TOP_text, STATUS_text, OPUS_TITLE_text, ROLE_text, POSITION_text, PARTY_SKILL;
+    std::array<engine::Ref<engine::Text>, 6> ABILITY_TEXT;
+    engine::Ref<engine::Object> EQUIP_ABILITY_FRAME;
+    engine::Ref<engine::Text> ELEMENT_RESIST_01, BUFF_RESIST_01, BUFF_RESIST_02;
+    engine::Ref<engine::Text> Bom_text, Spell_list_text;
+    float setup_cnt = 0.0f;
+    static constexpr float setup_time = 0.1f;
+
+    // Entry points.
+    static void Setup_window_UNITLIST(UK unit_knd);
+
+    static void Set_View_Unit_SAVE(UK unit_knd);
+    static void Set_State_text();
+    static void Set_Mother_and_Battle_data();
+
+    void Ini_window(bool battle_flag);
+    void Push_Button_TAB_STATUS();
+    void Push_Button_TAB_SPELL();
+    void Push_Button_TAB_RESIST();
+    void Push_Button_ROLE();
+    void Push_ROLE_LIST(const std::string& name);
+    void Click_NAME_frame();
+    void End_NAME_Edit(const std::string& text);
+    void Push_Retrun_BUTTON();
+    void Push_L_Unit_button();
+    void Push_R_Unit_button();
+
+    void awake() override;
+    void update() override;
+    // Publishes this window to the static entry points and to the unit cells' long press.
+    void awake_links();
+
+private:
+    void show_tab(int index);
+    void draw_texts();
+    void step_unit(int delta);
+};
+
+namespace units {
+// One resistance line of the band table ("火：<color=#0050dc>耐性(50)</color>\n").
+std::string resist_line(const std::string& name, float value);
+// A stat difference: red "(+3)" for a rise, blue for a fall, empty for none.
+std::string add_text(std::int32_t d);
+std::string add_text(float d);
+// The window (a 1600 × 900 host on the "STATUS_WINDOW" layer), hidden until an entry point opens it.
+ui::Element status_window();
+}  // namespace units

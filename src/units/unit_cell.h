@@ -1,0 +1,78 @@
+// The cell that shows one battle unit (icon, name, level, rank, tier) and the marks its screen needs: selected, placed
+// in the formation, enough discs, blocked, a sort value. What a tap does depends on the cell kind; a long press on a
+// cell that holds a unit opens the status window.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "base/enum.h"
+#include "catalog/units/unit_kinds.h"
+#include "engine/render/color.h"
+#include "engine/scene/object.h"
+#include "engine/widgets/graphic.h"
+#include "engine/widgets/text.h"
+#include "ui/build.h"
+
+class Common_Unit_button : public engine::Component {
+public:
+    VIRELLE_CLASS_ENUM(UNIT_BUTTON_KND, std::int32_t, NORMAL = 0, FORMATION_VIEW = 1, FORMATION_EDIT_LIST = 2,
+                       FORMATION_EDIT_CHEAM = 3, APP_CHIP = 4, TIER_UPGRADE = 5)
+
+    CHAR_DATA_battle::UNIT_KND Unit_knd = CHAR_DATA_battle::UNIT_KND::None;
+    UNIT_BUTTON_KND Button_knd = UNIT_BUTTON_KND::NORMAL;
+    int Button_num = 0;
+
+    engine::Ref<engine::Image> Unit_img;
+    engine::Ref<engine::Text> Unit_NAME_text;
+    engine::Ref<engine::Text> Unit_LV_text;
+    engine::Ref<engine::Text> RANK_text;
+    engine::Ref<engine::Text> Tier_text;
+    engine::Ref<engine::Image> Frame_img;
+    engine::Ref<engine::Object> App_frame;
+    engine::Ref<engine::Image> App_img;
+    engine::Ref<engine::Object> Sel_img;
+    engine::Ref<engine::Object> EX_sel_Box;
+    engine::Ref<engine::Text> EX_sel_text;
+    engine::Ref<engine::Object> Sort_Box;
+    engine::Ref<engine::Text> Sort_text;
+    engine::Ref<engine::Text> Chip_NUM_text;
+    engine::Ref<engine::Object> Not_Sel_obj;
+    engine::Ref<engine::Text> Not_Sel_text;
+    engine::Ref<engine::Object> Notice_icon;
+    engine::Ref<engine::Image> Push_box_obj;
+
+    bool button_down_flag = false;
+    float button_down_cnt = 0.0f;
+    static constexpr float button_down_time = 0.4f;
+    static constexpr float button_down_wait_time = 0.25f;
+    float notice_cnt = 0.0f;
+
+    // Opens the status window for an owned unit; the status window fills it in when it is made.
+    static inline std::function<void(CHAR_DATA_battle::UNIT_KND)> Open_Status_window;
+
+    void SetUp(int button_num, CHAR_DATA_battle::UNIT_KND unit_knd, engine::render::Color color,
+               UNIT_BUTTON_KND button_knd);
+    void SetUp(int button_num, CHAR_DATA_battle::UNIT_KND unit_knd, UNIT_BUTTON_KND button_knd);
+    void Reflesh();
+    void Reflesh_NAME();
+    void Set_Sel_flag(bool flag);
+    void Set_EXSel_flag(bool flag, const std::string& text);
+    void Set_Sort_text(bool flag, const std::string& text);
+    void Set_Sel_flag_UNITLIST();
+    bool Sel_flag() const;
+    bool EXSel_flag() const;
+
+    void Click();
+    void Push_Down();
+    void Push_Up();
+    void start() override;
+    void update() override;
+};
+
+namespace units {
+// The cell, 200 × 256 at scale 1; into() finds the component.
+ui::Element unit_cell();
+inline constexpr float UNIT_CELL_W = 200.0f;
+inline constexpr float UNIT_CELL_H = 256.0f;
+}  // namespace units

@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include "gacha_fixture.h"
+#include "gacha_shop/ad_points.h"
+#include "gacha_shop/shop_list.h"
+#include "record/store.h"
+
+using Shop_main::COST_KND;
+using Shop_main::ShopRow;
+
+TEST_F(GachaTest, PurchaseCountIsBoundByWalletRoomAndPeriod) {
+    const ShopRow chair{.Item_category = ITEM_DATA::ITEM_CATEGORY::FURNITURE,
+                        .Furniture_knd = ITEM_DATA::FURNITURE_KND::WOOD_CHAIR,
+                        .Cost_knd = COST_KND::CAFE_MONEY,
+                        .Cost = 300,
+                        .LV = 1};
+    SAVE_DAT_scr::CAFE_MONEY(1000);
+    EXPECT_EQ(Shop_main::Buy_bound(chair), 3);
+    EXPECT_EQ(Shop_main::Step_count(chair, 0, 10), 3);
+    EXPECT_EQ(Shop_main::Step_count(chair, 3, -10), 0);
+    SAVE_DAT_scr::Add_Furniture(ITEM_DATA::FURNITURE_KND::WOOD_CHAIR, 998);
+    EXPECT_EQ(Shop_main::Buy_bound(chair), 1);
+
+    const ShopRow zbc{.Item_category = ITEM_DATA::ITEM_CATEGORY::ITEM,
+                      .Item_knd = ITEM_DATA::ITEM_KND::ZBC_R,
+                      .Cost_knd = COST_KND::BATTLE_MONEY,
+                      .Cost = 10,
+                      .LV = 1,
+                      .Limit_item_knd = ITEM_DATA::LIMIT_ITEM_KND::NORMAL_ZBC_R};
+    SAVE_DAT_scr::BATTLE_MONEY(100000);
+    const auto cap = *Shop_main::Limit_remaining(zbc);
+    SAVE_DAT_scr::add_Limit_Item(ITEM_DATA::LIMIT_ITEM_KND::NORMAL_ZBC_R, cap - 1);
+    EXPECT_EQ(Shop_main::Buy_bound(zbc), 1);
+    EXPECT_TRUE(Shop_main::Buy(zbc, 1));
+    EXPECT_EQ(Shop_main::Check_buy(zbc, 1), "売り切れ");
+    EXPECT_FALSE(Shop_main::Buy(zbc, 1));
+    EXPECT_EQ(SAVE_DAT_scr::BATTLE_MONEY(), 100000 - 10);
+}
+
+TEST_F(GachaTest, BuyingAddsGoodsAndChargesOnlyWhatIsAllowed) {
+    SAVE_DAT_scr::CAFE_MONEY(2000);
+    const ShopRow chair{.Item_category = ITEM_DATA::ITEM_CATEGORY::FURNITURE,
+                        .Furniture_knd = ITEM_DATA::FURNITURE_KND::CHAIR_MONO,
+                        .Cost_knd = COST_KND::CAFE_MONEY,
+                        .Cost = 500,
+                        .LV = 1};
+    const auto had = SAVE_DAT_scr::Get_Furniture(ITEM_DATA::FURNITURE_KND::CHAIR_MONO);
+    EXPECT_FALSE(Shop_main::Buy(chair, 5));
+    EXPECT_TRUE(Shop_main::Buy(chair, 4));
+    EXPECT_EQ(SAVE_DAT_scr::Get_Furniture(ITEM_DATA::FURNITURE_KND::CHAIR_MONO), had + 4);
+    EXPECT_EQ(SAVE_DAT_scr::CAFE_MONEY(), 0);
+
+    const ShopRow locked{.Item_category = ITEM_DATA::ITEM_CATEGORY::SPECIAL,
+                         .Item_knd = ITEM_DATA::ITEM_KND::CAFE_EXTEND_X_05,
+                         .Cost_knd = COST_KND::GEM,
+                         .Cost = 1,
+                         .LV = 99};
+    SAVE_DAT_scr::GEM(10);
+    EXPECT_TRUE(Shop_main::Check_buy(locked, 1));
+    EXPECT_FALSE(Shop_main::Buy(locked, 1));
+    EXPECT_EQ(SAVE_DAT_scr::GEM(), 10);
+    EXPECT_FALSE(Shop_main::Buy(ShopRow{}, 1));
+}
+
+TEST_F(GachaTest, AdPointsPayForVideosAndBuyLimitedUses) {
+    SAVE_DAT_scr::AD_POWER(9950);
+    EXPECT_FALSE(Ad_main::Would_overflow(50));
+    SAVE_DAT_scr::AD_POWER(9960);
+    EXPECT_TRUE(Ad_main::Would_overflow(50));
+    Ad_main::Finish_video(50);
+    EXPECT_EQ(SAVE_DAT_scr::AD_POWER(), 10000);
+    EXPECT_EQ(SAVE_DAT_scr::AD_CNT(), 1);
+    for (int i = 1; i < Ad_main::AD_VIEW_MAX; ++i) Ad_main::Finish_video(50);
+    EXPECT_FALSE(Ad_main::Can_watch());
+
+    for (int i = 0; i < 6; ++i) EXPECT_TRUE(Ad_main::Use_Ad_Power(Ad_main::AD_USE_KND::STAMINA_HEAL_25));
+    EXPECT_FALSE(Ad_main::Use_Ad_Power(Ad_main::AD_USE_KND::STAMINA_HEAL_25));
+    EXPECT_EQ(SAVE_DAT_scr::AD_POWER(), 10000 - 300);
+
+    auto& attempts = SAVE_DAT_scr::Get_Stage_challenge();
+    attempts.erase("Root/DAILY/EXP");
+    EXPECT_TRUE(Ad_main::Use_Ad_Power(Ad_main::AD_USE_KND::EXP_CHALENGE));
+    EXPECT_EQ(attempts.at("Root/DAILY/EXP"), 1);
+    EXPECT_FALSE(Ad_main::Use_Ad_Power(Ad_main::AD_USE_KND::EXP_CHALENGE));
+    EXPECT_EQ(Ad_main::Uses_left(Ad_main::AD_USE_KND::EXP_CHALENGE), 0);
+    SAVE_DAT_scr::AD_POWER(99);
+    EXPECT_FALSE(Ad_main::Cheack_Can_Use_Ad(Ad_main::AD_USE_KND::MONEY_CHALENGE));
+}

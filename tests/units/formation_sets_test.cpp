@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include "app/catalogue_fill.h"
+#include "engine/scene/world.h"
+#include "record/store.h"
+#include "record/store_life.h"
+#include "units/formation_sets.h"
+
+namespace {
+
+using GAME_DATA::BATTLE_MAMBER;
+using UK = CHAR_DATA_battle::UNIT_KND;
+
+TEST(FormationSlots, SizesFillColumnsRightToLeftAndTopToBottom) {
+    EXPECT_EQ(formation_sets::slot_positions(BATTLE_MAMBER::MAMBER_01), (std::vector<glm::vec2>{{0, 20}}));
+    const auto nine = formation_sets::slot_positions(BATTLE_MAMBER::MAMBER_09);
+    ASSERT_EQ(nine.size(), 9u);
+    EXPECT_EQ(nine[0], glm::vec2(200, 170));
+    EXPECT_EQ(nine[2], glm::vec2(200, -130));
+    EXPECT_EQ(nine[4], glm::vec2(0, 20));
+    EXPECT_EQ(nine[8], glm::vec2(-200, -130));
+    const auto four = formation_sets::slot_positions(BATTLE_MAMBER::MAMBER_04);
+    EXPECT_EQ(four, (std::vector<glm::vec2>{{200, 95}, {200, -55}, {-200, 95}, {-200, -55}}));
+    EXPECT_EQ(formation_sets::slot_positions(BATTLE_MAMBER::MAMBER_06).size(), 6u);
+    EXPECT_TRUE(formation_sets::slot_positions(static_cast<BATTLE_MAMBER>(5)).empty());
+}
+
+TEST(FormationSlots, SteppingWrapsAtBothEnds) {
+    EXPECT_EQ(formation_sets::step_set(0, 10, -1), 9);
+    EXPECT_EQ(formation_sets::step_set(9, 10, 1), 0);
+    EXPECT_EQ(formation_sets::step_set(4, 10, 1), 5);
+    EXPECT_EQ(formation_sets::step_set(0, 0, 1), 0);
+}
+
+struct ChooserTest : ::testing::Test {
+    Assem_Formation_screen* s = nullptr;
+    void SetUp() override {
+        engine::World::get().reset();
+        app::fill_catalogues();
+        SAVE_DAT_scr::link_catalogues();
+        SAVE_DAT_scr::Create_Records();
+        SAVE_DAT_scr::UNIT_DAT(UK::RURIRUZA_ZE)->get_flag = true;
+        engine::World::get().register_scene("A", [this](engine::Scene& sc) {
+            auto& root = sc.add("Canvas");
+            engine::Ref<Assem_Formation_screen> ref;
+            units::formation_chooser().into(ref).mount(root);
+            s = ref.get();
+        });
+        engine::World::get().load_scene("A");
+        engine::World::get().frame(1.0 / 60);
+    }
+};
+
+TEST_F(ChooserTest, LeftOnTheFirstDoubleSetShowsTheLastAndStoresIt) {
+    s->Click_Formation_button(2);
+    ASSERT_EQ(Assem_Formation_screen::Formation_obj_list.size(), 2u);
+    EXPECT_EQ(Assem_Formation_screen::Formation_obj_list[0]->Unit_knd, UK::RURIRUZA_ZE);
+    EXPECT_EQ(Assem_Formation_screen::Formation_obj_list[1]->Unit_knd, UK::None);
+    s->Click_L_button();
+    EXPECT_EQ(s->Formation_Name_text->text(), "ダブル編成＿09");
+    EXPECT_EQ(SAVE_DAT_scr::out_SEL_UNIT_FROMATION(BATTLE_MAMBER::MAMBER_02), 9);
+    EXPECT_EQ(Assem_Formation_screen::Formation_obj_list.size(), 2u);
+    s->Click_Formation_button(5);  // not a team size: ignored
+    EXPECT_EQ(s->Sel_member_knd, BATTLE_MAMBER::MAMBER_02);
+}
+
+}  // namespace

@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include "app/catalogue_fill.h"
+#include "catalog/units/unit_stats.h"
+#include "engine/scene/world.h"
+#include "record/store.h"
+#include "record/store_life.h"
+#include "ui/theme.h"
+#include "units/status_window.h"
+#include "units/unit_list.h"
+
+namespace {
+
+using UK = CHAR_DATA_battle::UNIT_KND;
+using W = UNIT_STATE_Window;
+
+struct StatusWindowTest : ::testing::Test {
+    UNITLIST_base* list = nullptr;
+    W* w = nullptr;
+    void SetUp() override {
+        engine::World::get().reset();
+        app::fill_catalogues();
+        SAVE_DAT_scr::link_catalogues();
+        SAVE_DAT_scr::Create_Records();
+        SAVE_DAT_scr::UNIT_DAT(UK::RURIRUZA_ZE)->get_flag = true;
+        unit_sort::choice = {};
+        engine::World::get().register_scene("A", [this](engine::Scene& s) {
+            auto& root = s.add("Canvas");
+            root.size = {1600.0f, 900.0f};
+            engine::Ref<UNITLIST_base> l;
+            engine::Ref<W> sw;
+            units::unit_list().into(l).mount(root);
+            units::status_window().into(sw).mount(root);
+            list = l.get();
+            w = sw.get();
+        });
+        engine::World::get().load_scene("A");
+        frame();
+    }
+    static void frame(double s = 1.0 / 60) { engine::World::get().frame(s); }
+};
+
+TEST_F(StatusWindowTest, AHeldCellOpensTheStarterWithItsRecordValues) {
+    auto sel = std::make_shared<UNITLIST_base::UnitList>(1, UK::None);
+    UNITLIST_base::Setup(UNITLIST_base::LIST_SCREEN::ASSEM_LV_UP, sel, nullptr, 0.75f);
+    UNITLIST_base::Open_Window();
+    frame();
+    auto& cell = *list->unit_frame_list.at(0);
+    cell.Push_Down();
+    for (int i = 0; i < 6; ++i) frame(0.1);
+    EXPECT_FALSE(w->object().active_self());
+    for (int i = 0; i < 2; ++i) frame(0.1);
+    ASSERT_TRUE(w->object().active_self());
+    EXPECT_EQ(w->LV_text->text(), "LV01(90)");
+    EXPECT_EQ(w->RANK->text(), "S");
+    EXPECT_EQ(w->COST_text->text(), "コスト:100");
+    EXPECT_EQ(w->SIZE_text->text(), "1×1");
+    EXPECT_EQ(W::view_unit.HP, CHAR_DATA_battle::SAVE_HP(UK::RURIRUZA_ZE, false));
+    EXPECT_TRUE(w->STATUS_text->text().starts_with(std::to_string(W::view_unit.HP)));
+    EXPECT_FALSE(w->L_button && w->L_button->active_self());
+    // Below tier 3 the unique ability reads red.
+    EXPECT_EQ(w->ABILITY_TEXT[0]->color, theme::coral);
+}
+
+TEST_F(StatusWindowTest, NameAndRoleReachTheRecordAndTheListRedrawsOnClose) {
+    W::Setup_window_UNITLIST(UK::RURIRUZA_ZE);
+    w->End_NAME_Edit("テスト");
+    w->Push_ROLE_LIST("HEALER");
+    auto r = SAVE_DAT_scr::UNIT_DAT(UK::RURIRUZA_ZE);
+    EXPECT_EQ(r->custom_name, "テスト");
+    EXPECT_EQ(r->role_knd, CHAR_DATA_battle::ROLE_KND::HEALER);
+    w->End_NAME_Edit("");  // empty: the shown name comes back, the record keeps its name
+    EXPECT_EQ(w->NAME_inputField->text(), "テスト");
+    EXPECT_EQ(r->custom_name, "テスト");
+    w->Push_ROLE_LIST("NOBODY");  // unknown: the role stays
+    EXPECT_EQ(r->role_knd, CHAR_DATA_battle::ROLE_KND::HEALER);
+    UNITLIST_base::Refresh_frame_detail_flag = false;
+    w->Push_Retrun_BUTTON();
+    EXPECT_TRUE(UNITLIST_base::Refresh_frame_detail_flag);
+    EXPECT_FALSE(w->object().active_self());
+}
+
+TEST_F(StatusWindowTest, TheWalkButtonsDoNothingWithoutAWalkList) {
+    W::Setup_window_UNITLIST(UK::RURIRUZA_ZE);
+    W::unit_list.clear();
+    w->Push_R_Unit_button();
+    EXPECT_EQ(W::view_unit_knd, UK::RURIRUZA_ZE);
+    SAVE_DAT_scr::Add_Unit(UK::INK_BIRD, 1);
+    W::unit_list = {UK::RURIRUZA_ZE, UK::INK_BIRD};
+    W::unit_list_index = 0;
+    w->Push_R_Unit_button();
+    EXPECT_EQ(W::view_unit_knd, UK::INK_BIRD);
+    w->Push_R_Unit_button();  // not locked after the first press
+    EXPECT_EQ(W::view_unit_knd, UK::RURIRUZA_ZE);
+    w->Push_L_Unit_button();
+    EXPECT_EQ(W::view_unit_knd, UK::INK_BIRD);
+    W::unit_list.clear();
+}
+
+TEST(StatusWindowTexts, ResistanceBandsAndDifferences) {
+    struct Case {
+        float v;
+        std::string line;
+    };
+    const Case cases[] = {
+        {9999999.0f, "火：<color=#00dcdc>完全無効</color>\n"},  {999999.0f, "火：<color=#00dc00>吸収</color>\n"},
+        {99999.0f, "火：<color=#dc00dc>反射</color>\n"},        {100.0f, "火：<color=#dcdc00>無効(100)</color>\n"},
+        {100.5f, "火：<color=#0020ec>大耐性(100.5)</color>\n"}, {75.0f, "火：<color=#0020ec>大耐性(75)</color>\n"},
+        {50.0f, "火：<color=#0050dc>耐性(50)</color>\n"},       {49.5f, "火：<color=#dcdcdc>通常(49.5)</color>\n"},
+        {-49.5f, "火：<color=#dcdcdc>通常(-49.5)</color>\n"},   {-50.0f, "火：<color=#dc5000>弱点(-50)</color>\n"},
+        {-100.0f, "火：<color=#ec2000>大弱点(-100)</color>\n"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(units::resist_line("火", c.v), c.line) << c.v;
+    EXPECT_EQ(units::add_text(3), "<color=#dc0000> (+3)</color>");
+    EXPECT_EQ(units::add_text(-2), "<color=#0000dc> (-2)</color>");
+    EXPECT_EQ(units::add_text(0), "");
+    EXPECT_EQ(units::add_text(0.5f), "<color=#dc0000> (+0.50)</color>");
+    EXPECT_EQ(units::add_text(0.0f), "");
+}
+
+}  // namespace
