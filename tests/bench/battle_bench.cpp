@@ -14,6 +14,7 @@
 #include "battle/core/battle.h"
 #include "catalog/stages/stage_catalog.h"
 #include "catalog/units/unit_catalog.h"
+#include "largest_battle.h"
 #include "record/paths.h"
 #include "record/store.h"
 #include "record/store_life.h"
@@ -35,37 +36,15 @@ struct LargestBattle {
             SAVE_DAT_scr::Create_Records();
             ready = true;
         }
-        std::size_t cells = 0, foes = 0;
-        for (const auto& [key, s] : STAGE_DAT::get_STAGE_DAT())
-            for (auto d : STAGE_DAT::PLAY_DIFFS) {
-                auto it = s->e_dat.find(d);
-                if (it == s->e_dat.end() || it->second.empty()) continue;
-                const std::size_t c = std::size_t{s->stage_size_X} * s->stage_size_Y;
-                if (c > cells || (c == cells && it->second.size() > foes)) {
-                    cells = c, foes = it->second.size();
-                    stage = s, diff = d;
-                }
-            }
+        const auto l = bench::largest_stage();
+        stage = l.stage;
+        diff = l.diff;
         SAVE_DAT_scr::AUTO_BATTLE_FLAG(true);
     }
 
     // Sets up the stage, then makes the friends nine strong units.
     std::unique_ptr<Battle> make() const {
-        BATTLE_DATA::BattleRequest r{.stage = stage, .diff = diff};
-        BATTLE_DATA::Set_up(r);
-        BATTLE_DATA::F_unit_state.clear();
-        std::int32_t slot = 0;
-        for (auto k : CHAR_DATA_battle::UNIT_KND_ALL()) {
-            if (k == CHAR_DATA_battle::UNIT_KND::None || k == CHAR_DATA_battle::UNIT_KND::Test) continue;
-            auto u = SAVE_DAT_scr::UNIT_DAT(k);
-            u->LV_cap = 90;
-            u->LV(90);
-            u->TIER(4);
-            BATTLE_DATA::F_unit_state.push_back(
-                BATTLE_DATA::Set_Unit_state(k, slot++, GAME_DATA::BATTLE_MAMBER::MAMBER_09));
-            if (slot == 9) break;
-        }
-        BATTLE_DATA::F_Unit_num = 9;
+        bench::set_up_nine_friends({stage, diff}, true);
         return std::make_unique<Battle>(stage);
     }
 };

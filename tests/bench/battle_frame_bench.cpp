@@ -24,37 +24,15 @@
 #include "record/store.h"
 #include "record/store_life.h"
 
+#include "largest_battle.h"
+
 namespace {
 
 std::unique_ptr<Battle> largest_battle(BattleView* view) {
-    std::shared_ptr<const STAGE_DAT::STAGE_DAT_T> stage;
-    GAME_DATA::DIFF_KND diff = GAME_DATA::DIFF_KND::EASY;
-    std::size_t cells = 0, foes = 0;
-    for (const auto& [key, s] : STAGE_DAT::get_STAGE_DAT())
-        for (auto d : STAGE_DAT::PLAY_DIFFS) {
-            auto it = s->e_dat.find(d);
-            if (it == s->e_dat.end() || it->second.empty()) continue;
-            const std::size_t c = std::size_t{s->stage_size_X} * s->stage_size_Y;
-            if (c > cells || (c == cells && it->second.size() > foes)) {
-                cells = c, foes = it->second.size();
-                stage = s, diff = d;
-            }
-        }
-    BATTLE_DATA::Set_up({.stage = stage, .diff = diff});
-    BATTLE_DATA::F_unit_state.clear();
-    std::int32_t slot = 0;
-    for (auto k : CHAR_DATA_battle::UNIT_KND_ALL()) {
-        if (k == CHAR_DATA_battle::UNIT_KND::None || k == CHAR_DATA_battle::UNIT_KND::Test) continue;
-        auto u = SAVE_DAT_scr::UNIT_DAT(k);
-        u->LV_cap = 90;
-        u->LV(90);
-        BATTLE_DATA::F_unit_state.push_back(
-            BATTLE_DATA::Set_Unit_state(k, slot++, GAME_DATA::BATTLE_MAMBER::MAMBER_09));
-        if (slot == 9) break;
-    }
-    BATTLE_DATA::F_Unit_num = 9;
+    const auto l = bench::largest_stage();
+    bench::set_up_nine_friends(l, false);
     BATTLE_DATA::Auto_battle_button_flag = true;
-    return std::make_unique<Battle>(stage, view);
+    return std::make_unique<Battle>(l.stage, view);
 }
 
 void battle_frame(benchmark::State& state) {

@@ -44,7 +44,7 @@ private:
         std::string what;
     };
     std::optional<std::string> line(const std::vector<std::string>& words, const std::string& raw);
-    std::optional<std::string> resolve(const std::string& spec, Target& out);
+    std::optional<std::string> resolve(const std::string& target_text, Target& out);
     std::optional<std::string> audit();
     std::vector<std::string> visible_texts();
     bool shows(const std::string& part);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/catalogue_fill.h"
 #include "base/log.h"
 #include "base/random.h"
 #include "battle/core/battle.h"
@@ -26,19 +27,9 @@
 
 namespace battle_test {
 
+// The program's own start-up fill, so the tests see the catalogues as the game does.
 inline void fill_catalogues() {
-    static bool filled = false;
-    if (filled) return;
-    filled = true;
-    CHAR_DATA_battle::Set_Unit_base_dat();
-    CHAR_DATA_cafe::Set_Worker_base_dat();
-    Spell_State::fill_spell_catalog();
-    Ability_State::Set_Abilty_dat();
-    Effect_dat::fill_effect_catalog();
-    ITEM_DATA::Ini_ITEM_DATA();
-    DISH_DATA::Ini_Dish_knd_dat();
-    STAGE_DAT::Fill_Stage_Catalogue();
-    STORY_DAT::Ini_Story_tree();
+    app::fill_catalogues();
 }
 
 // The kinds a strong team is made of: every battle unit but None and Test, in catalogue order.
