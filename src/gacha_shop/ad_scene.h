@@ -6,7 +6,7 @@
 #include "engine/scene/scene.h"
 #include "engine/widgets/graphic.h"
 #include "engine/widgets/text.h"
-#include "gacha_shop/ad_listener.h"
+#include "shell/ad_listener.h"
 #include "gacha_shop/ad_points.h"
 
 namespace Ad_main {

@@ -1,4 +1,4 @@
-#include "gacha_shop/ad_listener.h"
+#include "shell/ad_listener.h"
 
 #include "base/log.h"
 #include "shell/ad_stand_in.h"
