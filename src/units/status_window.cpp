@@ -1,5 +1,7 @@
 #include "units/status_window.h"
 
+#include <algorithm>
+
 #include "base/log.h"
 #include "base/text_format.h"
 #include "catalog/spells/ability_records.h"
@@ -10,6 +12,7 @@
 #include "catalog/units/unit_stats.h"
 #include "catalog/units/unit_strength.h"
 #include "engine/scene/time.h"
+#include "engine/widgets/scroll_view.h"
 #include "record/store.h"
 #include "shell/asset_lists.h"
 #include "shell/se_control.h"
@@ -132,7 +135,9 @@ void W::Set_View_Unit_SAVE(UK k) {
 }
 
 void W::Set_State_text() {
+    Set_Tier_List();
     if (Active) Active->draw_texts();
+    Set_Spell_Frames();
 }
 
 void W::draw_texts() {
@@ -229,18 +234,27 @@ void W::Ini_window(bool battle_flag) {
     if (Main_window) Main_window->scale = glm::vec3(0.0f);
     setup_flag = true;
     setup_cnt = 0.0f;
+    if (Spell_info) Spell_info->set_active(false);
+    push_spell_num = -1;
+    if (Help_Window) Help_Window->set_active(false);
 }
 
 void W::show_tab(int index) {
-    engine::Ref<engine::Object>* panes[] = {&Status_window, &Spell_window, &Resist_window};
-    engine::Ref<engine::Object>* tabs[] = {&TAB_Status, &TAB_Spell, &TAB_Resist};
-    for (int i = 0; i < 3; ++i) {
+    engine::Ref<engine::Object>* panes[] = {&Status_window, &Spell_window, &Resist_window, &Tier_window};
+    engine::Ref<engine::Object>* tabs[] = {&TAB_Status, &TAB_Spell, &TAB_Resist, &TAB_Tier};
+    for (int i = 0; i < 4; ++i) {
         if (*panes[i]) (*panes[i])->set_active(i == index);
         if (*tabs[i])
             if (auto* g = (*tabs[i])->get<engine::Graphic>())
                 g->tint = i == index ? theme::coral : engine::render::WHITE;
     }
     if (ROLE_window) ROLE_window->set_active(false);
+    if (Spell_info) Spell_info->set_active(false);
+    push_spell_num = -1;
+    if (Help_button) Help_button->set_active(index == 3);
+    if (index == 3 && Tier_Content)
+        if (auto* view = Tier_Content->parent() ? Tier_Content->parent()->get<engine::ScrollView>() : nullptr)
+            view->vertical_position(1.0f);
 }
 
 void W::Push_Button_TAB_STATUS() {
@@ -324,11 +338,20 @@ void W::awake() {
 
 void W::awake_links() {
     Active = engine::Ref<UNIT_STATE_Window>(this);
+    // Cells left by the window of an earlier scene.
+    for (auto& c : Tier_list)
+        if (c) c->object().destroy();
+    Tier_list.clear();
+    Spell_Frame_list.clear();
     Common_Unit_button::Open_Status_window = [](UNIT_KND k) { Setup_window_UNITLIST(k); };
     if (NAME_inputField) NAME_inputField->character_limit = 12;
 }
 
 void W::update() {
+    if (Spell_info && Spell_info->active_self() && spell_info_cnt < setup_time) {
+        spell_info_cnt += engine::time::delta();
+        Spell_info->scale = glm::vec3(std::min(spell_info_cnt / setup_time, 1.0f));
+    }
     if (!setup_flag || !Main_window) return;
     setup_cnt += engine::time::delta();
     float s = setup_cnt / setup_time;
