@@ -97,6 +97,63 @@ TEST_F(StatusWindowTest, TheWalkButtonsDoNothingWithoutAWalkList) {
     W::unit_list.clear();
 }
 
+TEST_F(StatusWindowTest, SpellInformationShowsCostRankAndAreaAndForgetsTheLastDistance) {
+    using F = GAME_define::SPELL_FRAME;
+    W::Setup_window_UNITLIST(UK::RURIRUZA_ZE);
+    w->Push_Button_TAB_SPELL();
+    frame();
+    ASSERT_TRUE(W::Spell_Frame_list.contains(F::FREE_SPELL_02));
+    // The player's own unit shows its use switches.
+    EXPECT_TRUE(W::Spell_Frame_list.at(F::FREE_SPELL_02)->Use_Button->active_self());
+    W::Push_Spell_info(F::FREE_SPELL_02);
+    ASSERT_TRUE(w->Spell_info->active_self());
+    EXPECT_EQ(w->Spell_info_mp_text->text(), "112");
+    EXPECT_EQ(w->Spell_info_Rank_text->text(), "Rank:01");
+    EXPECT_EQ(w->Spell_info_distance_text->text(), "射程：0～2");
+    EXPECT_FALSE(w->Spell_info_range_list.empty());
+    // An all-range spell: the label, no grid, and no distance left over from the spell before.
+    W::Push_Spell_info(F::FREE_SPELL_04);
+    EXPECT_EQ(w->Spell_info_mp_text->text(), "561");
+    EXPECT_TRUE(w->Spell_info_range_text->active_self());
+    EXPECT_TRUE(w->Spell_info_range_list.empty());
+    EXPECT_EQ(w->Spell_info_distance_text->text(), "");
+    // The same slot again closes the panel.
+    W::Push_Spell_info(F::FREE_SPELL_04);
+    EXPECT_FALSE(w->Spell_info->active_self());
+    EXPECT_EQ(W::push_spell_num, -1);
+    // The use switch writes through to the record's own slot.
+    W::Push_SPELL_SWITCH(F::FREE_SPELL_01);
+    EXPECT_FALSE(SAVE_DAT_scr::UNIT_DAT(UK::RURIRUZA_ZE)->Spell_dat.at(101)->use_flag);
+    EXPECT_EQ(W::Spell_Frame_list.at(F::FREE_SPELL_01)->Use_Button_text->text(), "OFF");
+}
+
+TEST_F(StatusWindowTest, AStageEnemyShowsItsOwnRecordAndNoUseSwitches) {
+    using F = GAME_define::SPELL_FRAME;
+    STAGE_DAT::Enemy_dat_T e(UK::INK_BIRD, 7);
+    e.custom_name = "テスト鳥";
+    e.Tier = 2;
+    e.SP_MAX_HP = 500;
+    W::Setup_window_Stage(e);
+    frame();
+    EXPECT_EQ(W::Status_window_knd, W::STATUS_WINDOW_KND::BATTLE_ENEMY);
+    EXPECT_EQ(w->LV_text->text(), "LV07(90)");
+    EXPECT_EQ(W::view_unit.HP, CHAR_DATA_battle::ENEMY_HP(e, false));
+    EXPECT_EQ(W::view_unit.MP, CHAR_DATA_battle::ENEMY_MP(e, false) * 5);
+    EXPECT_FALSE(w->Tacticse_frame->active_self());
+    for (const auto& [slot, cell] : W::Spell_Frame_list) EXPECT_FALSE(cell->Use_Button->active_self());
+    // Bomb open from tier 1, flash bomb from tier 2: both are white at tier 2.
+    ASSERT_TRUE(W::Spell_Frame_list.contains(F::FLASH_BOM));
+    EXPECT_EQ(W::Spell_Frame_list.at(F::FLASH_BOM)->Spell_name_text->color, theme::text);
+    // Tiers: DEEP 01 and 02 attained, 03 and 04 red.
+    ASSERT_EQ(W::Tier_list.size(), 4u);
+    EXPECT_EQ(W::Tier_list[1]->Name_text->text(), "DEEP 02");
+    EXPECT_EQ(W::Tier_list[1]->Info_text->color, theme::text);
+    EXPECT_EQ(W::Tier_list[2]->Info_text->color, theme::coral);
+    // A name typed in this view reaches no record.
+    w->End_NAME_Edit("別名");
+    EXPECT_NE(SAVE_DAT_scr::UNIT_DAT(UK::INK_BIRD)->custom_name, "別名");
+}
+
 TEST(StatusWindowTexts, ResistanceBandsAndDifferences) {
     struct Case {
         float v;
