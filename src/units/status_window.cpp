@@ -221,9 +221,10 @@ void W::Set_Mother_and_Battle_data() {
 }
 
 void W::Ini_window(bool battle_flag) {
-    (void)battle_flag;
     object().set_active(true);
     show_tab(0);
+    // The effects tab belongs to the battle's units only.
+    if (TAB_Eff) TAB_Eff->set_active(battle_flag);
     if (ROLE_window) ROLE_window->set_active(false);
     unit_change_flag = false;
     // Outside battle there is nobody to walk to.
@@ -240,9 +241,9 @@ void W::Ini_window(bool battle_flag) {
 }
 
 void W::show_tab(int index) {
-    engine::Ref<engine::Object>* panes[] = {&Status_window, &Spell_window, &Resist_window, &Tier_window};
-    engine::Ref<engine::Object>* tabs[] = {&TAB_Status, &TAB_Spell, &TAB_Resist, &TAB_Tier};
-    for (int i = 0; i < 4; ++i) {
+    engine::Ref<engine::Object>* panes[] = {&Status_window, &Spell_window, &Resist_window, &Tier_window, &Eff_window};
+    engine::Ref<engine::Object>* tabs[] = {&TAB_Status, &TAB_Spell, &TAB_Resist, &TAB_Tier, &TAB_Eff};
+    for (int i = 0; i < 5; ++i) {
         if (*panes[i]) (*panes[i])->set_active(i == index);
         if (*tabs[i])
             if (auto* g = (*tabs[i])->get<engine::Graphic>())
@@ -252,9 +253,10 @@ void W::show_tab(int index) {
     if (Spell_info) Spell_info->set_active(false);
     push_spell_num = -1;
     if (Help_button) Help_button->set_active(index == 3);
-    if (index == 3 && Tier_Content)
-        if (auto* view = Tier_Content->parent() ? Tier_Content->parent()->get<engine::ScrollView>() : nullptr)
-            view->vertical_position(1.0f);
+    for (auto* content : {index == 3 ? &Tier_Content : nullptr, index == 4 ? &Eff_Content : nullptr})
+        if (content && *content)
+            if (auto* view = (*content)->parent() ? (*content)->parent()->get<engine::ScrollView>() : nullptr)
+                view->vertical_position(1.0f);
 }
 
 void W::Push_Button_TAB_STATUS() {
@@ -311,13 +313,21 @@ void W::End_NAME_Edit(const std::string& text) {
 
 void W::Push_Retrun_BUTTON() {
     object().set_active(false);
+    Now_Unit = nullptr;
     if (Status_window_knd == STATUS_WINDOW_KND::VIEW_UNITLIST) UNITLIST_base::Refresh_frame_detail_flag = true;
     SE_control::Start_SE(SE_control::SE_KND::CANCEL_01);
 }
 
 void W::step_unit(int delta) {
+    if (unit_change_flag) return;
+    if (Status_window_knd == STATUS_WINDOW_KND::BATTLE_FRIEND || Status_window_knd == STATUS_WINDOW_KND::BATTLE_ENEMY) {
+        unit_change_flag = true;
+        Step_Battle_Unit(delta);
+        unit_change_flag = false;
+        return;
+    }
     // A press does nothing while no walk list is known or no unit is shown.
-    if (unit_change_flag || unit_list.empty() || view_unit_knd == UNIT_KND::None) return;
+    if (unit_list.empty() || view_unit_knd == UNIT_KND::None) return;
     const int n = static_cast<int>(unit_list.size());
     unit_list_index = ((unit_list_index + delta) % n + n) % n;
     unit_change_flag = true;
@@ -338,13 +348,17 @@ void W::awake() {
 
 void W::awake_links() {
     Active = engine::Ref<UNIT_STATE_Window>(this);
-    // Cells left by the window of an earlier scene.
-    for (auto& c : Tier_list)
-        if (c) c->object().destroy();
-    Tier_list.clear();
-    Spell_Frame_list.clear();
+
     Common_Unit_button::Open_Status_window = [](UNIT_KND k) { Setup_window_UNITLIST(k); };
     if (NAME_inputField) NAME_inputField->character_limit = 12;
+}
+
+void W::on_destroy() {
+    // The cells die with the window; the class-wide lists and the live unit must not outlive it.
+    Tier_list.clear();
+    Eff_list.clear();
+    Spell_Frame_list.clear();
+    Now_Unit = nullptr;
 }
 
 void W::update() {

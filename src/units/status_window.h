@@ -31,6 +31,19 @@ struct UnitViewStats {
 };
 
 class Button_common;
+class Unit;
+namespace Spell_State {
+struct SPELL_SP_BUFF_DAT_T;
+}
+
+// One active effect of a battle unit: a state change with its value, or a special effect, and the turns left.
+class UNIT_STATE_Eff_frame : public engine::Component {
+public:
+    engine::Ref<engine::Object> Name_frame;
+    engine::Ref<engine::Text> Name_text, Turn_text, Info_text;
+    void Setup(Spell_State::BUFF_KND knd, std::int32_t val, std::int32_t turns);
+    void Setup(const Spell_State::SPELL_SP_BUFF_DAT_T& sp_buff);
+};
 
 // One spell slot of the spell pane: name, level and, for the player's own units, the use switch.
 class UNIT_STATE_Spell_Frame : public engine::Component {
@@ -100,8 +113,12 @@ public:
     // The spell pane's cells and the spell information panel.
     static inline std::map<GAME_define::SPELL_FRAME, engine::Ref<UNIT_STATE_Spell_Frame>> Spell_Frame_list;
     static inline int push_spell_num = -1;
-    // The tier pane's cells.
+    // The tier pane's cells and the effects pane's cells.
     static inline std::vector<engine::Ref<UNIT_STATE_Tier_frame>> Tier_list;
+    static inline std::vector<engine::Ref<UNIT_STATE_Eff_frame>> Eff_list;
+    // The live battle unit shown (none outside the battle views); the battle scene owns it, and the window,
+    // which lives in that scene, forgets it when it closes or a new window is made.
+    static inline Unit* Now_Unit = nullptr;
 
     // The window that the static operations draw into: the last one made.
     static inline engine::Ref<UNIT_STATE_Window> Active;
@@ -131,6 +148,7 @@ public:
     std::vector<engine::Ref<engine::Object>> Spell_info_range_list, Spell_info_SP_range_list;
     float spell_info_cnt = 0.0f;
     engine::Ref<engine::Object> Tier_window, TAB_Tier, Tier_Content;
+    engine::Ref<engine::Object> Eff_window, TAB_Eff, Eff_Content;
     engine::Ref<engine::Object> Help_button, Help_Window;
     engine::Ref<engine::Text> Help_Top_Text, Help_Main_Text;
     float setup_cnt = 0.0f;
@@ -140,6 +158,15 @@ public:
     static void Setup_window_UNITLIST(UK unit_knd);
     // A stage's enemy record, with the stage's overrides (no battle needed).
     static void Setup_window_Stage(const STAGE_DAT::Enemy_dat_T& enemy_dat);
+    // A live battle unit (friend or enemy, by its flag), with its active effects.
+    static void Setup_window_BATTLE(Unit& unit);
+    // A catalogue unit as it would stand at level 90 and tier 4 (the gacha's prizes).
+    static void Setup_window_Gacha(UK unit_knd);
+    static void Set_View_Unit_battle(Unit& unit);
+    static void Set_View_Unit_DEFAULT(UK unit_knd);
+    static void Set_Eff_List(Unit& unit);
+    // The neighbour of the shown battle unit in its side's roster; nothing without a live unit (a stage enemy).
+    static void Step_Battle_Unit(int delta);
 
     static void Set_View_Unit_SAVE(UK unit_knd);
     static void Set_View_Unit_STAGE(const STAGE_DAT::Enemy_dat_T& enemy_dat);
@@ -156,6 +183,7 @@ public:
     void End_NAME_Edit(const std::string& text);
     void Push_Retrun_BUTTON();
     void Push_Button_TAB_TIER();
+    void Push_Button_TAB_EFF();
 
     // Spell pane.
     static void Set_Spell_Frames();
@@ -174,6 +202,7 @@ public:
 
     void awake() override;
     void update() override;
+    void on_destroy() override;
     // Publishes this window to the static entry points and to the unit cells' long press.
     void awake_links();
 

@@ -98,19 +98,22 @@ ui::Element status_window() {
 
         // Tabs.
         ui::row({.gap = 16.0f},
-                ui::button("ステータス", theme::quiet, {.width = 240.0f})
+                ui::button("ステータス", theme::quiet, {.width = 200.0f})
                     .on_tap("Push_Button_TAB_STATUS", [&w] { w.Push_Button_TAB_STATUS(); })
                     .into(w.TAB_Status, "Push_Button_TAB_STATUS"),
-                ui::button("スキル", theme::quiet, {.width = 240.0f})
+                ui::button("スキル", theme::quiet, {.width = 200.0f})
                     .on_tap("Push_Button_TAB_SPELL", [&w] { w.Push_Button_TAB_SPELL(); })
                     .into(w.TAB_Spell, "Push_Button_TAB_SPELL"),
-                ui::button("耐性", theme::quiet, {.width = 240.0f})
+                ui::button("耐性", theme::quiet, {.width = 200.0f})
                     .on_tap("Push_Button_TAB_RESIST", [&w] { w.Push_Button_TAB_RESIST(); })
                     .into(w.TAB_Resist, "Push_Button_TAB_RESIST"),
-                ui::button("DEEP", theme::quiet, {.width = 200.0f})
+                ui::button("DEEP", theme::quiet, {.width = 180.0f})
                     .on_tap("Push_Button_TAB_TIER", [&w] { w.Push_Button_TAB_TIER(); })
-                    .into(w.TAB_Tier, "Push_Button_TAB_TIER"))
-            .at(-200.0f, 10.0f)
+                    .into(w.TAB_Tier, "Push_Button_TAB_TIER"),
+                ui::button("効果", theme::quiet, {.width = 160.0f})
+                    .on_tap("Push_Button_TAB_EFF", [&w] { w.Push_Button_TAB_EFF(); })
+                    .into(w.TAB_Eff, "Push_Button_TAB_EFF"))
+            .at(-190.0f, 10.0f)
             .mount(main);
 
         // Stats pane: captions beside the values, abilities beside them.
@@ -255,6 +258,13 @@ ui::Element status_window() {
         ui::scroll(1320.0f, 360.0f, ui::group(900.0f, 400.0f).into(w.Tier_Content, "Tier_Content"))
             .named("Tier_Scroll")
             .mount(tiers);
+        // Effects pane: what acts on a battle unit now.
+        auto& effects =
+            ui::plate(1360.0f, 380.0f, theme::well).named("Eff_window").at(0.0f, -215.0f).hidden().mount(main);
+        w.Eff_window = engine::Ref<engine::Object>(&effects);
+        ui::scroll(1320.0f, 360.0f, ui::group(900.0f, 100.0f).into(w.Eff_Content, "Eff_Content"))
+            .named("Eff_Scroll")
+            .mount(effects);
         ui::button("DEEP詳細", theme::info, {.width = 200.0f})
             .on_tap("Open_Help_Window", [&w] { w.Open_Help_Window(); })
             .into(w.Help_button, "Open_Help_Window")
@@ -377,6 +387,27 @@ ui::Element tier_frame() {
                 if (auto* x = t.get<engine::Text>()) x->style().vertical = engine::render::VerticalAlign::Top;
             })
             .at(160.0f, 0.0f)
+            .mount(o);
+        return o;
+    });
+}
+
+ui::Element eff_frame() {
+    return ui::Element("Eff_frame", [](engine::Object& parent, const std::string& name) -> engine::Object& {
+        auto& o = ui::plate(1200.0f, 128.0f, theme::panel).named(name).mount(parent);
+        auto& c = o.add<UNIT_STATE_Eff_frame>();
+        auto& plate = ui::plate(300.0f, 52.0f, theme::jade, 12.0f).named("Name_frame").at(-420.0f, 26.0f).mount(o);
+        c.Name_frame = engine::Ref<engine::Object>(&plate);
+        text_at(theme::body, c.Name_text, "Name_text", 280.0f, 44.0f, HorizontalAlign::Centre).mount(plate);
+        text_at(theme::value, c.Turn_text, "Turn_text", 260.0f, 40.0f).at(-430.0f, -32.0f).mount(o);
+        text_at(theme::small, c.Info_text, "Info_text", 780.0f, 112.0f)
+            .with([](engine::Object& t) {
+                if (auto* x = t.get<engine::Text>()) {
+                    x->style().color = theme::text;
+                    x->style().vertical = engine::render::VerticalAlign::Top;
+                }
+            })
+            .at(190.0f, 0.0f)
             .mount(o);
         return o;
     });
