@@ -5,13 +5,19 @@
 
 #include "app/catalogue_fill.h"
 #include "base/random.h"
+#include "base/text_format.h"
 #include "catalog/spells/spell_labels.h"
 #include "catalog/stages/stage_catalog.h"
 #include "catalog/units/unit_catalog.h"
+#include "engine/scene/world.h"
 #include "record/paths.h"
 #include "record/store.h"
 #include "record/store_life.h"
+#include "shell/scene_load.h"
 #include "story/tree/story_tree.h"
+#include "units/story_select/stage_screen.h"
+#include "units/story_select/stage_skip.h"
+#include "units/story_select/story_canvas.h"
 #include "units/story_select/story_rules.h"
 
 namespace {
@@ -260,6 +266,94 @@ TEST_F(StorySelect, ASkipPaysTakesAndSavesAtOnce) {
     SAVE_DAT_scr::INI_Calc();
     EXPECT_EQ(SAVE_DAT_scr::BATTLE_MONEY(), money);
     EXPECT_EQ(SAVE_DAT_scr::Get_Stage_challenge().at(s.limit_path), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The whole scene, built as the game builds it, on a new game with the money stage's EASY missions done.
+struct StoryScene : StorySelect {
+    void SetUp() override {
+        StorySelect::SetUp();
+        engine::World::get().reset();
+        missions(STAGE_KND::DY_MONEY_01, D::EASY);
+        SAVE_DAT_scr::Add_ITEM_NORMAL(ITEM_DATA::ITEM_KND::STAGE_SKIP_TICKET, 5);
+        SAVE_DAT_scr::Get_Stage_challenge().insert_or_assign("Root/DAILY/MONEY", std::uint8_t{1});
+        engine::World::get().register_scene("S", story_select::build_story_scene);
+    }
+    void TearDown() override {
+        SceneChanger::Load_failed_flag = false;
+        engine::World::get().reset();
+        StorySelect::TearDown();
+    }
+    static void frame(double s = 1.0 / 60) { engine::World::get().frame(s); }
+    static std::string text(const engine::Ref<engine::Text>& t) { return t ? t->text() : "(none)"; }
+    static bool shown(const engine::Ref<engine::Object>& o) { return o && o->active_self(); }
+};
+
+TEST_F(StoryScene, ASkipIsBoundByTheTriesPaysAndSealsTheStage) {
+    engine::World::get().load_scene("S");
+    frame();
+    STORY_Canvas::Push_Button("Root/DAILY");
+    STORY_Canvas::Push_Button("Root/DAILY/MONEY");
+    frame();
+    auto& s = *STORY_Canvas::Stage_Screen_scr;
+    EXPECT_FALSE(shown(s.Stage_Skip_Seal_img));
+    s.Click_Stage_Skip();
+    EXPECT_EQ(text(s.Stage_Skip_num_text), "00");
+    s.Click_Stage_Skip_OK();  // nothing to skip yet
+    EXPECT_FALSE(shown(s.Stage_Skip_Result_window));
+    for (int i = 0; i < 3; ++i) s.Click_Stage_Skip_Plus();
+    EXPECT_EQ(text(s.Stage_Skip_num_text), "01");  // one try left today
+    EXPECT_EQ(text(s.Stage_Skip_main_text), "チケット：5→4\nスタミナ：150→150");
+    const auto money = SAVE_DAT_scr::BATTLE_MONEY();
+    s.Click_Stage_Skip_OK();
+    ASSERT_TRUE(shown(s.Stage_Skip_Result_window));
+    auto& w = *s.Stage_Skip_scr;
+    EXPECT_EQ(text(w.add_Money_text), base::cformat("+{0:#,0} 金", SAVE_DAT_scr::BATTLE_MONEY() - money));
+    EXPECT_GT(SAVE_DAT_scr::BATTLE_MONEY(), money);
+    EXPECT_EQ(w.Unit_obj_list.size(), 6u);  // every slot of the six-unit set, the empty ones too
+    EXPECT_EQ(w.Item_obj_list.size(), w.Price_item.size());
+    EXPECT_EQ(SAVE_DAT_scr::Get_Stage_challenge().at("Root/DAILY/MONEY"), 0);
+    // The seals follow on the next frame: no try left, so neither start nor skip.
+    frame();
+    EXPECT_EQ(text(s.Start_Seal_text), "挑戦回数が\n残っていません");
+    EXPECT_EQ(text(s.Stage_Skip_Seal_text), "条件が満ちてません");
+    // The result fades in over half a second and closes on request.
+    for (int i = 0; i < 40; ++i) frame();
+    EXPECT_EQ(s.Stage_Skip_Result_window->position.y, 0.0f);
+    s.Click_Stage_Skip_Finish();
+    EXPECT_FALSE(shown(s.Stage_Skip_Main_window));
+    s.Click_Stage_Skip();  // sealed: nothing opens
+    EXPECT_FALSE(shown(s.Stage_Skip_Main_window));
+}
+
+TEST_F(StoryScene, AFailedLoadBindsNothingAndTheFrameStepsLeaveTheStaticsAlone) {
+    STORY_Canvas::Top_text = {};
+    SceneChanger::Load_failed_flag = true;
+    engine::World::get().load_scene("S");
+    for (int i = 0; i < 3; ++i) frame();
+    EXPECT_FALSE(STORY_Canvas::Top_text);
+    EXPECT_FALSE(STORY_DAT::Story_now_path == std::optional<std::string>("Root") && STORY_Canvas::Front_Screen);
+}
+
+TEST_F(StoryScene, NavigationToANodeOutsideTheTreeOrALockedEntryChangesNothing) {
+    engine::World::get().load_scene("S");
+    frame();
+    STORY_Canvas::Push_Button("Root/BACK_NUMBER");
+    frame();
+    STORY_Canvas::Push_Button("Root/NOWHERE");
+    EXPECT_EQ(STORY_DAT::Story_now_path, "Root/BACK_NUMBER");
+    // A sealed chapter: the tap plays its sound and goes nowhere.
+    STORY_Button* sealed = nullptr;
+    for (auto& b : STORY_Canvas::Chapter_Button_dat)
+        if (b && b->path == "Root/BACK_NUMBER/TKV") sealed = b.get();
+    ASSERT_NE(sealed, nullptr);
+    EXPECT_TRUE(shown(sealed->Seal_img));
+    EXPECT_EQ(text(sealed->Seal_text), "β版では選択できません");
+    sealed->Click();
+    EXPECT_EQ(STORY_DAT::Story_now_path, "Root/BACK_NUMBER");
 }
 
 }  // namespace
