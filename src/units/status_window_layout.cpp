@@ -185,15 +185,15 @@ ui::Element status_window() {
             ui::plate(1360.0f, 380.0f, theme::well).named("Spell_window").at(0.0f, -215.0f).hidden().mount(main);
         w.Spell_window = engine::Ref<engine::Object>(&spells);
         ui::group(500.0f, 360.0f).into(w.Spell_Content, "Spell_Content").at(-330.0f, 180.0f).mount(spells);
-        ui::label(theme::small, "ボム", {.width = 490.0f, .height = 28.0f, .align = HorizontalAlign::Left})
+        ui::label(theme::small, "ボム", {.width = 490.0f, .height = 34.0f, .align = HorizontalAlign::Left})
             .at(330.0f, 150.0f)
             .mount(spells);
         ui::group(490.0f, 70.0f).into(w.BOM_Content, "BOM_Content").at(330.0f, 100.0f).mount(spells);
-        ui::label(theme::small, "フラッシュボム", {.width = 490.0f, .height = 28.0f, .align = HorizontalAlign::Left})
+        ui::label(theme::small, "フラッシュボム", {.width = 490.0f, .height = 34.0f, .align = HorizontalAlign::Left})
             .at(330.0f, 40.0f)
             .mount(spells);
         ui::group(490.0f, 70.0f).into(w.FLASH_Content, "FLASH_Content").at(330.0f, -10.0f).mount(spells);
-        ui::label(theme::small, "スペルをタッチすると詳細を表示", {.width = 490.0f, .height = 28.0f})
+        ui::label(theme::small, "スペルをタッチすると詳細を表示", {.width = 490.0f, .height = 34.0f})
             .at(330.0f, -120.0f)
             .mount(spells);
 
@@ -236,7 +236,7 @@ ui::Element status_window() {
             .hidden()
             .mount(info);
         auto& sp = ui::group(220.0f, 240.0f, ui::plate(220.0f, 240.0f, theme::well),
-                             ui::label(theme::small, "特殊範囲", {.width = 200.0f, .height = 28.0f}).at(0.0f, 100.0f))
+                             ui::label(theme::small, "特殊範囲", {.width = 200.0f, .height = 34.0f}).at(0.0f, 100.0f))
                        .into(w.Spell_info_SP_range_window, "Spell_info_SP_range_window")
                        .at(-330.0f, 0.0f)
                        .hidden()
