@@ -18,6 +18,7 @@
 #include "tools/engine_test_scene.h"
 #include "tools/startup_file_editor/startup_file_editor.h"
 #include "tools/test_canvas/test_canvas.h"
+#include "units/story_select/story_canvas.h"
 #include "units/upgrade/assembly_main.h"
 
 namespace app {
@@ -42,6 +43,8 @@ void register_scenes(GameApp& app) {
     battle_ui::register_battle_assets();
     world.register_scene(Scene_Load::short_name(Scene_Load::SCENE_KND::ASSEM), upgrade::build_assembly_scene,
                          Scene_Load::SCENE_KND_to_string(Scene_Load::SCENE_KND::ASSEM));
+    world.register_scene(Scene_Load::short_name(Scene_Load::SCENE_KND::STORY), story_select::build_story_scene,
+                         Scene_Load::SCENE_KND_to_string(Scene_Load::SCENE_KND::STORY));
     // Registered before the shell's scenes, so that the shell puts no stand-in in its place.
     world.register_scene(Scene_Load::short_name(Scene_Load::SCENE_KND::ZURU), cafe::ui_scene::build,
                          Scene_Load::SCENE_KND_to_string(Scene_Load::SCENE_KND::ZURU));

@@ -18,6 +18,7 @@
 #include "shell/scene_frame.h"
 #include "shell/scene_load.h"
 #include "shell/se_control.h"
+#include "story/tree/story_return.h"
 #include "ui/build.h"
 
 namespace battle_ui {
@@ -352,6 +353,7 @@ void BattleStage::Click_Retry() {
 
 void BattleStage::Click_Stage_Select() {
     SE_control::Start_SE(SE_control::SE_KND::SELECT_01, -1.0f, 1.0f);
+    story_links::Battle_Return_flag = true;
     SceneChanger::Changer_Scene(Scene_Load::SCENE_KND::STORY);
 }
 
