@@ -43,15 +43,15 @@ bool shown(const engine::Ref<engine::Object>& o) {
 
 // A model from the templates the gacha screen left in the caches; null when either is missing.
 engine::Object* spawn_model(const Load_Asset::AssetPtr& templ, const Load_Asset::AssetPtr& controller,
-                            engine::Object& parent, const std::string& layer, int order) {
+                            engine::Object& parent) {
     if (!templ || !controller || !templ->bytes || !controller->bytes || !shell::package::textures()) return nullptr;
     try {
         auto model = anim::load_model(*templ->bytes, *shell::package::textures());
         auto ctl = anim::load_controller(*controller->bytes);
         auto& obj = parent.add_child("Model");
-        auto& m = obj.add<anim::Model>(model, ctl);
-        m.sorting_layer(layer);
-        m.sorting_order(order);
+        obj.add<anim::Model>(model, ctl);
+        // Inside the canvas a model draws in its place among the widgets; a sorting layer of its own would put it
+        // behind them.
         return &obj;
     } catch (const std::exception& e) {
         base::log::errorf("model cannot be read: {}", e.what());
@@ -114,8 +114,7 @@ void Gacha_win_frame::Setup(CHAR_DATA_battle::UNIT_KND knd, bool change_flag) {
     if (auto* t = Name_text.get()) t->text(rec.root_name_jp);
     if (auto* parent = Win_anim.get()) {
         const float s = rec.img_scale * 350.0f;
-        if (auto* obj =
-                spawn_model(Load_Asset::Get_Unit_obj(knd), Load_Asset::Get_Unit_anim(knd), *parent, "UNIT", 100)) {
+        if (auto* obj = spawn_model(Load_Asset::Get_Unit_obj(knd), Load_Asset::Get_Unit_anim(knd), *parent)) {
             obj->scale = glm::vec3(s);
             obj->position = {rec.look_stand.x * s, rec.look_stand.y * s, 0.0f};
             anim_obj = engine::Ref<engine::Object>(obj);
@@ -144,8 +143,7 @@ void Gacha_win_frame::Setup(CHAR_DATA_cafe::WORKER_KND knd, bool change_flag) {
     if (auto* t = Warning_text.get()) t->object().set_active(false);
     drop_model();
     if (auto* parent = Win_anim.get()) {
-        if (auto* obj = spawn_model(Load_Asset::Get_Worker_obj(knd), Load_Asset::Get_Worker_anim(knd), *parent,
-                                    "Default", 100)) {
+        if (auto* obj = spawn_model(Load_Asset::Get_Worker_obj(knd), Load_Asset::Get_Worker_anim(knd), *parent)) {
             obj->scale = glm::vec3(500.0f);
             const glm::vec2 at = rec ? rec->correct_Stand_Front_XY * 500.0f / 10.0f : glm::vec2(0.0f);
             obj->position = {at.x, at.y + 30.0f, 0.0f};
@@ -303,19 +301,36 @@ void Gacha_Machine::update() {
             g->color = Color{lamp.r * pulse, lamp.g * pulse, lamp.b * pulse, 1.0f};
         }
     if (auto* b = Ball.get()) {
-        const bool out = Rare_val > 0 && t_ >= 3.6f;
+        // Out of the chute at 3.6 s, into the middle while the machine slides away, a shake from 6.4 s, gone at
+        // the reveal with the machine.
+        auto* body = Body.get();
+        const bool machine_on = body && body->active_in_hierarchy() && body->scale.x > 0.0f && object().active_self();
+        const bool out = machine_on && Rare_val > 0 && t_ >= 3.6f;
         b->set_active(out);
         if (out) {
             const float u = t_ - 3.6f;
-            const float y = u < 0.6f ? -120.0f - u * 260.0f : -276.0f;
-            const float x = u < 0.6f ? 0.0f : (u - 0.6f) * 260.0f > 0.0f ? 0.0f : 0.0f;
-            b->position = {x, y, 0.0f};
-            b->rotation.z = u * 180.0f;
-            const float grow = u < 2.8f ? 1.0f + u * 0.15f : 1.42f;
+            glm::vec3 at{0.0f, -230.0f, 0.0f};
+            float grow = 0.8f;
+            if (u < 0.5f) {
+                at.y = -120.0f - 220.0f * u;
+            } else if (t_ < 5.0f) {
+                grow = 0.8f + (t_ - 4.1f) * 0.6f;
+            } else {
+                const float v = t_ < 6.0f ? t_ - 5.0f : 1.0f;
+                at.y = -230.0f + 30.0f * v;
+                grow = 1.34f + 0.66f * v;
+                if (t_ >= 6.4f) b->rotation.z = 12.0f * std::sin((t_ - 6.4f) * 40.0f);
+            }
+            b->position = at;
             b->scale = glm::vec3(grow, grow, 1.0f);
         }
         if (auto* g = Ball_img.get()) g->color = lamp;
     }
+}
+
+void Gacha_Machine::on_disable() {
+    // The capsule lives outside the machine: it goes when the machine does.
+    if (auto* b = Ball.get()) b->set_active(false);
 }
 
 void Gacha_Flash::play() {
@@ -516,8 +531,7 @@ void Gacha_paform_new::Ini_Gacha_Animation() {
         name = rec.root_name_jp;
         engine::Object* obj = nullptr;
         if (auto* parent = Win_anim.get())
-            obj = spawn_model(Load_Asset::Get_Unit_obj(w.unit_knd), Load_Asset::Get_Unit_anim(w.unit_knd), *parent,
-                              "UNIT", 100);
+            obj = spawn_model(Load_Asset::Get_Unit_obj(w.unit_knd), Load_Asset::Get_Unit_anim(w.unit_knd), *parent);
         if (obj) {
             const float s = rec.img_scale * 512.0f;
             obj->scale = glm::vec3(s);
@@ -533,7 +547,7 @@ void Gacha_paform_new::Ini_Gacha_Animation() {
         engine::Object* obj = nullptr;
         if (auto* parent = Win_anim.get())
             obj = spawn_model(Load_Asset::Get_Worker_obj(w.worker_knd), Load_Asset::Get_Worker_anim(w.worker_knd),
-                              *parent, "Default", 100);
+                              *parent);
         if (obj) {
             obj->scale = glm::vec3(800.0f);
             const glm::vec2 at = rec ? rec->correct_Stand_Front_XY * 800.0f / 10.0f : glm::vec2(0.0f);

@@ -60,11 +60,13 @@ public:
     int Rare_val = 0;
     bool new_year = false;  // the festive set
     std::array<engine::Ref<engine::Text>, 3> Reel;
+    engine::Ref<engine::Object> Body;  // the machine the set sits in
     engine::Ref<engine::Object> Ball;
     engine::Ref<engine::Image> Ball_img;
     engine::Ref<engine::Object> Lamp;
 
     void update() override;
+    void on_disable() override;
 
 private:
     int shown_ = -1;

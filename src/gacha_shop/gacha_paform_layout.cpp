@@ -20,7 +20,8 @@ engine::Image& image(engine::Object& o, Color c, float w, float h) {
 }
 
 // The machine: a cabinet with a window of three reels, a lamp, a chute and the capsule that drops out of it.
-void build_machine(engine::Object& parent, const char* name, bool new_year, engine::Ref<engine::Object>& out) {
+void build_machine(engine::Object& parent, engine::Object& screen, const char* name, bool new_year,
+                   engine::Ref<engine::Object>& out) {
     auto& set = parent.add_child(name);
     out = engine::Ref<engine::Object>(&set);
     auto& m = set.add<Gacha_Machine>();
@@ -42,7 +43,9 @@ void build_machine(engine::Object& parent, const char* name, bool new_year, engi
         m.Reel[static_cast<std::size_t>(i)] = engine::Ref<engine::Text>(reel.get_in_children<engine::Text>(true));
         if (auto* t = reel.get_in_children<engine::Text>(true)) t->style().color = theme::ink;
     }
-    auto& ball = set.add_child("Ball", false);
+    // The capsule leaves the machine, so it lives on the screen.
+    m.Body = engine::Ref<engine::Object>(&parent);
+    auto& ball = screen.add_child(std::string(name) + "_Ball", false);
     ball.position = {0.0f, -120.0f, 0.0f};
     auto& bi = image(ball, Color{1, 1, 1, 1}, 120.0f, 120.0f);
     bi.picture = pic("Img/Gacha/Capsule.png");
@@ -63,15 +66,15 @@ void flash(engine::Object& parent, const char* name, Color c, float lifetime, en
 Gacha_win_frame& make_cell(engine::Object& parent, const engine::Ref<engine::Object>& pre_scr) {
     auto& cell = parent.add_child("Win_frame");
     auto& f = cell.add<Gacha_win_frame>();
-    ui::plate(280.0f, 340.0f, theme::panel, theme::radius).named("Frame").at(0.0f, -10.0f).mount(cell);
+    ui::plate(280.0f, 360.0f, theme::panel, theme::radius).named("Frame").at(0.0f, 0.0f).mount(cell);
     auto& cell_anim = cell.add_child("Win_anim");
-    cell_anim.position = {0.0f, -80.0f, 0.0f};
+    cell_anim.position = {0.0f, -125.0f, 0.0f};
     f.Win_anim = engine::Ref<engine::Object>(&cell_anim);
     auto& cell_img = cell.add_child("Win_img");
     f.Win_img = engine::Ref<engine::Image>(&image(cell_img, Color{1, 1, 1, 1}, 160.0f, 160.0f));
     auto& cell_after = cell.add_child("Win_img_after", false);
     f.Win_img_after = engine::Ref<engine::Image>(&image(cell_after, Color{1, 1, 1, 1}, 160.0f, 160.0f));
-    ui::label(theme::body, "", {.width = 270.0f, .height = 40.0f})
+    ui::label(theme::small, "", {.width = 264.0f, .height = 64.0f})
         .into(f.Name_text, "Name_text")
         .at(0.0f, -140.0f)
         .mount(cell);
@@ -100,11 +103,12 @@ void build_gacha_paform_scene(engine::Scene& scene) {
 
     // The performance.
     auto& anime = root.add_child("Gacha_Anime_screen");
+    anime.size = {1600.0f, 900.0f};
     p.Gacha_Anime_screen = engine::Ref<engine::Object>(&anime);
     auto& machine = anime.add_child("Gacha_anime_frame");
     p.Gacha_anime_frame = engine::Ref<engine::Object>(&machine);
-    build_machine(machine, "Gacha_Anime_NORMAL", false, p.Gacha_Anime_NORMAL);
-    build_machine(machine, "Gacha_Anime_SHOUGATSU", true, p.Gacha_Anime_SHOUGATSU);
+    build_machine(machine, anime, "Gacha_Anime_NORMAL", false, p.Gacha_Anime_NORMAL);
+    build_machine(machine, anime, "Gacha_Anime_SHOUGATSU", true, p.Gacha_Anime_SHOUGATSU);
     auto& device = anime.add_child("Memory_Device");
     device.scale = glm::vec3(0.5f, 0.5f, 1.0f);
     p.Memory_Device = engine::Ref<engine::Object>(&device);
@@ -117,7 +121,7 @@ void build_gacha_paform_scene(engine::Scene& scene) {
     p.Gacha_Win_frame = engine::Ref<engine::Object>(&prize);
     ui::plate(720.0f, 560.0f, theme::panel, 32.0f).named("Stage").at(0.0f, 40.0f).mount(prize);
     auto& win_anim = prize.add_child("Win_anim");
-    win_anim.position = {0.0f, -120.0f, 0.0f};
+    win_anim.position = {0.0f, -190.0f, 0.0f};
     p.Win_anim = engine::Ref<engine::Object>(&win_anim);
     auto& win_img = prize.add_child("Win_img");
     p.Win_img = engine::Ref<engine::Image>(&image(win_img, Color{1, 1, 1, 1}, 256.0f, 256.0f));
@@ -163,8 +167,8 @@ void build_gacha_paform_scene(engine::Scene& scene) {
 
     // The results.
     auto& result = root.add_child("Gacha_Result_screen");
+    result.size = {1600.0f, 900.0f};
     p.Gacha_Result_screen = engine::Ref<engine::Object>(&result);
-    ui::label(theme::title, "獲得したもの", {.width = 600.0f, .height = 60.0f}).at(0.0f, 400.0f).mount(result);
     p.Win_frame_obj = [&p](engine::Object& parent) -> Gacha_win_frame& { return make_cell(parent, p.Pre_scr); };
     ui::button("おわる", theme::primary, {.width = 280.0f})
         .on_tap("Result_End_Button", [&p] { p.End_Gach(); })
