@@ -144,6 +144,7 @@ void Gacha_Screen::start() {
     }
     SAVE_DAT_scr::set_New_Flag(SAVE_DAT_scr::NEW_FLAG::GACHA, false);
     BGM_control::Start_BGM(BGM_control::BGM_KND::MENU_ETC);
+    Ini_Simulation();
     Reflesh_Gem_Money = true;
 }
 
@@ -266,6 +267,17 @@ void Gacha_Screen::Click_Gacha_rate() {
     se(SE_control::SE_KND::COOKING_MENU_02);
 }
 
+void Gacha_Screen::Click_Simuration_button() {
+    auto caption = Sim.Click_Simuration_button();
+    if (auto* t = Sim_button_text.get(); t && !caption.empty()) t->text(caption);
+}
+
+void Gacha_Screen::Click_Reset_SIM_button() {
+    Sim.Click_Reset_SIM_button();
+    for (auto& t : Sim_text)
+        if (auto* p = t.get()) p->text("");
+}
+
 void Gacha_Screen::update() {
     const float dt = engine::time::delta();
     if (auto* r = rail())
@@ -277,6 +289,13 @@ void Gacha_Screen::update() {
                 if (auto* o = f.frame.get())
                     o->set_active(std::abs(1600.0f * static_cast<float>(f.NUM) + obj->position.x) < 1500.0f);
         }
+    if (Sim.sim_flag) {
+        auto* r = rail();
+        auto first = r && !r->empty() ? Gacha_DATA::Out_Gacha_dat(r->front().Gacha_knd) : nullptr;
+        Sim.Step(first.get());
+        for (std::size_t i = 0; i < Sim_text.size(); ++i)
+            if (auto* t = Sim_text[i].get()) t->text(Sim.sim_Result_text.at(i));
+    }
     if (Reflesh_Gem_Money) {
         if (auto* t = Gem_text.get()) t->text(base::cformat("{0:#,0}", SAVE_DAT_scr::GEM()));
         if (auto* t = Cafe_Money_text.get()) t->text(base::cformat("{0:#,0}", SAVE_DAT_scr::CAFE_MONEY()));

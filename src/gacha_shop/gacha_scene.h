@@ -12,6 +12,7 @@
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text.h"
 #include "gacha_shop/gacha_draw.h"
+#include "gacha_shop/gacha_simulator.h"
 
 namespace Gacha_main {
 
@@ -55,6 +56,11 @@ public:
     engine::Ref<engine::Image> Message_Cost_img;
     engine::Ref<Gacha_info_LIST_scr> Rate_list;
     engine::Ref<engine::Text> Empty_text;
+    // The simulator, shown only with the debug switch.
+    Gacha_Simulator Sim;
+    engine::Ref<engine::Object> Sim_panel;
+    engine::Ref<engine::Text> Sim_button_text;
+    std::array<engine::Ref<engine::Text>, 3> Sim_text;
 
     GACHA_STEP Gacha_step = GACHA_STEP::TOP;
     bool Scene_Change_flag = false;
@@ -75,6 +81,8 @@ public:
     void Click_Gacha_Conf_YES();
     void Click_Gacha_Conf_NO();
     void Click_Gacha_rate();
+    void Click_Simuration_button();
+    void Click_Reset_SIM_button();
     void Reset_Top_Circle();
     void Refresh();
     void Update_previews(float dt);

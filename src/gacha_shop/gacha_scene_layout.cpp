@@ -4,6 +4,7 @@
 #include "engine/widgets/canvas.h"
 #include "gacha_shop/gacha_rate_list.h"
 #include "gacha_shop/gacha_scene.h"
+#include "record/common/game_define.h"
 #include "record/game_clock.h"
 #include "shell/asset_lists.h"
 #include "shell/right_menu.h"
@@ -135,6 +136,30 @@ void build_gacha_scene(engine::Scene& scene) {
         .on_tap("Click_Right", [&m] { m.Clicl_LR_Button(false); })
         .into(m.Right_arrow, "Click_Right")
         .at(750.0f, -300.0f)
+        .mount(tab);
+
+    // The simulator, for checking prize files by eye.
+    ui::panel({.width = 1240.0f, .height = 620.0f, .fill = theme::well, .padding = 12.0f},
+              ui::column({.gap = 8.0f},
+                         ui::row({.gap = 16.0f},
+                                 ui::button("ガチャx10", theme::quiet, {.width = 260.0f, .height = 72.0f})
+                                     .on_tap("Click_Simuration_button", [&m] { m.Click_Simuration_button(); })
+                                     .with([&m](engine::Object& o) {
+                                         m.Sim_button_text =
+                                             engine::Ref<engine::Text>(o.get_in_children<engine::Text>(true));
+                                     }),
+                                 ui::button("リセット", theme::quiet, {.width = 200.0f})
+                                     .on_tap("Click_Reset_SIM_button", [&m] { m.Click_Reset_SIM_button(); })),
+                         ui::row({.gap = 8.0f},
+                                 ui::label(theme::caption, "", {.width = 400.0f, .height = 520.0f})
+                                     .into(m.Sim_text[0], "sim_Result_text_0"),
+                                 ui::label(theme::caption, "", {.width = 400.0f, .height = 520.0f})
+                                     .into(m.Sim_text[1], "sim_Result_text_1"),
+                                 ui::label(theme::caption, "", {.width = 400.0f, .height = 520.0f})
+                                     .into(m.Sim_text[2], "sim_Result_text_2"))))
+        .into(m.Sim_panel, "Simulator")
+        .at(0.0f, -40.0f)
+        .with([](engine::Object& o) { o.set_active(GAME_define::DEBUG_FLAG); })
         .mount(tab);
 
     // The wallet and the way back.
