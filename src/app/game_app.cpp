@@ -16,8 +16,10 @@
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
 #include "record/common/text_resource.h"
+#include "record/game_data_setup.h"
 #include "record/paths.h"
 #include "record/settings.h"
+#include "shell/ad_stand_in.h"
 
 namespace app {
 
@@ -111,6 +113,8 @@ void GameApp::start() {
     }
     // The master data is part of the program: filled once, before anything can make a player record.
     fill_catalogues();
+    // The start-up object initialises the advertising service with the game id of the settings.
+    GAME_DATA::platform().init_ads = [](const std::string& game_id, bool) { shell::ad_service().initialize(game_id); };
     auto& world = engine::World::get();
     world.add_poller([this] { client_->poll(); });
     register_scenes(*this);

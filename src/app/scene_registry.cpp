@@ -9,6 +9,7 @@
 #include "engine/runner.h"
 #include "engine/scene/world.h"
 #include "gacha_shop/ad_scene.h"
+#include "gacha_shop/gacha_paform.h"
 #include "gacha_shop/gacha_scene.h"
 #include "gacha_shop/shop_scene.h"
 #include "shell/scene_frame.h"
@@ -38,6 +39,7 @@ void register_scenes(GameApp& app) {
                          Scene_Load::SCENE_KND_to_string(Scene_Load::SCENE_KND::SHOP));
     world.register_scene(Scene_Load::short_name(Scene_Load::SCENE_KND::GACHA), Gacha_main::build_gacha_scene,
                          Scene_Load::SCENE_KND_to_string(Scene_Load::SCENE_KND::GACHA));
+    world.register_scene(Gacha_main::PAFORM_SCENE, Gacha_main::build_gacha_paform_scene);
     world.register_scene(Scene_Load::short_name(Scene_Load::SCENE_KND::BATTLE), battle_ui::build_battle_scene,
                          Scene_Load::SCENE_KND_to_string(Scene_Load::SCENE_KND::BATTLE));
     battle_ui::register_battle_assets();
