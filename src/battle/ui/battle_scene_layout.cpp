@@ -5,6 +5,7 @@
 #include "base/log.h"
 
 #include "base/text_format.h"
+#include "battle/ui/battle_hooks.h"
 #include "battle/ui/battle_scene.h"
 #include "battle/ui/battle_stage.h"
 #include "battle/ui/result_rules.h"
@@ -49,6 +50,7 @@ std::string spell_label(const Unit& u, FRAME slot) {
 }  // namespace
 
 void BattleStage::build_interface(engine::Object& root) {
+    Menu_Active_flag = false;
     // Top bar: turn counter in the middle, auto battle and speed on the right.
     ui::panel({.width = 260, .height = 88, .fill = theme::panel, .padding = 8},
               ui::row({.gap = 16}, ui::label(theme::small, "TURN"),
@@ -56,51 +58,29 @@ void BattleStage::build_interface(engine::Object& root) {
         .named("Turn_obj")
         .anchor({0.5f, 1.0f}, {0.0f, -56.0f})
         .mount(root);
+    ui::button("メニュー", theme::quiet, {.width = 160})
+        .on_tap("Click_Menu_Button", [this] { Click_Menu_Button(); })
+        .anchor({0.5f, 1.0f}, {-315.0f, -48.0f})
+        .mount(root);
     ui::row({.gap = 16},
-            ui::button("自動戦闘", theme::quiet, {.width = 200})
+            ui::button("自動戦闘", theme::quiet, {.width = 180})
                 .on_tap("Click_Auto", [this] { Click_Auto(); })
                 .with([this](engine::Object& o) {
                     Auto_text = engine::Ref<engine::Text>(o.get_in_children<engine::Text>(true));
                 }),
-            ui::button("×1", theme::quiet, {.width = 120})
+            ui::button("×1", theme::quiet, {.width = 100})
                 .on_tap("Click_Speed", [this] { Click_Speed(); })
                 .with([this](engine::Object& o) {
                     Speed_text = engine::Ref<engine::Text>(o.get_in_children<engine::Text>(true));
                 }))
-        .anchor({0.5f, 1.0f}, {330.0f, -56.0f})
+        .anchor({0.5f, 1.0f}, {310.0f, -48.0f})
         .mount(root);
     ui::label(theme::body, "", {.width = 700, .height = 40})
         .into(Hint_text, "Hint_text")
         .anchor({0.5f, 1.0f}, {0.0f, -136.0f})
         .mount(root);
 
-    // Portraits: friends down the left edge, enemies down the right.
-    auto portrait = [this, &root](Unit* u, int row) {
-        const bool enemy = u->Enemy_flag();
-        engine::Ref<engine::Text> t;
-        engine::Ref<engine::Image> hp, mp;
-        ui::panel({.width = 260, .height = 82, .fill = theme::panel, .padding = 8, .blocks = false},
-                  ui::column({.gap = 4, .cross = engine::Align::Start},
-                             ui::label(theme::small, unit_name(*u), {.width = 244, .height = 40}).into(t),
-                             ui::gauge(236, 12, enemy ? theme::coral : theme::jade).into(hp),
-                             ui::gauge(236, 10, theme::sky).into(mp)))
-            .named(base::cformat("{0}_Button_{1}", enemy ? "E" : "F", row))
-            .anchor({enemy ? 1.0f : 0.0f, 1.0f}, {enemy ? -138.0f : 138.0f, -49.0f - 90.0f * row})
-            .mount(root);
-        portrait_texts.push_back(t);
-        portrait_fills.push_back(hp);
-        portrait_fills.push_back(mp);
-    };
-    int fr = 0, er = 0;
-    for (auto& v : units) {
-        if (v.unit->Enemy_flag() ? er >= 6 : fr >= 6) {
-            portrait_texts.emplace_back();
-            portrait_fills.emplace_back();
-            portrait_fills.emplace_back();
-            continue;
-        }
-        portrait(v.unit, v.unit->Enemy_flag() ? er++ : fr++);
-    }
+    build_portraits(root);
 
     // The action panel along the bottom.
     std::vector<ui::Element> buttons;
@@ -144,6 +124,23 @@ void BattleStage::build_interface(engine::Object& root) {
         .hidden()
         .mount(root);
 
+    build_menu(root);
+
+    // The bomb cut-in: a band across the screen with the bomb's name fading in and out.
+    ui::panel({.width = 1600, .height = 200, .fill = theme::ink, .padding = 16, .blocks = false},
+              ui::label(theme::title, "", {.width = 1200, .height = 96}).into(Bom_name_text, "Bom_name_text"))
+        .into(Bom_cut_in, "Bom_cut_in")
+        .at(0, 60)
+        .hidden()
+        .mount(root);
+    // The full-screen flash over everything but the windows.
+    ui::group(1600, 900)
+        .with([this](engine::Object& o) { Flash_img = engine::Ref<engine::Image>(&o.add<engine::Image>()); })
+        .named("Flash_img")
+        .stretch()
+        .hidden()
+        .mount(root);
+
     ui::modal(
         {.title = "バトル結果", .width = 960},
         ui::column(
@@ -157,6 +154,7 @@ void BattleStage::build_interface(engine::Object& root) {
         .into(Result_window, "Result_window")
         .hidden()
         .mount(root);
+    if (Status_window_element) Status_window_element().mount(root);
 }
 
 void BattleStage::show_action_panel(bool shown) {
@@ -198,7 +196,10 @@ void BattleStage::sync_hud() {
     if (Phase_text) Phase_text->text(phase_text_value);
     if (Auto_text)
         Auto_text->text(BATTLE_DATA::Auto_battle_button_flag ? "自動戦闘 <color=#ef6555>ＯＮ</color>" : "自動戦闘");
-    if (Speed_text) Speed_text->text(battle->time_scale >= 2.0f ? "×2" : battle->time_scale >= 1.5f ? "×1.5" : "×1");
+    if (Speed_text) {
+        const auto sp = SAVE_DAT_scr::BATTLE_SPEED();
+        Speed_text->text(sp == 20 ? "×2" : sp == 15 ? "×1.5" : sp == 10 ? "×1" : base::cformat("×{0}", sp));
+    }
     if (Hint_text) {
         const Unit* now = battle->Now_Battle_unit();
         std::string hint;
@@ -208,22 +209,7 @@ void BattleStage::sync_hud() {
         }
         Hint_text->text(hint);
     }
-    for (std::size_t i = 0; i < units.size() && i < portrait_texts.size(); ++i) {
-        const Unit* u = units[i].unit;
-        if (!portrait_texts[i] || !u) continue;
-        const bool now = u == battle->Now_Battle_unit();
-        std::string hp = u->Expect_HP_flag ? base::cformat("{0}→<color=#f5b843>{1}</color>", base::thousands(u->st.HP),
-                                                           base::thousands(u->Expect_HP_val))
-                                           : base::thousands(u->st.HP);
-        portrait_texts[i]->text(base::cformat("{0}{1}  {2}", now ? "▶" : "", unit_name(*u), hp));
-        if (2 * i + 1 < portrait_fills.size()) {
-            auto share = [](std::int32_t v, std::int32_t max) {
-                return max > 0 ? static_cast<float>(v) / static_cast<float>(max) : 0.0f;
-            };
-            if (auto& f = portrait_fills[2 * i]) f->fill.amount = share(u->st.HP, u->st.MAX_HP);
-            if (auto& f = portrait_fills[2 * i + 1]) f->fill.amount = share(u->st.MP, u->st.MAX_MP);
-        }
-    }
+    sync_portraits();
 }
 
 // --- Handlers ---
@@ -286,6 +272,9 @@ void BattleStage::Click_Return() {
 
 void BattleStage::Click_Auto() {
     BATTLE_DATA::Auto_battle_button_flag = !BATTLE_DATA::Auto_battle_button_flag;
+    // Stored now; the next save writes it.
+    SAVE_DAT_scr::AUTO_BATTLE_FLAG(BATTLE_DATA::Auto_battle_button_flag);
+    SE_control::Start_SE(SE_control::SE_KND::BUTTON_06, -1.0f, 1.0f);
     // An unconfirmed choice is given back before the AI takes the unit.
     if (BATTLE_DATA::Auto_battle_button_flag && panel_unit && battle && battle->Sel_F_unit_step == STEP::SPELL_RANGE)
         battle->Reset_Attack(*panel_unit);
@@ -294,7 +283,11 @@ void BattleStage::Click_Auto() {
 
 void BattleStage::Click_Speed() {
     if (!battle) return;
-    battle->time_scale = battle->time_scale >= 2.0f ? 1.0f : battle->time_scale + 0.5f;
+    const auto now = SAVE_DAT_scr::BATTLE_SPEED();
+    SAVE_DAT_scr::BATTLE_SPEED(now == 10 ? 15 : now == 15 ? 20 : 10);
+    // A player's own main phase runs at x1; the new speed applies from the next automatic phase.
+    if (battle->Battle_Phase != PH::UNIT_MAIN) battle->time_scale = BATTLE_DATA::battle_speed_scale();
+    SE_control::Start_SE(SE_control::SE_KND::SELECT_01, -1.0f, 1.0f);
 }
 
 void BattleStage::open_result(Battle& b) {

@@ -2,11 +2,14 @@
 // and answers the core as its BattleView.
 #pragma once
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "battle/core/battle.h"
+#include "battle/ui/damage_pop.h"
+#include "battle/ui/effect_player.h"
 #include "engine/input/pointer.h"
 #include "engine/scene/object.h"
 #include "engine/widgets/button.h"
@@ -19,7 +22,7 @@
 
 namespace battle_ui {
 
-class BattleStage : public engine::Component, public BattleView {
+class BattleStage : public engine::Component, public BattleView, public EffectStage {
 public:
     struct CellView {
         engine::Ref<engine::Object> obj;
@@ -35,9 +38,23 @@ public:
         engine::Ref<engine::LineStrip> line;
         std::unique_ptr<Loading_Model_T> loader;
     };
-    struct Pop {
+    // One card of the portrait bar.
+    struct PortraitView {
+        struct Buff {
+            Spell_State::BUFF_KND knd;
+            std::int32_t val, cnt;
+        };
+        Unit* unit = nullptr;
         engine::Ref<engine::Object> obj;
-        std::int32_t age = 0;
+        engine::Ref<engine::Text> hp_text, damage_text, buff_text, death_mark, sel_mark;
+        engine::Ref<engine::Image> hp_fill, mp_fill, cover_fill;
+        engine::PictureRef buff_picture;
+        std::int32_t Damage_val = 0, Max_val = 0;
+        std::vector<Buff> buffs;
+        std::int32_t now_buff = 0;
+        float Buff_cnt = 2.0f;
+        bool push_flag = false;
+        float push_cnt = 0.0f;
     };
     // One action button of the panel: its slot (None = stand by) and its widgets.
     struct ActionButton {
@@ -55,7 +72,15 @@ public:
     engine::Ref<engine::Object> field_obj;
     std::vector<CellView> cells;
     std::vector<UnitView> units;
-    std::vector<Pop> pops;
+    // Effects and pop-ups.
+    engine::Ref<engine::Object> effect_root;
+    engine::Ref<engine::Object> pop_root;
+    std::unique_ptr<EffectPlayer> effects;
+    std::shared_ptr<PopPictures> pop_pictures;
+    std::map<std::string, engine::animation::EffectAssetPtr> effect_assets;
+    engine::Ref<engine::Image> Flash_img;
+    engine::Ref<engine::Object> Bom_cut_in;
+    engine::Ref<engine::Text> Bom_name_text;
     glm::vec3 cam_focus{0, 0, 10}, cam_focus_target{0, 0, 10};
     float cam_range = 100, cam_range_target = 100, cam_move_seconds = 1;
     float cam_pitch = 20, cam_pitch_target = 20, cam_pitch_seconds = 1;
@@ -71,8 +96,7 @@ public:
     engine::Ref<engine::Text> Auto_text;
     engine::Ref<engine::Text> Speed_text;
     engine::Ref<engine::Text> Hint_text;
-    std::vector<engine::Ref<engine::Text>> portrait_texts;
-    std::vector<engine::Ref<engine::Image>> portrait_fills;
+    std::vector<PortraitView> portraits;
     engine::Ref<Talk_main> talk;
     engine::Ref<engine::Object> Result_window;
     engine::Ref<engine::Text> Result_title;
@@ -83,6 +107,21 @@ public:
     engine::Ref<engine::Text> Continue_text;
     static constexpr std::int32_t RETRY_GEMS = 100;
     bool retry_sealed = false;
+
+    // The battle menu and its pages.
+    engine::Ref<engine::Object> Menu_Window, Menu_Frame, GiveUp_Frame, Stage_Info_Frame, Plan_Frame, Config_Frame;
+    engine::Ref<engine::Object> Role_Window;
+    engine::Ref<engine::Text> Menu_Turn_text, Stage_Name, Mission_text, BGM_text, SE_text;
+    engine::Ref<engine::Image> BGM_gauge, SE_gauge;
+    engine::Ref<engine::Object> Enemy_list_Content, Unit_list;
+    static inline bool Menu_Active_flag = false;
+    Unit* Sel_Unit = nullptr;
+    // Auto lap: the banner and its hold-to-stop control.
+    engine::Ref<engine::Object> Auto_Lap_window;
+    engine::Ref<engine::Text> Auto_Lap_text;
+    engine::Ref<engine::Image> Auto_Lap_Fill_img;
+    bool Auto_Lap_Push_flag = false;
+    float Auto_Lap_Push_cnt = 0.0f;
 
     Unit* panel_unit = nullptr;
     bool panel_shown = false;
@@ -111,6 +150,24 @@ public:
     void Click_Retry();
     void Click_Continue();
     void Click_Stage_Select();
+    void Click_Unit_buttou(Unit& unit);
+    void Click_Menu_Button();
+    void Click_Menu_Cancel_Button();
+    void Click_GiveUP_Button();
+    void Click_GiveUP_YES();
+    void Click_GiveUP_NO();
+    void Click_Stage_info();
+    void Click_Return_Stage_info();
+    void Click_Plan();
+    void Click_Return_Plan();
+    void Click_Config();
+    void Click_Return_Config();
+    void Push_BGM_Button(float val);
+    void Push_SE_Button(float val);
+    void Click_Auto_Lap_Button();
+    void Push_ROLE_LIST(const std::string& name);
+    void Push_Down_Auto_Lap_Release() { Auto_Lap_Push_flag = true; }
+    void Push_Up_Auto_Lap_Release() { Auto_Lap_Push_flag = false; }
 
     // BattleView.
     void player_choice(Battle& battle, Unit& unit) override;
@@ -131,8 +188,24 @@ public:
     void miss_word(glm::vec3 point) override;
     void critical_word(glm::vec3 point) override;
     void no_damage_word(glm::vec3 point) override;
+    void effect_on_unit(Effect_dat::EFFECT_KND knd, const Unit& unit) override;
+    void effect_at(Effect_dat::EFFECT_KND knd, glm::vec3 point, float yaw_degrees) override;
+    void bomb_cut_in(const std::string& spell_name) override;
+    void flash_fade_in(std::int32_t hold_ticks, std::int32_t fade_ticks) override;
+
+    // EffectStage.
+    void sound(const std::string& se_knd, float volume, float pitch) override;
+    void cam_cell(glm::vec2 cell, float seconds, std::int32_t n, glm::vec3 offset) override;
+    void cam_point(glm::vec3 point, float seconds, std::int32_t n) override;
+    void cam_at_range(glm::vec3 point, float seconds, float range) override;
+    void cam_stage() override;
+    float random(float lo, float hi) override;
+    glm::vec3 cell_point(glm::vec2 cell) const override;
     void show_action_panel(bool shown) override;
     void redraw_canvas() override { redraw_panel(); }
+    void portrait_damage(const Unit& unit, std::int32_t value, bool max_hp) override;
+    void clear_portrait_damage() override;
+    void buff_icons_changed(const Unit& unit) override;
 
 private:
     void sync_cells();
@@ -142,8 +215,19 @@ private:
     void redraw_panel();
     void drag_camera(const engine::PointerEvent& e);
     void focus(glm::vec3 point, float seconds, float range, bool limits);
-    void add_pop(const std::string& text, glm::vec3 point, engine::render::Color colour);
-    void tick_pops();
+    void build_effects(engine::Object& field);
+    void build_menu(engine::Object& root);
+    void build_portraits(engine::Object& root);
+    void sync_portraits();
+    void show_buff(PortraitView& p, bool signed_value);
+    void show_menu_page(engine::Ref<engine::Object>& page);
+    void Stage_SetUp();
+    void Plan_SetUp();
+    void Reflesh_Gauge();
+    void sync_auto_lap();
+    DamagePop* add_pop(glm::vec3 point);
+    engine::animation::EffectAssetPtr effect_asset(const std::string& path);
+    void sync_effects();
 };
 
 }  // namespace battle_ui
