@@ -71,6 +71,10 @@ void ensure_story_node() {
     base::log::warningf("battle: no story node chosen, playing {}", STORY_DAT::Story_now_path.value_or(""));
 }
 
+constexpr float POP_SCALE = 3.0f;
+// Pop-ups stand a unit nearer the camera than the point they are given, above the unit's head.
+const glm::vec3 POP_RAISE{0.0f, 5.0f, -1.0f};
+
 constexpr const char* PARTICLE_TEXTURES[] = {"beam",  "circle", "glow", "ring",   "slash",
                                              "smoke", "spark",  "star", "streak", "wisp"};
 constexpr const char* DAMAGE_WORDS[] = {"miss", "critical", "no_effect", "no_damage"};
@@ -196,8 +200,8 @@ void BattleStage::build_field(engine::Scene& scene) {
         v.hp = engine::Ref<engine::WorldBar>(&bar);
 
         auto& caption = o.add_child("Action_text");
-        caption.position = {0, 6.4f, 0};
-        caption.scale = {5.12f, 5.12f, 1.0f};
+        caption.position = {0, 7.0f, 0};
+        caption.scale = {2.8f, 2.8f, 1.0f};
         auto& t = caption.add<engine::WorldText>("", theme::style(theme::body));
         t.color = theme::text;
         t.sorting.sorting_layer = "UI_UNIT";
@@ -442,24 +446,26 @@ void BattleStage::play_sound(std::int32_t se_knd, float volume, float pitch) {
 }
 
 void BattleStage::damage_number(std::int32_t value, glm::vec3 point, std::int32_t, float regist, bool max_hp) {
-    if (auto* p = add_pop(point)) p->Set_Damage_img(point + glm::vec3(0, 0, -1), value, regist, max_hp);
+    if (auto* p = add_pop(point)) p->Set_Damage_img(point + POP_RAISE, value, regist, max_hp);
 }
 
 void BattleStage::miss_word(glm::vec3 point) {
-    if (auto* p = add_pop(point)) p->Set_Word(point + glm::vec3(0, 0, -1), DamagePop::Word::Miss);
+    if (auto* p = add_pop(point)) p->Set_Word(point + POP_RAISE, DamagePop::Word::Miss);
 }
 
 void BattleStage::critical_word(glm::vec3 point) {
-    if (auto* p = add_pop(point)) p->Set_Word(point + glm::vec3(0, 0, -1), DamagePop::Word::Critical);
+    if (auto* p = add_pop(point)) p->Set_Word(point + POP_RAISE, DamagePop::Word::Critical);
 }
 
 void BattleStage::no_damage_word(glm::vec3 point) {
-    if (auto* p = add_pop(point)) p->Set_Word(point + glm::vec3(0, 0, -1), DamagePop::Word::NoDamage);
+    if (auto* p = add_pop(point)) p->Set_Word(point + POP_RAISE, DamagePop::Word::NoDamage);
 }
 
 DamagePop* BattleStage::add_pop(glm::vec3) {
     if (!pop_root) return nullptr;
     auto& o = pop_root->add_child("Damage_eff");
+    // Digits of about a unit, over the unit's head.
+    o.scale = glm::vec3(POP_SCALE);
     auto& p = o.add<DamagePop>();
     p.pictures = pop_pictures;
     return &p;

@@ -91,7 +91,7 @@ void BattleStage::build_interface(engine::Object& root) {
         const auto& look = PANEL_SLOTS[i] == FRAME::N_ATTACK ? theme::info
                            : PANEL_SLOTS[i] == FRAME::None   ? theme::quiet
                                                              : theme::primary;
-        buttons.push_back(ui::button("", look, {.width = 232, .height = 128})
+        buttons.push_back(ui::button("", look, {.width = 196, .height = 128})
                               .on_tap(base::cformat("Click_Action_{0}", i), [this, i] { Click_Action(i); })
                               .with([this, i](engine::Object& o) {
                                   action_buttons[i].obj = engine::Ref<engine::Object>(&o);
@@ -100,6 +100,12 @@ void BattleStage::build_interface(engine::Object& root) {
                                   action_buttons[i].button = engine::Ref<engine::Button>(o.get<engine::Button>());
                               }));
     }
+    buttons.push_back(ui::button("", theme::danger, {.width = 196, .height = 128})
+                          .on_tap("Push_BOM_FLASH_Button", [this] { Push_BOM_FLASH_Button(); })
+                          .into(Bom_Flash_Button, "Push_BOM_FLASH_Button")
+                          .with([this](engine::Object& o) {
+                              Bom_Flash_text = engine::Ref<engine::Text>(o.get_in_children<engine::Text>(true));
+                          }));
     ui::panel(
         {.width = 1568, .height = 168, .fill = theme::panel, .padding = 16},
         ui::group(
@@ -109,13 +115,17 @@ void BattleStage::build_interface(engine::Object& root) {
                     ui::button("戻る", theme::quiet, {.width = 240, .height = 96})
                         .on_tap("Click_Return", [this] { Click_Return(); }),
                     ui::button("攻撃範囲決定", theme::danger, {.width = 320, .height = 96})
-                        .on_tap("Click_Decision", [this] { Click_Decision(); }))
+                        .on_tap("Click_Decision", [this] { Click_Decision(); })
+                        .with([this](engine::Object& o) {
+                            Decision_label = engine::Ref<engine::Text>(o.get_in_children<engine::Text>(true));
+                        }))
                 .into(Decision_row, "Decision_row")
                 .hidden()))
         .into(Action_panel, "Action_panel")
         .anchor({0.5f, 0.0f}, {0.0f, 100.0f})
         .hidden()
         .mount(root);
+    build_bomb_window(root);
 
     ui::panel({.width = 640, .height = 120, .fill = theme::well, .padding = 16, .blocks = false},
               ui::label(theme::title, "").into(Phase_text, "Phase_text"))
@@ -179,12 +189,16 @@ void BattleStage::redraw_panel() {
         if (b.slot == FRAME::None && b.button) b.button->interactable = true;
     }
     if (Decision_row) Decision_row->set_active(aiming);
+    const bool stand_by = u && u->Action_knd == Unit::UNIT_ACTION_KND::STANBY;
+    if (Decision_label) Decision_label->text(stand_by ? "待機決定" : "攻撃範囲決定");
     if (Decision_text && u && aiming) {
-        const bool hit = battle->Check_Hit_Spell(*u);
         const auto& rec = Spell_State::Out_spell_state(u->Sel_Spell());
-        Decision_text->text(hit ? "<color=#f5b843>" + rec.name.value_or("") + "</color>：狙うマスを選んでください"
+        Decision_text->text(stand_by ? "移動先を選んでください"
+                            : can_use_spell(*u)
+                                ? "<color=#f5b843>" + rec.name.value_or("") + "</color>：狙うマスを選んでください"
                                 : "<color=#ef6555>対象がいません</color>");
     }
+    redraw_bombs();
 }
 
 void BattleStage::sync_hud() {
@@ -231,10 +245,12 @@ void BattleStage::Click_Action(std::size_t index) {
     const FRAME slot = action_buttons[index].slot;
     SE_control::Start_SE(SE_control::SE_KND::SELECT_01, -1.0f, 1.0f);
     if (slot == FRAME::None) {
-        u->AI_Enter_Stanby();
-        show_action_panel(false);
-        battle->Set_Move_Phase();
+        // Stand-by is confirmed on the decision button like any action ("待機決定").
+        battle->Change_Sel_F_Unit_Step(STEP::SPELL_RANGE);
+        u->Change_Action_Knd(Unit::UNIT_ACTION_KND::STANBY);
         u->Set_Action_text("待機", 1.5f, 1);
+        battle->Refresh_ALL_Grid_Event();
+        redraw_panel();
         return;
     }
     if (u->NEED_MP(slot) > u->st.MP) return;
@@ -254,8 +270,8 @@ void BattleStage::Click_Action(std::size_t index) {
 void BattleStage::Click_Decision() {
     Unit* u = panel_unit;
     if (!battle || !u || battle->Sel_F_unit_step != STEP::SPELL_RANGE) return;
-    if (!battle->Check_Hit_Spell(*u)) return;
-    SE_control::Start_SE(SE_control::SE_KND::BUTTON_01, -1.0f, 1.0f);
+    SE_control::Start_SE(SE_control::SE_KND::BUTTON_02, -1.0f, 1.0f);
+    if (!can_use_spell(*u)) return;
     battle->Reset_Expect_HPMP();
     battle->Change_Sel_F_Unit_Step(STEP::MOVE_AND_ACTION);
     show_action_panel(false);

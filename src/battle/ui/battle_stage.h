@@ -89,7 +89,15 @@ public:
     engine::Ref<engine::Object> Action_panel;
     std::vector<ActionButton> action_buttons;
     engine::Ref<engine::Object> Decision_row;
-    engine::Ref<engine::Text> Decision_text;
+    engine::Ref<engine::Text> Decision_text, Decision_label;
+    // Bombs and charges.
+    engine::Ref<engine::Object> Bom_Flash_Button, Bom_Window, Charge_window;
+    engine::Ref<engine::Text> Bom_Flash_text, Use_Bom_Name, Use_Bom_cost, Use_Flash_Name, Use_Flash_Num_text;
+    engine::Ref<engine::Image> Use_Flash_img;
+    engine::Ref<engine::Text> Charge_text, Spell_num_text, Charge_keep_text;
+    std::int32_t Need_Bom_Num = 2;
+    bool Bom_Can_flag = false, Flash_Can_flag = false;
+    float Bom_window_cnt = 0.0f;
     engine::Ref<engine::Text> Turn_text;
     engine::Ref<engine::Text> Phase_text;
     engine::Ref<engine::Object> Phase_banner;
@@ -151,6 +159,12 @@ public:
     void Click_Continue();
     void Click_Stage_Select();
     void Click_Unit_buttou(Unit& unit);
+    void Push_BOM_FLASH_Button();
+    void Push_BOM_Button();
+    void Push_FLASH_Button();
+    void Push_Return_Bom_Button();
+    void Click_Charge_Keep();
+    void Click_Charge_Cancel();
     void Click_Menu_Button();
     void Click_Menu_Cancel_Button();
     void Click_GiveUP_Button();
@@ -217,6 +231,9 @@ private:
     void focus(glm::vec3 point, float seconds, float range, bool limits);
     void build_effects(engine::Object& field);
     void build_menu(engine::Object& root);
+    void build_bomb_window(engine::Object& root);
+    void redraw_bombs();
+    bool can_use_spell(const Unit& u) const;
     void build_portraits(engine::Object& root);
     void sync_portraits();
     void show_buff(PortraitView& p, bool signed_value);
