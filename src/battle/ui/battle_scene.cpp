@@ -274,7 +274,7 @@ void BattleStage::build_scenery(engine::Object& field) {
 
 void BattleStage::fixed_update() {
     if (!battle || SceneChanger::Load_failed_flag) return;
-    if (battle->finished() && result_shown) return;
+    if (battle->finished() && result_shown) return result_tick();
     battle->step();
     if (effects) effects->tick();
 }
@@ -293,6 +293,7 @@ void BattleStage::update() {
     sync_camera();
     sync_hud();
     sync_effects();
+    sync_result();
 }
 
 void BattleStage::sync_cells() {

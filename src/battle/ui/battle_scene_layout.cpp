@@ -151,19 +151,7 @@ void BattleStage::build_interface(engine::Object& root) {
         .hidden()
         .mount(root);
 
-    ui::modal(
-        {.title = "バトル結果", .width = 960},
-        ui::column(
-            {.gap = 24}, ui::label(theme::title, "").into(Result_title, "Result_title"),
-            ui::label(theme::body, "", {.width = 880, .height = 260}).into(Result_body, "Result_body"),
-            ui::row(
-                {.gap = 24},
-                ui::button("再戦", theme::primary).on_tap("Click_Retry", [this] { Click_Retry(); }).into(Retry_button),
-                ui::button("ステージ選択画面へ", theme::quiet, {.width = 360})
-                    .on_tap("Click_Stage_Select", [this] { Click_Stage_Select(); }))))
-        .into(Result_window, "Result_window")
-        .hidden()
-        .mount(root);
+    build_result(root);
     if (Status_window_element) Status_window_element().mount(root);
 }
 
@@ -306,62 +294,9 @@ void BattleStage::Click_Speed() {
     SE_control::Start_SE(SE_control::SE_KND::SELECT_01, -1.0f, 1.0f);
 }
 
-void BattleStage::open_result(Battle& b) {
-    result_shown = true;
-    show_action_panel(false);
-    // The core calls this once per outcome, so the winnings are paid once.
-    const auto paid = battle_result::settle(b);
-    if (Result_title) Result_title->text(paid.victory ? "<color=#f5b843>かち</color>" : "<color=#ef6555>まけ</color>");
-    std::string body = paid.title + base::cformat("\nターン数：{0}", b.Turn_now_num);
-    if (paid.victory)
-        body += base::cformat("\nバトルマネー <color=#f5b843>+{0}</color>　EXP <color=#f5b843>+{1}</color>",
-                              base::thousands(paid.money), base::thousands(paid.exp));
-    std::int32_t cleared = 0;
-    for (bool c : paid.missions_cleared) cleared += c ? 1 : 0;
-    if (cleared > 0) body += base::cformat("\nミッション達成：{0}", cleared);
-    body += base::cformat("\nスタミナ：{0}/{1}", SAVE_DAT_scr::NOW_STAMINA(), SAVE_DAT_scr::MAX_STAMINA());
-    if (Result_body) Result_body->text(body);
-    retry_sealed = paid.challenge_sealed;
-    if (Retry_text) Retry_text->text(retry_sealed ? "挑戦回数が\n残っていません" : "再戦");
-    // The in-place retry: once, after a defeat, for gems; it goes on from the start cells with the next turn.
-    const bool offer = b.retry_possible();
-    if (Continue_window) Continue_window->set_active(offer);
-    if (Continue_text && offer)
-        Continue_text->text(
-            base::cformat("その場で再挑戦\n墨石：{0} → {1}", SAVE_DAT_scr::GEM(), SAVE_DAT_scr::GEM() - RETRY_GEMS));
-    engine::time::scale(1.0f);
-    if (Result_window) Result_window->set_active(true);
-}
-
 void BattleStage::start_talk(const std::string& script) {
     // A missing or malformed script is logged by the player and the battle goes on at once.
     if (talk) talk->Play(script);
-}
-
-void BattleStage::Click_Continue() {
-    if (!battle || !battle->retry_possible()) return;
-    if (SAVE_DAT_scr::GEM() < RETRY_GEMS) {
-        if (Continue_text) Continue_text->text("<color=#ef6555>墨石が足りません</color>");
-        SE_control::Start_SE(SE_control::SE_KND::CANCEL_02, -1.0f, 1.0f);
-        return;
-    }
-    // Paid now; it reaches the save file with the next result.
-    SAVE_DAT_scr::GEM(std::int64_t{SAVE_DAT_scr::GEM()} - RETRY_GEMS);
-    SE_control::Start_SE(SE_control::SE_KND::SELECT_01, -1.0f, 1.0f);
-    battle->request_retry();
-    result_shown = false;
-    if (Result_window) Result_window->set_active(false);
-}
-
-void BattleStage::Click_Retry() {
-    if (retry_sealed) return;
-    SE_control::Start_SE(SE_control::SE_KND::SELECT_01, -1.0f, 1.0f);
-    SceneChanger::Changer_Scene(Scene_Load::SCENE_KND::BATTLE);
-}
-
-void BattleStage::Click_Stage_Select() {
-    SE_control::Start_SE(SE_control::SE_KND::SELECT_01, -1.0f, 1.0f);
-    SceneChanger::Changer_Scene(Scene_Load::SCENE_KND::STORY);
 }
 
 void build_battle_scene_with(engine::Scene& scene, const std::function<std::unique_ptr<Battle>(BattleView*)>& make) {

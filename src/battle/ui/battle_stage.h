@@ -10,13 +10,16 @@
 #include "battle/core/battle.h"
 #include "battle/ui/damage_pop.h"
 #include "battle/ui/effect_player.h"
+#include "battle/ui/result_unit_frame.h"
 #include "engine/input/pointer.h"
 #include "engine/scene/object.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/text.h"
 #include "engine/world/world_marks.h"
+#include "shell/ad_listener.h"
 #include "shell/model_loader.h"
+#include "shell/stamina_window.h"
 #include "story/talk/talk_main.h"
 #include "ui/theme.h"
 
@@ -106,15 +109,28 @@ public:
     engine::Ref<engine::Text> Hint_text;
     std::vector<PortraitView> portraits;
     engine::Ref<Talk_main> talk;
+    // The result window.
+    struct ResultFrame {
+        Unit* unit = nullptr;
+        ExpCountUp count;
+        engine::Ref<engine::Text> Lv_text, Lv_Max_text, Death_img;
+        engine::Ref<engine::Image> Fill_img;
+    };
     engine::Ref<engine::Object> Result_window;
-    engine::Ref<engine::Text> Result_title;
-    engine::Ref<engine::Text> Result_body;
+    engine::Ref<engine::Text> Result_title, Title_Text;
+    engine::Ref<engine::Text> text_add_money, text_now_money, text_add_exp, text_turn_val, text_stamina_val;
+    engine::Ref<engine::Text> Result_missions, Result_items;
+    engine::Ref<engine::Object> Unit_frame_base;
+    std::vector<ResultFrame> result_frames;
     engine::Ref<engine::Object> Retry_button;
-    engine::Ref<engine::Text> Retry_text;
-    engine::Ref<engine::Object> Continue_window;
-    engine::Ref<engine::Text> Continue_text;
-    static constexpr std::int32_t RETRY_GEMS = 100;
-    bool retry_sealed = false;
+    engine::Ref<engine::Text> Retry_Button_text, Retry_Seal_text;
+    engine::Ref<engine::Object> Retry_Window, Retry_OK_frame, Retry_NG_frame, Retry_JEM_OK_frame;
+    engine::Ref<engine::Text> Retry_text, Retry_GEM_text, Retry_Reward_Seal_text, Retry_JEM_seal_text;
+    engine::Ref<Ad_Listener> Retry_ad;
+    engine::Ref<Stamina_Recover_Window> Stamina_Window;
+    std::int32_t NEED_RETRY_JEM = 100;
+    std::int32_t Result_cnt = 0;
+    bool retry_sealed = false, jem_sealed = false, reward_sealed = false, result_victory = false;
 
     // The battle menu and its pages.
     engine::Ref<engine::Object> Menu_Window, Menu_Frame, GiveUp_Frame, Stage_Info_Frame, Plan_Frame, Config_Frame;
@@ -156,8 +172,13 @@ public:
     void Click_Auto();
     void Click_Speed();
     void Click_Retry();
-    void Click_Continue();
     void Click_Stage_Select();
+    void Click_Retry_Stert_button();
+    void Click_Retry_JEM_button();
+    void Click_Retry_JEM_OK_button();
+    void Click_Retry_JEM_CANCEL_button();
+    void Click_Retry_Cancel_button();
+    void Finish_Ad();
     void Click_Unit_buttou(Unit& unit);
     void Push_BOM_FLASH_Button();
     void Push_BOM_Button();
@@ -231,6 +252,9 @@ private:
     void focus(glm::vec3 point, float seconds, float range, bool limits);
     void build_effects(engine::Object& field);
     void build_menu(engine::Object& root);
+    void build_result(engine::Object& root);
+    void result_tick();
+    void sync_result();
     void build_bomb_window(engine::Object& root);
     void redraw_bombs();
     bool can_use_spell(const Unit& u) const;
