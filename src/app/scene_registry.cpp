@@ -1,6 +1,9 @@
 #include "app/scene_registry.h"
 
 #include "app/game_app.h"
+#include "base/log.h"
+#include "battle/core/unit.h"
+#include "battle/ui/battle_hooks.h"
 #include "battle/ui/battle_scene.h"
 #include "cafe/sim/cafe_data.h"
 #include "cafe/sim/manager.h"
@@ -19,6 +22,7 @@
 #include "tools/engine_test_scene.h"
 #include "tools/startup_file_editor/startup_file_editor.h"
 #include "tools/test_canvas/test_canvas.h"
+#include "units/status_window.h"
 #include "units/story_select/story_canvas.h"
 #include "units/upgrade/assembly_main.h"
 
@@ -43,6 +47,12 @@ void register_scenes(GameApp& app) {
     world.register_scene(Scene_Load::short_name(Scene_Load::SCENE_KND::BATTLE), battle_ui::build_battle_scene,
                          Scene_Load::SCENE_KND_to_string(Scene_Load::SCENE_KND::BATTLE));
     battle_ui::register_battle_assets();
+    battle_ui::Status_window_element = units::status_window;
+    battle_ui::Open_status_window = [](const Unit& u) {
+        // The status window has no form for an enemy of a battle yet; a friend shows its owned record.
+        if (u.Enemy_flag()) return base::log::warning("status window: enemies are not shown yet");
+        UNIT_STATE_Window::Setup_window_UNITLIST(u.char_base_knd());
+    };
     world.register_scene(Scene_Load::short_name(Scene_Load::SCENE_KND::ASSEM), upgrade::build_assembly_scene,
                          Scene_Load::SCENE_KND_to_string(Scene_Load::SCENE_KND::ASSEM));
     world.register_scene(Scene_Load::short_name(Scene_Load::SCENE_KND::STORY), story_select::build_story_scene,
