@@ -187,9 +187,9 @@ ui::Element spell_chip_cell() {
         auto& o = parent.add_child(name);
         o.size = {CELL_W, CELL_H};
         auto& cell = o.add<SpellChip_frame>();
-        ui::button("", theme::quiet, {.width = CELL_W, .height = CELL_H})
-            .on_tap("SpellChip_button", [&cell] { cell.Click(); })
-            .mount(o);
+        auto& b = ui::button("", theme::quiet, {.width = CELL_W, .height = CELL_H})
+                      .on_tap("SpellChip_button", [&cell] { cell.Click(); })
+                      .mount(o);
         ui::plate(CELL_W + 8.0f, CELL_H + 8.0f, theme::amber, 18.0f)
             .named("Sel_img")
             .with([](engine::Object& s) {
@@ -198,21 +198,24 @@ ui::Element spell_chip_cell() {
             })
             .into(cell.Sel_img)
             .mount(o);
-        ui::picture(nullptr, 96.0f, 96.0f).into(cell.Chip_img, "Chip_img").at(-140.0f, 8.0f).mount(o);
+        ui::picture(nullptr, 96.0f, 96.0f).into(cell.Chip_img, "Chip_img").at(-140.0f, 8.0f).mount(b);
         ui::label(theme::body, "", {.width = 260.0f, .height = 44.0f, .align = engine::render::HorizontalAlign::Left})
             .into(cell.Spell_name, "Spell_name")
             .at(50.0f, 40.0f)
-            .mount(o);
+            .mount(b);
         for (int i = 0; i < 4; ++i) {
             const float x = -30.0f + 70.0f * static_cast<float>(i);
             ui::plate(60.0f, 12.0f, theme::muted, 6.0f)
                 .into(cell.spell_color.at(i), base::cformat("spell_color_{0}", i))
                 .at(x, -20.0f)
-                .mount(o);
+                .with([](engine::Object& p) {
+                    if (auto* g = p.get<engine::Graphic>()) g->raycast_target = false;
+                })
+                .mount(b);
             ui::label(theme::small, "00", {.width = 64.0f, .height = 32.0f})
                 .into(cell.Spell_num_text.at(i), base::cformat("Spell_num_text_{0}", i))
                 .at(x, -50.0f)
-                .mount(o);
+                .mount(b);
         }
         return o;
     });

@@ -111,7 +111,10 @@ void Unit_Spell_Out::Reflesh_Text() {
         if (Unit_DISC) Unit_DISC->object().set_active(false);
         if (Rank_DISC) {
             Rank_DISC->object().set_active(true);
-            Rank_DISC->picture = Load_Asset::Get_Asset_Sprite("Img/Common/DISC_00.png");
+            // The scene loads the plain disc; elsewhere (tests) the placeholder stands in.
+            const std::string plain = "Img/Common/DISC_00.png";
+            Rank_DISC->picture =
+                Load_Asset::Address_Sprite.contains(plain) ? Load_Asset::Get_Asset_Sprite(plain) : Load_Asset::None_img;
         }
         if (Use_Unit_DISC_text) Use_Unit_DISC_text->text("0/0");
         if (Use_Rank_DISC_text) Use_Rank_DISC_text->text("0/0");

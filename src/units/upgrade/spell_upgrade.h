@@ -165,6 +165,8 @@ private:
 
 namespace upgrade {
 ui::Element spell_upgrade_screen(Unit_Spell_Upgrade_scr*& out);
+// The confirmation window over the screen (the scene's and the tests' set-up).
+void spell_upgrade_confirmation(Unit_Spell_Upgrade_scr* s);
 void add_spell_upgrade(Assembly_main& hub, engine::Object& root);
 // The cells made at run time.
 ui::Element spell_name_cell();

@@ -29,15 +29,15 @@ ui::Element spell_name_cell() {
         ui::label(theme::heading, "", {.width = 64.0f, .height = 48.0f})
             .into(cell.Frame_Num_text, "Frame_Num_text")
             .at(-140.0f, 0.0f)
-            .mount(o);
+            .mount(b);
         ui::label(theme::body, "", {.width = 190.0f, .height = 44.0f, .align = LEFT})
             .into(cell.Spell_Name_text, "Spell_Name_text")
             .at(-5.0f, 0.0f)
-            .mount(o);
+            .mount(b);
         ui::label(theme::value, "", {.width = 80.0f, .height = 44.0f})
             .into(cell.Spell_LV_text, "Spell_LV_text")
             .at(134.0f, 0.0f)
-            .mount(o);
+            .mount(b);
         return o;
     });
 }
@@ -147,7 +147,7 @@ ui::Element spell_upgrade_screen(Unit_Spell_Upgrade_scr*& out) {
                                                    text_box(theme::body, s.Use_Item_before_Spell_MP_text,
                                                             "Use_Item_before_Spell_MP_text", 240.0f, 36.0f)),
                                            text_box(theme::small, s.Use_Item_spell_info_before_text,
-                                                    "Use_Item_spell_info_before_text", 380.0f, 80.0f)),
+                                                    "Use_Item_spell_info_before_text", 380.0f, 96.0f)),
                                 ui::label(theme::heading, "→", {.width = 40.0f}),
                                 ui::column({.gap = 4.0f},
                                            ui::row({.gap = 8.0f},
@@ -156,7 +156,7 @@ ui::Element spell_upgrade_screen(Unit_Spell_Upgrade_scr*& out) {
                                                    text_box(theme::body, s.Use_Item_after_Spell_MP_text,
                                                             "Use_Item_after_Spell_MP_text", 240.0f, 36.0f)),
                                            text_box(theme::small, s.Use_Item_spell_info_after_text,
-                                                    "Use_Item_spell_info_after_text", 380.0f, 80.0f))),
+                                                    "Use_Item_spell_info_after_text", 380.0f, 96.0f))),
                         ui::group(
                             840.0f, 360.0f,
                             ui::plate(840.0f, 360.0f, theme::well),
@@ -208,9 +208,7 @@ ui::Element spell_upgrade_screen(Unit_Spell_Upgrade_scr*& out) {
         });
 }
 
-void add_spell_upgrade(Assembly_main& hub, engine::Object& root) {
-    Unit_Spell_Upgrade_scr* s = nullptr;
-    spell_upgrade_screen(s).mount(root);
+void spell_upgrade_confirmation(Unit_Spell_Upgrade_scr* s) {
     ui::modal(
         {.title = "スペル深化の確認", .width = 1000.0f},
         ui::column({.gap = 24.0f},
@@ -234,6 +232,12 @@ void add_spell_upgrade(Assembly_main& hub, engine::Object& root) {
         })
         .named("Warning_Window")
         .mount(s->object());
+}
+
+void add_spell_upgrade(Assembly_main& hub, engine::Object& root) {
+    Unit_Spell_Upgrade_scr* s = nullptr;
+    spell_upgrade_screen(s).mount(root);
+    spell_upgrade_confirmation(s);
     add_step_screen(hub, Assembly_main_steps::ASSEMBLY_STEP::UNIT_SPELL_UPGRADE, *s, [s] { s->SetUp(); });
 }
 
