@@ -1,4 +1,5 @@
 // Layout of the upgrade scene: background, top bar, help window and the three menus.
+#include <algorithm>
 #include <utility>
 
 #include "engine/widgets/canvas.h"
@@ -8,6 +9,11 @@
 #include "units/status_window.h"
 #include "units/unit_list.h"
 #include "units/upgrade/assembly_main.h"
+#include "units/upgrade/skin_change.h"
+#include "units/upgrade/spell_extract.h"
+#include "units/upgrade/spell_install.h"
+#include "units/upgrade/spell_upgrade.h"
+#include "units/upgrade/status_install.h"
 #include "units/upgrade/unit_lvup.h"
 
 namespace upgrade {
@@ -118,10 +124,17 @@ void build_assembly_scene(engine::Scene& scene) {
     lvup->Right_Menu_obj = hub.Right_Menu_obj;
     hub.Step_Screens.push_back(
         {ASSEMBLY_STEP::UNIT_LVUP, engine::Ref<engine::Object>(&lvup->object()), [lvup] { lvup->Ini_LVup(); }});
+    add_spell_extract(hub, root);
+    add_spell_install(hub, root);
+    add_spell_upgrade(hub, root);
+    add_skin_change(hub, root);
+    add_status_install(hub, root);
     for (auto step :
          {ASSEMBLY_STEP::UNIT_SPELL_INSTALL, ASSEMBLY_STEP::UNIT_SPELL_OUT, ASSEMBLY_STEP::UNIT_SPELL_UPGRADE,
           ASSEMBLY_STEP::UNIT_APP, ASSEMBLY_STEP::UNIT_ABILITY, ASSEMBLY_STEP::UNIT_STATUS_INSTALL,
           ASSEMBLY_STEP::UNIT_TIER_UP, ASSEMBLY_STEP::WORKER_LVMAX_UP, ASSEMBLY_STEP::WORKER_LVUP}) {
+        if (std::any_of(hub.Step_Screens.begin(), hub.Step_Screens.end(), [step](auto& s) { return s.step == step; }))
+            continue;
         hub.Step_Screens.push_back({step, engine::Ref<engine::Object>(), {}});
         pending_screen(step, hub.Step_Screens.back().screen).mount(root);
     }
