@@ -44,12 +44,12 @@ const std::vector<CategoryButton>& category_buttons() {
     using C = ITEM_DATA::FURNITURE_CATEGORY;
     static const std::vector<CategoryButton> list{
         {.name = "ALL", .text = "すべて", .category = C::None},
-        {.name = "TABLE", .text = "テーブル", .category = C::TABLE},
+        {.name = "TABLE", .text = "机", .category = C::TABLE},
         {.name = "CHAIR", .text = "イス", .category = C::CHAIR},
         {.name = "KITCHIN", .text = "台所", .category = C::KITCHEN},
         {.name = "CATERING", .text = "配膳台", .category = C::CATERING},
         {.name = "SINK", .text = "流し", .category = C::SINK},
-        {.name = "WALL_FURNITURE", .text = "壁かざり", .category = C::WALL_FURNITURE},
+        {.name = "WALL_FURNITURE", .text = "壁掛け", .category = C::WALL_FURNITURE},
         {.name = "ETC", .text = "その他", .category = C::ETC},
     };
     return list;

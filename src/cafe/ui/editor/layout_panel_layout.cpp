@@ -26,7 +26,8 @@ ui::Element layout_cell() {
         auto& obj = parent.add_child(name);
         obj.size = {140.0f, 140.0f};
         auto& cell = obj.add<Layout_obj_scr>();
-        ui::plate(140.0f, 140.0f, theme::well).named("Frame").mount(obj);
+        auto& frame = ui::plate(140.0f, 140.0f, theme::well).named("Frame").mount(obj);
+        if (auto* f = frame.get<ui::PanelSkin>()) f->raycast_target = false;  // the cell itself takes the tap
         ui::picture(nullptr, 116.0f, 104.0f).into(cell.obj_img, "obj_img").at(0.0f, 10.0f).mount(obj);
         ui::panel({.width = 72.0f, .height = 36.0f, .fill = theme::ink, .padding = 2.0f, .blocks = false},
                   ui::label(theme::small, "", {.width = 68.0f, .height = 32.0f}).into(cell.text_num, "text_num"))

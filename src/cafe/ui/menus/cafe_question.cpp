@@ -36,8 +36,12 @@ ui::Element question_window(const std::string& yes_text, const std::string& no_t
                                    ui::button(no_text, theme::quiet).on_tap("Click_No", [&q] { q.Click_No(); }),
                                    ui::button(yes_text, theme::primary).on_tap("Click_Yes", [&q] { q.Click_Yes(); }))))
                 .with([](engine::Object& o) {
-                    // Above the café's other windows: the kitchen view and the side menu ask from under them.
-                    if (auto* c = o.get<engine::Canvas>()) c->order = 140;
+                    // Above the café's other windows and the side menu: the kitchen view and the side menu ask from
+                    // under them.
+                    if (auto* c = o.get<engine::Canvas>()) {
+                        c->sorting_layer = "STATUS_WINDOW";
+                        c->order = 40;
+                    }
                 })
                 .into(q.window, "Question_window")
                 .hidden()

@@ -1,5 +1,6 @@
 // The catering list's layout: a window with the serving-order switch above a scrolling list of dish cells.
 #include "cafe/ui/menus/catering_window.h"
+#include "engine/widgets/canvas.h"
 #include "ui/skins.h"
 
 namespace cafe_menus {
@@ -9,6 +10,13 @@ constexpr float LIST_W = 900.0f;
 constexpr float CELL_W = 860.0f;
 constexpr float CELL_H = 140.0f;
 using engine::render::HorizontalAlign;
+// The café pauses under the window: nothing behind it takes a tap, the side menu included.
+void raise(engine::Object& o) {
+    if (auto* c = o.get<engine::Canvas>()) {
+        c->sorting_layer = "STATUS_WINDOW";
+        c->order = 20;
+    }
+}
 }  // namespace
 
 ui::Element catering_cell() {
@@ -65,6 +73,7 @@ ui::Element catering_window() {
                     ui::group(LIST_W, catering_content_height(0)).into(w.Scroll_View_Content, "Scroll_View_Content"))
                     .into(w.Scroll_View, "Scroll_View"),
                 ui::button("閉じる", theme::quiet).on_tap("End_Catering", [&w] { w.End_Catering(); })))
+            .with([](engine::Object& o) { raise(o); })
             .into(w.Window, "Catering_window")
             .hidden()
             .mount(host);

@@ -3,6 +3,7 @@
 #include "base/text_format.h"
 #include "cafe/ui/menus/cooking_menu.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/canvas.h"
 #include "record/common/game_define.h"
 #include "ui/skins.h"
 
@@ -28,6 +29,13 @@ void band(engine::Object& parent, const char* name, float y, theme::Color colour
         }
     }
     field = engine::Ref<engine::Object>(&b);
+}
+// The café pauses under the window: nothing behind it takes a tap, the side menu included.
+void raise(engine::Object& o) {
+    if (auto* c = o.get<engine::Canvas>()) {
+        c->sorting_layer = "STATUS_WINDOW";
+        c->order = 20;
+    }
 }
 }  // namespace
 
@@ -87,6 +95,7 @@ ui::Element cooking_menu() {
                               .into(m.Scroll_View, "Scroll_View"),
                           std::move(details)))
             .with([&m](engine::Object& o) {
+                raise(o);
                 auto& back = ui::plate(1600.0f, 900.0f, theme::ink, 0.0f).named("Back_color").mount(o);
                 back.set_sibling_index(0);
                 if (auto* skin = back.get<ui::PanelSkin>()) {
