@@ -88,12 +88,13 @@ ui::Element mission_screen() {
                 ui::scroll(LIST_W, 500.0f,
                            ui::group(LIST_W, content_height(0)).into(w.Scroll_View_Content, "Scroll_View_Content"))
                     .into(w.Scroll_View, "Scroll_View"),
-                ui::row({.gap = 24.0f},
-                        ui::button("まとめて受け取る", theme::valued, {.width = 320.0f})
-                            .on_tap("Click_ALLget_Button", [&w] { w.Click_ALLget_Button(); })
-                            .into(w.ALLget_button_obj, "Click_ALLget_Button"),
-                        ui::button("閉じる", theme::quiet)
-                            .on_tap("Click_Cansel_button", [&w] { w.Click_Cansel_button(); }))))
+                ui::row(
+                    {.gap = 24.0f},
+                    ui::button("まとめて受け取る", theme::valued, {.width = 320.0f})
+                        .on_tap("Click_ALLget_Button", [&w] { w.Click_ALLget_Button(); })
+                        .into(w.ALLget_button_obj, "Click_ALLget_Button"),
+                    ui::button("閉じる", theme::quiet).on_tap("Click_Cansel_button", [&w] { w.Click_Cansel_button(); }))
+                    .named("Buttons")))
             .with([](engine::Object& o) { cafe::home::raise_window(o, 10); })
             .named("List_window")
             .mount(host);

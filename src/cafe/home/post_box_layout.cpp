@@ -70,11 +70,12 @@ ui::Element post_box_screen() {
                 ui::scroll(LIST_W, 540.0f,
                            ui::group(LIST_W, content_height(0)).into(w.Scroll_View_Content, "Scroll_View_Content"))
                     .into(w.Scroll_View, "Scroll_View"),
-                ui::row({.gap = 24.0f},
-                        ui::button("まとめて受け取る", theme::valued, {.width = 320.0f})
-                            .on_tap("Click_AllGet_Button", [&w] { w.Click_AllGet_Button(); }),
-                        ui::button("閉じる", theme::quiet)
-                            .on_tap("Click_Cansel_button", [&w] { w.Click_Cansel_button(); }))))
+                ui::row(
+                    {.gap = 24.0f},
+                    ui::button("まとめて受け取る", theme::valued, {.width = 320.0f})
+                        .on_tap("Click_AllGet_Button", [&w] { w.Click_AllGet_Button(); }),
+                    ui::button("閉じる", theme::quiet).on_tap("Click_Cansel_button", [&w] { w.Click_Cansel_button(); }))
+                    .named("Buttons")))
             .with([](engine::Object& o) { cafe::home::raise_window(o, 10); })
             .named("List_window")
             .mount(host);
