@@ -135,10 +135,12 @@ void Side_menu::close_menu() {
 }
 
 namespace {
-// What every opening does after the screen's own set-up: the panel leaves at once, without its close pass.
+// What every opening does after the screen's own set-up: the panel leaves at once, without its close pass. The
+// outside catcher goes too, or it would swallow the first tap after the screen closes.
 void after_open(Side_menu& m) {
     show(m.L_Menu_button, false);
     m.L_menu_app_flag = false;
+    show(m.L_Out_Collider, false);
     show(m.Top_state_menu, false);
     if (m.R_Menu) m.R_Menu->Active_R_menu(false);
     play(SE_control::SE_KND::COOKING_MENU_02);
