@@ -89,6 +89,7 @@ void Item_list_screen::Setup() {
         for (auto k : shown_chips())
             place(chip_cell(k).named("CHIP_" + std::string(base::enum_name(k))).mount(grid), count++);
     }
+    if (Empty_text) Empty_text->set_active(count == 0);
     const int rows = (count + cols - 1) / cols;
     grid.size = {grid.size.x, std::max(Scroll_View ? Scroll_View->object().size.y : 0.0f,
                                        PAD * 2.0f + py * static_cast<float>(rows))};

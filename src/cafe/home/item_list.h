@@ -28,6 +28,7 @@ public:
     engine::Ref<engine::ScrollView> Scroll_View;
     engine::Ref<engine::Object> Item_List;
     engine::Ref<Item_Info_window> Item_Info;
+    engine::Ref<engine::Object> Empty_text;
     std::vector<engine::Ref<engine::Object>> Tab_buttons;
     // Kept while the scene lives, so the list reopens on the last tab.
     ITEM_TAB_KND Tab_knd = ITEM_TAB_KND::NORMAL;

@@ -24,18 +24,23 @@ ui::Element chip_cell(Spell_State::SPELL_KND spell) {
     std::vector<ui::Element> counts;
     for (int n = 0; n < 4; ++n) {
         const int have = chip ? chip->frame_num.at(static_cast<std::size_t>(n)) : 0;
-        counts.push_back(ui::label(have > 0 ? theme::value : theme::small, base::cformat("【{0}】×{1}", n + 1, have),
-                                   {.width = 84.0f, .height = 40.0f}));
+        auto count =
+            ui::label(theme::small, base::cformat("【{0}】×{1}", n + 1, have), {.width = 112.0f, .height = 40.0f});
+        if (have > 0)
+            count.with([](engine::Object& o) {
+                if (auto* t = o.get<engine::Text>()) t->style().color = theme::amber;
+            });
+        counts.push_back(std::move(count));
     }
     return ui::group(CHIP_W, CHIP_H, cafe::home::backing(CHIP_W, CHIP_H, theme::panel_light),
-                     ui::picture(Load_Asset::Get_Spell_Chip_img(element), 110.0f, 110.0f)
+                     ui::picture(Load_Asset::Get_Spell_Chip_img(element), 90.0f, 90.0f)
                          .named("Chip_img")
-                         .at(-CHIP_W / 2.0f + 75.0f, 0.0f),
+                         .at(-CHIP_W / 2.0f + 50.0f, 0.0f),
                      ui::label(theme::body, Spell_State::Out_spell_state(spell).name.value_or(""),
-                               {.width = 400.0f, .height = 56.0f, .align = HorizontalAlign::Left})
+                               {.width = 420.0f, .height = 56.0f, .align = HorizontalAlign::Left})
                          .named("Name_text")
-                         .at(60.0f, 30.0f),
-                     ui::row_of({.gap = 8.0f}, std::move(counts)).named("Counts").at(60.0f, -36.0f));
+                         .at(50.0f, 30.0f),
+                     ui::row_of({.gap = 0.0f}, std::move(counts)).named("Counts").at(45.0f, -36.0f));
 }
 
 ui::Element item_list_screen() {
@@ -59,6 +64,11 @@ ui::Element item_list_screen() {
             .with([](engine::Object& o) { cafe::home::raise_window(o, 10); })
             .named("List_window")
             .mount(host);
+        if (auto* view = w.Scroll_View ? &w.Scroll_View->object() : nullptr)
+            ui::label(theme::body, "持っているものはまだありません", {.width = 800.0f, .height = 56.0f})
+                .into(w.Empty_text, "Empty_text")
+                .hidden()
+                .mount(*view);
         shell::item_info_window().into(w.Item_Info, "Item_Info_window").mount(host);
         return host;
     });

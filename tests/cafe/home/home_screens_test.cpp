@@ -4,6 +4,7 @@
 #include "cafe/home/home_save.h"
 #include "cafe/home/side_menu.h"
 #include "catalog/items/dish_catalog.h"
+#include "catalog/spells/spell_records.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
 #include "record/game_clock.h"
@@ -108,4 +109,27 @@ TEST_F(HomeScreens, TheLayoutWarningStopsTheCafeAndNoResumesIt) {
     EXPECT_EQ(engine::time::scale(), 1.0f);
     EXPECT_EQ(GameManager_CAFE::Cafe_state(), GameManager_CAFE::CAFE_STATE::MAIN);
     EXPECT_NE(cafe::home::layout_warning_text(3).find("破棄される料理が<b>3</b>つあります"), std::string::npos);
+}
+
+TEST_F(HomeScreens, TheItemListShowsHoldingsByTabAndKeepsTheTabItClosedOn) {
+    SAVE_DAT_scr::GEM(500);  // gems never show, whatever the balance
+    SAVE_DAT_scr::Add_ITEM_NORMAL(ITEM_DATA::ITEM_KND::STAMINU_50, 1);
+    const auto spell = Spell_State::SPELL_KND_ALL().at(1);
+    SAVE_DAT_scr::add_ITEM_SPELL_CHIP(spell, 3, 1);  // only the fourth slot
+    EXPECT_EQ(Item_menu::shown_items(),
+              (std::vector<std::pair<ITEM_DATA::ITEM_KND, std::int32_t>>{{ITEM_DATA::ITEM_KND::STAMINU_50, 1}}));
+    EXPECT_EQ(Item_menu::shown_chips(), std::vector<Spell_State::SPELL_KND>{spell});
+
+    m->Start_Item();
+    auto& list = *m->Item_obj;
+    EXPECT_EQ(list.Item_obj_list.size(), 1u);
+    list.Click_TAB(1);
+    ASSERT_EQ(list.Item_obj_list.size(), 1u);
+    const auto* shown = list.Item_obj_list.front().get();
+    list.Click_TAB(1);  // the tab shown: no rebuild
+    EXPECT_EQ(list.Item_obj_list.front().get(), shown);
+    list.Click_Return();
+    EXPECT_EQ(GameManager_CAFE::Cafe_state(), GameManager_CAFE::CAFE_STATE::MAIN);
+    m->Start_Item();
+    EXPECT_EQ(list.Tab_knd, Item_menu::ITEM_TAB_KND::SPELL_CHIP);
 }
