@@ -3,6 +3,7 @@
 #include "app/catalogue_fill.h"
 #include "cafe/home/home_save.h"
 #include "cafe/home/missions_screen.h"
+#include "catalog/units/worker_catalog.h"
 #include "engine/scene/world.h"
 #include "record/game_clock.h"
 #include "record/store.h"
@@ -148,4 +149,19 @@ TEST_F(MissionScreen, OpeningShowsTheDailyTabAndTheListSizesItself) {
     w->Click_DAILY_Tab();
     EXPECT_TRUE(w->ALLget_button_obj->active_self());
     EXPECT_EQ(w->Gift_frame_list.front()->name, "MISSION_FRAME_2");
+}
+
+TEST_F(Missions, AUnitOrStaffPrizeIsPaidNotOnlyMarked) {
+    using CHAR_DATA_battle::UNIT_KND;
+    auto& mission = SAVE_DAT_scr::Daily_mission_dat.at(DAILY_MISSION_KND::COOK_01);
+    mission.prize_list.emplace_back(UNIT_KND::INK_BIRD, false, 1, 100.0f);
+    const auto worker = CHAR_DATA_cafe::WORKER_KND_ALL().at(1);
+    mission.prize_list.emplace_back(worker, 1, 100.0f);
+    const int staff_before = SAVE_DAT_scr::WORKER_DAT(worker)->HAVE_NUM();
+    ASSERT_FALSE(SAVE_DAT_scr::UNIT_DAT(UNIT_KND::INK_BIRD)->get_flag);
+    complete(MISSION_TAB::DAILY, 0);
+    ASSERT_TRUE(Mission_main::Get_Item(MISSION_TAB::DAILY, 0));
+    EXPECT_TRUE(SAVE_DAT_scr::UNIT_DAT(UNIT_KND::INK_BIRD)->get_flag);
+    EXPECT_EQ(SAVE_DAT_scr::WORKER_DAT(worker)->HAVE_NUM(), staff_before + 1);
+    SAVE_DAT_scr::Ini_Mission_dat();  // the catalogue as it was
 }
