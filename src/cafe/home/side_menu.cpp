@@ -62,6 +62,16 @@ void Side_menu::start() {
 }
 
 void Side_menu::update() {
+    // Layout editing entered through the café's own way in: the panel closes and its tab stays away until the end.
+    const bool layout = GameManager_CAFE::Cafe_state() == GameManager_CAFE::CAFE_STATE::LAYOUT;
+    if (layout && L_Menu_button && L_Menu_button->active_self()) {
+        if (L_menu_app_flag) End_L_menu();
+        show(L_Menu_button, false);
+        tab_hidden_for_layout_ = true;
+    } else if (!layout && tab_hidden_for_layout_) {
+        show(L_Menu_button, true);
+        tab_hidden_for_layout_ = false;
+    }
     const float t = L_menu_app_cnt;
     float x;
     if (L_menu_app_flag) {
@@ -204,6 +214,10 @@ void Side_menu::End_NOTICE() {
 }
 
 void Side_menu::Push_Layout() {
+    if (Push_Layout_hook) {
+        Push_Layout_hook();
+        return;
+    }
     play(SE_control::SE_KND::SELECT_01);
     Layout_Warning_APP();
 }

@@ -20,6 +20,9 @@ namespace cafe::home {
 // While no editor is hooked in, the menu shows a bar of its own that ends the editing.
 inline std::function<bool()> Open_Layout_Editor_hook;
 inline std::function<void()> End_Under_Menu_hook;
+// When the café's layout editor brings its own way in (warning, entry and exit), the layout button hands over to it;
+// the menu then only closes its panel and keeps its tab away while the café edits its layout.
+inline std::function<void()> Push_Layout_hook;
 
 // The dishes that entering the layout editor would throw away: kitchens waiting, cooking or finished.
 int count_lost_dishes();
@@ -80,6 +83,7 @@ private:
     bool open_menu(GameManager_CAFE::CAFE_STATE state, engine::Object* screen);
     void close_menu();
     void show_bars(bool on);
+    bool tab_hidden_for_layout_ = false;
 };
 
 // Mounts the home menu, its four screens and the layout warning into the café scene; the café's top bar and the

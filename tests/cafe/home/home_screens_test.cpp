@@ -133,3 +133,22 @@ TEST_F(HomeScreens, TheItemListShowsHoldingsByTabAndKeepsTheTabItClosedOn) {
     m->Start_Item();
     EXPECT_EQ(list.Tab_knd, Item_menu::ITEM_TAB_KND::SPELL_CHIP);
 }
+
+TEST_F(HomeScreens, TheLayoutButtonHandsOverToTheCafesOwnWayIn) {
+    int pushed = 0;
+    cafe::home::Push_Layout_hook = [&pushed] {
+        ++pushed;
+        GameManager_CAFE::Cafe_state(GameManager_CAFE::CAFE_STATE::LAYOUT);
+    };
+    m->Set_L_menu();
+    m->Push_Layout();
+    frame();
+    EXPECT_EQ(pushed, 1);
+    EXPECT_FALSE(m->Warning_window_layout->active_self());
+    EXPECT_FALSE(m->L_menu_app_flag);
+    EXPECT_FALSE(m->L_Menu_button->active_self());
+    GameManager_CAFE::Cafe_state(GameManager_CAFE::CAFE_STATE::MAIN);
+    frame();
+    EXPECT_TRUE(m->L_Menu_button->active_self());
+    cafe::home::Push_Layout_hook = nullptr;
+}
