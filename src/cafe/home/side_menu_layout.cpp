@@ -13,11 +13,15 @@ Side_menu& build_home_menus(engine::Scene& scene) {
     root.add<engine::Canvas>("SIDE_MENU", 1);
     auto& m = root.add<Side_menu>();
 
-    if (auto* bar = scene.find("Canvas/Top_state_menu")) m.Top_state_menu = engine::Ref<engine::Object>(bar);
+    // The café's own parts, wherever its layout puts them.
+    auto find = [&scene](const char* name) -> engine::Ref<engine::Object> {
+        return engine::Ref<engine::Object>(scene.root().find_descendant(name));
+    };
+    m.Top_state_menu = find("Top_state_menu");
+    m.Worker_sel_button = find("Worker_sel_button");
+    m.Furniture_sel_button = find("Furniture_sel_button");
     if (auto* side = scene.find("Side_Menu"))
         if (auto* r = side->get<Right_Menu>()) m.R_Menu = engine::Ref<Right_Menu>(r);
-    if (auto* b = scene.find("Canvas/Worker_sel_button")) m.Worker_sel_button = engine::Ref<engine::Object>(b);
-    if (auto* b = scene.find("Canvas/Furniture_sel_button")) m.Furniture_sel_button = engine::Ref<engine::Object>(b);
 
     ui::group(1600.0f, 900.0f)
         .on_tap("L_Out_Collider", [&m] { m.End_L_menu(); })
