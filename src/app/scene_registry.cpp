@@ -5,6 +5,7 @@
 #include "battle/core/unit.h"
 #include "battle/ui/battle_hooks.h"
 #include "battle/ui/battle_scene.h"
+#include "cafe/home/side_menu.h"
 #include "cafe/sim/cafe_data.h"
 #include "cafe/sim/manager.h"
 #include "cafe/ui/cafe_scene.h"
@@ -58,8 +59,13 @@ void register_scenes(GameApp& app) {
     world.register_scene(Scene_Load::short_name(Scene_Load::SCENE_KND::STORY), story_select::build_story_scene,
                          Scene_Load::SCENE_KND_to_string(Scene_Load::SCENE_KND::STORY));
     // Registered before the shell's scenes, so that the shell puts no stand-in in its place.
-    world.register_scene(Scene_Load::short_name(Scene_Load::SCENE_KND::ZURU), cafe::ui_scene::build,
-                         Scene_Load::SCENE_KND_to_string(Scene_Load::SCENE_KND::ZURU));
+    world.register_scene(
+        Scene_Load::short_name(Scene_Load::SCENE_KND::ZURU),
+        [](engine::Scene& scene) {
+            cafe::ui_scene::build(scene);
+            cafe::home::build_home_menus(scene);
+        },
+        Scene_Load::SCENE_KND_to_string(Scene_Load::SCENE_KND::ZURU));
     shell::register_scenes();
     // The café's save runs only while its scene reports itself set up (Scene_Load::Cafe_ready, set by the café).
     Scene_Load::Save_CAFE = [] { GameManager_CAFE::Save_CAFE(); };
