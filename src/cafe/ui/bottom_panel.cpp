@@ -46,6 +46,8 @@ void Panel::start() {
 
 void Panel::place(float offset) {
     object().position.y = rest_y + offset;
+    const bool down = Menu_state == STATE_MENU_STATE::None && offset <= -350.0f;
+    if (body && body->active_self() == down) body->set_active(!down);
 }
 
 void Panel::show_only(engine::Ref<engine::Object>* which) {

@@ -16,6 +16,7 @@ public:
     bool END_flag = false;
     float rest_y = 0.0f;  // the open panel's place
 
+    engine::Ref<engine::Object> body;  // hidden while the panel is down, so nothing of it lies off the screen
     engine::Ref<engine::Object> Char_state_obj;
     engine::Ref<engine::Object> Kitchin_state_obj;
     engine::Ref<engine::Object> Layout_state_obj;

@@ -53,7 +53,7 @@ Under_state_menu_scr::Panel& build_bottom_panel(engine::Object& root) {
         ui::button("閉じる", theme::quiet, {.width = 180.0f})
             .on_tap("Click_Cancel", [&p] { p.Click_Cancel(); })
             .anchor({1.0f, 1.0f}, {-120.0f, -56.0f}))
-        .named("Under_state_menu_body")
+        .into(p.body, "Under_state_menu_body")
         .mount(host);
     return p;
 }

@@ -37,44 +37,44 @@ ui::Element pill(engine::PictureRef icon, engine::Ref<engine::Text>& field, cons
 void top_bar(engine::Object& root, Top_bar& bar) {
     const theme::TextRole role_small{22, theme::text};
     ui::panel(
-        {.width = 1568.0f, .height = 96.0f, .padding = 8.0f},
+        {.width = 1568.0f, .height = 104.0f, .padding = 8.0f},
         ui::row(
             {.gap = 20.0f},
             ui::group(80.0f, 80.0f, ui::plate(80.0f, 80.0f, theme::jade, 40.0f),
                       ui::label(role_small, "", {.width = 76.0f, .height = 40.0f}).into(bar.LV_text, "LV_obj")),
             ui::column(
                 {.gap = 4.0f, .cross = engine::Align::Start},
-                ui::text_input({.width = 300.0f, .height = 44.0f, .limit = 12, .role = &theme::body})
+                ui::text_input({.width = 300.0f, .height = 52.0f, .limit = 12, .role = &theme::small})
                     .into(bar.NAME_InputField, "NAME_InputField"),
                 ui::group(
-                    300.0f, 28.0f, ui::gauge(300.0f, 24.0f, theme::jade).into(bar.Exp_gauge, "Exp_gauge"),
-                    ui::label(theme::caption, "", {.width = 300.0f, .height = 26.0f}).into(bar.EXP_text, "Exp_text"))),
+                    300.0f, 32.0f, ui::gauge(300.0f, 24.0f, theme::jade).into(bar.Exp_gauge, "Exp_gauge"),
+                    ui::label(theme::caption, "", {.width = 300.0f, .height = 32.0f}).into(bar.EXP_text, "Exp_text"))),
             pill(Load_Asset::Get_Item_img(ITEM_DATA::ITEM_KND::CAFE_MONEY_1000), bar.Money_text, "Money_text", 210.0f),
             pill(Load_Asset::Get_Item_img(ITEM_DATA::ITEM_KND::GEM_STONE), bar.Gem_text, "Gem_text", 170.0f),
             ui::column({.gap = 2.0f, .cross = engine::Align::Start},
-                       ui::label(role_small, "", {.width = 210.0f, .height = 52.0f, .align = LEFT})
+                       ui::label(role_small, "", {.width = 210.0f, .height = 66.0f, .align = LEFT})
                            .into(bar.Stamina_text, "Stamina_text"),
-                       ui::gauge(210.0f, 16.0f, theme::amber).into(bar.Stamina_gauge, "Stamina_gauge")),
-            ui::label(role_small, "", {.width = 230.0f, .height = 60.0f, .align = LEFT})
+                       ui::gauge(210.0f, 12.0f, theme::amber).into(bar.Stamina_gauge, "Stamina_gauge")),
+            ui::label(role_small, "", {.width = 230.0f, .height = 72.0f, .align = LEFT})
                 .into(bar.State_text, "state_obj"),
             ui::column({.gap = 2.0f, .cross = engine::Align::Start},
-                       ui::row({.gap = 8.0f}, ui::label(role_small, "人気", {.width = 48.0f, .height = 30.0f}),
-                               ui::label(role_small, "", {.width = 110.0f, .height = 30.0f, .align = LEFT})
+                       ui::row({.gap = 8.0f}, ui::label(role_small, "人気", {.width = 48.0f, .height = 36.0f}),
+                               ui::label(role_small, "", {.width = 110.0f, .height = 36.0f, .align = LEFT})
                                    .into(bar.Popular_LV_text, "Popular_LV_text")),
-                       ui::group(170.0f, 26.0f,
+                       ui::group(170.0f, 30.0f,
                                  ui::gauge(170.0f, 22.0f, theme::coral).into(bar.Popular_gauge, "Seri_Popular_gauge"),
-                                 ui::label(theme::caption, "", {.width = 170.0f, .height = 24.0f})
+                                 ui::label(theme::caption, "", {.width = 170.0f, .height = 30.0f})
                                      .into(bar.Popular_val_text, "Popular_val_text"))),
             ui::label(role_small, "", {.width = 70.0f, .height = 40.0f}).into(bar.Clock_text, "Clock_text")))
         .named("Top_state_menu")
-        .anchor({0.5f, 1.0f}, {0.0f, -56.0f})
+        .anchor({0.5f, 1.0f}, {0.0f, -60.0f})
         .mount(root);
     ui::label(theme::heading, "", {.width = 200.0f, .height = 48.0f})
         .into(bar.Popular_eff_text, "Popular_eff_text")
         .anchor({1.0f, 1.0f}, {-330.0f, -136.0f})
         .hidden()
         .mount(root);
-    ui::label(theme::caption, "", {.width = 260.0f, .height = 24.0f, .align = RIGHT})
+    ui::label(theme::caption, "", {.width = 260.0f, .height = 30.0f, .align = RIGHT})
         .into(bar.Version_text, "Version_text")
         .anchor({1.0f, 0.0f}, {-140.0f, 14.0f})
         .mount(root);

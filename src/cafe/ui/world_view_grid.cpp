@@ -43,15 +43,39 @@ engine::SpriteRenderer& sprite_child(engine::Object& parent, const std::string& 
     return sr;
 }
 
-// Floor tiles.
+namespace {
+
+// A renderer made on first need: a child, or the owner's own when `name` is empty. Most cells never show most
+// parts, and every object costs each frame.
+engine::SpriteRenderer& need(engine::Ref<engine::SpriteRenderer>& r, engine::Object& owner, const char* name,
+                             const char* layer, const char* picture = nullptr) {
+    if (!r) {
+        engine::SpriteRenderer* sr = nullptr;
+        if (*name) {
+            sr = &sprite_child(owner, name, layer);
+        } else {
+            sr = &owner.add<engine::SpriteRenderer>();
+            sr->sorting.sorting_layer = layer;
+        }
+        if (picture) sr->picture = Load_Asset::Get_Asset_Sprite(picture);
+        r = engine::Ref<engine::SpriteRenderer>(sr);
+    }
+    return *r;
+}
+
+void hide(engine::Ref<engine::SpriteRenderer>& r) {
+    if (r) r->visible = false;
+}
+
+constexpr const char* ARROW = "Img/Cafe/Scene/Facing_arrow.png";
+
+}  // namespace
+
+// Floor tiles: the picture on the tile itself, the arrow made when the tile first turns.
 
 void Floor_view::awake() {
     floor_ = object().get<Floor_scr>();
-    img_ = engine::Ref<engine::SpriteRenderer>(&sprite_child(object(), "Img", "CAFE_FLOOR"));
-    auto& arrow = sprite_child(object(), "Direction", "CAFE_BALLOON");
-    arrow.picture = Load_Asset::Get_Asset_Sprite("Img/Cafe/Scene/Facing_arrow.png");
-    arrow.visible = false;
-    arrow_ = engine::Ref<engine::SpriteRenderer>(&arrow);
+    need(img_, object(), "", "CAFE_FLOOR");
     auto& shape = object().add<engine::WorldShape>();
     shape.kind = engine::WorldShape::Kind::Diamond;
     shape.size = {5.12f, 2.56f};
@@ -75,44 +99,24 @@ void Floor_view::update() {
     img_->flip_x = d == D::FRONT || d == D::BACK;
     img_->order(floor_->sort_order);
     shape_->sorting.order = floor_->sort_order;
-    shape_->enabled(floor_->tap_enabled);
+    if (shape_->enabled() != floor_->tap_enabled) shape_->enabled(floor_->tap_enabled);
     const bool arrow_on = floor_->knd != ITEM_DATA::FLOOR_KND::None && floor_->Direction_cnt > 0.0f;
-    arrow_->visible = arrow_on;
-    if (arrow_on) {
-        const auto [fx, fy] = arrow_flips(d);
-        arrow_->flip_x = fx;
-        arrow_->flip_y = fy;
-        arrow_->color = engine::render::WHITE.with_alpha(floor_->Direction_cnt);
-        arrow_->order(floor_->sort_order);
-    }
+    if (!arrow_on) return hide(arrow_);
+    auto& arrow = need(arrow_, object(), "Direction", "CAFE_BALLOON", ARROW);
+    const auto [fx, fy] = arrow_flips(d);
+    arrow.visible = true;
+    arrow.flip_x = fx;
+    arrow.flip_y = fy;
+    arrow.color = engine::render::WHITE.with_alpha(floor_->Direction_cnt);
+    arrow.order(floor_->sort_order);
 }
 
-// Wall cells.
+// Wall cells: the picture on the cell itself; wall furniture, decoration and seal when there are any; the tap
+// area only in layout mode.
 
 void Wall_view::awake() {
     wall_ = object().get<Wall_scr>();
-    img_ = engine::Ref<engine::SpriteRenderer>(&sprite_child(object(), "Img", "CAFE_WALL"));
-    furniture_ = engine::Ref<engine::SpriteRenderer>(&sprite_child(object(), "Wall_Furniture", "CAFE_WALL"));
-    decoration_ = engine::Ref<engine::SpriteRenderer>(&sprite_child(object(), "Decoration", "CAFE_WALL"));
-    auto& seal = sprite_child(object(), "Seal_flag_img", "CAFE_FLASH");
-    seal.picture = Load_Asset::Get_Asset_Sprite("Img/Cafe/Scene/Seal.png");
-    seal_ = engine::Ref<engine::SpriteRenderer>(&seal);
-    // The wall's parallelogram: vertical sides 2.56 high, the far side 1.28 lower; drawn for the right strip and
-    // mirrored for the left one.
-    auto& area = object().add_child("Collider");
-    area.rotation = {0.0f, 0.0f, -90.0f};
-    auto& shape = area.add<engine::WorldShape>();
-    shape.kind = engine::WorldShape::Kind::Parallelogram;
-    shape.size = {2.56f, 2.56f};
-    shape.skew = 1.28f;
-    shape.sorting_from_sprite = false;
-    shape.sorting.sorting_layer = "CAFE_WALL";
-    Wall_scr* w = wall_;
-    shape.on_click = [w] {
-        if (w && GameManager_CAFE::Cafe_state() == GS::LAYOUT && Layout_menu_scr::wall_tap_hook)
-            Layout_menu_scr::wall_tap_hook(*w);
-    };
-    shape_ = engine::Ref<engine::WorldShape>(&shape);
+    need(img_, object(), "", "CAFE_WALL");
 }
 
 void Wall_view::update() {
@@ -125,184 +129,246 @@ void Wall_view::update() {
     }
     img_->flip_x = mirrored;
     img_->order(wall_->sort_order);
-    shape_->object().scale.x = mirrored ? -1.0f : 1.0f;
-    shape_->sorting.order = wall_->sort_order;
-    shape_->enabled(GameManager_CAFE::Cafe_state() == GS::LAYOUT);
-    seal_->visible = !wall_->WallFurniture_CanSet_flag();
-    seal_->flip_x = mirrored;
-    seal_->order(wall_->sort_order + 1);
+    const bool layout = GameManager_CAFE::Cafe_state() == GS::LAYOUT;
+    if (layout && !shape_) {
+        // The wall's parallelogram: vertical sides 2.56 high, the far side 1.28 lower; drawn for the right strip
+        // and mirrored for the left one.
+        auto& area = object().add_child("Collider");
+        area.rotation = {0.0f, 0.0f, -90.0f};
+        auto& shape = area.add<engine::WorldShape>();
+        shape.kind = engine::WorldShape::Kind::Parallelogram;
+        shape.size = {2.56f, 2.56f};
+        shape.skew = 1.28f;
+        shape.sorting_from_sprite = false;
+        shape.sorting.sorting_layer = "CAFE_WALL";
+        Wall_scr* w = wall_;
+        shape.on_click = [w] {
+            if (w && GameManager_CAFE::Cafe_state() == GS::LAYOUT && Layout_menu_scr::wall_tap_hook)
+                Layout_menu_scr::wall_tap_hook(*w);
+        };
+        shape_ = engine::Ref<engine::WorldShape>(&shape);
+    }
+    if (shape_) {
+        if (shape_->enabled() != layout) shape_->enabled(layout);
+        shape_->object().scale.x = mirrored ? -1.0f : 1.0f;
+        shape_->sorting.order = wall_->sort_order;
+    }
+    if (wall_->WallFurniture_CanSet_flag()) {
+        hide(seal_);
+    } else {
+        auto& seal = need(seal_, object(), "Seal_flag_img", "CAFE_FLASH", "Img/Cafe/Scene/Seal.png");
+        seal.visible = true;
+        seal.flip_x = mirrored;
+        seal.order(wall_->sort_order + 1);
+    }
 
     const float s = mirrored ? 1.0f : -1.0f;
     const auto host = ITEM_DATA::Out_Furniture_knd_dat(wall_->Wall_Furniture_knd);
     const bool has_furniture = host && wall_->Wall_Furniture_knd != ITEM_DATA::FURNITURE_KND::None;
+    if (!has_furniture) {
+        hide(furniture_);
+        hide(decoration_);
+        shown_furniture_ = shown_decoration_ = ITEM_DATA::FURNITURE_KND::None;
+        return;
+    }
+    auto& furniture = need(furniture_, object(), "Wall_Furniture", "CAFE_WALL");
     if (shown_furniture_ != wall_->Wall_Furniture_knd) {
         shown_furniture_ = wall_->Wall_Furniture_knd;
-        set_picture(*furniture_, has_furniture ? Load_Asset::Get_Furniture_img(shown_furniture_, 0, 0) : nullptr);
+        set_picture(furniture, Load_Asset::Get_Furniture_img(shown_furniture_, 0, 0));
     }
-    furniture_->visible = has_furniture && wall_->wall_furniture_shown;
-    if (has_furniture) {
-        const glm::vec2 c = for_facing(host->correct_XY, mirrored ? D::RIGHT : D::LEFT);
-        furniture_->object().position = {c.x * s, c.y, 0.0f};
-        furniture_->flip_x = mirrored;
-        furniture_->order(wall_->sort_order + 1);
-    }
+    furniture.visible = wall_->wall_furniture_shown;
+    const glm::vec2 c = for_facing(host->correct_XY, mirrored ? D::RIGHT : D::LEFT);
+    furniture.object().position = {c.x * s, c.y, 0.0f};
+    furniture.flip_x = mirrored;
+    furniture.order(wall_->sort_order + 1);
+
     const auto deco = ITEM_DATA::Out_Furniture_knd_dat(wall_->Decoration_knd);
-    const bool has_deco = has_furniture && deco && wall_->Decoration_knd != ITEM_DATA::FURNITURE_KND::None;
+    if (!deco || wall_->Decoration_knd == ITEM_DATA::FURNITURE_KND::None) {
+        hide(decoration_);
+        shown_decoration_ = ITEM_DATA::FURNITURE_KND::None;
+        return;
+    }
+    auto& decoration = need(decoration_, object(), "Decoration", "CAFE_WALL");
     if (shown_decoration_ != wall_->Decoration_knd) {
         shown_decoration_ = wall_->Decoration_knd;
-        set_picture(*decoration_, has_deco ? Load_Asset::Get_Furniture_img(shown_decoration_, 0, 0) : nullptr);
+        set_picture(decoration, Load_Asset::Get_Furniture_img(shown_decoration_, 0, 0));
     }
-    decoration_->visible = has_deco && wall_->wall_furniture_shown;
-    if (has_deco) {
-        const float d = host->Deco_scale;
-        const glm::vec2 have = for_facing(host->Have_XY, D::FRONT);
-        const glm::vec2 c = for_facing(deco->correct_XY, D::FRONT);
-        decoration_->object().position =
-            furniture_->object().position + glm::vec3{have.x + d * s * c.x, have.y + d * c.y, 0.0f};
-        decoration_->object().scale = {d, d, 1.0f};
-        decoration_->flip_x = mirrored;
-        decoration_->order(wall_->sort_order + 2);
-    }
+    decoration.visible = wall_->wall_furniture_shown;
+    const float d = host->Deco_scale;
+    const glm::vec2 have = for_facing(host->Have_XY, D::FRONT);
+    const glm::vec2 dc = for_facing(deco->correct_XY, D::FRONT);
+    decoration.object().position =
+        furniture.object().position + glm::vec3{have.x + d * s * dc.x, have.y + d * dc.y, 0.0f};
+    decoration.object().scale = {d, d, 1.0f};
+    decoration.flip_x = mirrored;
+    decoration.order(wall_->sort_order + 2);
 }
 
-// Furniture slots.
+// Furniture slots: the picture on the slot itself (placed at the picture's point with the kind's scale); every
+// other part made when first shown.
 
 void Furniture_view::awake() {
     slot_ = object().get<Furniture_scr>();
-    img_ = engine::Ref<engine::SpriteRenderer>(&sprite_child(object(), "Img", "OBJECT"));
-    front_ = engine::Ref<engine::SpriteRenderer>(&sprite_child(object(), "Front", "OBJECT"));
-    decoration_ = engine::Ref<engine::SpriteRenderer>(&sprite_child(object(), "Decoration", "OBJECT"));
-    dish_ = engine::Ref<engine::SpriteRenderer>(&sprite_child(object(), "Dish", "OBJECT"));
-    balloon_ = engine::Ref<engine::SpriteRenderer>(&sprite_child(object(), "Baloon", "CAFE_BALLOON"));
-    warning_ = engine::Ref<engine::SpriteRenderer>(&sprite_child(object(), "Access_eff", "CAFE_BALLOON"));
-    warning_->picture = Load_Asset::Get_Asset_Sprite("Img/Cafe/UI/Balloon_excla.png");
-    arrow_ = engine::Ref<engine::SpriteRenderer>(&sprite_child(object(), "Direction", "CAFE_BALLOON"));
-    arrow_->picture = Load_Asset::Get_Asset_Sprite("Img/Cafe/Scene/Facing_arrow.png");
-    auto& bar_obj = object().add_child("Bar");
-    auto& bar = bar_obj.add<engine::WorldBar>();
-    bar.size = {180.0f, 22.0f};
-    bar.sorting.sorting_layer = "CAFE_BAR";
-    bar_ = engine::Ref<engine::WorldBar>(&bar);
-    auto& eff_obj = object().add_child("Eff_text");
-    engine::render::TextStyle style;
-    style.size = 44.0f;
-    style.outline_width = 5.0f;
-    style.outline_color = engine::render::Color::rgb(0x2a2140);
-    style.align = engine::render::HorizontalAlign::Centre;
-    style.wrap = false;
-    auto& eff = eff_obj.add<engine::WorldText>("", style);
-    eff.color = engine::render::Color::rgb(0xf5b843);
-    eff.sorting.sorting_layer = "CAFE_BAR";
-    eff_ = engine::Ref<engine::WorldText>(&eff);
-    for (auto* r : {&img_, &front_, &decoration_, &dish_, &balloon_, &warning_, &arrow_}) (*r)->visible = false;
-    bar.visible = eff.visible = false;
+    need(img_, object(), "", "OBJECT").visible = false;
 }
 
 void Furniture_view::pictures() {
-    const auto rec = slot_->record();
+    const auto& rec = slot_->record();
     const bool none = slot_->knd == ITEM_DATA::FURNITURE_KND::None || !rec;
     const bool behind = slot_->behind_picture();
+    // A front part for the side shown; a kind without a behind view uses its front side's.
+    const bool has_front =
+        !none && (rec->FB_flag ? (behind ? rec->front_flag_B : rec->front_flag_F) : rec->front_flag_F);
     if (knd_ != slot_->knd || frame_ != slot_->frame || behind_ != behind) {
         knd_ = slot_->knd;
         frame_ = slot_->frame;
         behind_ = behind;
         set_picture(*img_, none ? nullptr : Load_Asset::Get_Furniture_img(knd_, frame_, behind ? 1 : 0));
-        // A front part for the side shown; a kind without a behind view uses its front side's.
-        const bool has_front =
-            !none && (rec->FB_flag ? (behind ? rec->front_flag_B : rec->front_flag_F) : rec->front_flag_F);
-        set_picture(*front_, has_front ? Load_Asset::Get_Furniture_img(knd_, frame_, behind ? 3 : 2) : nullptr);
-        front_->visible = has_front;
+        if (has_front)
+            set_picture(need(front_, object(), "Front", "OBJECT"),
+                        Load_Asset::Get_Furniture_img(knd_, frame_, behind ? 3 : 2));
     }
     img_->visible = !none;
+    if (!has_front) hide(front_);
     if (none) return;
     const bool mirrored = slot_->picture_mirrored();
-    img_->flip_x = front_->flip_x = mirrored;
+    img_->flip_x = mirrored;
     img_->color = engine::render::WHITE.with_alpha(slot_->alpha);
-    front_->color = img_->color;
     img_->order(slot_->sort_order);
-    front_->order(slot_->sort_order + CAFE_DATA::CUSTOMER_NUM + 1011);
+    if (has_front) {
+        front_->visible = true;
+        front_->flip_x = mirrored;
+        front_->color = img_->color;
+        front_->order(slot_->sort_order + CAFE_DATA::CUSTOMER_NUM + 1011);
+    }
 }
 
 void Furniture_view::extras() {
-    const auto rec = slot_->record();
+    const auto& rec = slot_->record();
     const bool none = slot_->knd == ITEM_DATA::FURNITURE_KND::None || !rec;
+    if (none) {
+        for (auto* r : {&decoration_, &dish_, &balloon_, &warning_, &arrow_}) hide(*r);
+        if (bar_) bar_->visible = false;
+        if (eff_) eff_->visible = false;
+        return;
+    }
     const D d = slot_->Funiture_direction;
-    const glm::vec3 inv = rec ? glm::vec3{1.0f / rec->Scale.x, 1.0f / rec->Scale.y, 1.0f} : glm::vec3{1.0f};
+    const glm::vec3 inv{1.0f / rec->Scale.x, 1.0f / rec->Scale.y, 1.0f};
 
     // Decoration on a piece that takes one.
-    const auto deco = ITEM_DATA::Out_Furniture_knd_dat(slot_->Decoration_knd);
-    const bool has_deco = !none && deco && slot_->Decoration_knd != ITEM_DATA::FURNITURE_KND::None;
-    if (deco_ != slot_->Decoration_knd) {
-        deco_ = slot_->Decoration_knd;
-        set_picture(*decoration_, has_deco ? Load_Asset::Get_Furniture_img(deco_, 0, 0) : nullptr);
-    }
-    decoration_->visible = has_deco;
-    if (has_deco) {
+    const auto deco = slot_->Decoration_knd == ITEM_DATA::FURNITURE_KND::None
+                          ? nullptr
+                          : ITEM_DATA::Out_Furniture_knd_dat(slot_->Decoration_knd);
+    if (!deco) {
+        hide(decoration_);
+        deco_ = ITEM_DATA::FURNITURE_KND::None;
+    } else {
+        auto& decoration = need(decoration_, object(), "Decoration", "OBJECT");
+        if (deco_ != slot_->Decoration_knd) {
+            deco_ = slot_->Decoration_knd;
+            set_picture(decoration, Load_Asset::Get_Furniture_img(deco_, 0, 0));
+        }
         const glm::vec3 s = rec->Deco_scale * deco->Scale;
         const float m = d == D::BACK || d == D::LEFT ? 1.0f : -1.0f;
         const glm::vec2 have = for_facing(rec->Have_XY, d), c = for_facing(deco->correct_XY, d);
-        decoration_->object().position = {have.x + c.x * s.x * m, have.y + c.y * s.y, 0.0f};
-        decoration_->object().scale = {s.x, s.y, 1.0f};
-        decoration_->flip_x = d == D::BACK || d == D::LEFT;
-        decoration_->order(slot_->sort_order + 1);
-        decoration_->color = img_->color;
+        decoration.visible = true;
+        decoration.object().position = {have.x + c.x * s.x * m, have.y + c.y * s.y, 0.0f};
+        decoration.object().scale = {s.x, s.y, 1.0f};
+        decoration.flip_x = d == D::BACK || d == D::LEFT;
+        decoration.order(slot_->sort_order + 1);
+        decoration.color = img_->color;
     }
 
     // The dish on a table or a counter.
-    const bool dish_on = !none && slot_->dish_shown && slot_->Dish_knd != DISH_DATA::DISH_KND::None;
-    if (dish_knd_ != slot_->Dish_knd) {
-        dish_knd_ = slot_->Dish_knd;
-        set_picture(*dish_, dish_knd_ == DISH_DATA::DISH_KND::None ? nullptr : Load_Asset::Get_Dish_img(dish_knd_));
-    }
-    dish_->visible = dish_on;
-    if (dish_on) {
-        dish_->object().position = {slot_->dish_point.x, slot_->dish_point.y, 0.0f};
-        dish_->object().scale = slot_->dish_scale;
-        dish_->flip_x = slot_->picture_mirrored();
-        dish_->order(slot_->sort_order + 10);
+    if (!slot_->dish_shown || slot_->Dish_knd == DISH_DATA::DISH_KND::None) {
+        hide(dish_);
+    } else {
+        auto& dish = need(dish_, object(), "Dish", "OBJECT");
+        if (dish_knd_ != slot_->Dish_knd) {
+            dish_knd_ = slot_->Dish_knd;
+            set_picture(dish, Load_Asset::Get_Dish_img(dish_knd_));
+        }
+        dish.visible = true;
+        dish.object().position = {slot_->dish_point.x, slot_->dish_point.y, 0.0f};
+        dish.object().scale = slot_->dish_scale;
+        dish.flip_x = slot_->picture_mirrored();
+        dish.order(slot_->sort_order + 10);
     }
 
     // Balloon and warning mark float above the picture's centre.
-    if (balloon_name_ != slot_->balloon) {
-        balloon_name_ = slot_->balloon;
-        set_picture(*balloon_, balloon_name_.empty()
-                                   ? nullptr
-                                   : Load_Asset::Get_Asset_Sprite("Img/Cafe/UI/" + balloon_name_ + ".png"));
+    if (slot_->balloon.empty()) {
+        hide(balloon_);
+    } else {
+        auto& balloon = need(balloon_, object(), "Baloon", "CAFE_BALLOON");
+        if (balloon_name_ != slot_->balloon) {
+            balloon_name_ = slot_->balloon;
+            set_picture(balloon, Load_Asset::Get_Asset_Sprite("Img/Cafe/UI/" + balloon_name_ + ".png"));
+        }
+        balloon.visible = true;
+        balloon.object().position = {0.0f, 3.0f, 0.0f};
+        balloon.object().scale = 0.54f * inv;
+        balloon.order(slot_->sort_order);
     }
-    balloon_->visible = !none && !balloon_name_.empty();
-    balloon_->object().position = {0.0f, 3.0f, 0.0f};
-    balloon_->object().scale = 0.54f * inv;
-    balloon_->order(slot_->sort_order);
-    warning_->visible = !none && slot_->warning_shown;
-    if (warning_->visible) {
-        warning_->object().position = {0.0f, 3.0f, 0.0f};
-        warning_->object().scale = 0.54f * inv;
-        warning_->color = engine::render::WHITE.with_alpha(slot_->warning_alpha);
-        warning_->order(slot_->sort_order + 1);
+    if (!slot_->warning_shown) {
+        hide(warning_);
+    } else {
+        auto& warning = need(warning_, object(), "Access_eff", "CAFE_BALLOON", "Img/Cafe/UI/Balloon_excla.png");
+        warning.visible = true;
+        warning.object().position = {0.0f, 3.0f, 0.0f};
+        warning.object().scale = 0.54f * inv;
+        warning.color = engine::render::WHITE.with_alpha(slot_->warning_alpha);
+        warning.order(slot_->sort_order + 1);
     }
 
     // Facing arrow, the same size on every piece.
-    arrow_->visible = !none && slot_->Direction_cnt > 0.0f;
-    if (arrow_->visible) {
+    if (slot_->Direction_cnt <= 0.0f) {
+        hide(arrow_);
+    } else {
+        auto& arrow = need(arrow_, object(), "Direction", "CAFE_BALLOON", ARROW);
         const auto [fx, fy] = arrow_flips(d);
-        arrow_->flip_x = fx;
-        arrow_->flip_y = fy;
-        arrow_->object().scale = inv;
-        arrow_->object().position = {0.0f, 0.84f * inv.y, 0.0f};
-        arrow_->color = engine::render::WHITE.with_alpha(slot_->Direction_cnt);
-        arrow_->order(slot_->sort_order + 20);
+        arrow.visible = true;
+        arrow.flip_x = fx;
+        arrow.flip_y = fy;
+        arrow.object().scale = inv;
+        arrow.object().position = {0.0f, 0.84f * inv.y, 0.0f};
+        arrow.color = engine::render::WHITE.with_alpha(slot_->Direction_cnt);
+        arrow.order(slot_->sort_order + 20);
     }
 
-    // Progress of cooking, eating or washing, and the price text of a payment.
-    bar_->visible = !none && slot_->bar_shown;
-    if (bar_->visible) {
+    // Progress of cooking, eating or washing.
+    if (!slot_->bar_shown) {
+        if (bar_) bar_->visible = false;
+    } else {
+        if (!bar_) {
+            auto& bar = object().add_child("Bar").add<engine::WorldBar>();
+            bar.size = {180.0f, 22.0f};
+            bar.sorting.sorting_layer = "CAFE_BAR";
+            bar_ = engine::Ref<engine::WorldBar>(&bar);
+        }
+        bar_->visible = true;
         bar_->fill_amount = slot_->bar_max > 0.0f ? slot_->bar_value / slot_->bar_max : 0.0f;
         bar_->object().position = {0.0f, 2.2f * inv.y, 0.0f};
         bar_->object().scale = inv;
         bar_->sorting.order = slot_->sort_order;
     }
-    eff_->visible = !none && slot_->eff_shown;
-    if (eff_->visible) {
+
+    // The price text of a payment, rising over the table.
+    if (!slot_->eff_shown) {
+        if (eff_) eff_->visible = false;
+    } else {
+        if (!eff_) {
+            engine::render::TextStyle style;
+            style.size = 44.0f;
+            style.outline_width = 5.0f;
+            style.outline_color = engine::render::Color::rgb(0x2a2140);
+            style.align = engine::render::HorizontalAlign::Centre;
+            style.wrap = false;
+            auto& eff = object().add_child("Eff_text").add<engine::WorldText>("", style);
+            eff.color = engine::render::Color::rgb(0xf5b843);
+            eff.sorting.sorting_layer = "CAFE_BAR";
+            eff_ = engine::Ref<engine::WorldText>(&eff);
+        }
+        eff_->visible = true;
         if (eff_->text() != slot_->eff_text) eff_->text(slot_->eff_text);
         eff_->object().position = {0.0f, 1.6f * inv.y + slot_->eff_height, 0.0f};
         eff_->object().scale = inv;

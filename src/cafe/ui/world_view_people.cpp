@@ -49,11 +49,11 @@ void Character_view::awake() {
     customer_ = object().get<Customer_scr>();
     worker_ = object().get<Worker_scr>();
     knd_ = customer_ ? customer_->Char_knd : worker_ ? worker_->Char_knd : CHAR_DATA_cafe::WORKER_KND::None;
-    auto& dish = sprite_child(object(), "Have_dish", "OBJECT");
-    dish.visible = false;
-    dish.object().scale = {0.78f, 0.78f, 1.0f};
-    dish_ = engine::Ref<engine::SpriteRenderer>(&dish);
     if (worker_) {
+        auto& dish = sprite_child(object(), "Have_dish", "OBJECT");
+        dish.visible = false;
+        dish.object().scale = {0.78f, 0.78f, 1.0f};
+        dish_ = engine::Ref<engine::SpriteRenderer>(&dish);
         auto& shape = object().add<engine::WorldShape>();
         shape.kind = engine::WorldShape::Kind::Circle;
         shape.size = {2.4f, 2.4f};

@@ -31,9 +31,9 @@ void Camera::awake() {
 }
 
 void Camera::start() {
-    // The whole new café in view, a little above its centre.
-    Set_Camera_Position({2.56f, 9.0f, -20.0f});
-    if (auto* c = object().get<engine::OrthoCameraComponent>()) c->size = 14.0f;
+    // The whole new café in view with the walk from the street to the door below it.
+    Set_Camera_Position({2.56f, 8.0f, -20.0f});
+    if (auto* c = object().get<engine::OrthoCameraComponent>()) c->size = 16.0f;
 }
 
 void Camera::update() {
@@ -179,7 +179,7 @@ void street(engine::Object& root) {
 
 void build_world(engine::Scene& scene, engine::Object& game) {
     auto& cam = scene.add("Main Camera");
-    cam.add<engine::OrthoCameraComponent>().size = 14.0f;
+    cam.add<engine::OrthoCameraComponent>().size = 16.0f;
     cam.add<Liner_01>();
     cam.add<Camera_control_2D::Camera>();
     cam.add<Touch_control_cafe::Touch>();

@@ -17,7 +17,7 @@ namespace Camera_control_2D {
 inline constexpr float X_MIN = -38.0f, X_MAX = 43.0f, Y_MIN = 0.0f, Y_MAX = 40.0f;
 inline constexpr float ZOOM_MIN = 5.0f, ZOOM_MAX = 20.0f;
 
-// The café's orthographic camera, eased by its mover; the start is (2.56, 9) at size 14.
+// The café's orthographic camera, eased by its mover; it starts at (2.56, 8) with size 16.
 class Camera : public engine::Component {
 public:
     void Set_Camera_Position(glm::vec3 pos);
