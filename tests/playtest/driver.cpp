@@ -16,6 +16,7 @@
 #include "engine/scene/world.h"
 #include "engine/widgets/inspect.h"
 #include "engine/widgets/text.h"
+#include "record/game_clock.h"
 
 namespace playtest {
 
@@ -112,6 +113,11 @@ GameHooks& hooks() {
 
 Driver::Driver(app::GameApp& game, std::uint64_t seed) : game_(game), seed_(seed), monkey_state_(seed ^ 0x9E3779B9ULL) {
     engine::inspect::enable(true);
+    // Time in the game, and on the embedded server, moves by the frames played: cooking, washing and stamina run
+    // on the server's clock, and a run must not depend on how fast the machine plays it.
+    run_seconds_ = record::clock::run_seconds();
+    record::clock::set_run_seconds_source([this] { return run_seconds_; });
+    if (hooks().hold_server_clock) hooks().hold_server_clock();
     engine::World::get().on_exception = [this](const std::exception& e) {
         ++exceptions_;
         last_exception_ = e.what();
@@ -119,7 +125,11 @@ Driver::Driver(app::GameApp& game, std::uint64_t seed) : game_(game), seed_(seed
 }
 
 void Driver::frames(int n) {
-    for (int i = 0; i < n; ++i) game_.frame(FRAME);
+    for (int i = 0; i < n; ++i) {
+        run_seconds_ += FRAME;
+        if (hooks().hold_server_clock && hooks().move_server_clock) hooks().move_server_clock(FRAME);
+        game_.frame(FRAME);
+    }
 }
 
 std::optional<std::string> Driver::check_errors() {

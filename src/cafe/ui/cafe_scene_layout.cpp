@@ -6,6 +6,7 @@
 #include "cafe/ui/bottom_panel.h"
 #include "cafe/ui/cafe_menus_host.h"
 #include "cafe/ui/cafe_scene.h"
+#include "cafe/ui/world_view_parts.h"
 #include "cafe/ui/world_views.h"
 #include "engine/widgets/canvas.h"
 #include "record/store.h"
@@ -183,6 +184,9 @@ void build(engine::Scene& scene) {
         .mount(back);
 
     auto& root = shell::ui_root(scene);
+    // World labels lie under every panel of the interface.
+    label_layer() = engine::Ref<engine::Object>(&root.add_child("World_labels"));
+    label_layer()->size = {1600.0f, 900.0f};
     auto& bar = root.add<Top_bar>();
     top_bar(root, bar);
     toggles(root);

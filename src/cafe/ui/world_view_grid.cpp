@@ -7,6 +7,7 @@
 #include "catalog/items/dish_catalog.h"
 #include "catalog/items/item_catalog.h"
 #include "shell/asset_lists.h"
+#include "ui/theme.h"
 
 namespace cafe::ui_scene {
 
@@ -35,6 +36,11 @@ void set_picture(engine::SpriteRenderer& sr, engine::PictureRef p) {
 }
 
 }  // namespace
+
+engine::Ref<engine::Object>& label_layer() {
+    static engine::Ref<engine::Object> layer;
+    return layer;
+}
 
 engine::SpriteRenderer& sprite_child(engine::Object& parent, const std::string& name, const std::string& layer) {
     auto& o = parent.add_child(name);
@@ -352,27 +358,26 @@ void Furniture_view::extras() {
         bar_->sorting.order = slot_->sort_order;
     }
 
-    // The price text of a payment, rising over the table.
-    if (!slot_->eff_shown) {
-        if (eff_) eff_->visible = false;
+    // The price text of a payment, rising over the table: an interface label kept over the table's point.
+    if (!slot_->eff_shown || !label_layer()) {
+        if (eff_) eff_->object().set_active(false);
     } else {
         if (!eff_) {
-            engine::render::TextStyle style;
-            style.size = 44.0f;
-            style.outline_width = 5.0f;
-            style.outline_color = engine::render::Color::rgb(0x2a2140);
-            style.align = engine::render::HorizontalAlign::Centre;
-            style.wrap = false;
-            auto& eff = object().add_child("Eff_text").add<engine::WorldText>("", style);
-            eff.color = engine::render::Color::rgb(0xf5b843);
-            eff.sorting.sorting_layer = "CAFE_BAR";
-            eff_ = engine::Ref<engine::WorldText>(&eff);
+            auto st = theme::style(theme::heading, engine::render::HorizontalAlign::Centre);
+            st.color = theme::amber;
+            st.outline_width = 4.0f;
+            st.outline_color = theme::ink;
+            auto& o = label_layer()->add_child("Eff_text");
+            o.size = {240.0f, 56.0f};
+            auto& t = o.add<engine::Text>("", st);
+            t.raycast_target = false;
+            eff_ = engine::Ref<engine::Text>(&t);
         }
-        eff_->visible = true;
+        const auto at = engine::world::screen_point(
+            engine::world::to_world(object(), {0.0f, 1.6f * inv.y + slot_->eff_height, 0.0f}));
+        eff_->object().set_active(at.has_value());
+        if (at) eff_->object().position = {at->x, at->y, 0.0f};
         if (eff_->text() != slot_->eff_text) eff_->text(slot_->eff_text);
-        eff_->object().position = {0.0f, 1.6f * inv.y + slot_->eff_height, 0.0f};
-        eff_->object().scale = inv;
-        eff_->sorting.order = slot_->sort_order;
     }
 }
 
