@@ -18,6 +18,7 @@
 #include "engine/scene/world.h"
 #include "engine/widgets/inspect.h"
 #include "engine/widgets/text.h"
+#include "record/game_clock.h"
 #include "server_process.h"
 
 namespace playtest {
@@ -115,6 +116,11 @@ GameHooks& hooks() {
 
 Driver::Driver(app::GameApp& game, std::uint64_t seed) : game_(game), seed_(seed), monkey_state_(seed ^ 0x9E3779B9ULL) {
     engine::inspect::enable(true);
+    // Time in the game, and on the embedded server, moves by the frames played: cooking, washing and stamina run
+    // on the server's clock, and a run must not depend on how fast the machine plays it.
+    run_seconds_ = record::clock::run_seconds();
+    record::clock::set_run_seconds_source([this] { return run_seconds_; });
+    if (hooks().hold_server_clock) hooks().hold_server_clock();
     engine::World::get().on_exception = [this](const std::exception& e) {
         ++exceptions_;
         last_exception_ = e.what();
@@ -126,6 +132,8 @@ void Driver::frames(int n) {
         // Game time runs far ahead of real time; over HTTP a frame with calls in flight gives the server a moment,
         // so that a loopback answer is not taken for silence.
         if (server_ && game_.client().pending() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        run_seconds_ += FRAME;
+        if (hooks().hold_server_clock && hooks().move_server_clock) hooks().move_server_clock(FRAME);
         game_.frame(FRAME);
     }
 }

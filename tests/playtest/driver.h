@@ -17,6 +17,7 @@ struct GameHooks {
     std::function<std::optional<std::string>(const std::string&)> saved;  // a value of the save file on disk
     std::function<void(double seconds)> move_server_clock;                // `clock +S`
     std::function<void(const std::string&)> set_server_now;               // --now
+    std::function<void()> hold_server_clock;                              // the server's time follows the game's
     std::function<std::optional<std::string>()> error_window_text;        // an error window that is up
 };
 GameHooks& hooks();
@@ -66,6 +67,7 @@ private:
     int depth_ = 0;
     ServerProcess* server_ = nullptr;
     std::string seen_error_;  // the error window's text that the script has looked for
+    double run_seconds_ = 0.0;  // the game's own clock: frames played, not the wall clock
 };
 
 }  // namespace playtest

@@ -239,11 +239,14 @@ void Manager::fixed_update() {
 }
 
 void Manager::on_destroy() {
-    // Nothing of this scene outlives it: the next visit builds everything anew.
+    // Nothing of this scene outlives it: the next visit builds everything anew. A café scene built before this one
+    // ends (a background load) has already put up its own grids: those stay, and so does everything it set up.
+    const engine::Object* grids = object().parent() ? object().parent()->find("OBJ_base") : nullptr;
+    if (GameManager_CAFE::cafe_built() && !OBJ_base::owns_grids(grids)) return;
     Worker_base::drop();
     Customer_base::drop();
     WORK_LIST::Remove_ALL_Work();
-    OBJ_base::drop_grids();
+    OBJ_base::drop_grids(grids);
     Leaving_flag = false;
 }
 
