@@ -74,6 +74,7 @@ void Assembly_Top_Menu::App_Return_Button(bool flag) {
 void Assembly_Top_Menu::Top_menu_app(bool flag) {
     Top_menu_flag = flag;
     Top_menu_cnt = 0.0f;
+    object().set_active(true);
 }
 
 void Assembly_Top_Menu::update() {
@@ -85,6 +86,8 @@ void Assembly_Top_Menu::update() {
         y = Top_menu_flag ? 525.0f - 150.0f * c / d : 375.0f + 150.0f * c / d;
     }
     object().position = {0.0f, y, 0.0f};
+    // Slid away: off the screen entirely until it is asked back.
+    if (!Top_menu_flag && Top_menu_cnt >= d) object().set_active(false);
 }
 
 // Help.
