@@ -9,6 +9,11 @@
 #include "units/status_window.h"
 #include "units/unit_list.h"
 #include "units/upgrade/assembly_main.h"
+#include "units/upgrade/skin_change.h"
+#include "units/upgrade/spell_extract.h"
+#include "units/upgrade/spell_install.h"
+#include "units/upgrade/spell_upgrade.h"
+#include "units/upgrade/status_install.h"
 #include "units/upgrade/tier_fusion_staff_screens.h"
 #include "units/upgrade/unit_lvup.h"
 #include "units/upgrade/worker_list.h"
@@ -121,6 +126,11 @@ void build_assembly_scene(engine::Scene& scene) {
     lvup->Right_Menu_obj = hub.Right_Menu_obj;
     hub.Step_Screens.push_back(
         {ASSEMBLY_STEP::UNIT_LVUP, engine::Ref<engine::Object>(&lvup->object()), [lvup] { lvup->Ini_LVup(); }});
+    add_spell_extract(hub, root);
+    add_spell_install(hub, root);
+    add_spell_upgrade(hub, root);
+    add_skin_change(hub, root);
+    add_status_install(hub, root);
     add_tier_fusion_staff_screens(hub, root);
     for (auto step :
          {ASSEMBLY_STEP::UNIT_SPELL_INSTALL, ASSEMBLY_STEP::UNIT_SPELL_OUT, ASSEMBLY_STEP::UNIT_SPELL_UPGRADE,
