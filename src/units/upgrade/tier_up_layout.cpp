@@ -85,21 +85,21 @@ ui::Element tier_up_screen(Unit_Tier_UP*& out) {
                            ui::row({.gap = 12.0f}, std::move(stages[2]), std::move(stages[3])),
                            ui::row({.gap = 12.0f}, icon(s.Unit_DISC_01, "Unit_DISC_01"),
                                    press_button(
-                                       "－", theme::quiet, "Unit_DISC_minus", [&s] { s.Push_Unit_Disc(false); },
+                                       "－", theme::quiet, "Push_Unit_Disc_minus", [&s] { s.Push_Unit_Disc(false); },
                                        [&s] { s.Up_Disc_Button(); }),
                                    ui::label(theme::value, "0/0", {.width = 150.0f, .height = 64.0f})
                                        .into(s.Use_Unit_DISC_text, "Use_Unit_DISC_text"),
                                    press_button(
-                                       "＋", theme::primary, "Unit_DISC_plus", [&s] { s.Push_Unit_Disc(true); },
+                                       "＋", theme::primary, "Push_Unit_Disc_plus", [&s] { s.Push_Unit_Disc(true); },
                                        [&s] { s.Up_Disc_Button(); }),
                                    ui::spacer(24.0f, 10.0f), icon(s.Rank_DISC_02, "Rank_DISC_02"),
                                    press_button(
-                                       "－", theme::quiet, "Rank_DISC_minus", [&s] { s.Push_Rank_Disc(false); },
+                                       "－", theme::quiet, "Push_Rank_Disc_minus", [&s] { s.Push_Rank_Disc(false); },
                                        [&s] { s.Up_Disc_Button(); }),
                                    ui::label(theme::value, "0/0", {.width = 150.0f, .height = 64.0f})
                                        .into(s.Use_Rank_DISC_text, "Use_Rank_DISC_text"),
                                    press_button(
-                                       "＋", theme::primary, "Rank_DISC_plus", [&s] { s.Push_Rank_Disc(true); },
+                                       "＋", theme::primary, "Push_Rank_Disc_plus", [&s] { s.Push_Rank_Disc(true); },
                                        [&s] { s.Up_Disc_Button(); })),
                            ui::row(
                                {.gap = 16.0f},
