@@ -188,7 +188,7 @@ ui::Element fusion_screen(Assem_Unit_Ability*& out) {
             for (std::size_t i = 0; i < s.Ability_unit_img.size(); ++i) {
                 auto& slot = s.Ability_unit_img[i];
                 const float x = -280.0f + 280.0f * static_cast<float>(i % 3);
-                const float y = 200.0f - 190.0f * static_cast<float>(i / 3);
+                const float y = 170.0f - 190.0f * static_cast<float>(i / 3);
                 auto& o = ui::group(260.0f, 170.0f, ui::plate(260.0f, 170.0f, theme::well))
                               .named(base::cformat("Ability_unit_img_{0}", i))
                               .at(x, y)
@@ -201,9 +201,12 @@ ui::Element fusion_screen(Assem_Unit_Ability*& out) {
                     .at(0.0f, -40.0f)
                     .mount(o);
             }
+            ui::label(theme::heading, "ＺＢＣを合成しています", {.width = 840.0f, .height = 48.0f})
+                .at(0.0f, 310.0f)
+                .mount(perform);
             ui::button("スキップ", theme::quiet, {.width = 200.0f})
                 .on_tap("Skip_Fusion_Perform", [&s] { s.Skip_Fusion_Perform(); })
-                .at(340.0f, -300.0f)
+                .at(330.0f, -300.0f)
                 .mount(perform);
 
             std::vector<ui::Element> picks;
@@ -271,7 +274,7 @@ ui::Element fusion_screen(Assem_Unit_Ability*& out) {
             }
             ui::button("スキップ", theme::quiet, {.width = 200.0f})
                 .on_tap("Skip_Fusion_Ability", [&s] { s.Skip_Fusion_Ability(); })
-                .at(340.0f, -300.0f)
+                .at(330.0f, -300.0f)
                 .mount(commit);
             debug_only(
                 ui::label(theme::small, "", {.width = 400.0f, .height = 40.0f}).into(s.Perform_text, "Perform_text"))
