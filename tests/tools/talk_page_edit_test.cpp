@@ -99,6 +99,8 @@ TEST(TalkPageEdit, CastConfirmSkipsNoneAndCountAndFitsEveryPage) {
     const auto cast = talk_editor::cast_from_choices(
         {TALK_CHAR_KND::DERA, TALK_CHAR_KND::None, TALK_CHAR_KND::Num, TALK_CHAR_KND::TOM});
     EXPECT_EQ(cast, (talk::Cast{TALK_CHAR_KND::DERA, TALK_CHAR_KND::TOM}));
+    // A loaded cast row skips it too.
+    EXPECT_EQ(talk::load_script(My_Library::my_CSV::Parse_CSV("DERA,Num,TOM,\n")).cast, cast);
 
     auto pages = five_pages();
     talk_editor::fit_pages_to_cast(pages, 4);

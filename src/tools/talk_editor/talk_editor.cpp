@@ -121,7 +121,7 @@ void TEST_Talk::SetCharKnd_Dropdown() {
     CharKnd_Dropdown_list.clear();
     if (CharNum < 1 || !CharKnd_frame_content) return;
     for (int i = 0; i < CharNum; ++i) {
-        auto& d = make_cast_dropdown(i);
+        auto& d = Dropdown_obj(i);
         if (static_cast<std::size_t>(i) < kept.size()) d.value(kept[static_cast<std::size_t>(i)]);
         CharKnd_Dropdown_list.emplace_back(&d);
     }
@@ -230,7 +230,7 @@ void TEST_Talk::show_page(bool with_player) {
     }
     const int cast = static_cast<int>(TALK_MAIN->talk_char_knd.size());
     for (int i = 0; i < cast && static_cast<std::size_t>(i) < page->Char_dat.size(); ++i) {
-        auto& row = make_row(i);
+        auto& row = CharDat_Frame_obj(i);
         auto* r = row.get<TEST_Talk_Stand_Dat>();
         r->TALK_MAIN = TALK_MAIN;
         r->TEST_TALK = this;

@@ -150,14 +150,16 @@ public:
 
     // Layout (the neighbouring file): the panels above the player, and one character row.
     void build(engine::Object& root);
-    engine::Object& make_row(int slot);
-    engine::Dropdown& make_cast_dropdown(int slot);
+    engine::Object& CharDat_Frame_obj(int slot);
+    engine::Dropdown& Dropdown_obj(int slot);
     // Controls of a character row, sized and centred from the row's top-left corner.
-    engine::Dropdown& make_row_dropdown(engine::Object& row, const std::vector<std::string>& options, glm::vec2 size,
-                                        glm::vec2 centre);
-    engine::TextInput& make_row_input(engine::Object& row, const std::string& placeholder, glm::vec2 size,
+    engine::Dropdown& DropDown_obj(engine::Object& row, const std::vector<std::string>& options, glm::vec2 size,
+                                   glm::vec2 centre);
+    engine::TextInput& InputField_obj(engine::Object& row, const std::string& placeholder, glm::vec2 size,
                                       glm::vec2 centre);
-    engine::Toggle& make_row_toggle(engine::Object& row, glm::vec2 size, glm::vec2 centre);
+    engine::Toggle& Toggle_obj(engine::Object& row, glm::vec2 size, glm::vec2 centre);
+    // One column header cell, placed by its left edge at x.
+    engine::Object& CharDat_TopFrame_Obj(const CHAR_DAT_SORT_DAT& column, CHARDAT_SORT_KND knd, float x);
     void build_header_row();
 
 private:

@@ -41,7 +41,7 @@ void roomy_caption(engine::Object& dropdown) {
 
 }  // namespace
 
-engine::Dropdown& TEST_Talk::make_cast_dropdown(int slot) {
+engine::Dropdown& TEST_Talk::Dropdown_obj(int slot) {
     auto& o = ui::dropdown({.width = 360, .height = 50, .options = cast_names(), .role = &theme::small})
                   .named("CharKnd_Dropdown_" + std::to_string(slot))
                   .mount(*CharKnd_frame_content);
@@ -51,7 +51,7 @@ engine::Dropdown& TEST_Talk::make_cast_dropdown(int slot) {
     return *d;
 }
 
-engine::Object& TEST_Talk::make_row(int slot) {
+engine::Object& TEST_Talk::CharDat_Frame_obj(int slot) {
     auto& row = ui::group(GRID_WIDTH, ROW_HEIGHT, ui::plate(GRID_WIDTH, ROW_HEIGHT, theme::well, 8).named("Row_back"))
                     .named("CharDat_Frame_" + std::to_string(slot))
                     .mount(*CharDat_Frame_base);
@@ -59,8 +59,8 @@ engine::Object& TEST_Talk::make_row(int slot) {
     return row;
 }
 
-engine::Dropdown& TEST_Talk::make_row_dropdown(engine::Object& row, const std::vector<std::string>& options,
-                                               glm::vec2 size, glm::vec2 centre) {
+engine::Dropdown& TEST_Talk::DropDown_obj(engine::Object& row, const std::vector<std::string>& options, glm::vec2 size,
+                                          glm::vec2 centre) {
     const auto at = from_corner(centre);
     auto& o = ui::dropdown({.width = size.x, .height = size.y, .options = options, .role = &theme::small})
                   .at(at.x, at.y)
@@ -71,7 +71,7 @@ engine::Dropdown& TEST_Talk::make_row_dropdown(engine::Object& row, const std::v
     return *d;
 }
 
-engine::TextInput& TEST_Talk::make_row_input(engine::Object& row, const std::string& placeholder, glm::vec2 size,
+engine::TextInput& TEST_Talk::InputField_obj(engine::Object& row, const std::string& placeholder, glm::vec2 size,
                                              glm::vec2 centre) {
     const auto at = from_corner(centre);
     auto& o = ui::text_input({.width = size.x, .height = size.y, .placeholder = placeholder, .role = &theme::small})
@@ -83,7 +83,7 @@ engine::TextInput& TEST_Talk::make_row_input(engine::Object& row, const std::str
     return *t;
 }
 
-engine::Toggle& TEST_Talk::make_row_toggle(engine::Object& row, glm::vec2 size, glm::vec2 centre) {
+engine::Toggle& TEST_Talk::Toggle_obj(engine::Object& row, glm::vec2 size, glm::vec2 centre) {
     const auto at = from_corner(centre);
     auto& o = ui::plate(size.x, size.y, theme::panel_light, 10).named("Toggle").at(at.x, at.y).mount(row);
     auto& mark = ui::plate(size.x - 20.0f, size.y - 20.0f, theme::jade, 6).named("Checkmark").mount(o);
@@ -93,30 +93,33 @@ engine::Toggle& TEST_Talk::make_row_toggle(engine::Object& row, glm::vec2 size, 
     return t;
 }
 
+engine::Object& TEST_Talk::CharDat_TopFrame_Obj(const CHAR_DAT_SORT_DAT& column, CHARDAT_SORT_KND knd, float x) {
+    return ui::panel({.width = column.size.x,
+                      .height = column.size.y,
+                      .fill = theme::panel_light,
+                      .padding = 0,
+                      .blocks = false},
+                     ui::label(theme::small, column.name, {.width = column.size.x - 4.0f, .height = column.size.y})
+                         .with([](engine::Object& o) {
+                             // The captions of the narrow columns shrink to one line.
+                             if (auto* t = o.get_in_children<engine::Text>(true)) {
+                                 t->style().wrap = false;
+                                 t->style().best_fit = true;
+                                 t->style().min_size = 16.0f;
+                             }
+                         }))
+        .named(std::string("Top_") + std::string(base::enum_name(knd)))
+        .at(x + column.size.x / 2.0f - GRID_WIDTH / 2.0f, 0.0f)
+        .mount(*CharDat_TopFrame_base);
+}
+
 void TEST_Talk::build_header_row() {
     if (!CharDat_TopFrame_base) return;
     for (const auto& c : CharDat_TopFrame_base->children())
         if (!c->destroy_pending()) c->destroy();
     float x = 0.0f;
     for (const auto& [knd, column] : Char_Dat_Sort_list()) {
-        // Placed by its left edge at x, 20 below the top.
-        ui::panel({.width = column.size.x,
-                   .height = column.size.y,
-                   .fill = theme::panel_light,
-                   .padding = 0,
-                   .blocks = false},
-                  ui::label(theme::small, column.name, {.width = column.size.x - 4.0f, .height = column.size.y})
-                      .with([](engine::Object& o) {
-                          // Column captions of the narrow columns shrink to one line.
-                          if (auto* t = o.get_in_children<engine::Text>(true)) {
-                              t->style().wrap = false;
-                              t->style().best_fit = true;
-                              t->style().min_size = 16.0f;
-                          }
-                      }))
-            .named(std::string("Top_") + std::string(base::enum_name(knd)))
-            .at(x + column.size.x / 2.0f - GRID_WIDTH / 2.0f, 0.0f)
-            .mount(*CharDat_TopFrame_base);
+        CharDat_TopFrame_Obj(column, knd, x);
         x += column.size.x;
     }
 }

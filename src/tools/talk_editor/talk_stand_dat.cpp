@@ -83,14 +83,14 @@ void TEST_Talk_Stand_Dat::SetUp(int index, const talk::Talk_dat_T& T_dat) {
                             options.emplace_back(base::enum_name(a));
                         chosen = static_cast<int>(Animation_list.at(static_cast<std::size_t>(g)));
                     }
-                    auto& d = TEST_TALK->make_row_dropdown(object(), options, size, centre);
+                    auto& d = TEST_TALK->DropDown_obj(object(), options, size, centre);
                     d.value(chosen);
                     made = &d.object();
                     break;
                 }
                 case I::INPUT_FIELD: {
                     auto& t =
-                        TEST_TALK->make_row_input(object(), placeholders.at(static_cast<std::size_t>(g)), size, centre);
+                        TEST_TALK->InputField_obj(object(), placeholders.at(static_cast<std::size_t>(g)), size, centre);
                     std::string shown;
                     switch (knd) {
                         case K::FACE_NUM: shown = std::to_string(Face_num); break;
@@ -106,7 +106,7 @@ void TEST_Talk_Stand_Dat::SetUp(int index, const talk::Talk_dat_T& T_dat) {
                     break;
                 }
                 case I::TOGGLE: {
-                    auto& t = TEST_TALK->make_row_toggle(object(), size, centre);
+                    auto& t = TEST_TALK->Toggle_obj(object(), size, centre);
                     t.is_on(knd == K::ACTIVE_FLAG ? Active_flag : knd == K::STAND_FLIP ? Stand_Flip : Face_Flip, false);
                     made = &t.object();
                     break;
