@@ -1,7 +1,10 @@
 #include "tools/talk_editor/talk_editor.h"
 
+#include <filesystem>
+
 #include "base/files.h"
 #include "base/log.h"
+#include "base/strings.h"
 #include "base/text_format.h"
 #include "engine/animation/tween.h"
 #include "engine/widgets/canvas.h"
@@ -471,11 +474,19 @@ void build_talk_editor(engine::Scene& scene, const std::string& input_file) {
         if (auto text = base::files::read(input_file)) {
             editor.Input_Text = *text;
             editor.Input_set = true;
-        } else if (auto named = My_Library::load_text_resource("Talk_dat/" + input_file)) {
-            editor.Input_Text = *named;
-            editor.Input_set = true;
         } else {
-            base::log::errorf("会話データが見つかりません：{0}", input_file);
+            // A script name ("QZ/QZ_YABUSAME_01_01_S", with or without "Talk_dat/"): saving goes over its file.
+            const std::string name = base::starts_with(input_file, "Talk_dat/") ? input_file : "Talk_dat/" + input_file;
+            if (auto named = My_Library::load_text_resource(name)) {
+                editor.Input_Text = *named;
+                editor.Input_set = true;
+                const auto file = std::filesystem::path(My_Library::resource_folder() + "/" + name + ".csv")
+                                      .lexically_normal()
+                                      .string();
+                if (editor.SavePath_text && base::files::exists(file)) editor.SavePath_text->text(file);
+            } else {
+                base::log::errorf("会話データが見つかりません：{0}", input_file);
+            }
         }
     }
     editor.create();
