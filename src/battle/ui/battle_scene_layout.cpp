@@ -152,6 +152,8 @@ void BattleStage::build_interface(engine::Object& root) {
         .mount(root);
 
     build_result(root);
+    // The dialogue player over the field, before the battle and after a victory.
+    talk = engine::Ref<Talk_main>(&story::build_talk_player(root));
     if (Status_window_element) Status_window_element().mount(root);
 }
 
