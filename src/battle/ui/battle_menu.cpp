@@ -360,7 +360,7 @@ void BattleStage::build_menu(engine::Object& root) {
                         }
                     })))
         .into(Auto_Lap_window, "Auto_Lap_window")
-        .anchor({0.5f, 1.0f}, {0.0f, -200.0f})
+        .anchor({0.5f, 0.0f}, {0.0f, 90.0f})
         .hidden()
         .mount(root);
 }

@@ -134,8 +134,6 @@ void BattleStage::build_interface(engine::Object& root) {
         .hidden()
         .mount(root);
 
-    build_menu(root);
-
     // The bomb cut-in: a band across the screen with the bomb's name fading in and out.
     ui::panel({.width = 1600, .height = 200, .fill = theme::ink, .padding = 16, .blocks = false},
               ui::label(theme::title, "", {.width = 1200, .height = 96}).into(Bom_name_text, "Bom_name_text"))
@@ -152,6 +150,8 @@ void BattleStage::build_interface(engine::Object& root) {
         .mount(root);
 
     build_result(root);
+    // The menu, and the auto-lap banner whose stop control stays reachable over the result.
+    build_menu(root);
     // The dialogue player over the field, before the battle and after a victory.
     talk = engine::Ref<Talk_main>(&story::build_talk_player(root));
     if (Status_window_element) Status_window_element().mount(root);
