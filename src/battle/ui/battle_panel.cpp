@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/text_format.h"
+#include "battle/ui/battle_captions.h"
 #include "battle/ui/battle_stage.h"
 #include "catalog/spells/spell_records.h"
 #include "catalog/units/unit_catalog.h"
@@ -35,19 +36,20 @@ bool BattleStage::can_use_spell(const Unit& u) const {
 void BattleStage::build_bomb_window(engine::Object& root) {
     ui::modal(
         {.title = "ボム", .width = 900},
-        ui::column({.gap = 24},
-                   ui::row({.gap = 24},
-                           ui::column({.gap = 8}, ui::label(theme::body, "").into(Use_Bom_Name, "Use_Bom_Name"),
-                                      ui::label(theme::body, "").into(Use_Bom_cost, "Use_Bom_img"),
-                                      ui::button("ボムを使う", theme::danger, {.width = 320})
-                                          .on_tap("Push_BOM_Button", [this] { Push_BOM_Button(); })),
-                           ui::column({.gap = 8}, ui::label(theme::body, "").into(Use_Flash_Name, "Use_Flash_Name"),
-                                      ui::gauge(320, 16, theme::sky).into(Use_Flash_img, "Use_Flash_img"),
-                                      ui::label(theme::body, "").into(Use_Flash_Num_text, "Use_Flash_Num_text"),
-                                      ui::button("フラッシュを使う", theme::info, {.width = 320})
-                                          .on_tap("Push_FLASH_Button", [this] { Push_FLASH_Button(); }))),
-                   ui::button("戻る", theme::quiet, {.width = 240})
-                       .on_tap("Push_Return_Bom_Button", [this] { Push_Return_Bom_Button(); })))
+        ui::column(
+            {.gap = 24},
+            ui::row({.gap = 24},
+                    ui::column({.gap = 8}, ui::label(theme::body, "").into(Use_Bom_Name, "Use_Bom_Name"),
+                               ui::label(theme::body, "").into(Use_Bom_cost, "Use_Bom_img"),
+                               ui::button("ボムを使う", theme::danger, {.width = 320})
+                                   .on_tap("Push_BOM_Button", [this] { Push_BOM_Button(); })),
+                    ui::column({.gap = 8}, ui::label(theme::body, "").into(Use_Flash_Name, "Use_Flash_Name"),
+                               ui::gauge(320, 16, theme::sky).into(Use_Flash_img, "Use_Flash_img"),
+                               ui::label(theme::body, "").into(Use_Flash_Num_text, "Use_Flash_Num_text"),
+                               ui::button("フラッシュを使う", theme::info, {.width = 320})
+                                   .on_tap("Push_FLASH_Button", [this] { Push_FLASH_Button(); }))),
+            ui::button(TEXT_out_dat::text(TEXT_out_dat::TEXT_B_ACTION_BUTTON::RETURN), theme::quiet, {.width = 240})
+                .on_tap("Push_Return_Bom_Button", [this] { Push_Return_Bom_Button(); })))
         .into(Bom_Window, "Bom_Window")
         .hidden()
         .mount(root);
@@ -56,7 +58,8 @@ void BattleStage::build_bomb_window(engine::Object& root) {
               ui::column({.gap = 8}, ui::label(theme::heading, "").into(Charge_text, "Charge_text"),
                          ui::label(theme::body, "", {.width = 960}).into(Spell_num_text, "Spell_num_text"),
                          ui::row({.gap = 24},
-                                 ui::button("詠唱キャンセル", theme::quiet, {.width = 300})
+                                 ui::button(TEXT_out_dat::text(TEXT_out_dat::TEXT_B_ACTION_BUTTON::CHARGING_CANCEL),
+                                            theme::quiet, {.width = 300})
                                      .on_tap("Charge_Cancel", [this] { Click_Charge_Cancel(); }),
                                  ui::button("詠唱を続ける", theme::primary, {.width = 300})
                                      .on_tap("Charge_Keep", [this] { Click_Charge_Keep(); })

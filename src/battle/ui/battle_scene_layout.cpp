@@ -4,7 +4,9 @@
 
 #include "base/log.h"
 
+#include "base/numbers.h"
 #include "base/text_format.h"
+#include "battle/ui/battle_captions.h"
 #include "battle/ui/battle_hooks.h"
 #include "battle/ui/battle_scene.h"
 #include "battle/ui/battle_stage.h"
@@ -38,18 +40,25 @@ constexpr FRAME PANEL_SLOTS[] = {FRAME::N_ATTACK,      FRAME::FREE_SPELL_01, FRA
                                  FRAME::FREE_SPELL_03, FRAME::FREE_SPELL_04, FRAME::None};
 
 std::string spell_label(const Unit& u, FRAME slot) {
-    if (slot == FRAME::None) return "待機";
+    if (slot == FRAME::None) return TEXT_out_dat::text(TEXT_out_dat::TEXT_B_ACTION_BUTTON::STANBY);
     const auto s = u.spell_in(slot);
     const auto& rec = Spell_State::Out_spell_state(s);
     const std::string name = rec.name.value_or("");
-    if (slot == FRAME::N_ATTACK) return name.empty() ? "通常攻撃" : name;
+    if (slot == FRAME::N_ATTACK)
+        return name.empty() ? TEXT_out_dat::text(TEXT_out_dat::TEXT_B_ACTION_BUTTON::ATTACK) : name;
     if (s == Spell_State::SPELL_KND::None || name.empty()) return "";
-    return base::cformat("<size=22>MP:{0}</size>\n{1}", u.NEED_MP(slot), name);
+    // The cost reads red when the unit cannot pay it; a spell with a charge shows its turns.
+    const std::int32_t cost = u.NEED_MP(slot);
+    const std::int32_t charge = base::limit(rec.charge_time + u.SPELL_SPD(s), 0, 99);
+    std::string top = base::cformat(cost > u.st.MP ? "<color=#ef6555>MP:{0}</color>" : "MP:{0}", cost);
+    if (charge >= 1) top += base::cformat(" <color=#58a8ee>詠唱{0:D2}</color>", charge);
+    return base::cformat("<size=22>{0}</size>\n{1}", top, name);
 }
 
 }  // namespace
 
 void BattleStage::build_interface(engine::Object& root) {
+    TEXT_out_dat::fill();
     Menu_Active_flag = false;
     // Top bar: turn counter in the middle, auto battle and speed on the right.
     ui::panel({.width = 260, .height = 88, .fill = theme::panel, .padding = 8},
@@ -112,9 +121,11 @@ void BattleStage::build_interface(engine::Object& root) {
             1536, 136, ui::row_of({.gap = 16}, std::move(buttons)).named("Action_buttons"),
             ui::row({.gap = 24},
                     ui::label(theme::heading, "", {.width = 700, .height = 64}).into(Decision_text, "Decision_text"),
-                    ui::button("戻る", theme::quiet, {.width = 240, .height = 96})
+                    ui::button(TEXT_out_dat::text(TEXT_out_dat::TEXT_B_ACTION_BUTTON::RETURN), theme::quiet,
+                               {.width = 240, .height = 96})
                         .on_tap("Click_Return", [this] { Click_Return(); }),
-                    ui::button("攻撃範囲決定", theme::danger, {.width = 320, .height = 96})
+                    ui::button(TEXT_out_dat::text(TEXT_out_dat::TEXT_B_ACTION_BUTTON::ATTACK_RANGE), theme::danger,
+                               {.width = 320, .height = 96})
                         .on_tap("Click_Decision", [this] { Click_Decision(); })
                         .with([this](engine::Object& o) {
                             Decision_label = engine::Ref<engine::Text>(o.get_in_children<engine::Text>(true));
@@ -171,16 +182,19 @@ void BattleStage::redraw_panel() {
     for (auto& b : action_buttons) {
         if (!b.obj) continue;
         const std::string label = u ? spell_label(*u, b.slot) : "";
-        b.obj->set_active(!aiming && !label.empty());
+        // An empty slot stays in its place, dark and without text.
+        b.obj->set_active(!aiming && u);
         if (b.text) b.text->text(label);
-        const bool affordable =
-            !u || b.slot == FRAME::None || b.slot == FRAME::N_ATTACK || u->NEED_MP(b.slot) <= u->st.MP;
+        const bool affordable = !u || b.slot == FRAME::None || b.slot == FRAME::N_ATTACK ||
+                                (!label.empty() && u->NEED_MP(b.slot) <= u->st.MP);
         if (b.button) b.button->interactable = affordable && battle->Battle_Unit_Can_Attack_flag();
         if (b.slot == FRAME::None && b.button) b.button->interactable = true;
     }
     if (Decision_row) Decision_row->set_active(aiming);
     const bool stand_by = u && u->Action_knd == Unit::UNIT_ACTION_KND::STANBY;
-    if (Decision_label) Decision_label->text(stand_by ? "待機決定" : "攻撃範囲決定");
+    if (Decision_label)
+        Decision_label->text(stand_by ? TEXT_out_dat::text(TEXT_out_dat::TEXT_B_ACTION_BUTTON::DONE_STANBY)
+                                      : TEXT_out_dat::text(TEXT_out_dat::TEXT_B_ACTION_BUTTON::ATTACK_RANGE));
     if (Decision_text && u && aiming) {
         const auto& rec = Spell_State::Out_spell_state(u->Sel_Spell());
         Decision_text->text(stand_by ? "移動先を選んでください"
@@ -233,7 +247,9 @@ void BattleStage::Click_Action(std::size_t index) {
     Unit* u = panel_unit;
     if (!battle || !u || index >= action_buttons.size() || battle->Battle_Phase != PH::UNIT_MAIN) return;
     const FRAME slot = action_buttons[index].slot;
-    SE_control::Start_SE(SE_control::SE_KND::SELECT_01, -1.0f, 1.0f);
+    if (u->Action_knd == Unit::UNIT_ACTION_KND::CHARGE) return;
+    if (slot != FRAME::None && u->spell_in(slot) == Spell_State::SPELL_KND::None) return;
+    SE_control::Start_SE(SE_control::SE_KND::BUTTON_02, -1.0f, 1.0f);
     if (slot == FRAME::None) {
         // Stand-by is confirmed on the decision button like any action ("待機決定").
         battle->Change_Sel_F_Unit_Step(STEP::SPELL_RANGE);

@@ -3,6 +3,7 @@
 // for an advertisement or gems. During auto lap it starts the next battle by itself.
 #include "base/log.h"
 #include "base/text_format.h"
+#include "battle/ui/battle_captions.h"
 #include "battle/ui/battle_hooks.h"
 #include "battle/ui/battle_stage.h"
 #include "battle/ui/result_rules.h"
@@ -41,7 +42,7 @@ engine::PictureRef icon_picture(const Unit& u) {
 }  // namespace
 
 void BattleStage::build_result(engine::Object& root) {
-    auto row = [](const char* caption, engine::Ref<engine::Text>& value, const char* name) {
+    auto row = [](const std::string& caption, engine::Ref<engine::Text>& value, const char* name) {
         return ui::row({.gap = 16}, ui::label(theme::body, caption, {.width = 180}),
                        ui::label(theme::heading, "", {.width = 260}).into(value, name));
     };
@@ -53,11 +54,14 @@ void BattleStage::build_result(engine::Object& root) {
                     ui::label(theme::body, "", {.width = 900}).into(Title_Text, "Title_Text")),
             ui::row(
                 {.gap = 32, .cross = engine::Align::Start},
-                ui::column({.gap = 8, .cross = engine::Align::Start}, row("取得金", text_add_money, "text_add_money"),
-                           ui::label(theme::small, "", {.width = 440}).into(text_now_money, "text_now_money"),
-                           row("取得ＥＸＰ", text_add_exp, "text_add_exp"),
-                           row("経過ターン", text_turn_val, "text_turn_val"),
-                           row("スタミナ", text_stamina_val, "text_stamina_val")),
+                ui::column(
+                    {.gap = 8, .cross = engine::Align::Start},
+                    row(TEXT_out_dat::text(TEXT_out_dat::TEXT_B_RESULT::GET_MONEY), text_add_money, "text_add_money"),
+                    ui::label(theme::small, "", {.width = 440}).into(text_now_money, "text_now_money"),
+                    row(TEXT_out_dat::text(TEXT_out_dat::TEXT_B_RESULT::GET_EXP), text_add_exp, "text_add_exp"),
+                    row(TEXT_out_dat::text(TEXT_out_dat::TEXT_B_RESULT::PASSED_TURN), text_turn_val, "text_turn_val"),
+                    row(TEXT_out_dat::text(TEXT_out_dat::TEXT_B_RESULT::NOW_STAMINA), text_stamina_val,
+                        "text_stamina_val")),
                 ui::column({.gap = 8, .cross = engine::Align::Start}, ui::label(theme::small, "ミッション"),
                            ui::label(theme::body, "", {.width = 680, .align = engine::render::HorizontalAlign::Left})
                                .into(Result_missions, "Mission_frame"),
@@ -66,7 +70,8 @@ void BattleStage::build_result(engine::Object& root) {
                                .into(Result_items, "Item_Base"))),
             ui::row({.gap = 12}).into(Unit_frame_base, "Unit_frame_base"),
             ui::row({.gap = 24},
-                    ui::button("再戦", theme::primary, {.width = 300, .height = 80})
+                    ui::button(TEXT_out_dat::text(TEXT_out_dat::TEXT_B_RESULT::RESTART), theme::primary,
+                               {.width = 300, .height = 80})
                         .on_tap("Click_Retry", [this] { Click_Retry(); })
                         .into(Retry_button)
                         .with([this](engine::Object& o) {
@@ -76,7 +81,8 @@ void BattleStage::build_result(engine::Object& root) {
                                 .hidden()
                                 .mount(o);
                         }),
-                    ui::button("ステージ選択画面へ", theme::quiet, {.width = 360, .height = 80})
+                    ui::button(TEXT_out_dat::text(TEXT_out_dat::TEXT_B_RESULT::NEXT), theme::quiet,
+                               {.width = 360, .height = 80})
                         .on_tap("Click_Stage_Select", [this] { Click_Stage_Select(); }))))
         .into(Result_window, "Result_window")
         .hidden()
@@ -152,7 +158,10 @@ void BattleStage::open_result(Battle& b) {
     // The core calls this once per outcome, so the winnings are paid once.
     const auto paid = battle_result::settle(b);
     result_victory = paid.victory;
-    if (Result_title) Result_title->text(paid.victory ? "<color=#f5b843>かち</color>" : "<color=#ef6555>まけ</color>");
+    if (Result_title)
+        Result_title->text(
+            paid.victory ? "<color=#f5b843>" + TEXT_out_dat::text(TEXT_out_dat::TEXT_B_RESULT::WIN) + "</color>"
+                         : "<color=#ef6555>" + TEXT_out_dat::text(TEXT_out_dat::TEXT_B_RESULT::LOSE) + "</color>");
     if (Title_Text) Title_Text->text(paid.title);
     if (text_add_money) text_add_money->text(base::cformat("+{0}", base::thousands(paid.money)));
     if (text_now_money) text_now_money->text(base::cformat("所持 {0}", base::thousands(SAVE_DAT_scr::BATTLE_MONEY())));
@@ -203,7 +212,8 @@ void BattleStage::open_result(Battle& b) {
 
     retry_sealed = paid.challenge_sealed;
     if (Retry_Button_text)
-        Retry_Button_text->text(base::cformat("再戦\n<size=22>[スタミナ[{0}]]</size>", stage_cost()));
+        Retry_Button_text->text(base::cformat("{0}\n<size=22>[スタミナ[{1}]]</size>",
+                                              TEXT_out_dat::text(TEXT_out_dat::TEXT_B_RESULT::RESTART), stage_cost()));
     if (Retry_Seal_text) Retry_Seal_text->object().set_active(retry_sealed);
     if (Retry_Button_text) Retry_Button_text->object().set_active(!retry_sealed);
     // Auto lap goes on only after a victory that leaves a try and the stamina for the next one.
