@@ -16,6 +16,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/text.h"
+#include "engine/world/sprite_renderer.h"
 #include "engine/world/world_marks.h"
 #include "shell/ad_listener.h"
 #include "shell/model_loader.h"
@@ -40,6 +41,10 @@ public:
         engine::Ref<engine::WorldText> caption;
         engine::Ref<engine::LineStrip> line;
         std::unique_ptr<Loading_Model_T> loader;
+        // Weakness icons over the HP bar and the buff in turn beside it.
+        std::vector<engine::Ref<engine::Object>> weak_icons;
+        std::size_t weak_count = static_cast<std::size_t>(-1);
+        engine::Ref<engine::SpriteRenderer> buff_icon;
     };
     // One card of the portrait bar.
     struct PortraitView {
@@ -245,6 +250,7 @@ public:
 private:
     void sync_cells();
     void sync_units();
+    void sync_marks(UnitView& v);
     void sync_camera();
     void sync_hud();
     void redraw_panel();
