@@ -16,6 +16,7 @@
 #include "engine/scene/time.h"
 #include "engine/widgets/button.h"
 #include "record/common/game_define.h"
+#include "record/settings.h"
 #include "record/store.h"
 #include "shell/bgm_control.h"
 #include "shell/scene_frame.h"
@@ -60,17 +61,20 @@ std::string spell_label(const Unit& u, FRAME slot) {
 void BattleStage::build_interface(engine::Object& root) {
     TEXT_out_dat::fill();
     Menu_Active_flag = false;
+    // The buttons over the field; hidden while a talk plays.
+    auto& bar = ui::group(1600, 900).named("Button_Canvas").stretch().mount(root);
+    Button_Canvas = engine::Ref<engine::Object>(&bar);
     // Top bar: turn counter in the middle, auto battle and speed on the right.
     ui::panel({.width = 260, .height = 88, .fill = theme::panel, .padding = 8},
               ui::row({.gap = 16}, ui::label(theme::small, "TURN"),
                       ui::label(theme::title, "01").into(Turn_text, "Turn_text")))
         .named("Turn_obj")
         .anchor({0.5f, 1.0f}, {0.0f, -56.0f})
-        .mount(root);
+        .mount(bar);
     ui::button("メニュー", theme::quiet, {.width = 160})
         .on_tap("Click_Menu_Button", [this] { Click_Menu_Button(); })
         .anchor({0.5f, 1.0f}, {-315.0f, -48.0f})
-        .mount(root);
+        .mount(bar);
     ui::row({.gap = 16},
             ui::button("自動戦闘", theme::quiet, {.width = 180})
                 .on_tap("Click_Auto", [this] { Click_Auto(); })
@@ -83,13 +87,21 @@ void BattleStage::build_interface(engine::Object& root) {
                     Speed_text = engine::Ref<engine::Text>(o.get_in_children<engine::Text>(true));
                 }))
         .anchor({0.5f, 1.0f}, {310.0f, -48.0f})
-        .mount(root);
+        .mount(bar);
+    // The version mark in the corner.
+    ui::label(theme::small,
+              base::cformat("Android.{0}", record::settings().app_version) +
+                  (GAME_define::DEBUG_FLAG ? "<color=red>DebugMode</color>" : ""),
+              {.width = 360, .align = engine::render::HorizontalAlign::Right})
+        .named("Version_text")
+        .anchor({1.0f, 0.0f}, {-196.0f, 16.0f})
+        .mount(bar);
     ui::label(theme::body, "", {.width = 700, .height = 40})
         .into(Hint_text, "Hint_text")
         .anchor({0.5f, 1.0f}, {0.0f, -136.0f})
-        .mount(root);
+        .mount(bar);
 
-    build_portraits(root);
+    build_portraits(bar);
 
     // The action panel along the bottom.
     std::vector<ui::Element> buttons;
@@ -166,6 +178,13 @@ void BattleStage::build_interface(engine::Object& root) {
     // The dialogue player over the field, before the battle and after a victory.
     talk = engine::Ref<Talk_main>(&story::build_talk_player(root));
     if (Status_window_element) Status_window_element().mount(root);
+}
+
+void BattleStage::show_canvas_buttons(bool shown) {
+    if (Button_Canvas) Button_Canvas->set_active(shown);
+    // A stage played by the AI alone has no auto switch.
+    if (battle && battle->stage().ALL_AI_flag)
+        if (auto* a = Button_Canvas ? Button_Canvas->find("row/Click_Auto") : nullptr) a->set_active(false);
 }
 
 void BattleStage::show_action_panel(bool shown) {

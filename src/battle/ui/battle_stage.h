@@ -94,6 +94,7 @@ public:
     float cam_pitch = 20, cam_pitch_target = 20, cam_pitch_seconds = 1;
 
     // Interface.
+    engine::Ref<engine::Object> Button_Canvas;
     engine::Ref<engine::Object> Action_panel;
     std::vector<ActionButton> action_buttons;
     engine::Ref<engine::Object> Decision_row;
@@ -243,6 +244,7 @@ public:
     glm::vec3 cell_point(glm::vec2 cell) const override;
     void show_action_panel(bool shown) override;
     void redraw_canvas() override { redraw_panel(); }
+    void show_canvas_buttons(bool shown) override;
     void portrait_damage(const Unit& unit, std::int32_t value, bool max_hp) override;
     void clear_portrait_damage() override;
     void buff_icons_changed(const Unit& unit) override;
