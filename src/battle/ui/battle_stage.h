@@ -152,6 +152,7 @@ public:
     engine::Ref<engine::Image> Auto_Lap_Fill_img;
     bool Auto_Lap_Push_flag = false;
     float Auto_Lap_Push_cnt = 0.0f;
+    bool banner_shown = false;
 
     Unit* panel_unit = nullptr;
     bool panel_shown = false;
@@ -168,6 +169,7 @@ public:
     void build_interface(engine::Object& root);
 
     void fixed_update() override;
+    void on_destroy() override;
     void update() override;
 
     // Handlers (named for scripts).
