@@ -76,7 +76,16 @@ void BattleStage::build_bomb_window(engine::Object& root) {
 void BattleStage::redraw_bombs() {
     Unit* u = panel_unit;
     const bool charging = u && panel_shown && u->Action_knd == ACT::CHARGE;
-    if (Bom_Flash_text) Bom_Flash_text->text(base::cformat("ボム\n×{0:D2}", BATTLE_DATA::HAVE_BOM_NUM()));
+    if (Bom_Flash_text) {
+        // Bombs in stock, and the flash gauge's full segments (red while short of the unit's flash bomb).
+        const std::int32_t count = BATTLE_DATA::FLASH_BOM_GAUGE() / BATTLE_DATA::FLASH_SEGMENT;
+        const bool short_of = u && u->flash_knd() != Spell_State::SPELL_KND::None &&
+                              count < Spell_State::Out_spell_state(u->flash_knd()).flash_need;
+        Bom_Flash_text->text(
+            base::cformat(short_of ? "ボム ×{0:D2}\n<size=22><color=#ef6555>フラッシュ ×{1:D2}</color></size>"
+                                   : "ボム ×{0:D2}\n<size=22>フラッシュ ×{1:D2}</size>",
+                          BATTLE_DATA::HAVE_BOM_NUM(), count));
+    }
     if (Bom_Flash_Button)
         if (auto* b = Bom_Flash_Button->get<engine::Button>())
             b->interactable = battle && battle->Battle_Unit_Can_Attack_flag();

@@ -198,3 +198,20 @@ TEST(PortraitDamageText, SumsHpAndMaximumChanges) {
                          Case{-5, 20, "<color=#ff0000>-5</color> <color=#00ffff>+20</color>"}, Case{0, 0, ""}})
         EXPECT_EQ(battle_ui::damage_sum_text(c.hp, c.max), c.text) << c.hp << " " << c.max;
 }
+
+// A saved formation without a unit lays out an empty bar, and the side test ends the battle at once.
+TEST_F(SceneSweepTest, AnEmptyFormationEndsInTheResultWindow) {
+    const auto key = STAGE_DAT::get_STAGE_DAT().begin()->first;
+    for (const auto& [k, s] : STAGE_DAT::get_STAGE_DAT())
+        if (k != key && s->e_dat.contains(GAME_DATA::DIFF_KND::EASY) &&
+            !s->e_dat.at(GAME_DATA::DIFF_KND::EASY).empty()) {
+            team(s->unit_num, {}, 1, 0);
+            auto* st = play(k, GAME_DATA::DIFF_KND::EASY);
+            ASSERT_NE(st, nullptr);
+            EXPECT_TRUE(st->result_shown);
+            EXPECT_EQ(st->battle->Battle_end_knd, Battle::BATTLE_END_KND::LOSING);
+            EXPECT_TRUE(failures.empty()) << failures.front();
+            EXPECT_FALSE(Error_Window::Error_flag);
+            return;
+        }
+}
