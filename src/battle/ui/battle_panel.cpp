@@ -86,6 +86,7 @@ void BattleStage::redraw_bombs() {
                                    : "ボム ×{0:D2}\n<size=22>フラッシュ ×{1:D2}</size>",
                           BATTLE_DATA::HAVE_BOM_NUM(), count));
     }
+    if (Bom_Flash_Button) Bom_Flash_Button->set_active(u && battle->Sel_F_unit_step != STEP::SPELL_RANGE);
     if (Bom_Flash_Button)
         if (auto* b = Bom_Flash_Button->get<engine::Button>())
             b->interactable = battle && battle->Battle_Unit_Can_Attack_flag();
