@@ -94,7 +94,7 @@ void BattleStage::build_interface(engine::Object& root) {
                   (GAME_define::DEBUG_FLAG ? "<color=red>DebugMode</color>" : ""),
               {.width = 360, .align = engine::render::HorizontalAlign::Right})
         .named("Version_text")
-        .anchor({1.0f, 0.0f}, {-196.0f, 16.0f})
+        .anchor({1.0f, 0.0f}, {-196.0f, 200.0f})
         .mount(bar);
     ui::label(theme::body, "", {.width = 700, .height = 40})
         .into(Hint_text, "Hint_text")
@@ -211,6 +211,11 @@ void BattleStage::redraw_panel() {
     }
     if (Decision_row) Decision_row->set_active(aiming);
     const bool stand_by = u && u->Action_knd == Unit::UNIT_ACTION_KND::STANBY;
+    // Sealed while the action has nothing to act on.
+    if (Decision_label)
+        if (auto* b =
+                Decision_label->object().parent() ? Decision_label->object().parent()->get<engine::Button>() : nullptr)
+            b->interactable = u && can_use_spell(*u);
     if (Decision_label)
         Decision_label->text(stand_by ? TEXT_out_dat::text(TEXT_out_dat::TEXT_B_ACTION_BUTTON::DONE_STANBY)
                                       : TEXT_out_dat::text(TEXT_out_dat::TEXT_B_ACTION_BUTTON::ATTACK_RANGE));
