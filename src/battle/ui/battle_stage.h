@@ -120,6 +120,7 @@ public:
         Unit* unit = nullptr;
         ExpCountUp count;
         engine::Ref<engine::Text> Lv_text, Lv_Max_text, Death_img;
+        std::int32_t lvup_ticks = 0;
         engine::Ref<engine::Image> Fill_img;
     };
     engine::Ref<engine::Object> Result_window;

@@ -189,21 +189,17 @@ void BattleStage::open_result(Battle& b) {
             fr.unit = f;
             const auto& was = before.at(result_frames.size());
             fr.count = ExpCountUp::start(was.lv, was.exp, was.cap, paid.victory ? paid.exp : 0);
-            ui::panel({.width = 180, .height = 150, .fill = theme::well, .padding = 8},
+            ui::panel({.width = 180, .height = 170, .fill = theme::well, .padding = 8},
                       ui::column({.gap = 4}, ui::picture(icon_picture(*f), 64, 64).named("Anim"),
                                  ui::label(theme::small, "", {.width = 160}).into(fr.Lv_text, "Lv_text"),
                                  ui::gauge(150, 10, theme::jade).into(fr.Fill_img, "Fill_img"),
                                  ui::label(theme::small, "<color=#f5b843>LV MAX</color>", {.width = 160})
                                      .into(fr.Lv_Max_text, "Lv_Max_text")
+                                     .hidden(),
+                                 ui::label(theme::small, "<color=#ef6555>戦闘不能</color>", {.width = 160})
+                                     .into(fr.Death_img, "Death_img")
                                      .hidden()))
                 .named(base::cformat("Result_Unit_frame_{0:D2}", f->Unit_num()))
-                .with([&fr](engine::Object& o) {
-                    ui::label(theme::title, "<color=#ef6555>×</color>", {.width = 64, .height = 64})
-                        .into(fr.Death_img, "Death_img")
-                        .at(0, 30)
-                        .hidden()
-                        .mount(o);
-                })
                 .mount(*Unit_frame_base);
             result_frames.push_back(std::move(fr));
         }
@@ -254,8 +250,14 @@ void BattleStage::result_tick() {
         if (Result_cnt == 30 + 5 * static_cast<std::int32_t>(i) && (!fr.unit->survive_flag() || lost) && fr.Death_img)
             fr.Death_img->object().set_active(true);
         auto rec = SAVE_DAT_scr::UNIT_DAT(fr.unit->char_base_knd());
-        if (rec && fr.count.step(rec->LV(), rec->EXP)) SE_control::Start_SE(SE::UNIT_LVUP);
-        if (fr.Lv_text) fr.Lv_text->text(base::cformat("LV.{0}", fr.count.Ini_LV));
+        if (rec && fr.count.step(rec->LV(), rec->EXP)) {
+            SE_control::Start_SE(SE::UNIT_LVUP);
+            fr.lvup_ticks = 40;
+        }
+        if (fr.Lv_text)
+            fr.Lv_text->text(
+                base::cformat(fr.lvup_ticks > 0 ? "LV.{0} <color=#f5b843>UP!</color>" : "LV.{0}", fr.count.Ini_LV));
+        if (fr.lvup_ticks > 0) --fr.lvup_ticks;
         if (fr.Fill_img) {
             fr.Fill_img->fill.amount = fr.count.fill();
             fr.Fill_img->color = fr.count.at_cap() ? theme::amber : theme::jade;
