@@ -16,6 +16,7 @@
 #include "shell/scene_frame.h"
 #include "shell/scene_load.h"
 #include "shell/se_control.h"
+#include "story/tree/story_return.h"
 #include "story/tree/story_tree.h"
 #include "ui/build.h"
 
@@ -291,6 +292,7 @@ void BattleStage::Click_Retry() {
 void BattleStage::Click_Stage_Select() {
     engine::time::scale(1.0f);
     SE_control::Start_SE(SE::SELECT_01);
+    story_links::Battle_Return_flag = true;
     SceneChanger::Changer_Scene(Scene_Load::SCENE_KND::STORY);
 }
 
