@@ -222,7 +222,7 @@ void BattleStage::sync_portraits() {
             if (p.cover_fill) p.cover_fill->fill.amount = base::limit((p.push_cnt - 0.2f) / 0.5f, 0.0f, 1.0f);
             if (p.push_cnt >= 0.7f) {
                 p.push_flag = false;
-                p.push_cnt = 1.0f;  // the release that follows is no click
+                p.push_cnt = 0.0f;
                 if (p.cover_fill) p.cover_fill->fill.amount = 0.0f;
                 open_status(u);
             }
