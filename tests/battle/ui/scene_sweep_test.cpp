@@ -27,6 +27,10 @@ using STAGE_DAT::STAGE_KND;
 
 namespace {
 
+std::string pack_dir() {
+    return std::string(VIRELLE_BUILD_DIR) + "/../pack";
+}
+
 class SceneSweepTest : public BattleTest, public ::testing::WithParamInterface<STAGE_KND> {
 protected:
     void SetUp() override {
@@ -41,8 +45,7 @@ protected:
         engine::World::get().on_exception = [this](const std::exception& e) { failures.push_back(e.what()); };
         Error_Window::Error_flag = false;
         battle_ui::register_battle_assets();
-        static const std::string pack =
-            base::files::read(std::string(VIRELLE_BUILD_DIR) + "/../pack/catalogue.json").value_or("");
+        static const std::string pack = base::files::read(pack_dir() + "/catalogue.json").value_or("");
         catalogue = pack;
     }
     void TearDown() override {
@@ -64,8 +67,14 @@ protected:
         auto& world = engine::World::get();
         world.reset();
         Load_Asset::reset();
-        for (const auto& a : Scene_Load::Get_Scean_Asset_Path(Scene_Load::SCENE_KND::BATTLE, true))
-            Load_Asset::cache_of(a)[a] = std::make_shared<Load_Asset::Asset>();
+        // Effects come from the baked pack when there is one, so their particles run too.
+        for (const auto& a : Scene_Load::Get_Scean_Asset_Path(Scene_Load::SCENE_KND::BATTLE, true)) {
+            auto asset = std::make_shared<Load_Asset::Asset>();
+            if (a.ends_with(".asset"))
+                if (auto bytes = base::files::read(pack_dir() + "/" + a))
+                    asset->bytes = std::make_shared<const std::string>(std::move(*bytes));
+            Load_Asset::cache_of(a)[a] = asset;
+        }
         world.register_scene(Scene_Load::short_name(Scene_Load::SCENE_KND::BATTLE), [&](engine::Scene& s) {
             battle_ui::build_battle_scene_with(s, [&](BattleView* view) {
                 BATTLE_DATA::BattleRequest r;
