@@ -26,6 +26,7 @@
 #include "tools/animation_bench/animation_bench.h"
 #include "tools/engine_test_scene.h"
 #include "tools/startup_file_editor/startup_file_editor.h"
+#include "tools/talk_editor/talk_editor.h"
 #include "tools/test_canvas/test_canvas.h"
 #include "units/status_window.h"
 #include "units/story_select/story_canvas.h"
@@ -100,6 +101,8 @@ void register_scenes(GameApp& app) {
     world.register_scene("startup-editor", [&app](engine::Scene& scene) {
         tools::build_startup_editor(scene, app.options().input_file);
     });
+    world.register_scene("talk-editor",
+                         [&app](engine::Scene& scene) { tools::build_talk_editor(scene, app.options().input_file); });
     world.register_scene("animation-bench", [&app](engine::Scene& scene) {
         tools::build_animation_bench(scene, app.options().input_file);
     });
