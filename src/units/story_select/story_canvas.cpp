@@ -38,6 +38,15 @@ STORY_DAT::Story_tree_dat_T* node_at(const std::string& path) {
 
 constexpr float ENTRY_PITCH = 200.0f;
 
+// The height the text needs at a width (the label keeps its fixed size otherwise).
+float needed_height(engine::Text& t, float width) {
+    const bool fixed = !t.auto_height;
+    t.auto_height = true;
+    const float h = t.preferred_size(width).y;
+    if (fixed) t.auto_height = false;
+    return h;
+}
+
 }  // namespace
 
 // --- Chapter entries ---
@@ -156,7 +165,7 @@ void STORY_Help::SetUp() {
     set_text(Help_Main_Text, body);
     if (Help_Main_Text) {
         auto& o = Help_Main_Text->object();
-        o.size.y = Help_Main_Text->preferred_size(o.size.x).y;
+        o.size.y = needed_height(*Help_Main_Text, o.size.x);
         // The scroll content follows the text.
         if (auto* p = o.parent()) p->size.y = o.size.y + 16.0f;
     }
