@@ -1,6 +1,7 @@
 #include "app/scene_registry.h"
 
 #include "app/game_app.h"
+#include "app/story_home_windows.h"
 #include "base/log.h"
 #include "battle/core/unit.h"
 #include "battle/ui/battle_hooks.h"
@@ -51,14 +52,14 @@ void register_scenes(GameApp& app) {
     battle_ui::register_battle_assets();
     battle_ui::Status_window_element = units::status_window;
     battle_ui::Open_status_window = [](const Unit& u) {
-        // The status window has no form for an enemy of a battle yet; a friend shows its owned record.
-        if (u.Enemy_flag()) return base::log::warning("status window: enemies are not shown yet");
-        UNIT_STATE_Window::Setup_window_UNITLIST(u.char_base_knd());
+        // The window's role and spell switches act on the live unit, which the battle scene owns.
+        UNIT_STATE_Window::Setup_window_BATTLE(const_cast<Unit&>(u));
     };
     world.register_scene(Scene_Load::short_name(Scene_Load::SCENE_KND::ASSEM), upgrade::build_assembly_scene,
                          Scene_Load::SCENE_KND_to_string(Scene_Load::SCENE_KND::ASSEM));
     world.register_scene(Scene_Load::short_name(Scene_Load::SCENE_KND::STORY), story_select::build_story_scene,
                          Scene_Load::SCENE_KND_to_string(Scene_Load::SCENE_KND::STORY));
+    STORY_Canvas::Add_Home_Windows = story_home_windows;
     // Registered before the shell's scenes, so that the shell puts no stand-in in its place.
     world.register_scene(
         Scene_Load::short_name(Scene_Load::SCENE_KND::ZURU),
