@@ -67,8 +67,8 @@ void STORY_Button::SetUp(const std::string& story_path) {
         show(Diff_BOX_base, true);
         if (!Diff_BOX_base) continue;
         auto c = GAME_DATA::DIFF_COLOR.contains(k) ? GAME_DATA::DIFF_COLOR.at(k) : GAME_DATA::Color{1, 1, 1, 1};
-        // A completed difficulty is a filled star, a cleared one an outlined mark.
-        auto& mark = ui::label({32, theme::text}, complete ? "★" : "◆", {.width = 36.0f, .height = 40.0f})
+        auto& mark = ui::label({32, theme::text}, complete ? Diff_BOX_Complete_img : Diff_BOX_Clear_img,
+                               {.width = 36.0f, .height = 40.0f})
                          .named(std::string("Diff_BOX_") + std::string(base::enum_name(k)))
                          .mount(*Diff_BOX_base);
         if (auto* t = mark.get<engine::Text>()) t->color = {c.r, c.g, c.b, c.a};

@@ -32,6 +32,9 @@ public:
     engine::Ref<engine::Object> Event_frame;
     engine::Ref<engine::Text> Event_text;
     engine::Ref<engine::Object> Diff_BOX_base;
+    // The marks of a cleared and of a completed difficulty.
+    std::string Diff_BOX_Clear_img = "◆";
+    std::string Diff_BOX_Complete_img = "★";
     std::vector<engine::Ref<engine::Object>> Diff_BOX_list;
     std::string path;
     std::vector<EVENT_KND> event_list;
