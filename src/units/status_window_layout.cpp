@@ -184,7 +184,7 @@ ui::Element status_window() {
         auto& spells =
             ui::plate(1360.0f, 380.0f, theme::well).named("Spell_window").at(0.0f, -215.0f).hidden().mount(main);
         w.Spell_window = engine::Ref<engine::Object>(&spells);
-        ui::group(500.0f, 360.0f).into(w.Spell_Content, "Spell_Content").at(-330.0f, 180.0f).mount(spells);
+        ui::group(500.0f, 360.0f).into(w.Spell_Content, "Spell_Content").at(-330.0f, 0.0f).mount(spells);
         ui::label(theme::small, "ボム", {.width = 490.0f, .height = 34.0f, .align = HorizontalAlign::Left})
             .at(330.0f, 150.0f)
             .mount(spells);
@@ -364,7 +364,9 @@ ui::Element spell_frame() {
             .into(c.Spell_LV_text, "Spell_LV_text")
             .at(110.0f, 0.0f)
             .mount(o);
-        ui::button("ON", theme::quiet, {.width = 96.0f, .height = 56.0f, .role = &theme::small})
+        // White with black "ON", tinted black with white "OFF".
+        static constexpr theme::ButtonLook switch_look{theme::text, theme::ink};
+        ui::button("ON", switch_look, {.width = 96.0f, .height = 56.0f, .role = &theme::small})
             .into(c.Use_Button, "Use_button")
             .with([&c](engine::Object& b) {
                 b.add<Button_common>();

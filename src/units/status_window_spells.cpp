@@ -110,7 +110,7 @@ void W::Set_Spell_Frames() {
     if (!Active) return;
     auto& w = *Active;
     const bool use_shown = stored_mode();
-    float y = -60.0f;
+    float y = 144.0f;
     for (const auto& [num, dat] : view_unit_spell_dat) {
         const auto slot = static_cast<F>(num);
         if (slot == F::None || !dat) continue;
