@@ -88,10 +88,9 @@ public:
     // The battle result raises it; the next set-up opens the chapter of the last stage.
     static inline bool& Battle_Return_flag = story_links::Battle_Return_flag;
 
-    // The missions screen and the post box live with the home menus, above this folder: the app hands in how to mount
-    // them (filling Quest_window and PostBox_window) and how to set them up on opening and close them.
-    static inline std::function<void(engine::Object& root, STORY_Canvas& canvas)> Add_Home_Windows;
-    std::function<void()> Mission_SetUp, Mission_End, PostBox_SetUp, PostBox_End;
+    // The missions screen and the post box live with the home menus, above this folder, which fill these in before
+    // the scene is built: set up on opening, closed on closing. Their buttons exist only when they are set.
+    static inline std::function<void()> Mission_SetUp, Mission_End, PostBox_SetUp, PostBox_End;
 
     static void Move_Tree(const std::string& stage_path);
     static void Push_Button(const std::string& path);

@@ -175,16 +175,16 @@ void build_story_scene(engine::Scene& scene) {
         .on_tap("Click_Stamina_Plus_Button", [&canvas] { canvas.Click_Stamina_Plus_Button(); })
         .at(290.0f, 0.0f)
         .mount(bar);
-    if (STORY_Canvas::Add_Home_Windows) {
+    if (STORY_Canvas::Mission_SetUp)
         ui::button("ミッション", theme::quiet, {.width = 150.0f})
             .on_tap("Click_Quest_Button", [&canvas] { canvas.Click_Quest_Button(); })
             .at(420.0f, 0.0f)
             .mount(bar);
+    if (STORY_Canvas::PostBox_SetUp)
         ui::button("ポスト", theme::quiet, {.width = 130.0f})
             .on_tap("Click_Post_Button", [&canvas] { canvas.Click_Post_Button(); })
             .at(570.0f, 0.0f)
             .mount(bar);
-    }
 
     // Help.
     auto& help_host = root.add_child("Story_Help");
@@ -215,9 +215,7 @@ void build_story_scene(engine::Scene& scene) {
         .hidden()
         .mount(help_host);
 
-    // The windows that open over every screen: missions and post box, stamina, the formation editor, the status
-    // window.
-    if (STORY_Canvas::Add_Home_Windows) STORY_Canvas::Add_Home_Windows(root, canvas);
+    // The windows that open over every screen: stamina, the formation editor, the status window.
     shell::stamina_window().into(canvas.Stamina_Recover_window, "Stamina_Recover_Window").hidden().mount(root);
     stage->Stamina_Window = canvas.Stamina_Recover_window;
     units::formation_editor().hidden().mount(root);
