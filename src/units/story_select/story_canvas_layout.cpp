@@ -155,9 +155,13 @@ void build_story_scene(engine::Scene& scene) {
         .at(-690.0f, 0.0f)
         .hidden()
         .mount(bar);
-    ui::label(theme::title, "", {.width = 520.0f, .height = 64.0f, .align = HorizontalAlign::Left})
+    // Node names may run to two lines.
+    ui::label(theme::heading, "", {.width = 520.0f, .height = 96.0f, .align = HorizontalAlign::Left})
         .into(canvas.Top_text_SERI, "Top_text")
         .at(-330.0f, 0.0f)
+        .with([](engine::Object& o) {
+            if (auto* t = o.get<engine::Text>()) t->style().line_spacing = 0.85f;
+        })
         .mount(bar);
     ui::label(theme::small, "", {.width = 280.0f, .height = 72.0f, .align = HorizontalAlign::Left})
         .into(canvas.Stamina_text, "Stamina_text")
