@@ -294,6 +294,32 @@ TEST_F(SpellScreens, SpellUpgradeHoldStepsInBurstsAndStopsAtTheTopLevel) {
     EXPECT_LT(chip.Use_num, 20);
     frame();
     EXPECT_EQ(upgrade_screen->EXP_text->text(), "DEEP MAX");
+    // More than thirty units in all: the performance deals thirty icons.
+    upgrade_screen->Click_Run_Spell_Upgrade();
+    upgrade_screen->Click_Run_Warning_OK_button();
+    EXPECT_EQ(upgrade_screen->Eff_dat_list.size(), 30u);
+    EXPECT_EQ(starter()->Spell_dat.at(101)->LV, GAME_define::SPELL_LV_CAP);
+}
+
+TEST_F(SpellScreens, SpellUpgradeWithStoredPointsAndNoItemPlaysWithoutIcons) {
+    // An install keeps the slot's points, so they can carry levels with nothing spent.
+    starter()->Spell_dat.at(101)->EXP = 5;
+    show(upgrade_screen);
+    upgrade_screen->SetUp();
+    *Unit_Spell_Upgrade_scr::sel_unit_list = {K::RURIRUZA_ZE};
+    upgrade_screen->End_UNITLIST_Calc();
+    upgrade_screen->Click_Spell_Frame(GAME_define::SPELL_FRAME::FREE_SPELL_01);
+    upgrade_screen->Click_Spell_Sel_Enter_Button();
+    EXPECT_TRUE(Unit_Spell_Upgrade_scr::Use_Item_list.empty());
+    EXPECT_TRUE(upgrade_screen->Can_Run_flag);
+    upgrade_screen->Click_Run_Spell_Upgrade();
+    upgrade_screen->Click_Run_Warning_OK_button();
+    EXPECT_TRUE(upgrade_screen->Eff_dat_list.empty());
+    EXPECT_EQ(starter()->Spell_dat.at(101)->LV, 3);
+    EXPECT_EQ(starter()->Spell_dat.at(101)->EXP, 1);
+    run(5.5);
+    EXPECT_FALSE(upgrade_screen->Paform_flag);
+    EXPECT_TRUE(bar->Top_menu_flag);
 }
 
 TEST_F(SpellScreens, AppearanceNeedsBothChoicesAndPaysTheDonorsDiscsOnce) {
