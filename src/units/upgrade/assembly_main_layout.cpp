@@ -14,7 +14,9 @@
 #include "units/upgrade/spell_install.h"
 #include "units/upgrade/spell_upgrade.h"
 #include "units/upgrade/status_install.h"
+#include "units/upgrade/tier_fusion_staff_screens.h"
 #include "units/upgrade/unit_lvup.h"
+#include "units/upgrade/worker_list.h"
 
 namespace upgrade {
 
@@ -129,6 +131,7 @@ void build_assembly_scene(engine::Scene& scene) {
     add_spell_upgrade(hub, root);
     add_skin_change(hub, root);
     add_status_install(hub, root);
+    add_tier_fusion_staff_screens(hub, root);
     for (auto step :
          {ASSEMBLY_STEP::UNIT_SPELL_INSTALL, ASSEMBLY_STEP::UNIT_SPELL_OUT, ASSEMBLY_STEP::UNIT_SPELL_UPGRADE,
           ASSEMBLY_STEP::UNIT_APP, ASSEMBLY_STEP::UNIT_ABILITY, ASSEMBLY_STEP::UNIT_STATUS_INSTALL,
@@ -145,7 +148,8 @@ void build_assembly_scene(engine::Scene& scene) {
     bar_host.position = {0.0f, 525.0f, 0.0f};
     auto& bar = bar_host.add<Assembly_Top_Menu>();
     hub.Top_Menu_obj = engine::Ref<engine::Object>(&bar_host);
-    lvup->Top_Menu_obj = hub.Top_Menu_obj;
+    for (auto& s : hub.Step_Screens)
+        if (auto* screen = s.screen ? s.screen->get<Assembly_base>() : nullptr) screen->Top_Menu_obj = hub.Top_Menu_obj;
     ui::plate(1568.0f, 96.0f, theme::panel).named("Bar").at(0.0f, 0.0f).mount(bar_host);
     ui::button("戻る", theme::quiet, {.width = 160.0f})
         .on_tap("Return_Button", [&bar] { bar.Click_Return_Button(); })
@@ -182,6 +186,7 @@ void build_assembly_scene(engine::Scene& scene) {
     // The owned-unit list and the status window open over every screen, the bar included.
     units::unit_list().mount(root);
     units::status_window().mount(root);
+    worker_list().mount(root);
 
     shell::add_scene_frame(scene);
 }
