@@ -18,7 +18,7 @@ ui::Element disc_row(Unit_Spell_Out& s, const std::string& caption, engine::Ref<
         return [&s, unit_stock, plus] { unit_stock ? s.Push_Unit_Disc(plus) : s.Push_Rank_Disc(plus); };
     };
     auto up = [&s] { s.Up_Disc_Button(); };
-    const std::string prefix = unit_stock ? "Unit_DISC" : "Rank_DISC";
+    const std::string prefix = unit_stock ? "Spell_Out_Unit_DISC" : "Spell_Out_Rank_DISC";
     return ui::row(
         {.gap = 16.0f},
         ui::group(88.0f, 88.0f, ui::plate(88.0f, 88.0f, theme::well, 44.0f),

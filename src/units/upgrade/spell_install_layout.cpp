@@ -85,7 +85,7 @@ ui::Element spell_install_screen(Unit_Spell_Install_scr*& out) {
                                         {.width = 460.0f, .height = 96.0f, .fill = theme::sealed.fill, .padding = 8.0f},
                                         ui::label(theme::body, "", {.width = 440.0f, .height = 72.0f})
                                             .into(s.Seal_text, "Seal_text"))
-                                        .into(s.Seal_img, "Seal_img")))))
+                                        .into(s.Seal_img, "Install_Seal_img")))))
                     .at(290.0f, 0.0f))
                 .into(s.Front_Screen, "Front_Screen")
                 .mount(host);
