@@ -350,3 +350,33 @@ TEST_F(SpellScreens, AppearanceNeedsBothChoicesAndPaysTheDonorsDiscsOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SpellScreens, PickerDetailsDropTheReachOfAnAllRangeSpell) {
+    const auto beam = upgrade::innate_spell(K::RURIRUZA_ZE, 2);
+    const auto wide = upgrade::innate_spell(K::RURIRUZA_ZE, 3);
+    ASSERT_TRUE(Spell_State::Out_spell_state(wide).ALL_RANGE_flag);
+    add_ITEM_SPELL_CHIP(beam, 2, 1);
+    add_ITEM_SPELL_CHIP(wide, 3, 1);
+    show(install);
+    install->Setup();
+    auto& picker = *install->SPELL_CHIP_LIST;
+    picker.object().set_active(true);
+    picker.Setup();
+    ASSERT_EQ(picker.SpellChip_list.size(), 2u);
+    for (auto& c : picker.SpellChip_list)
+        if (c->Spell_knd == beam) c->Click();
+    frame();
+    EXPECT_EQ(picker.Spell_info_distance_text->text(), "射程：0");
+    EXPECT_FALSE(picker.Spell_info_range_text->active_self());
+    EXPECT_FALSE(picker.Spell_info_range_list.empty());
+    for (auto& c : picker.SpellChip_list)
+        if (c->Spell_knd == wide) c->Click();
+    frame();
+    EXPECT_EQ(picker.Spell_info_distance_text->text(), "");
+    EXPECT_TRUE(picker.Spell_info_range_text->active_self());
+    EXPECT_TRUE(picker.Spell_info_range_list.empty());
+}
+
+}  // namespace
