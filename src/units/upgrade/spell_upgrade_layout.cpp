@@ -157,10 +157,14 @@ ui::Element spell_upgrade_screen(Unit_Spell_Upgrade_scr*& out) {
                                                             "Use_Item_after_Spell_MP_text", 240.0f, 36.0f)),
                                            text_box(theme::small, s.Use_Item_spell_info_after_text,
                                                     "Use_Item_spell_info_after_text", 380.0f, 96.0f))),
-                        ui::group(
-                            840.0f, 360.0f,
-                            ui::plate(840.0f, 360.0f, theme::well),
-                            ui::group(10.0f, 10.0f).at(0.0f, 0.0f).into(s.Use_Item_frame_base, "Use_Item_frame_base")),
+                        ui::group(840.0f, 360.0f, ui::plate(840.0f, 360.0f, theme::well),
+                                  // More kinds than fit scroll; the cells hang from the top.
+                                  ui::scroll(840.0f, 360.0f, ui::group(840.0f, 360.0f).named("Use_Item_frame_base"))
+                                      .with([&s](engine::Object& o) {
+                                          s.Use_Item_scroll =
+                                              engine::Ref<engine::ScrollView>(o.get<engine::ScrollView>());
+                                          s.Use_Item_frame_base = s.Use_Item_scroll->content;
+                                      })),
                         ui::row({.gap = 16.0f},
                                 ui::column({.gap = 4.0f},
                                            ui::row({.gap = 8.0f},
