@@ -319,9 +319,16 @@ void Gacha_Screen::update() {
 void Gacha_Screen::Update_previews(float dt) {
     auto* r = rail();
     if (!r) return;
+    const auto now = GAME_DATA::SERVER_TIME();
     for (auto& f : *r) {
         auto dat = Gacha_DATA::Out_Gacha_dat(f.Gacha_knd);
         if (!dat) continue;
+        if (!f.seal_flag && !Gacha_DATA::Is_open(*dat, now)) {
+            // Closed while shown: the preview stops and the period goes; the pay buttons refuse.
+            f.seal_flag = true;
+            if (auto* t = f.Period_text.get()) t->object().set_active(false);
+        }
+        if (f.seal_flag) continue;
         if (f.NUM != Sel_Gacha_knd_frame_num) {
             if (f.view_rotation != 0 || f.view_rotation_cnt != 0.0f) Set_Main_screen_dat(f, 0);
             f.view_rotation = 0;
@@ -345,7 +352,8 @@ void Gacha_Screen::Refresh() {
             for (auto& p : f.pay) {
                 const bool ok = Can_pay(*p.pay);
                 if (auto* b = p.button.get()) b->interactable = ok;
-                if (auto* x = p.text.get()) x->style().color = ok ? theme::text : theme::coral;
+                // A button the wallet cannot pay for is red and takes no clicks.
+                if (auto* k = p.skin.get()) k->fill = ok ? theme::jade : engine::render::Color::rgb(0x9a3b3b);
             }
     auto* r = rail();
     const std::size_t n = r ? r->size() : 0;

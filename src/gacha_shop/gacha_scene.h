@@ -13,6 +13,7 @@
 #include "engine/widgets/text.h"
 #include "gacha_shop/gacha_draw.h"
 #include "gacha_shop/gacha_simulator.h"
+#include "ui/skins.h"
 
 namespace Gacha_main {
 
@@ -25,6 +26,7 @@ struct PayButton {
     Gacha_DATA::PayPtr pay;
     engine::Ref<engine::Button> button;
     engine::Ref<engine::Text> text;
+    engine::Ref<ui::PanelSkin> skin;
 };
 
 // One banner on a tab's rail.
@@ -36,6 +38,8 @@ struct Gacha_knd_frame {
     // The preview cycles through the banner's leading prizes.
     engine::Ref<engine::Text> Preview_name, Preview_status;
     engine::Ref<engine::Image> Preview_img;
+    engine::Ref<engine::Text> Period_text;
+    bool seal_flag = false;  // the banner closed while shown: no preview, no pay
     std::int32_t view_rotation = 0;
     float view_rotation_cnt = 0.0f;
     float view_rotation_time = 8.0f;

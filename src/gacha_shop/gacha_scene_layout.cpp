@@ -43,6 +43,7 @@ ui::Element pay_button(Gacha_Screen& m, Gacha_knd_frame& f, PayButton& p, std::s
                            .named("Text")))
         .named(base::cformat("Pay_{0}_{1}", base::enum_name(knd), i))
         .with([&m, &p, knd, pay](engine::Object& o) {
+            p.skin = engine::Ref<ui::PanelSkin>(o.get<ui::PanelSkin>());
             auto& b = o.add<engine::Button>();
             b.on_click.push_back([&m, knd, pay] { m.Click_Cost_Button(knd, pay); });
             p.button = engine::Ref<engine::Button>(&b);
@@ -62,8 +63,9 @@ ui::Element banner_frame(Gacha_Screen& m, Gacha_knd_frame& f) {
                {.width = 1240.0f, .height = 640.0f, .padding = 24.0f},
                ui::column(
                    {.gap = 18.0f},
-                   ui::row({.gap = 24.0f}, ui::label(theme::title, dat->name, {.width = 900.0f, .height = 56.0f}),
-                           ui::label(theme::small, period, {.width = 260.0f, .height = 56.0f}).named("Period_text")),
+                   ui::row({.gap = 24.0f}, ui::label(theme::title, dat->name, {.width = 860.0f, .height = 64.0f}),
+                           ui::label(theme::small, period, {.width = 300.0f, .height = 66.0f})
+                               .into(f.Period_text, "Period_text")),
                    ui::row(
                        {.gap = 24.0f},
                        ui::panel(
