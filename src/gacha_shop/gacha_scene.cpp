@@ -82,6 +82,8 @@ void Set_Main_screen_dat(Gacha_knd_frame& f, std::int32_t p) {
         }
         std::string status;
         engine::PictureRef icon;
+        f.preview_unit_knd = prize.Unit_knd;
+        if (auto* b = f.Info_button.get()) b->set_active(prize.Unit_knd != CHAR_DATA_battle::UNIT_KND::None);
         if (prize.Unit_knd != CHAR_DATA_battle::UNIT_KND::None) {
             const auto& u = CHAR_DATA_battle::Out_Unit_base_dat(prize.Unit_knd);
             status = base::cformat("Lv{0}時ステータス\nHP {1}　MP {2}\nATK {3}　S.ATK {4}\nDEF {5}　S.DEF {6}\nSPD {7}",
@@ -265,6 +267,11 @@ void Gacha_Screen::Click_Gacha_rate() {
     list->object().set_active(true);
     list->SetUp_LIST(r->at(static_cast<std::size_t>(Sel_Gacha_knd_frame_num)).Gacha_knd);
     se(SE_control::SE_KND::COOKING_MENU_02);
+}
+
+void Gacha_Screen::Click_Info_Button(const Gacha_knd_frame& f) {
+    if (Scene_Change_flag || f.preview_unit_knd == CHAR_DATA_battle::UNIT_KND::None) return;
+    if (Gacha_info_LIST_scr::Call_Status_Window) Gacha_info_LIST_scr::Call_Status_Window(f.preview_unit_knd);
 }
 
 void Gacha_Screen::Click_Simuration_button() {

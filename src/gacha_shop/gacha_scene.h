@@ -39,6 +39,8 @@ struct Gacha_knd_frame {
     engine::Ref<engine::Text> Preview_name, Preview_status;
     engine::Ref<engine::Image> Preview_img;
     engine::Ref<engine::Text> Period_text;
+    engine::Ref<engine::Object> Info_button;  // shown for a unit preview
+    CHAR_DATA_battle::UNIT_KND preview_unit_knd = CHAR_DATA_battle::UNIT_KND::None;
     bool seal_flag = false;  // the banner closed while shown: no preview, no pay
     std::int32_t view_rotation = 0;
     float view_rotation_cnt = 0.0f;
@@ -85,6 +87,8 @@ public:
     void Click_Gacha_Conf_YES();
     void Click_Gacha_Conf_NO();
     void Click_Gacha_rate();
+    // The unit status window in its gacha view, for the unit the banner previews.
+    void Click_Info_Button(const Gacha_knd_frame& f);
     void Click_Simuration_button();
     void Click_Reset_SIM_button();
     void Reset_Top_Circle();
