@@ -76,13 +76,17 @@ ui::Element banner_frame(Gacha_Screen& m, Gacha_knd_frame& f) {
                            {.width = 600.0f, .height = 300.0f, .fill = theme::well, .padding = 16.0f, .blocks = false},
                            ui::row(
                                {.gap = 16.0f},
-                               ui::column({.gap = 8.0f},
-                                          ui::picture(nullptr, 160.0f, 160.0f).into(f.Preview_img, "Preview_img"),
-                                          ui::group(160.0f, 64.0f,
-                                                    ui::button("詳細", theme::info, {.width = 150.0f})
-                                                        .on_tap(base::cformat("Info_{0}", base::enum_name(f.Gacha_knd)),
-                                                                [&m, &f] { m.Click_Info_Button(f); })
-                                                        .into(f.Info_button))),
+                               ui::column(
+                                   {.gap = 8.0f},
+                                   ui::group(
+                                       160.0f, 160.0f,
+                                       ui::picture(nullptr, 160.0f, 160.0f).into(f.Preview_img, "Preview_img"),
+                                       ui::group(10.0f, 10.0f).at(0.0f, -70.0f).into(f.Preview_anim, "Preview_anim")),
+                                   ui::group(160.0f, 64.0f,
+                                             ui::button("詳細", theme::info, {.width = 150.0f})
+                                                 .on_tap(base::cformat("Info_{0}", base::enum_name(f.Gacha_knd)),
+                                                         [&m, &f] { m.Click_Info_Button(f); })
+                                                 .into(f.Info_button))),
                                ui::column({.gap = 8.0f},
                                           ui::label(theme::heading, "", {.width = 390.0f, .height = 48.0f})
                                               .into(f.Preview_name, "Preview_name"),
