@@ -126,7 +126,7 @@ void Set_Main_screen_dat(Gacha_knd_frame& f, std::int32_t p) {
     }
 }
 
-float Smooth_step(float current, float target, float dt, float smooth_time) {
+static float Smooth_step(float current, float target, float dt, float smooth_time) {
     // One critically damped step that starts from rest every frame.
     const float omega = 2.0f / smooth_time;
     const float x = omega * dt;
@@ -335,7 +335,7 @@ void Gacha_Screen::update() {
     engine::World::get().load_scene(PAFORM_SCENE);
 }
 
-void Pose_preview(Gacha_knd_frame& f) {
+static void Pose_preview(Gacha_knd_frame& f) {
     auto& l = *f.Loading_model;
     l.Loading_Calc();
     auto* model = l.Anim_obj.get();
