@@ -152,6 +152,16 @@ void add_scene_pictures(std::vector<Asset>& out) {
         picture("Img/Cafe/Scene/Progress_back.png", 256, 32, doc(256, 32, rect(2, 2, 252, 28, 14, flat(well, 4)))));
     out.push_back(
         picture("Img/Cafe/Scene/Progress_fill.png", 256, 32, doc(256, 32, rect(2, 2, 252, 28, 14, solid(jade)))));
+    // Street trees: a shadow, a trunk and a round crown; the foot lies 230 px below the centre.
+    for (int i = 0; i < 2; ++i) {
+        const std::string crown = i ? "#f29ab8" : "#4caf6e";
+        out.push_back(picture(
+            std::string("Img/Cafe/Scene/Tree_0") + std::to_string(i) + ".png", 512, 640,
+            doc(512, 640,
+                ellipse(256, 550, 150, 44, solid("#00000022")) + rect(232, 330, 48, 220, 16, flat("#8a5a32", 8)) +
+                    circle(256, 250, i ? 150 : 170, flat(crown, 9)) + circle(170, 300, 90, flat(crown, 9)) +
+                    circle(342, 300, 90, flat(crown, 9)) + ellipse(200, 190, 48, 28, solid("#ffffff55")))));
+    }
     out.push_back(picture("Img/Common/Pointer.png", 64, 64,
                           doc(64, 64, path("M8,4 L8,52 L20,40 L30,60 L38,56 L28,36 L46,36Z", flat(text_col, 4)))));
     // Battle banners and marks.

@@ -11,6 +11,7 @@
 #include "gacha_shop/ad_scene.h"
 #include "gacha_shop/gacha_scene.h"
 #include "gacha_shop/shop_scene.h"
+#include "shell/load_asset.h"
 #include "shell/scene_frame.h"
 #include "shell/scene_load.h"
 #include "story/talk/talk_test.h"
@@ -49,7 +50,11 @@ void register_scenes(GameApp& app) {
     // The café's save runs only while its scene reports itself set up (Scene_Load::Cafe_ready, set by the café).
     Scene_Load::Save_CAFE = [] { GameManager_CAFE::Save_CAFE(); };
     Scene_Load::Cafe_ready = [] { return GameManager_CAFE::cafe_built(); };
-    GameManager_CAFE::Load_failed_flag = [] { return SceneChanger::Load_failed_flag; };
+    // Judged afresh while the café is built: the scene changer sets its own flag only when the built scene wakes.
+    GameManager_CAFE::Load_failed_flag = [] {
+        return !Load_Asset::Check_Load_Finish_ADDRESS(
+            Scene_Load::Get_Scean_Asset_Path(Scene_Load::SCENE_KND::ZURU, true));
+    };
     on_game_end = [] { shell::on_game_end(); };
     on_shutdown = [] { shell::stop(); };
     world.register_scene("engine-test", [&app](engine::Scene& scene) {

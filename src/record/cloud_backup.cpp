@@ -1,5 +1,7 @@
 #include "record/cloud_backup.h"
 
+#include <functional>
+#include <map>
 #include <memory>
 
 #include "base/files.h"
@@ -42,7 +44,8 @@ void delete_object_and_file(const record::StoredObject& o, const std::string& ke
     });
 }
 
-void prune() {
+// Keeps the account's three newest backups.
+void Delete_Old_BackUp() {
     record::backend().query(CLASS, "username", Login_Calc::UserName, "date",
                             [](record::Answer<std::vector<record::StoredObject>> a) {
                                 if (!a.ok()) {
@@ -54,6 +57,22 @@ void prune() {
                                 for (std::size_t i = 3; i < a.value->size(); ++i) delete_object_and_file((*a.value)[i]);
                                 finish(true);
                             });
+}
+
+// The record naming a file just uploaded; `then` runs once it is stored, a failure ends the run.
+void AddRecord(const std::string& file_name, std::function<void()> then) {
+    const std::map<std::string, std::string> fields{{"username", Login_Calc::UserName},
+                                                    {"savedatafile", file_name},
+                                                    {"date", GAME_DATA::SERVER_TIME().format("yyyyMMddHHmmss")}};
+    record::backend().save_object(CLASS, fields, [then = std::move(then)](record::Answer<record::Done> rec) {
+        if (!rec.ok()) {
+            base::log::warning("save data error");
+            finish(false);
+            return;
+        }
+        base::log::info("UpdateSaveData : 成功");
+        then();
+    });
 }
 
 }  // namespace
@@ -103,22 +122,14 @@ void UploadSaveFile(const std::string& file_name) {
                     return;
                 }
                 base::log::info("UploadPlayer : 成功");
-                const std::map<std::string, std::string> fields{
-                    {"username", Login_Calc::UserName},
-                    {"savedatafile", name},
-                    {"date", GAME_DATA::SERVER_TIME().format("yyyyMMddHHmmss")}};
-                record::backend().save_object(CLASS, fields, [name, same](record::Answer<record::Done> rec) {
-                    if (!rec.ok()) {
-                        base::log::warning("save data error");
-                        finish(false);
-                        return;
-                    }
-                    base::log::info("UpdateSaveData : 成功");
-                    if (same) {
+                AddRecord(name, [name, same] {
+                    // A same-day backup is replaced by the new one; otherwise the old ones are pruned.
+                    const bool OverWrite_flag = same != nullptr;
+                    if (OverWrite_flag) {
                         delete_object_and_file(*same, name);
                         finish(true);
                     } else {
-                        prune();
+                        Delete_Old_BackUp();
                     }
                 });
             });

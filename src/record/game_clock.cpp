@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
 
 #include "base/log.h"
 #include "base/numbers.h"
@@ -70,6 +72,29 @@ void SERVER_TIME(base::DateTime value) {
     server_base_time = value;
 }
 
+namespace {
+
+// The server-time answer; only `date` is used.
+struct DateInfo {
+    std::string date;
+    std::string formatted;
+};
+
+std::optional<DateInfo> read_date_info(const std::string& answer) {
+    auto json = nlohmann::json::parse(answer, nullptr, false);
+    if (!json.is_object()) return std::nullopt;
+    auto text = [&](const char* name) -> std::optional<std::string> {
+        auto it = json.find(name);
+        if (it == json.end() || !it->is_string()) return std::nullopt;
+        return it->get<std::string>();
+    };
+    auto date = text("date");
+    if (!date) return std::nullopt;
+    return DateInfo{.date = *date, .formatted = text("formatted").value_or("")};
+}
+
+}  // namespace
+
 void RELOAD_SERVER_BASE_TIME() {
     Finish_RELOAD_SERVER_TIME_flag = false;
     Success_RELOAD_SERVER_TIME_flag = false;
@@ -85,11 +110,9 @@ void On_Server_Time_Answer(const std::string* answer, std::string_view error_mes
     std::optional<base::DateTime> date;
     std::string why(error_message);
     if (answer) {
-        auto json = nlohmann::json::parse(*answer, nullptr, false);
-        if (json.is_object() && json.contains("date") && json["date"].is_string()) {
-            const auto text = json["date"].get<std::string>();
-            date = base::DateTime::parse_iso_to_local(text);
-            if (!date) date = base::DateTime::parse(text);
+        if (auto info = read_date_info(*answer)) {
+            date = base::DateTime::parse_iso_to_local(info->date);
+            if (!date) date = base::DateTime::parse(info->date);
         }
         if (!date) why = "サーバー時刻の形式が読めません";
     }

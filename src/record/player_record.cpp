@@ -63,16 +63,16 @@ LAYOUT_SAVE_T::LAYOUT_SAVE_T() {
 
 std::string formation_name(GAME_DATA::BATTLE_MAMBER size, int index) {
     using M = GAME_DATA::BATTLE_MAMBER;
-    const char* word = "デュエル";
+    const char* pattern = "デュエル編成＿{0:D2}";
     switch (size) {
-        case M::MAMBER_01: word = "デュエル"; break;
-        case M::MAMBER_02: word = "ダブル"; break;
-        case M::MAMBER_03: word = "デルタ"; break;
-        case M::MAMBER_04: word = "カルテット"; break;
-        case M::MAMBER_06: word = "ヘックス"; break;
-        case M::MAMBER_09: word = "オーバー"; break;
+        case M::MAMBER_01: pattern = "デュエル編成＿{0:D2}"; break;
+        case M::MAMBER_02: pattern = "ダブル編成＿{0:D2}"; break;
+        case M::MAMBER_03: pattern = "デルタ編成＿{0:D2}"; break;
+        case M::MAMBER_04: pattern = "カルテット編成＿{0:D2}"; break;
+        case M::MAMBER_06: pattern = "ヘックス編成＿{0:D2}"; break;
+        case M::MAMBER_09: pattern = "オーバー編成＿{0:D2}"; break;
     }
-    return base::cformat(std::string(word) + "編成＿{0:D2}", index);
+    return base::cformat(pattern, index);
 }
 
 FormationPtr new_formation(GAME_DATA::BATTLE_MAMBER size, int index) {

@@ -7,6 +7,7 @@
 #include "record/game_clock.h"
 #include "record/paths.h"
 #include "record/save_files.h"
+#include "record/save_outputs.h"
 
 namespace SAVE_DAT_scr {
 
@@ -23,6 +24,11 @@ T as(std::int64_t v) {
     } else {
         return static_cast<T>(v);
     }
+}
+
+template <class E>
+std::int64_t num(E e) {
+    return static_cast<std::int64_t>(e);
 }
 
 std::int64_t integer(const Json& j, const char* what) {
@@ -113,41 +119,68 @@ GiftPtr gift(const Json& e) {
     return g;
 }
 
-const std::string DEFAULT_LIMIT = "20001010205050";
+const std::string DEFAULT_LIMIT = DEFAULT_LIMIT_TEXT;
 
-UnitPtr unit(const Json& e) {
+UNIT_DAT_T_OUTPUT unit_output(const Json& e) {
     const auto& o = object(e);
-    auto u = std::make_shared<CHAR_DATA_battle::UNIT_DAT_T_0_2_40>(CHAR_DATA_battle::UNIT_KND::None);
-    u->ability_knd.clear();
+    UNIT_DAT_T_OUTPUT u;
     if (o.contains("ability_knd")) {
+        u.ability_knd.clear();
         for (const auto& a : member_array(o, "ability_knd"))
-            u->ability_knd.push_back(as<Ability_State::ABILITY_KND>(integer(a, "ability_knd")));
-    } else {
-        u->ability_knd.assign(4, as<Ability_State::ABILITY_KND>(0));
+            u.ability_knd.push_back(as<Ability_State::ABILITY_KND>(integer(a, "ability_knd")));
     }
-    u->App_knd = as<CHAR_DATA_battle::UNIT_KND>(member_int(o, "App_knd", 0));
-    u->Base_knd = as<CHAR_DATA_battle::UNIT_KND>(member_int(o, "Base_knd", 0));
-    u->custom_name = member_text(o, "custom_name", "");
-    u->DISC_NUM(as<std::int32_t>(member_int(o, "DISC_NUM", 0)));
-    u->EXP = as<std::int32_t>(member_int(o, "EXP", 0));
-    u->get_flag = member_bool(o, "get_flag", false);
-    u->LV(as<std::int32_t>(member_int(o, "LV", 1)));
-    u->LV_cap = as<std::uint16_t>(member_int(o, "LV_cap", 0));
-    u->nature = as<CHAR_DATA_battle::NATURE_KND>(member_int(o, "nature", 0));
-    u->role_knd = as<CHAR_DATA_battle::ROLE_KND>(member_int(o, "role_knd", 0));
-    u->Spell_dat.clear();
+    u.Base_knd = as<CHAR_DATA_battle::UNIT_KND>(member_int(o, "Base_knd", num(u.Base_knd)));
+    u.App_knd = as<CHAR_DATA_battle::UNIT_KND>(member_int(o, "App_knd", num(u.App_knd)));
+    u.Status_knd = as<CHAR_DATA_battle::UNIT_KND>(member_int(o, "Status_knd", num(u.Status_knd)));
+    u.custom_name = member_text(o, "custom_name", u.custom_name);
+    u.get_flag = as<std::int32_t>(member_int(o, "get_flag", u.get_flag));
+    u.LV = as<std::int32_t>(member_int(o, "LV", u.LV));
+    u.LV_cap = as<std::int32_t>(member_int(o, "LV_cap", u.LV_cap));
+    u.EXP = as<std::int32_t>(member_int(o, "EXP", u.EXP));
+    u.nature = as<CHAR_DATA_battle::NATURE_KND>(member_int(o, "nature", num(u.nature)));
+    u.role_knd = as<CHAR_DATA_battle::ROLE_KND>(member_int(o, "role_knd", num(u.role_knd)));
     for (const auto& s : member_array(o, "Spell_dat")) {
         const auto& so = object(s);
-        const auto frame = as<std::int32_t>(member_int(so, "frame_num", -1));
-        auto slot = std::make_shared<CHAR_DATA_battle::UNIT_SPELL_DAT>(as<Spell_State::SPELL_KND>(0));
-        if (!u->Spell_dat.emplace(frame, slot).second) throw SaveError("save file: repeated spell slot");
-        slot->EXP = as<std::int32_t>(member_int(so, "EXP", 0));
-        slot->LV = as<std::int32_t>(member_int(so, "LV", 0));
-        slot->spell_knd = as<Spell_State::SPELL_KND>(member_int(so, "spell_knd", 0));
-        slot->use_flag = member_bool(so, "use_flag", true);
+        UNIT_SPELL_DAT_OUTPUT slot;
+        slot.frame_num = as<GAME_define::SPELL_FRAME>(member_int(so, "frame_num", num(slot.frame_num)));
+        slot.spell_knd = as<Spell_State::SPELL_KND>(member_int(so, "spell_knd", num(slot.spell_knd)));
+        slot.use_flag = as<std::int32_t>(member_int(so, "use_flag", slot.use_flag));
+        slot.LV = as<std::int32_t>(member_int(so, "LV", slot.LV));
+        slot.EXP = as<std::int32_t>(member_int(so, "EXP", slot.EXP));
+        u.Spell_dat.push_back(slot);
     }
-    u->Status_knd = as<CHAR_DATA_battle::UNIT_KND>(member_int(o, "Status_knd", 0));
-    u->TIER(as<std::int32_t>(member_int(o, "TIER", 0)));
+    u.TIER = as<std::int32_t>(member_int(o, "TIER", u.TIER));
+    u.DISC_NUM = as<std::int32_t>(member_int(o, "DISC_NUM", u.DISC_NUM));
+    return u;
+}
+
+// A unit as the load builds it: a fresh record whose fields are set in a fixed order, the clamped ones through
+// their setters (the new record's level cap still applies when the level is set).
+UnitPtr unit(const UNIT_DAT_T_OUTPUT& o) {
+    auto u = std::make_shared<CHAR_DATA_battle::UNIT_DAT_T_0_2_40>(CHAR_DATA_battle::UNIT_KND::None);
+    u->ability_knd.assign(o.ability_knd.begin(), o.ability_knd.end());
+    u->App_knd = o.App_knd;
+    u->Base_knd = o.Base_knd;
+    u->custom_name = o.custom_name;
+    u->DISC_NUM(o.DISC_NUM);
+    u->EXP = o.EXP;
+    u->get_flag = o.get_flag != 0;
+    u->LV(o.LV);
+    u->LV_cap = as<std::uint16_t>(o.LV_cap);
+    u->nature = o.nature;
+    u->role_knd = o.role_knd;
+    u->Spell_dat.clear();
+    for (const auto& s : o.Spell_dat) {
+        auto slot = std::make_shared<CHAR_DATA_battle::UNIT_SPELL_DAT>(as<Spell_State::SPELL_KND>(0));
+        if (!u->Spell_dat.emplace(static_cast<std::int32_t>(s.frame_num), slot).second)
+            throw SaveError("save file: repeated spell slot");
+        slot->EXP = s.EXP;
+        slot->LV = s.LV;
+        slot->spell_knd = s.spell_knd;
+        slot->use_flag = s.use_flag != 0;
+    }
+    u->Status_knd = o.Status_knd;
+    u->TIER(o.TIER);
     return u;
 }
 
@@ -165,13 +198,13 @@ Grid<T> rows(const record::SaveContainer& c, const std::string& prefix, int most
     return g;
 }
 
-MissionPtr mission(const Json& e) {
+MISSION_SAVE_T_OUTPUT mission_output(const Json& e) {
     const auto& o = object(e);
-    auto m = std::make_shared<MISSION_SAVE_T>();
-    m->cnt = as<std::int32_t>(member_int(o, "cnt", 0));
-    m->complete_flag = member_bool(o, "complete_flag", false);
-    m->get_flag = member_bool(o, "get_flag", false);
-    m->Limit = make_time(parse_date(member_text(o, "Limit", DEFAULT_LIMIT)));
+    MISSION_SAVE_T_OUTPUT m;
+    m.cnt = as<std::int32_t>(member_int(o, "cnt", m.cnt));
+    m.complete_flag = as<std::int32_t>(member_int(o, "complete_flag", m.complete_flag));
+    m.get_flag = as<std::int32_t>(member_int(o, "get_flag", m.get_flag));
+    m.Limit = member_text(o, "Limit", m.Limit);
     return m;
 }
 
@@ -195,45 +228,9 @@ std::vector<FormationPtr> formations(const record::SaveContainer& c, const std::
 }
 
 void read(PLAYER_DAT_0_2_50_T& r, const record::SaveContainer& c) {
-    // Posts.
-    if (auto l = list(c, "post_dat")) {
-        for (const auto& e : *l) {
-            const auto& o = object(e);
-            auto p = std::make_shared<POST_BOX_T_0_2_50>();
-            p->index = as<std::int32_t>(member_int(o, "index", -1));
-            p->limit_time =
-                make_time(parse_date(member_text(o, "limit_time", TIME_SAVE_T(record::clock::local_now()).text())));
-            p->name = member_text(o, "name", "");
-            p->text = member_text(o, "text", "");
-            for (const auto& g : member_array(o, "gift_list")) p->gift_list.push_back(gift(g));
-            r.post_dat.push_back(p);
-        }
-    }
-    // Post index.
-    {
-        base::ordered_map<std::int32_t, base::DateTime> map;
-        if (auto l = list(c, "post_index")) {
-            for (const auto& e : *l) {
-                const auto& o = object(e);
-                const auto index = as<std::int32_t>(member_int(o, "index", -1));
-                if (!map.emplace(index, parse_date(member_text(o, "Limit", DEFAULT_LIMIT))).second)
-                    throw SaveError("save file: repeated post index");
-            }
-        }
-        r.post_index = std::move(map);
-    }
-    // Units.
-    {
-        base::ordered_map<std::int32_t, UnitPtr> map;
-        if (auto l = list(c, "Unit_dat")) {
-            for (const auto& e : *l) {
-                auto u = unit(e);
-                if (!map.emplace(static_cast<std::int32_t>(u->Base_knd), u).second)
-                    throw SaveError("save file: repeated unit");
-            }
-        }
-        r.Unit_dat = std::move(map);
-    }
+    r.post_dat = Post_dat_to_SAVE(c);
+    r.post_index = Post_index_to_SAVE(c);
+    r.Unit_dat = Unit_dat_to_SAVE(c);
     r.Wall_X_dat = rows<WALL_SAVE_T_0_2_30>(c, "Wall_X_dat_", 16, [](const Json& o) {
         auto w = std::make_shared<WALL_SAVE_T_0_2_30>();
         w->knd = as<ITEM_DATA::WALL_KND>(member_int(o, "knd", 3));
@@ -248,50 +245,13 @@ void read(PLAYER_DAT_0_2_50_T& r, const record::SaveContainer& c) {
         w->deco_knd = as<ITEM_DATA::FURNITURE_KND>(member_int(o, "deco_knd", 0));
         return w;
     });
-    r.Furniture_dat = rows<FURNITURE_SAVE_T_0_2_30>(c, "Furniture_dat_", 16, [](const Json& o) {
-        auto f = std::make_shared<FURNITURE_SAVE_T_0_2_30>(ITEM_DATA::FURNITURE_KND::None, CAFE_DATA::DIRECTION::FRONT);
-        f->base_time = make_time(parse_date(member_text(o, "base_time", DEFAULT_LIMIT)));
-        f->deco_knd = as<ITEM_DATA::FURNITURE_KND>(member_int(o, "deco_knd", 0));
-        f->direction = as<CAFE_DATA::DIRECTION>(member_int(o, "direction", 0));
-        f->dish = as<DISH_DATA::DISH_KND>(member_int(o, "dish", 0));
-        f->grenn_bar_val = member_float(o, "grenn_bar_val", 0.0f);
-        f->knd = as<ITEM_DATA::FURNITURE_KND>(member_int(o, "knd", 0));
-        f->status = as<ITEM_DATA::FURNITURE_STATE>(member_int(o, "status", 0));
-        return f;
-    });
+    r.Furniture_dat = Furniture_dat_to_SAVE(c);
     r.GAME_version = c.read_int("GAME_version", 0);
     r.New_flag = bool_list(c, "New_flag");
     r.Screen_Rotaion_flag = bool_list(c, "Screen_Rotaion_flag");
     r.Battle_Speed = as<std::uint8_t>(c.read_int("Battle_Speed", 0));
-    {
-        base::ordered_map<ITEM_DATA::LIMIT_ITEM_KND, std::uint16_t> map;
-        std::int32_t k = 0;
-        for (auto v : int_list<std::uint16_t>(c, "Limit_Item_num"))
-            map.insert_or_assign(static_cast<ITEM_DATA::LIMIT_ITEM_KND>(k++), v);
-        r.Limit_Item_num = std::move(map);
-    }
-    {
-        std::vector<StagePtr> stages;
-        if (auto l = list(c, "stage_dat")) {
-            for (const auto& e : *l) {
-                const auto& o = object(e);
-                auto s = std::make_shared<STAGE_DAT_T>();
-                s->clear_flag.clear();
-                for (const auto& f : member_array(o, "clear_flag"))
-                    s->clear_flag.push_back(integer(f, "clear_flag") != 0);
-                s->talk_skip_flag = member_bool(o, "talk_skip_flag", false);
-                for (int d = 0; d < 7; ++d) {
-                    const auto& row = member_array(o, MISSION_ROWS[d]);
-                    if (row.size() < 3) throw SaveError("save file: short stage mission list");
-                    for (int m = 0; m < 3; ++m)
-                        s->mission_clear_flag[static_cast<std::size_t>(d)][static_cast<std::size_t>(m)] =
-                            integer(row[static_cast<std::size_t>(m)], "mission") != 0;
-                }
-                stages.push_back(s);
-            }
-        }
-        r.stage_dat = std::move(stages);
-    }
+    r.Limit_Item_num = Limit_Item_dat_to_SAVE(c);
+    r.stage_dat = Stage_dat_to_SAVE(c);
     {
         std::vector<WorkerSavePtr> team;
         if (auto l = list(c, "Worker_Cheam_list")) {
@@ -348,10 +308,10 @@ void read(PLAYER_DAT_0_2_50_T& r, const record::SaveContainer& c) {
     r.plate_now = c.read_int("plate_now", 0);
     r.Popular_now_val = c.read_int("Popular_now_val", 0);
     auto missions = [&](const char* key) {
-        std::vector<MissionPtr> out;
+        std::vector<MISSION_SAVE_T_OUTPUT> out;
         if (auto l = list(c, key))
-            for (const auto& e : *l) out.push_back(mission(e));
-        return out;
+            for (const auto& e : *l) out.push_back(mission_output(e));
+        return Mission_dat_to_SAVE(out);
     };
     r.Daily_mission_save_dat = missions("Daily_mission_save_dat");
     r.Weekly_mission_save_dat = missions("Weekly_mission_save_dat");
@@ -435,20 +395,144 @@ void read(PLAYER_DAT_0_2_50_T& r, const record::SaveContainer& c) {
     r.BATTLE_flag = c.read_bool("BATTLE_flag", false);
     r.BATTLE_path = c.read_text("BATTLE_path", "");
     r.BATTLE_diff = as<GAME_DATA::DIFF_KND>(c.read_int("BATTLE_diff", 0));
-    {
-        base::ordered_map<std::string, std::uint8_t> map;
-        if (auto l = list(c, "Stage_chalenge_num")) {
-            for (const auto& e : *l) {
-                const auto& o = object(e);
-                if (!map.emplace(member_text(o, "name", ""), as<std::uint8_t>(member_int(o, "cnt", 0))).second)
-                    throw SaveError("save file: repeated stage challenge");
-            }
-        }
-        r.Stage_chalenge_num = std::move(map);
-    }
+    r.Stage_chalenge_num = Stage_Challenge_dat_to_SAVE(c);
 }
 
 }  // namespace
+
+std::vector<PostPtr> Post_dat_to_SAVE(const record::SaveContainer& c) {
+    std::vector<PostPtr> out;
+    auto l = list(c, "post_dat");
+    if (!l) return out;
+    for (const auto& e : *l) {
+        const auto& o = object(e);
+        POST_BOX_T_OUTPUT post;
+        post.name = member_text(o, "name", post.name);
+        post.text = member_text(o, "text", post.text);
+        post.index = as<std::int32_t>(member_int(o, "index", post.index));
+        post.limit_time = member_text(o, "limit_time", post.limit_time);
+        for (const auto& g : member_array(o, "gift_list")) post.gift_list.push_back(*gift(g));
+        auto p = std::make_shared<POST_BOX_T_0_2_50>();
+        p->index = post.index;
+        p->limit_time = make_time(parse_date(post.limit_time));
+        p->name = std::move(post.name);
+        p->text = std::move(post.text);
+        for (auto& g : post.gift_list) p->gift_list.push_back(std::make_shared<GIFT_T_0_2_50>(std::move(g)));
+        out.push_back(p);
+    }
+    return out;
+}
+
+base::ordered_map<std::int32_t, base::DateTime> Post_index_to_SAVE(const record::SaveContainer& c) {
+    base::ordered_map<std::int32_t, base::DateTime> map;
+    if (auto l = list(c, "post_index")) {
+        for (const auto& e : *l) {
+            const auto& o = object(e);
+            POST_INDEX_T_OUTPUT entry;
+            entry.index = as<std::int32_t>(member_int(o, "index", entry.index));
+            entry.Limit = member_text(o, "Limit", entry.Limit);
+            if (!map.emplace(entry.index, parse_date(entry.Limit)).second)
+                throw SaveError("save file: repeated post index");
+        }
+    }
+    return map;
+}
+
+base::ordered_map<std::int32_t, UnitPtr> Unit_dat_to_SAVE(const record::SaveContainer& c) {
+    base::ordered_map<std::int32_t, UnitPtr> map;
+    if (auto l = list(c, "Unit_dat")) {
+        for (const auto& e : *l) {
+            auto u = unit(unit_output(e));
+            if (!map.emplace(static_cast<std::int32_t>(u->Base_knd), u).second)
+                throw SaveError("save file: repeated unit");
+        }
+    }
+    return map;
+}
+
+Grid<FURNITURE_SAVE_T_0_2_30> Furniture_dat_to_SAVE(const record::SaveContainer& c) {
+    return rows<FURNITURE_SAVE_T_0_2_30>(c, "Furniture_dat_", 16, [](const Json& o) {
+        FURNITURE_SAVE_T_OUTPUT out;
+        out.deco_knd = as<ITEM_DATA::FURNITURE_KND>(member_int(o, "deco_knd", num(out.deco_knd)));
+        out.knd = as<ITEM_DATA::FURNITURE_KND>(member_int(o, "knd", num(out.knd)));
+        out.direction = as<CAFE_DATA::DIRECTION>(member_int(o, "direction", num(out.direction)));
+        out.status = as<ITEM_DATA::FURNITURE_STATE>(member_int(o, "status", num(out.status)));
+        out.dish = as<DISH_DATA::DISH_KND>(member_int(o, "dish", num(out.dish)));
+        out.grenn_bar_val = member_float(o, "grenn_bar_val", out.grenn_bar_val);
+        out.base_time = member_text(o, "base_time", out.base_time);
+        auto f = std::make_shared<FURNITURE_SAVE_T_0_2_30>(ITEM_DATA::FURNITURE_KND::None, CAFE_DATA::DIRECTION::FRONT);
+        f->base_time = make_time(parse_date(out.base_time));
+        f->deco_knd = out.deco_knd;
+        f->direction = out.direction;
+        f->dish = out.dish;
+        f->grenn_bar_val = out.grenn_bar_val;
+        f->knd = out.knd;
+        f->status = out.status;
+        return f;
+    });
+}
+
+base::ordered_map<ITEM_DATA::LIMIT_ITEM_KND, std::uint16_t> Limit_Item_dat_to_SAVE(const record::SaveContainer& c) {
+    base::ordered_map<ITEM_DATA::LIMIT_ITEM_KND, std::uint16_t> map;
+    std::int32_t k = 0;
+    for (auto v : int_list<std::uint16_t>(c, "Limit_Item_num"))
+        map.insert_or_assign(static_cast<ITEM_DATA::LIMIT_ITEM_KND>(k++), v);
+    return map;
+}
+
+std::vector<StagePtr> Stage_dat_to_SAVE(const record::SaveContainer& c) {
+    std::vector<StagePtr> stages;
+    auto l = list(c, "stage_dat");
+    if (!l) return stages;
+    for (const auto& e : *l) {
+        const auto& o = object(e);
+        STAGE_DAT_T_OUTPUT out;
+        for (const auto& f : member_array(o, "clear_flag")) out.clear_flag.push_back(integer(f, "clear_flag") != 0);
+        for (int d = 0; d < 7; ++d)
+            for (const auto& f : member_array(o, MISSION_ROWS[d]))
+                out.row(d).push_back(integer(f, "mission") != 0 ? 1 : 0);
+        out.talk_skip_flag = as<std::int32_t>(member_int(o, "talk_skip_flag", out.talk_skip_flag));
+        auto s = std::make_shared<STAGE_DAT_T>();
+        s->clear_flag.assign(out.clear_flag.begin(), out.clear_flag.end());
+        s->talk_skip_flag = out.talk_skip_flag != 0;
+        for (int d = 0; d < 7; ++d) {
+            const auto& row = out.row(d);
+            if (row.size() < 3) throw SaveError("save file: short stage mission list");
+            for (std::size_t m = 0; m < 3; ++m)
+                s->mission_clear_flag.at(static_cast<std::size_t>(d)).at(m) = row[m] != 0;
+        }
+        stages.push_back(s);
+    }
+    return stages;
+}
+
+std::vector<MissionPtr> Mission_dat_to_SAVE(const std::vector<MISSION_SAVE_T_OUTPUT>& outputs) {
+    std::vector<MissionPtr> out;
+    for (const auto& o : outputs) {
+        auto m = std::make_shared<MISSION_SAVE_T>();
+        m->cnt = o.cnt;
+        m->complete_flag = o.complete_flag != 0;
+        m->get_flag = o.get_flag != 0;
+        m->Limit = make_time(parse_date(o.Limit));
+        out.push_back(m);
+    }
+    return out;
+}
+
+base::ordered_map<std::string, std::uint8_t> Stage_Challenge_dat_to_SAVE(const record::SaveContainer& c) {
+    base::ordered_map<std::string, std::uint8_t> map;
+    if (auto l = list(c, "Stage_chalenge_num")) {
+        for (const auto& e : *l) {
+            const auto& o = object(e);
+            STAGE_CHALLENGE_T_OUTPUT entry;
+            entry.name = member_text(o, "name", entry.name);
+            entry.cnt = as<std::int32_t>(member_int(o, "cnt", entry.cnt));
+            if (!map.emplace(entry.name, as<std::uint8_t>(entry.cnt)).second)
+                throw SaveError("save file: repeated stage challenge");
+        }
+    }
+    return map;
+}
 
 void Decode_SAVE_DAT(PLAYER_DAT_0_2_50_T& rec, std::string_view bytes) {
     record::SaveContainer c;

@@ -1,9 +1,14 @@
 // The main file's 73 keys, written in their order; lists of records become flat JSON elements.
+#include <stdexcept>
+#include <utility>
+
 #include "base/files.h"
 #include "base/text_format.h"
+#include "record/game_clock.h"
 #include "record/json_writer.h"
 #include "record/paths.h"
 #include "record/save_files.h"
+#include "record/save_outputs.h"
 
 namespace SAVE_DAT_scr {
 
@@ -57,51 +62,49 @@ void gift(JsonWriter& w, const GIFT_T_0_2_50& g) {
     w.end_object();
 }
 
-void post(JsonWriter& w, const PostPtr& p) {
+void post(JsonWriter& w, const POST_BOX_T_OUTPUT& p) {
     w.begin_object();
-    w.member("name", std::string_view(p->name));
-    w.member("text", std::string_view(p->text));
-    w.member("index", num(p->index));
-    w.member("limit_time", std::string_view(date_text(p->limit_time)));
+    w.member("name", std::string_view(p.name));
+    w.member("text", std::string_view(p.text));
+    w.member("index", num(p.index));
+    w.member("limit_time", std::string_view(p.limit_time));
     w.key("gift_list");
     w.begin_array();
-    for (const auto& g : p->gift_list)
-        if (g) gift(w, *g);
+    for (const auto& g : p.gift_list) gift(w, g);
     w.end_array();
     w.end_object();
 }
 
-void unit(JsonWriter& w, const UnitPtr& u) {
+void unit(JsonWriter& w, const UNIT_DAT_T_OUTPUT& u) {
     w.begin_object();
-    w.member("Base_knd", num(u->Base_knd));
-    w.member("App_knd", num(u->App_knd));
-    w.member("Status_knd", num(u->Status_knd));
-    w.member("custom_name", std::string_view(u->custom_name));
-    w.member("get_flag", std::int64_t{u->get_flag ? 1 : 0});
-    w.member("LV", num(u->LV()));
-    w.member("LV_cap", num(u->LV_cap));
-    w.member("EXP", num(u->EXP));
-    w.member("nature", num(u->nature));
-    w.member("role_knd", num(u->role_knd));
+    w.member("Base_knd", num(u.Base_knd));
+    w.member("App_knd", num(u.App_knd));
+    w.member("Status_knd", num(u.Status_knd));
+    w.member("custom_name", std::string_view(u.custom_name));
+    w.member("get_flag", num(u.get_flag));
+    w.member("LV", num(u.LV));
+    w.member("LV_cap", num(u.LV_cap));
+    w.member("EXP", num(u.EXP));
+    w.member("nature", num(u.nature));
+    w.member("role_knd", num(u.role_knd));
     w.key("ability_knd");
     w.begin_array();
-    for (auto a : u->ability_knd) w.value(num(a));
+    for (auto a : u.ability_knd) w.value(num(a));
     w.end_array();
     w.key("Spell_dat");
     w.begin_array();
-    for (const auto& [frame, s] : u->Spell_dat) {
-        if (!s) continue;
+    for (const auto& s : u.Spell_dat) {
         w.begin_object();
-        w.member("frame_num", num(frame));
-        w.member("spell_knd", num(s->spell_knd));
-        w.member("use_flag", std::int64_t{s->use_flag ? 1 : 0});
-        w.member("LV", num(s->LV));
-        w.member("EXP", num(s->EXP));
+        w.member("frame_num", num(s.frame_num));
+        w.member("spell_knd", num(s.spell_knd));
+        w.member("use_flag", num(s.use_flag));
+        w.member("LV", num(s.LV));
+        w.member("EXP", num(s.EXP));
         w.end_object();
     }
     w.end_array();
-    w.member("TIER", num(u->TIER()));
-    w.member("DISC_NUM", num(u->DISC_NUM()));
+    w.member("TIER", num(u.TIER));
+    w.member("DISC_NUM", num(u.DISC_NUM));
     w.end_object();
 }
 
@@ -113,15 +116,15 @@ void wall(JsonWriter& w, const std::shared_ptr<WALL_SAVE_T_0_2_30>& c) {
     w.end_object();
 }
 
-void furniture(JsonWriter& w, const std::shared_ptr<FURNITURE_SAVE_T_0_2_30>& c) {
+void furniture(JsonWriter& w, const FURNITURE_SAVE_T_OUTPUT& c) {
     w.begin_object();
-    w.member("deco_knd", num(c->deco_knd));
-    w.member("knd", num(c->knd));
-    w.member("direction", num(c->direction));
-    w.member("status", num(c->status));
-    w.member("dish", num(c->dish));
-    w.member("grenn_bar_val", c->grenn_bar_val);
-    w.member("base_time", std::string_view(date_text(c->base_time)));
+    w.member("deco_knd", num(c.deco_knd));
+    w.member("knd", num(c.knd));
+    w.member("direction", num(c.direction));
+    w.member("status", num(c.status));
+    w.member("dish", num(c.dish));
+    w.member("grenn_bar_val", c.grenn_bar_val);
+    w.member("base_time", std::string_view(c.base_time));
     w.end_object();
 }
 
@@ -150,12 +153,12 @@ void worker_save(JsonWriter& w, const WorkerSavePtr& c) {
     w.end_object();
 }
 
-void mission(JsonWriter& w, const MissionPtr& m) {
+void mission(JsonWriter& w, const MISSION_SAVE_T_OUTPUT& m) {
     w.begin_object();
-    w.member("cnt", num(m->cnt));
-    w.member("complete_flag", std::int64_t{m->complete_flag ? 1 : 0});
-    w.member("get_flag", std::int64_t{m->get_flag ? 1 : 0});
-    w.member("Limit", std::string_view(date_text(m->Limit)));
+    w.member("cnt", num(m.cnt));
+    w.member("complete_flag", num(m.complete_flag));
+    w.member("get_flag", num(m.get_flag));
+    w.member("Limit", std::string_view(m.Limit));
     w.end_object();
 }
 
@@ -163,19 +166,19 @@ constexpr const char* MISSION_ROWS[] = {
     "mission_clear_flag_EASY",    "mission_clear_flag_NORMAL", "mission_clear_flag_HARD", "mission_clear_flag_UNREAL",
     "mission_clear_flag_EASY_EX", "mission_clear_flag_EXTRA",  "mission_clear_flag_AB_EX"};
 
-void stage(JsonWriter& w, const StagePtr& s) {
+void stage(JsonWriter& w, const STAGE_DAT_T_OUTPUT& s) {
     w.begin_object();
     w.key("clear_flag");
     w.begin_array();
-    for (bool b : s->clear_flag) w.value(std::int64_t{b ? 1 : 0});
+    for (auto b : s.clear_flag) w.value(num(b));
     w.end_array();
     for (int d = 0; d < 7; ++d) {
         w.key(MISSION_ROWS[d]);
         w.begin_array();
-        for (bool b : s->mission_clear_flag[static_cast<std::size_t>(d)]) w.value(std::int64_t{b ? 1 : 0});
+        for (auto b : s.row(d)) w.value(num(b));
         w.end_array();
     }
-    w.member("talk_skip_flag", std::int64_t{s->talk_skip_flag ? 1 : 0});
+    w.member("talk_skip_flag", num(s.talk_skip_flag));
     w.end_object();
 }
 
@@ -186,6 +189,140 @@ void rows(record::SaveContainer& c, const std::string& prefix, const Grid<T>& g,
 
 }  // namespace
 
+POST_BOX_T_OUTPUT::POST_BOX_T_OUTPUT() : limit_time(TIME_SAVE_T(record::clock::local_now()).text()) {}
+
+std::vector<std::int32_t>& STAGE_DAT_T_OUTPUT::row(int diff) {
+    return const_cast<std::vector<std::int32_t>&>(std::as_const(*this).row(diff));
+}
+
+const std::vector<std::int32_t>& STAGE_DAT_T_OUTPUT::row(int diff) const {
+    switch (diff) {
+        case 0: return mission_clear_flag_EASY;
+        case 1: return mission_clear_flag_NORMAL;
+        case 2: return mission_clear_flag_HARD;
+        case 3: return mission_clear_flag_UNREAL;
+        case 4: return mission_clear_flag_EASY_EX;
+        case 5: return mission_clear_flag_EXTRA;
+        case 6: return mission_clear_flag_AB_EX;
+        default: throw std::out_of_range("stage output: no mission row " + std::to_string(diff));
+    }
+}
+
+std::vector<POST_BOX_T_OUTPUT> Post_dat_to_OUTPUT(const std::vector<PostPtr>& post_dat) {
+    std::vector<POST_BOX_T_OUTPUT> out;
+    for (const auto& p : post_dat) {
+        if (!p) continue;
+        POST_BOX_T_OUTPUT o;
+        o.name = p->name;
+        o.text = p->text;
+        o.index = p->index;
+        o.limit_time = date_text(p->limit_time);
+        for (const auto& g : p->gift_list)
+            if (g) o.gift_list.push_back(*g);
+        out.push_back(std::move(o));
+    }
+    return out;
+}
+
+std::vector<POST_INDEX_T_OUTPUT> Post_index_to_OUTPUT(const base::ordered_map<std::int32_t, base::DateTime>& index) {
+    std::vector<POST_INDEX_T_OUTPUT> out;
+    for (const auto& [i, limit] : index) out.push_back({.index = i, .Limit = date_text(limit)});
+    return out;
+}
+
+std::vector<UNIT_DAT_T_OUTPUT> Unit_dat_to_OUTPUT(const base::ordered_map<std::int32_t, UnitPtr>& units) {
+    std::vector<UNIT_DAT_T_OUTPUT> out;
+    for (const auto& [k, u] : units) {
+        if (!u) continue;
+        UNIT_DAT_T_OUTPUT o;
+        o.Base_knd = u->Base_knd;
+        o.App_knd = u->App_knd;
+        o.Status_knd = u->Status_knd;
+        o.custom_name = u->custom_name;
+        o.get_flag = u->get_flag ? 1 : 0;
+        o.LV = u->LV();
+        o.LV_cap = u->LV_cap;
+        o.EXP = u->EXP;
+        o.nature = u->nature;
+        o.role_knd = u->role_knd;
+        o.ability_knd.assign(u->ability_knd.begin(), u->ability_knd.end());
+        for (const auto& [frame, s] : u->Spell_dat) {
+            if (!s) continue;
+            o.Spell_dat.push_back({.frame_num = static_cast<GAME_define::SPELL_FRAME>(frame),
+                                   .spell_knd = s->spell_knd,
+                                   .use_flag = s->use_flag ? 1 : 0,
+                                   .LV = s->LV,
+                                   .EXP = s->EXP});
+        }
+        o.TIER = u->TIER();
+        o.DISC_NUM = u->DISC_NUM();
+        out.push_back(std::move(o));
+    }
+    return out;
+}
+
+std::vector<std::vector<FURNITURE_SAVE_T_OUTPUT>> Furniture_dat_to_OUTPUT(const Grid<FURNITURE_SAVE_T_0_2_30>& rows) {
+    std::vector<std::vector<FURNITURE_SAVE_T_OUTPUT>> out;
+    for (const auto& row : rows) {
+        auto& o = out.emplace_back();
+        for (const auto& c : row) {
+            if (!c) {  // keep the cell's place in its row
+                o.emplace_back();
+                continue;
+            }
+            o.push_back({.deco_knd = c->deco_knd,
+                         .knd = c->knd,
+                         .direction = c->direction,
+                         .status = c->status,
+                         .dish = c->dish,
+                         .grenn_bar_val = c->grenn_bar_val,
+                         .base_time = date_text(c->base_time)});
+        }
+    }
+    return out;
+}
+
+std::vector<std::uint16_t> Limit_Item_dat_to_OUTPUT(
+    const base::ordered_map<ITEM_DATA::LIMIT_ITEM_KND, std::uint16_t>& counts) {
+    std::vector<std::uint16_t> out;
+    for (const auto& [k, v] : counts) out.push_back(v);
+    return out;
+}
+
+std::vector<STAGE_DAT_T_OUTPUT> Stage_dat_to_OUTPUT(const std::vector<StagePtr>& stages) {
+    std::vector<STAGE_DAT_T_OUTPUT> out;
+    for (const auto& s : stages) {
+        if (!s) continue;
+        STAGE_DAT_T_OUTPUT o;
+        for (bool b : s->clear_flag) o.clear_flag.push_back(b ? 1 : 0);
+        // The eighth row (num) is not written.
+        for (int d = 0; d < 7; ++d)
+            for (bool b : s->mission_clear_flag.at(static_cast<std::size_t>(d))) o.row(d).push_back(b ? 1 : 0);
+        o.talk_skip_flag = s->talk_skip_flag ? 1 : 0;
+        out.push_back(std::move(o));
+    }
+    return out;
+}
+
+std::vector<MISSION_SAVE_T_OUTPUT> Mission_dat_to_OUTPUT(const std::vector<MissionPtr>& missions) {
+    std::vector<MISSION_SAVE_T_OUTPUT> out;
+    for (const auto& m : missions) {
+        if (!m) continue;
+        out.push_back({.cnt = m->cnt,
+                       .complete_flag = m->complete_flag ? 1 : 0,
+                       .get_flag = m->get_flag ? 1 : 0,
+                       .Limit = date_text(m->Limit)});
+    }
+    return out;
+}
+
+std::vector<STAGE_CHALLENGE_T_OUTPUT> Stage_Challenge_dat_to_OUTPUT(
+    const base::ordered_map<std::string, std::uint8_t>& counts) {
+    std::vector<STAGE_CHALLENGE_T_OUTPUT> out;
+    for (const auto& [name, cnt] : counts) out.push_back({.name = name, .cnt = cnt});
+    return out;
+}
+
 std::string versioned_name(const std::string& base_name, std::int32_t version) {
     return base::cformat("{0}_{1:D9}.bin", base_name, version);
 }
@@ -194,46 +331,27 @@ namespace {
 
 void fill(record::SaveContainer& c, const PLAYER_DAT_0_2_50_T& r) {
     c.clear();
-    c.put_list("post_dat", array(r.post_dat, [](JsonWriter& w, const PostPtr& p) {
-                   if (p) post(w, p);
+    c.put_list("post_dat", array(Post_dat_to_OUTPUT(r.post_dat), post));
+    c.put_list("post_index", array(Post_index_to_OUTPUT(r.post_index), [](JsonWriter& w, const POST_INDEX_T_OUTPUT& e) {
+                   w.begin_object();
+                   w.member("index", num(e.index));
+                   w.member("Limit", std::string_view(e.Limit));
+                   w.end_object();
                }));
-    {
-        JsonWriter w;
-        w.begin_array();
-        for (const auto& [index, limit] : r.post_index) {
-            w.begin_object();
-            w.member("index", num(index));
-            w.member("Limit", std::string_view(date_text(limit)));
-            w.end_object();
-        }
-        w.end_array();
-        c.put_list("post_index", w.out());
-    }
-    {
-        JsonWriter w;
-        w.begin_array();
-        for (const auto& [k, u] : r.Unit_dat)
-            if (u) unit(w, u);
-        w.end_array();
-        c.put_list("Unit_dat", w.out());
-    }
+    c.put_list("Unit_dat", array(Unit_dat_to_OUTPUT(r.Unit_dat), unit));
     rows(c, "Wall_X_dat_", r.Wall_X_dat, wall);
     rows(c, "Wall_Y_dat_", r.Wall_Y_dat, wall);
-    rows(c, "Furniture_dat_", r.Furniture_dat, furniture);
+    {
+        const auto furniture_rows = Furniture_dat_to_OUTPUT(r.Furniture_dat);
+        for (std::size_t i = 0; i < furniture_rows.size(); ++i)
+            c.put_list("Furniture_dat_" + std::to_string(i), array(furniture_rows[i], furniture));
+    }
     c.put_int("GAME_version", r.GAME_version);
     c.put_list("New_flag", bools(r.New_flag));
     c.put_list("Screen_Rotaion_flag", bools(r.Screen_Rotaion_flag));
     c.put_int("Battle_Speed", r.Battle_Speed);
-    {
-        JsonWriter w;
-        w.begin_array();
-        for (const auto& [k, v] : r.Limit_Item_num) w.value(num(v));
-        w.end_array();
-        c.put_list("Limit_Item_num", w.out());
-    }
-    c.put_list("stage_dat", array(r.stage_dat, [](JsonWriter& w, const StagePtr& s) {
-                   if (s) stage(w, s);
-               }));
+    c.put_list("Limit_Item_num", ints(Limit_Item_dat_to_OUTPUT(r.Limit_Item_num)));
+    c.put_list("stage_dat", array(Stage_dat_to_OUTPUT(r.stage_dat), stage));
     c.put_list("Worker_Cheam_list", array(r.Worker_Cheam_list, [](JsonWriter& w, const WorkerSavePtr& s) {
                    if (s) worker_save(w, s);
                }));
@@ -267,11 +385,7 @@ void fill(record::SaveContainer& c, const PLAYER_DAT_0_2_50_T& r) {
     c.put_bool("cafe_lvup_flag", r.cafe_lvup_flag);
     c.put_int("plate_now", r.plate_now);
     c.put_int("Popular_now_val", r.Popular_now_val);
-    auto missions = [](const std::vector<MissionPtr>& list) {
-        return array(list, [](JsonWriter& w, const MissionPtr& m) {
-            if (m) mission(w, m);
-        });
-    };
+    auto missions = [](const std::vector<MissionPtr>& list) { return array(Mission_dat_to_OUTPUT(list), mission); };
     c.put_list("Daily_mission_save_dat", missions(r.Daily_mission_save_dat));
     c.put_list("Weekly_mission_save_dat", missions(r.Weekly_mission_save_dat));
     c.put_list("Normal_mission_save_dat", missions(r.Normal_mission_save_dat));
@@ -346,18 +460,13 @@ void fill(record::SaveContainer& c, const PLAYER_DAT_0_2_50_T& r) {
     c.put_bool("BATTLE_flag", r.BATTLE_flag);
     c.put_text("BATTLE_path", r.BATTLE_path);
     c.put_int("BATTLE_diff", num(r.BATTLE_diff));
-    {
-        JsonWriter w;
-        w.begin_array();
-        for (const auto& [name, cnt] : r.Stage_chalenge_num) {
-            w.begin_object();
-            w.member("name", std::string_view(name));
-            w.member("cnt", num(cnt));
-            w.end_object();
-        }
-        w.end_array();
-        c.put_list("Stage_chalenge_num", w.out());
-    }
+    c.put_list("Stage_chalenge_num", array(Stage_Challenge_dat_to_OUTPUT(r.Stage_chalenge_num),
+                                           [](JsonWriter& w, const STAGE_CHALLENGE_T_OUTPUT& e) {
+                                               w.begin_object();
+                                               w.member("name", std::string_view(e.name));
+                                               w.member("cnt", num(e.cnt));
+                                               w.end_object();
+                                           }));
 }
 
 }  // namespace

@@ -21,7 +21,29 @@ void copy_levels(const Level& older, Level& newer) {
     newer = older;
 }
 
-RecordPtr step_0_2_41_to_0_2_50(PLAYER_DAT_0_2_40_T& old) {
+void Copy_PLAYER_DAT_T(const PLAYER_DAT_T& older, PLAYER_DAT_T& newer) {
+    copy_levels(older, newer);
+}
+void Copy_PLAYER_DAT_0_2_05_T(const PLAYER_DAT_0_2_05_T& older, PLAYER_DAT_0_2_05_T& newer) {
+    copy_levels(older, newer);
+}
+void Copy_PLAYER_DAT_0_2_10_T(const PLAYER_DAT_0_2_10_T& older, PLAYER_DAT_0_2_10_T& newer) {
+    copy_levels(older, newer);
+}
+void Copy_PLAYER_DAT_0_2_12_T(const PLAYER_DAT_0_2_12_T& older, PLAYER_DAT_0_2_12_T& newer) {
+    copy_levels(older, newer);
+}
+void Copy_PLAYER_DAT_0_2_15_T(const PLAYER_DAT_0_2_15_T& older, PLAYER_DAT_0_2_15_T& newer) {
+    copy_levels(older, newer);
+}
+void Copy_PLAYER_DAT_0_2_30_T(const PLAYER_DAT_0_2_30_T& older, PLAYER_DAT_0_2_30_T& newer) {
+    copy_levels(older, newer);
+}
+void Copy_PLAYER_DAT_0_2_40_T(const PLAYER_DAT_0_2_40_T& older, PLAYER_DAT_0_2_40_T& newer) {
+    copy_levels(older, newer);
+}
+
+RecordPtr Update_PLAYER_0_2_41_to_0_2_50(PLAYER_DAT_0_2_40_T& old) {
     auto rec = std::make_shared<PLAYER_DAT_0_2_50_T>();
     for (const auto& p : old.PLAYER_DAT_T::post_dat) {
         if (!p) continue;
@@ -42,11 +64,11 @@ RecordPtr step_0_2_41_to_0_2_50(PLAYER_DAT_0_2_40_T& old) {
         post->text = p->text;
         rec->post_dat.push_back(post);
     }
-    copy_levels<PLAYER_DAT_0_2_40_T>(old, *rec);
+    Copy_PLAYER_DAT_0_2_40_T(old, *rec);
     return rec;
 }
 
-RecordPtr step_0_2_40_to_0_2_41(PLAYER_DAT_0_2_40_T& rec) {
+RecordPtr Update_PLAYER_0_2_40_to_0_2_41(PLAYER_DAT_0_2_40_T& rec) {
     auto it = rec.PLAYER_DAT_0_2_40_T::Unit_dat.find(static_cast<std::int32_t>(CHAR_DATA_battle::UNIT_KND::REI_KUN));
     if (it != rec.PLAYER_DAT_0_2_40_T::Unit_dat.end() && it->second) {
         using F = GAME_define::SPELL_FRAME;
@@ -62,10 +84,10 @@ RecordPtr step_0_2_40_to_0_2_41(PLAYER_DAT_0_2_40_T& rec) {
             s->second->LV = 0;
         }
     }
-    return step_0_2_41_to_0_2_50(rec);
+    return Update_PLAYER_0_2_41_to_0_2_50(rec);
 }
 
-RecordPtr step_0_2_30_to_0_2_40(PLAYER_DAT_0_2_30_T& old) {
+RecordPtr Update_PLAYER_0_2_30_to_0_2_40(PLAYER_DAT_0_2_30_T& old) {
     auto rec = std::make_shared<PLAYER_DAT_0_2_40_T>();
     for (const auto& [key, u] : old.PLAYER_DAT_T::Unit_dat) {
         auto target = rec->PLAYER_DAT_0_2_40_T::Unit_dat.find(key);
@@ -101,13 +123,13 @@ RecordPtr step_0_2_30_to_0_2_40(PLAYER_DAT_0_2_30_T& old) {
         n.TIER(u->TIER());
         n.DISC_NUM(u->DISC_NUM());
     }
-    copy_levels<PLAYER_DAT_0_2_30_T>(old, *rec);
+    Copy_PLAYER_DAT_0_2_30_T(old, *rec);
     for (auto& s : rec->stage_dat)
         if (s) s->talk_skip_flag = false;
-    return step_0_2_40_to_0_2_41(*rec);
+    return Update_PLAYER_0_2_40_to_0_2_41(*rec);
 }
 
-RecordPtr step_0_2_15_to_0_2_30(PLAYER_DAT_0_2_15_T& old) {
+RecordPtr Update_PLAYER_0_2_15_to_0_2_30(PLAYER_DAT_0_2_15_T& old) {
     auto rec = std::make_shared<PLAYER_DAT_0_2_30_T>();
     rec->PLAYER_DAT_0_2_30_T::Furniture_dat.clear();
     for (auto& row : old.PLAYER_DAT_0_2_10_T::Furniture_dat) {
@@ -143,25 +165,25 @@ RecordPtr step_0_2_15_to_0_2_30(PLAYER_DAT_0_2_15_T& old) {
     };
     walls(old.PLAYER_DAT_0_2_10_T::Wall_X_dat, rec->PLAYER_DAT_0_2_30_T::Wall_X_dat);
     walls(old.PLAYER_DAT_0_2_10_T::Wall_Y_dat, rec->PLAYER_DAT_0_2_30_T::Wall_Y_dat);
-    copy_levels<PLAYER_DAT_0_2_15_T>(old, *rec);
-    return step_0_2_30_to_0_2_40(*rec);
+    Copy_PLAYER_DAT_0_2_15_T(old, *rec);
+    return Update_PLAYER_0_2_30_to_0_2_40(*rec);
 }
 
-RecordPtr step_0_2_12_to_0_2_15(PLAYER_DAT_0_2_12_T& old) {
+RecordPtr Update_PLAYER_0_2_12_to_0_2_15(PLAYER_DAT_0_2_12_T& old) {
     auto rec = std::make_shared<PLAYER_DAT_0_2_15_T>();
-    copy_levels<PLAYER_DAT_0_2_12_T>(old, *rec);
-    return step_0_2_15_to_0_2_30(*rec);
+    Copy_PLAYER_DAT_0_2_12_T(old, *rec);
+    return Update_PLAYER_0_2_15_to_0_2_30(*rec);
 }
 
-RecordPtr step_0_2_10_to_0_2_12(PLAYER_DAT_0_2_10_T& old) {
+RecordPtr Update_PLAYER_0_2_10_to_0_2_12(PLAYER_DAT_0_2_10_T& old) {
     auto rec = std::make_shared<PLAYER_DAT_0_2_12_T>();
-    copy_levels<PLAYER_DAT_0_2_10_T>(old, *rec);
-    return step_0_2_12_to_0_2_15(*rec);
+    Copy_PLAYER_DAT_0_2_10_T(old, *rec);
+    return Update_PLAYER_0_2_12_to_0_2_15(*rec);
 }
 
-RecordPtr step_0_2_05_to_0_2_10(PLAYER_DAT_0_2_05_T& old) {
+RecordPtr Update_PLAYER_0_2_05_to_0_2_10(PLAYER_DAT_0_2_05_T& old) {
     auto rec = std::make_shared<PLAYER_DAT_0_2_10_T>();
-    copy_levels<PLAYER_DAT_0_2_05_T>(old, *rec);
+    Copy_PLAYER_DAT_0_2_05_T(old, *rec);
     STAGE_DAT::LOAD_STAGE_DAT();
     const auto& legacy = STAGE_DAT::stage_save_dat;
     for (std::size_t i = 0; i < legacy.size() && i < rec->stage_dat.size(); ++i) {
@@ -190,27 +212,27 @@ RecordPtr step_0_2_05_to_0_2_10(PLAYER_DAT_0_2_05_T& old) {
     rec->Floor_dat = LAYOUT_DAT->Floor_dat;
     rec->PLAYER_DAT_0_2_10_T::Wall_X_dat = LAYOUT_DAT->Wall_X_dat;
     rec->PLAYER_DAT_0_2_10_T::Wall_Y_dat = LAYOUT_DAT->Wall_Y_dat;
-    return step_0_2_10_to_0_2_12(*rec);
+    return Update_PLAYER_0_2_10_to_0_2_12(*rec);
 }
 
-RecordPtr step_0_2_0_to_0_2_05(PLAYER_DAT_T& old) {
+RecordPtr Update_PLAYER_0_2_0_to_0_2_05(PLAYER_DAT_T& old) {
     auto rec = std::make_shared<PLAYER_DAT_0_2_05_T>();
-    copy_levels<PLAYER_DAT_T>(old, *rec);
-    return step_0_2_05_to_0_2_10(*rec);
+    Copy_PLAYER_DAT_T(old, *rec);
+    return Update_PLAYER_0_2_05_to_0_2_10(*rec);
 }
 
 }  // namespace
 
 RecordPtr Upgrade_PLAYER(std::shared_ptr<PLAYER_DAT_T> rec, std::int32_t version) {
     switch (version) {
-        case 2000: return step_0_2_0_to_0_2_05(*rec);
-        case 2005: return step_0_2_05_to_0_2_10(dynamic_cast<PLAYER_DAT_0_2_05_T&>(*rec));
-        case 2010: return step_0_2_10_to_0_2_12(dynamic_cast<PLAYER_DAT_0_2_10_T&>(*rec));
-        case 2012: return step_0_2_12_to_0_2_15(dynamic_cast<PLAYER_DAT_0_2_12_T&>(*rec));
-        case 2025: return step_0_2_15_to_0_2_30(dynamic_cast<PLAYER_DAT_0_2_15_T&>(*rec));
-        case 2030: return step_0_2_30_to_0_2_40(dynamic_cast<PLAYER_DAT_0_2_30_T&>(*rec));
-        case 2040: return step_0_2_40_to_0_2_41(dynamic_cast<PLAYER_DAT_0_2_40_T&>(*rec));
-        case 2041: return step_0_2_41_to_0_2_50(dynamic_cast<PLAYER_DAT_0_2_40_T&>(*rec));
+        case 2000: return Update_PLAYER_0_2_0_to_0_2_05(*rec);
+        case 2005: return Update_PLAYER_0_2_05_to_0_2_10(dynamic_cast<PLAYER_DAT_0_2_05_T&>(*rec));
+        case 2010: return Update_PLAYER_0_2_10_to_0_2_12(dynamic_cast<PLAYER_DAT_0_2_10_T&>(*rec));
+        case 2012: return Update_PLAYER_0_2_12_to_0_2_15(dynamic_cast<PLAYER_DAT_0_2_12_T&>(*rec));
+        case 2025: return Update_PLAYER_0_2_15_to_0_2_30(dynamic_cast<PLAYER_DAT_0_2_15_T&>(*rec));
+        case 2030: return Update_PLAYER_0_2_30_to_0_2_40(dynamic_cast<PLAYER_DAT_0_2_30_T&>(*rec));
+        case 2040: return Update_PLAYER_0_2_40_to_0_2_41(dynamic_cast<PLAYER_DAT_0_2_40_T&>(*rec));
+        case 2041: return Update_PLAYER_0_2_41_to_0_2_50(dynamic_cast<PLAYER_DAT_0_2_40_T&>(*rec));
         default: return nullptr;
     }
 }

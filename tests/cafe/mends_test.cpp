@@ -53,12 +53,12 @@ TEST_F(CafeSim, ASaveWithoutACafeKeepsTheStoredTeamAndLayout) {
     auto& e = *SAVE_DAT_scr::WORKER_CHEAM_LIST().at(0);
     e.state = WS::KITCHEN_COOKING;
     e.target_XY = {6, 4};
-    SceneChanger::Load_failed_flag = true;
+    GameManager_CAFE::Load_failed_flag = [] { return true; };
     open_cafe();
+    GameManager_CAFE::Load_failed_flag = nullptr;
     EXPECT_FALSE(GameManager_CAFE::cafe_built());
     frames(10);
     GameManager_CAFE::Save_CAFE();
-    SceneChanger::Load_failed_flag = false;
     EXPECT_EQ(e.state, WS::KITCHEN_COOKING);
     EXPECT_EQ(SAVE_DAT_scr::get_Layout_Furniture(6, 4)->knd, FK::NORMAL_KITCHEN);
 }
@@ -162,4 +162,25 @@ TEST_F(CafeSim, LeavingTheSceneEmptiesEveryStaticThatHeldItsObjects) {
     EXPECT_TRUE(Furniture_base::Furniture_dat.empty());
     EXPECT_TRUE(Customer_base::Customer_dat.empty());
     EXPECT_FALSE(GameManager_CAFE::cafe_built());
+}
+
+// A scene is built before the one it replaces ends: the café built in the background must survive the end of the
+// café (or any scene) that was showing, and then run.
+TEST_F(CafeSim, ACafeBuiltBeforeTheOldOneEndsKeepsItsGridsAndRuns) {
+    open_cafe();
+    auto load = engine::World::get().load_scene_async("cafe");
+    ASSERT_TRUE(GameManager_CAFE::cafe_built());
+    frames(2);  // the old café ends, the new one wakes and starts
+    ASSERT_TRUE(load->done());
+    EXPECT_TRUE(GameManager_CAFE::cafe_built());
+    EXPECT_EQ(Furniture_base::Furniture_dat.size(), 35u);
+    ASSERT_EQ(Worker_base::Worker_dat.size(), 1u);
+    EXPECT_EQ(Customer_base::Customer_dat.size(), 25u);
+    EXPECT_TRUE(run_until(
+        [] {
+            for (const Customer_scr* c : Customer_base::Customer_dat)
+                if (c->object().active_self()) return true;
+            return false;
+        },
+        60));
 }

@@ -5,6 +5,7 @@
 #include "base/text_format.h"
 #include "cafe/furniture/furniture.h"
 #include "cafe/grid/path_finding.h"
+#include "cafe/sim/cafe_eff.h"
 #include "catalog/items/item_catalog.h"
 #include "engine/scene/time.h"
 #include "record/store.h"
@@ -56,11 +57,16 @@ void Reset_ALL_Access_flag() {
             if (!ok) {
                 f->Enter_Acccess_eff(true);
                 f->Target_Table->Enter_Acccess_eff(true);
+                Cafe_EFF::Enter_Eff(Cafe_EFF::EFF_KND::SET_UP_00, f->Base_XYZ, {}, Cafe_EFF::RED);
+                Cafe_EFF::Enter_Eff(Cafe_EFF::EFF_KND::SET_UP_00, f->Target_Table->Base_XYZ, {}, Cafe_EFF::RED);
             }
         } else if (g == G::KITCHEN || g == G::SINK || g == G::CATERING) {
             const bool ok = Destination_AI::Out_Best_Course(f->Grid_XY, door, false).has_value();
             f->access_flag = ok;
-            if (!ok) f->Enter_Acccess_eff(true);
+            if (!ok) {
+                f->Enter_Acccess_eff(true);
+                Cafe_EFF::Enter_Eff(Cafe_EFF::EFF_KND::SET_UP_00, f->Base_XYZ, {}, Cafe_EFF::RED);
+            }
             if (ok && g == G::SINK) sink = true;
             if (ok && g == G::CATERING) catering = true;
         }
@@ -197,8 +203,16 @@ void Reset_ALL_WallFurniture_CanSet_Flag() {
 }  // namespace Wall_base
 
 namespace OBJ_base {
+namespace {
+engine::Ref<engine::Object> grids_owner;
+}  // namespace
+
+bool owns_grids(const engine::Object* owner) {
+    return owner && grids_owner && grids_owner.get() == owner;
+}
 
 void build_grids(engine::Object& owner) {
+    grids_owner = engine::Ref<engine::Object>(&owner);
     cafe::GridSize s{SAVE_DAT_scr::CAFE_SIZE_X(), SAVE_DAT_scr::CAFE_SIZE_Y(), SAVE_DAT_scr::CAFE_SIZE_Z()};
     cafe::grid_size(s);
     Floor_base::Floor_dat.clear();
@@ -240,7 +254,9 @@ void build_grids(engine::Object& owner) {
     GameManager_CAFE::cafe_built(true);
 }
 
-void drop_grids() {
+void drop_grids(const engine::Object* owner) {
+    if (owner && !owns_grids(owner)) return;
+    grids_owner.reset();
     Floor_base::Floor_dat.clear();
     Furniture_base::Furniture_dat.clear();
     Wall_base::Wall_dat_X.clear();

@@ -107,8 +107,11 @@ namespace OBJ_base {
 
 // Builds the three grids under `owner` at the record's current size.
 void build_grids(engine::Object& owner);
-// Forgets every grid (the scene is ending).
-void drop_grids();
+// Forgets every grid. A scene that ends passes its own grid owner, so that it never drops the grids a café scene
+// built after it (a scene is built before the one it replaces ends); null forgets them whatever built them.
+void drop_grids(const engine::Object* owner = nullptr);
+// Whether the standing grids were built under this object.
+bool owns_grids(const engine::Object* owner);
 void Load_Layout_SaveData();
 void Save_Layout_SaveData();
 

@@ -20,7 +20,7 @@ inline std::function<void()> Set_Login_window_hook;
 inline std::function<void()> Open_LVup_window_hook;
 inline std::function<void(const std::string&)> Auto_Sales_window_hook;
 inline std::function<void()> Reset_SelectMode_hook;  // the two toggles repaint their frames
-// Answers whether the scene load failed (the café then builds nothing); the scene changer's own flag counts too.
+// Answers, while the scene is built, whether its assets failed to load (the café then builds nothing).
 inline std::function<bool()> Load_failed_flag;
 
 inline std::string Auto_Sales_text;

@@ -42,7 +42,9 @@ void reset() {
 }  // namespace sorting_layers
 
 void register_game_sorting_layers() {
-    for (const char* name : {"Default", "OBJECT", "UNIT", "UI", "UI_UNIT", "UI_FRONT", "SIDE_MENU", "STATUS_WINDOW"})
+    // The café's world goes street, floor, wall, then furniture and people ("OBJECT"), then what floats over them.
+    for (const char* name : {"Default", "CAFE_STREET", "CAFE_FLOOR", "CAFE_WALL", "OBJECT", "CAFE_BALLOON", "CAFE_BAR",
+                             "CAFE_FLASH", "UNIT", "UI", "UI_UNIT", "UI_FRONT", "SIDE_MENU", "STATUS_WINDOW"})
         sorting_layers::add(name);
 }
 

@@ -1,0 +1,95 @@
+// The view components the painter puts on simulation objects, and the small helpers they share.
+#pragma once
+#include <string>
+
+#include "catalog/items/dish_kinds.h"
+#include "catalog/items/floor_wall_kinds.h"
+#include "catalog/items/furniture_kinds.h"
+#include "catalog/units/worker_kinds.h"
+#include "engine/animation/model.h"
+#include "engine/world/sprite_renderer.h"
+#include "engine/world/world_marks.h"
+#include "engine/world/world_shape.h"
+#include "shell/load_asset.h"
+
+class Floor_scr;
+class Wall_scr;
+class Furniture_scr;
+class Customer_scr;
+class Worker_scr;
+
+namespace cafe::ui_scene {
+
+// A picture child of `parent` on a layer.
+engine::SpriteRenderer& sprite_child(engine::Object& parent, const std::string& name, const std::string& layer);
+
+class Floor_view : public engine::Component {
+public:
+    void awake() override;
+    void update() override;
+
+private:
+    Floor_scr* floor_ = nullptr;
+    engine::Ref<engine::SpriteRenderer> img_, arrow_;
+    engine::Ref<engine::WorldShape> shape_;
+    ITEM_DATA::FLOOR_KND shown_ = ITEM_DATA::FLOOR_KND::None;
+    bool first_ = true;
+};
+
+class Wall_view : public engine::Component {
+public:
+    void awake() override;
+    void update() override;
+
+private:
+    Wall_scr* wall_ = nullptr;
+    engine::Ref<engine::SpriteRenderer> img_, furniture_, decoration_, seal_;
+    engine::Ref<engine::WorldShape> shape_;
+    ITEM_DATA::WALL_KND shown_ = ITEM_DATA::WALL_KND::None;
+    ITEM_DATA::FURNITURE_KND shown_furniture_ = ITEM_DATA::FURNITURE_KND::None;
+    ITEM_DATA::FURNITURE_KND shown_decoration_ = ITEM_DATA::FURNITURE_KND::None;
+    bool first_ = true;
+};
+
+class Furniture_view : public engine::Component {
+public:
+    void awake() override;
+    void update() override;
+
+private:
+    void pictures();
+    void extras();
+    Furniture_scr* slot_ = nullptr;
+    engine::Ref<engine::SpriteRenderer> img_, front_, decoration_, dish_, balloon_, warning_, arrow_;
+    engine::Ref<engine::WorldBar> bar_;
+    engine::Ref<engine::WorldText> eff_;
+    // What the pictures show now: kind, frame, behind, decoration, dish.
+    ITEM_DATA::FURNITURE_KND knd_ = ITEM_DATA::FURNITURE_KND::None;
+    int frame_ = -1;
+    bool behind_ = false;
+    ITEM_DATA::FURNITURE_KND deco_ = ITEM_DATA::FURNITURE_KND::None;
+    DISH_DATA::DISH_KND dish_knd_ = DISH_DATA::DISH_KND::None;
+    std::string balloon_name_;
+};
+
+// A character's model, built once its kind's template and controller have arrived.
+class Character_view : public engine::Component {
+public:
+    void awake() override;
+    void update() override;
+
+private:
+    bool build_model();
+    Customer_scr* customer_ = nullptr;
+    Worker_scr* worker_ = nullptr;
+    CHAR_DATA_cafe::WORKER_KND knd_ = CHAR_DATA_cafe::WORKER_KND::None;
+    engine::Ref<engine::Object> anim_;
+    engine::Ref<engine::animation::Model> model_;
+    engine::Ref<engine::SpriteRenderer> dish_;
+    engine::Ref<engine::WorldShape> shape_;
+    DISH_DATA::DISH_KND dish_knd_ = DISH_DATA::DISH_KND::None;
+    bool seated_legs_ = false;
+    bool requested_ = false;
+};
+
+}  // namespace cafe::ui_scene

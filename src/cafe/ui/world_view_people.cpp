@@ -1,0 +1,147 @@
+// Views of customers and staff: the kind's model (built once its template has arrived; one parsed model per kind),
+// its motion, view, speed, mirroring and drawing order; the seated legs; the carried dish; a staff member's tap
+// area.
+#include <map>
+
+#include "base/log.h"
+#include "cafe/customers/customer.h"
+#include "cafe/staff/worker.h"
+#include "cafe/ui/world_view_parts.h"
+#include "shell/app_package.h"
+#include "shell/asset_lists.h"
+
+namespace cafe::ui_scene {
+
+namespace {
+
+struct Parsed {
+    engine::animation::ModelAssetPtr model;
+    engine::animation::ControllerPtr controller;
+};
+
+// Parsed models by kind, for the process. Never destroyed: its pictures belong to the textures, which go first at
+// exit.
+std::map<CHAR_DATA_cafe::WORKER_KND, Parsed>& parsed() {
+    static auto* m = new std::map<CHAR_DATA_cafe::WORKER_KND, Parsed>;
+    return *m;
+}
+
+// Loads still running per kind.
+std::map<CHAR_DATA_cafe::WORKER_KND, std::vector<engine::assets::RequestPtr>>& loads() {
+    static std::map<CHAR_DATA_cafe::WORKER_KND, std::vector<engine::assets::RequestPtr>> m;
+    return m;
+}
+
+const char* const FRONT_LEGS[] = {"B_R_leg_01", "B_L_leg_01"};
+const char* const REAR_LEGS[] = {"B_R_leg_02",    "B_R_leg_03",    "B_L_leg_02",    "B_L_leg_03",
+                                 "B_R_leg_02_00", "B_R_leg_03_00", "B_L_leg_02_00", "B_L_leg_03_00",
+                                 "B_R_leg_02_01", "B_R_leg_03_01", "B_L_leg_02_01", "B_L_leg_03_01",
+                                 "B_R_leg_02_02", "B_R_leg_03_02", "B_L_leg_02_02", "B_L_leg_03_02"};
+
+engine::animation::PartState* leg(engine::animation::Model& m, const char* name) {
+    if (auto* p = m.part(std::string("Drawables/") + name)) return p;
+    return m.part(name);
+}
+
+}  // namespace
+
+void Character_view::awake() {
+    customer_ = object().get<Customer_scr>();
+    worker_ = object().get<Worker_scr>();
+    knd_ = customer_ ? customer_->Char_knd : worker_ ? worker_->Char_knd : CHAR_DATA_cafe::WORKER_KND::None;
+    if (worker_) {
+        auto& dish = sprite_child(object(), "Have_dish", "OBJECT");
+        dish.visible = false;
+        dish.object().scale = {0.78f, 0.78f, 1.0f};
+        dish_ = engine::Ref<engine::SpriteRenderer>(&dish);
+        auto& shape = object().add<engine::WorldShape>();
+        shape.kind = engine::WorldShape::Kind::Circle;
+        shape.size = {2.4f, 2.4f};
+        shape.sorting_from_sprite = false;
+        shape.sorting.sorting_layer = "OBJECT";
+        Worker_scr* w = worker_;
+        shape.on_click = [w] {
+            if (w && w->tap_enabled) w->Touch_Calc();
+        };
+        shape_ = engine::Ref<engine::WorldShape>(&shape);
+    }
+}
+
+bool Character_view::build_model() {
+    if (knd_ == CHAR_DATA_cafe::WORKER_KND::None || !shell::package::textures()) return false;
+    auto& cache = parsed();
+    auto it = cache.find(knd_);
+    if (it == cache.end()) {
+        auto& pending = loads();
+        if (!requested_) {
+            requested_ = true;
+            if (!pending.contains(knd_)) {
+                auto handles = Load_Asset::Load_Cafe_Worker(knd_);
+                if (!handles) return false;
+                pending[knd_] = std::move(*handles);
+            }
+        }
+        const auto p = pending.find(knd_);
+        if (p != pending.end()) {
+            for (const auto& r : p->second)
+                if (!r->done()) return false;
+            pending.erase(p);
+        }
+        auto templ = Load_Asset::Get_Worker_obj(knd_);
+        auto anim = Load_Asset::Get_Worker_anim(knd_);
+        if (!templ || !anim || !templ->bytes || !anim->bytes) return false;
+        Parsed out;
+        try {
+            out.model = engine::animation::load_model(*templ->bytes, *shell::package::textures());
+            out.controller = engine::animation::load_controller(*anim->bytes);
+        } catch (const std::exception& e) {
+            base::log::errorf("café model cannot be read: {}", e.what());
+        }
+        it = cache.emplace(knd_, std::move(out)).first;
+    }
+    if (!it->second.model) return false;
+    auto& obj = object().add_child("Anim");
+    auto& m = obj.add<engine::animation::Model>(it->second.model, it->second.controller);
+    m.sorting_layer("OBJECT");
+    anim_ = engine::Ref<engine::Object>(&obj);
+    model_ = engine::Ref<engine::animation::Model>(&m);
+    return true;
+}
+
+void Character_view::update() {
+    if (!customer_ && !worker_) return;
+    if (!model_ && !build_model()) return;
+    const float size = customer_ ? customer_->CHAR_SIZE : worker_->CHAR_SIZE;
+    const bool mirrored = customer_ ? customer_->model_mirrored : worker_->model_mirrored;
+    anim_->scale = {mirrored ? -size : size, size, size};
+    auto& m = *model_;
+    m.set_float("para_X", static_cast<float>(customer_ ? customer_->anim_knd : worker_->anim_knd));
+    m.set_float("para_Y", customer_ ? customer_->para_Y : worker_->para_Y);
+    m.speed(customer_ ? customer_->anim_speed : worker_->anim_speed);
+    const std::int32_t order = customer_ ? customer_->sort_order : worker_->sort_order;
+    m.sorting_order(order);
+    if (customer_ && customer_->leg_order_seated != seated_legs_) {
+        seated_legs_ = customer_->leg_order_seated;
+        for (const char* n : FRONT_LEGS)
+            if (auto* p = leg(m, n)) p->order = seated_legs_ ? std::optional<int>(0) : std::nullopt;
+        for (const char* n : REAR_LEGS)
+            if (auto* p = leg(m, n)) p->order = seated_legs_ ? std::optional<int>(-100) : std::nullopt;
+    }
+    if (worker_) {
+        m.color(worker_->tinted ? engine::render::Color{0.0f, 0.0f, 0.0f, 0.25f} : engine::render::WHITE);
+        shape_->enabled(worker_->tap_enabled);
+        shape_->sorting.order = order;
+        const bool carrying = worker_->Have_dish != DISH_DATA::DISH_KND::None;
+        if (dish_knd_ != worker_->Have_dish) {
+            dish_knd_ = worker_->Have_dish;
+            dish_->picture = carrying ? Load_Asset::Get_Dish_img(dish_knd_) : nullptr;
+        }
+        dish_->visible = carrying;
+        if (carrying) {
+            dish_->object().position = {worker_->have_point.x, worker_->have_point.y, 0.0f};
+            dish_->order(worker_->have_sort_order);
+        }
+    }
+}
+
+}  // namespace cafe::ui_scene

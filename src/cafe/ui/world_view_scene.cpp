@@ -1,0 +1,215 @@
+// The scene around the café's objects: the camera and its pan and zoom, the painter that puts a view on every
+// simulation object, the street, the door, the trees, the entrance marker and the selection marker.
+#include <cmath>
+
+#include "base/text_format.h"
+
+#include "cafe/customers/customer.h"
+#include "cafe/furniture/furniture.h"
+#include "cafe/grid/cafe_grid.h"
+#include "cafe/sim/cafe_eff.h"
+#include "cafe/sim/manager.h"
+#include "cafe/staff/worker.h"
+#include "cafe/ui/world_view_parts.h"
+#include "cafe/ui/world_views.h"
+#include "engine/scene/time.h"
+#include "engine/widgets/canvas.h"
+#include "record/common/my_touch.h"
+#include "shell/liner.h"
+
+namespace Camera_control_2D {
+
+engine::Ref<Camera>& current() {
+    static engine::Ref<Camera> cam;
+    return cam;
+}
+
+void Camera::awake() {
+    current() = engine::Ref<Camera>(this);
+    mover_ = object().get<Liner_01>();
+    if (mover_) mover_->move_XYZ = mover_->startPosition = mover_->endPosition = object().position;
+}
+
+void Camera::start() {
+    // The whole new café in view with the walk from the street to the door below it.
+    Set_Camera_Position({2.56f, 8.0f, -20.0f});
+    if (auto* c = object().get<engine::OrthoCameraComponent>()) c->size = 16.0f;
+}
+
+void Camera::update() {
+    if (mover_) object().position = mover_->move_XYZ;
+}
+
+float Camera::size() const {
+    const auto* c = object().get<engine::OrthoCameraComponent>();
+    return c ? c->size : ZOOM_MIN;
+}
+
+void Camera::Set_Camera_Position(glm::vec3 pos) {
+    pos.x = std::clamp(pos.x, X_MIN, X_MAX);
+    pos.y = std::clamp(pos.y, Y_MIN, Y_MAX);
+    if (mover_) mover_->Set_Move_pos(pos.x, pos.y, pos.z, 0.0f);
+    object().position = pos;
+}
+
+void Camera::Set_Camera_Zoom(float change) {
+    auto* c = object().get<engine::OrthoCameraComponent>();
+    if (!c) return;
+    c->size = std::clamp(c->size + change, ZOOM_MIN, ZOOM_MAX);
+}
+
+}  // namespace Camera_control_2D
+
+namespace Touch_control_cafe {
+
+void Reset_Drag() {
+    if (GameManager_CAFE::Cafe_state() == GameManager_CAFE::CAFE_STATE::LAYOUT) scroll_knd = SCROLL_KND::MAIN_CAFE;
+}
+
+void Touch::update() {
+    using P = MyTouches::MyTouchPhase;
+    using S = GameManager_CAFE::CAFE_STATE;
+    const P phase = MyTouches::MyTouch::GetPhase();
+    if (phase == P::Ended) Reset_Drag();
+    auto& cam = Camera_control_2D::current();
+    if (!cam) return;
+    const glm::vec3 delta = MyTouches::MyTouch::GetDeltaPosition();
+    const glm::vec3 p = cam->object().position;
+    const S state = GameManager_CAFE::Cafe_state();
+    if (state == S::LAYOUT && scroll_knd == SCROLL_KND::LAYOUT_MANU) {
+        if (Set_List_X_hook) Set_List_X_hook(delta.x);
+        return;
+    }
+    if (state != S::MAIN && state != S::LAYOUT) return;
+    const float size = cam->size();
+    switch (phase) {
+        case P::Moved:
+            cam->Set_Camera_Position({p.x - delta.x / (500.0f - size * 10.0f) * 10.0f,
+                                      p.y - delta.y / (500.0f - size * 10.0f) * 10.0f, p.z});
+            break;
+        case P::Pinch_In: cam->Set_Camera_Zoom(1.0f); break;
+        case P::Pinch_Out: cam->Set_Camera_Zoom(-1.0f); break;
+        default: break;
+    }
+}
+
+}  // namespace Touch_control_cafe
+
+namespace cafe::ui_scene {
+
+namespace {
+
+// Puts a view on every simulation object that lacks one, and keeps the markers and the door.
+class World_painter : public engine::Component {
+public:
+    engine::Ref<engine::SpriteRenderer> door;
+    engine::Ref<engine::SpriteRenderer> entrance;
+    engine::Ref<engine::SpriteRenderer> select;
+    engine::Ref<GameManager_CAFE::Manager> manager;
+    float select_cnt = 0.0f;
+    float select_angle = 0.0f;
+
+    void update() override {
+        attach_all();
+        if (manager) {
+            if (door) door->color = engine::render::WHITE.with_alpha(manager->door_alpha);
+            if (entrance) entrance->visible = manager->entrance_marker_shown;
+        }
+        if (!select) return;
+        Worker_scr* w = Worker_base::Out_Sel_Worker();
+        select->visible = w != nullptr;
+        if (!w) return;
+        select_cnt += engine::time::delta();
+        select_angle += 4.0f;
+        if (select_angle >= 360.0f) select_angle -= 360.0f;
+        select->object().position =
+            w->Move_XYZ + glm::vec3{0.0f, 0.1f * std::sin(2.0f * 3.14159265f * select_cnt), 0.0f};
+        select->object().scale.x = std::cos(select_angle * 3.14159265f / 180.0f);
+    }
+
+private:
+    template <class View, class Sim>
+    static void attach(const std::vector<Sim*>& list, std::size_t& done) {
+        if (list.size() == done) return;
+        for (Sim* s : list)
+            if (s && !s->object().template get<View>()) s->object().template add<View>();
+        done = list.size();
+    }
+    void attach_all() {
+        attach<Floor_view>(Floor_base::Floor_dat, floors_);
+        attach<Furniture_view>(Furniture_base::Furniture_dat, furniture_);
+        attach<Wall_view>(Wall_base::Wall_dat_X, walls_x_);
+        attach<Wall_view>(Wall_base::Wall_dat_Y, walls_y_);
+        attach<Character_view>(Worker_base::Worker_dat, workers_);
+        attach<Character_view>(Customer_base::Customer_dat, customers_);
+    }
+    std::size_t floors_ = 0, furniture_ = 0, walls_x_ = 0, walls_y_ = 0, workers_ = 0, customers_ = 0;
+};
+
+void street(engine::Object& root) {
+    auto& street = root.add_child("Street");
+    auto tile = Load_Asset::Get_Asset_Sprite("Img/Cafe/Scene/Street.png");
+    auto put = [&](int x, int y) {
+        auto& sr = sprite_child(street, base::cformat("Street_{0}_{1}", x, y), "CAFE_STREET");
+        sr.picture = tile;
+        sr.object().position = cafe::cell_point({x, y});
+        sr.order(-(x + y));
+    };
+    for (int x = -16; x <= 24; ++x)
+        for (int y = -6; y <= -3; ++y) put(x, y);
+    // The walk from the street to the door.
+    for (int y = -2; y <= -1; ++y) put(CAFE_DATA::ENTERANCE_AREA_XY.x, y);
+    // Trees on the grass either side of the café and across the street.
+    struct Tree {
+        int x, y;
+        const char* pic;
+    };
+    const Tree trees[] = {{-3, 3, "Tree_00"}, {-3, 6, "Tree_01"},  {-2, 9, "Tree_00"},  {9, -1, "Tree_01"},
+                          {11, 2, "Tree_00"}, {13, 6, "Tree_01"},  {-6, -8, "Tree_00"}, {0, -8, "Tree_01"},
+                          {6, -8, "Tree_00"}, {12, -8, "Tree_01"}, {-8, 0, "Tree_01"},  {-12, -8, "Tree_01"}};
+    for (const auto& t : trees) {
+        auto& sr = sprite_child(street, base::cformat("Tree_{0}_{1}", t.x, t.y), "OBJECT");
+        sr.picture = Load_Asset::Get_Asset_Sprite(std::string("Img/Cafe/Scene/") + t.pic + ".png");
+        sr.object().position = cafe::cell_point({t.x, t.y}) + glm::vec3{0.0f, 2.3f, 0.0f};
+        sr.order(-CAFE_DATA::GRID_LAYER * (t.x + t.y));
+    }
+}
+
+}  // namespace
+
+void build_world(engine::Scene& scene, engine::Object& game) {
+    auto& cam = scene.add("Main Camera");
+    cam.add<engine::OrthoCameraComponent>().size = 16.0f;
+    cam.add<Liner_01>();
+    cam.add<Camera_control_2D::Camera>();
+    cam.add<Touch_control_cafe::Touch>();
+    street(game);
+    game.add_child("Cafe_EFF").add<Cafe_EFF::Layer>();
+    auto& painter = game.add_child("World_painter").add<World_painter>();
+    if (auto* m = game.find("GameManager_CAFE"))
+        if (auto* mc = m->get<GameManager_CAFE::Manager>())
+            painter.manager = engine::Ref<GameManager_CAFE::Manager>(mc);
+
+    // The door on the front edge of the entrance cell, and the entrance marker on the cell.
+    const cafe::Cell door_cell = CAFE_DATA::ENTERANCE_AREA_XY;
+    auto& door = sprite_child(game, "Door_obj", "OBJECT");
+    door.picture = Load_Asset::Get_Asset_Sprite("Img/Cafe/Scene/Door.png");
+    door.flip_x = true;
+    door.object().position = cafe::cell_point(door_cell) + glm::vec3{1.28f, 0.64f, 0.0f};
+    door.order(-CAFE_DATA::GRID_LAYER * (door_cell.x + door_cell.y - 1));
+    painter.door = engine::Ref<engine::SpriteRenderer>(&door);
+    auto& back_area = game.add_child("BACK_AREA");
+    auto& entrance = sprite_child(back_area, "Customer_enter", "CAFE_FLASH");
+    entrance.picture = Load_Asset::Get_Asset_Sprite("Img/Cafe/Scene/Entrance_marker.png");
+    entrance.object().position = cafe::cell_point(door_cell);
+    entrance.order((door_cell.x + door_cell.y) * 100);
+    entrance.visible = false;
+    painter.entrance = engine::Ref<engine::SpriteRenderer>(&entrance);
+    auto& select = sprite_child(game, "Select_cursor", "CAFE_WALL");
+    select.picture = Load_Asset::Get_Asset_Sprite("Img/Cafe/Scene/Select_marker.png");
+    select.visible = false;
+    select.order(1000000);  // over every floor tile; walls never reach the floor cells
+    painter.select = engine::Ref<engine::SpriteRenderer>(&select);
+}
+
+}  // namespace cafe::ui_scene

@@ -1,0 +1,64 @@
+// The café's world as drawn: a view component on each simulation object (floor tile, wall cell, furniture slot,
+// customer, staff member) that turns its state into pictures, models, bars and tap shapes, and the scene pieces
+// around them: the camera with its pan and zoom, the street, the door, the entrance and selection markers and the
+// flash layer. The views only read the simulation and call its tap handlers.
+#pragma once
+#include <cstdint>
+#include <functional>
+
+#include "base/enum.h"
+#include "engine/scene/object.h"
+#include "engine/scene/scene.h"
+
+class Liner_01;
+
+namespace Camera_control_2D {
+
+inline constexpr float X_MIN = -38.0f, X_MAX = 43.0f, Y_MIN = 0.0f, Y_MAX = 40.0f;
+inline constexpr float ZOOM_MIN = 5.0f, ZOOM_MAX = 20.0f;
+
+// The café's orthographic camera, eased by its mover; it starts at (2.56, 8) with size 16.
+class Camera : public engine::Component {
+public:
+    void Set_Camera_Position(glm::vec3 pos);
+    void Set_Camera_Zoom(float change);
+    float size() const;
+
+    void awake() override;
+    void start() override;
+    void update() override;
+
+private:
+    Liner_01* mover_ = nullptr;
+};
+
+// The camera of the running café (empty without one).
+engine::Ref<Camera>& current();
+
+}  // namespace Camera_control_2D
+
+namespace Touch_control_cafe {
+
+VIRELLE_ENUM(SCROLL_KND, std::int32_t, None = 1, MAIN_CAFE = 2, LAYOUT_MANU = 3)
+
+// LAYOUT_MANU while a drag that began on the layout editor's piece list goes on (the editor sets it).
+inline SCROLL_KND scroll_knd = SCROLL_KND::MAIN_CAFE;
+// The editor's list follows such a drag by this many pixels along x (the editor hooks it).
+inline std::function<void(float dx)> Set_List_X_hook;
+
+void Reset_Drag();
+
+// Drags pan the camera and the wheel zooms it, in the café's main and layout states.
+class Touch : public engine::Component {
+public:
+    void update() override;
+};
+
+}  // namespace Touch_control_cafe
+
+namespace cafe::ui_scene {
+
+// Builds the camera, the street and scene pieces and the painter under `game` (the simulation's root object).
+void build_world(engine::Scene& scene, engine::Object& game);
+
+}  // namespace cafe::ui_scene
