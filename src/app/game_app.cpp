@@ -16,6 +16,7 @@
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
 #include "record/common/text_resource.h"
+#include "record/game_clock.h"
 #include "record/paths.h"
 #include "record/settings.h"
 
@@ -91,6 +92,8 @@ void GameApp::start() {
         });
     }
     backend::ClientOptions co{.state_dir = data_dir_, .clock = [] { return engine::time::realtime_since_startup(); }};
+    // The server clock runs on the loop's real time too, so that a run on a simulated clock cooks and washes on it.
+    record::clock::set_run_seconds_source([] { return engine::time::realtime_since_startup(); });
     client_ = std::make_unique<backend::Client>(service_ ? backend::Client::local(*service_, co)
                                                          : backend::Client::http(options_.server_url, co));
 
