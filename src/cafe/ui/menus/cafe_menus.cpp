@@ -9,7 +9,10 @@
 #include "cafe/ui/menus/catering_window.h"
 #include "cafe/ui/menus/cooking_menu.h"
 #include "cafe/ui/menus/kitchen_menu.h"
+#include "cafe/ui/world_view_parts.h"
 #include "cafe/ui/world_views.h"
+#include "engine/world/sprite_renderer.h"
+#include "shell/load_asset.h"
 #include "shell/right_menu.h"
 #include "ui/build.h"
 
@@ -37,7 +40,47 @@ void attach_side_menu(Right_Menu& menu, engine::Object* top_bar) {
 
 namespace cafe::ui_scene {
 
+namespace {
+
+// The move markers of the layout editor on the grid: the floor cell or the wall cell chosen as a move's source.
+class Layout_markers : public engine::Component {
+public:
+    engine::Ref<engine::SpriteRenderer> floor_marker;
+    engine::Ref<engine::SpriteRenderer> wall_marker;
+    void update() override {
+        if (floor_marker) {
+            floor_marker->visible = Layout_menu_scr::base_marker_shown;
+            floor_marker->object().position = Layout_menu_scr::base_marker_point;
+        }
+        if (wall_marker) {
+            wall_marker->visible = Layout_menu_scr::wall_marker_shown;
+            wall_marker->object().position = Layout_menu_scr::wall_marker_point;
+            wall_marker->flip_x = Layout_menu_scr::wall_marker_mirrored;
+        }
+    }
+};
+
+void add_markers(engine::Scene& scene) {
+    engine::Object* game = scene.find("Game_Screen");
+    if (!game) return;
+    auto& holder = game->add_child("Layout_markers");
+    auto& m = holder.add<Layout_markers>();
+    auto& floor = sprite_child(holder, "Move_layout_base_eff", "CAFE_FLASH");
+    floor.picture = Load_Asset::Get_Asset_Sprite("Img/Cafe/Scene/Floor_move_marker.png");
+    floor.visible = false;
+    floor.order(1000001);
+    auto& wall = sprite_child(holder, "Move_layout_base_eff_Wall", "CAFE_FLASH");
+    wall.picture = Load_Asset::Get_Asset_Sprite("Img/Cafe/Scene/Wall_move_marker.png");
+    wall.visible = false;
+    wall.order(1000001);
+    m.floor_marker = engine::Ref<engine::SpriteRenderer>(&floor);
+    m.wall_marker = engine::Ref<engine::SpriteRenderer>(&wall);
+}
+
+}  // namespace
+
 void build_menus(Menu_host& host) {
+    add_markers(host.scene);
     engine::Ref<CateringList_window> catering;
     engine::Ref<Cooking_Menu_scr> cooking;
     engine::Ref<Cafe_question> question;
