@@ -1,5 +1,7 @@
 // Layout of the bottom panel: the staff view (icon, name, action, level, experience, speeds, stop and close), and
 // the holders of the kitchen and layout views that the menus fill.
+#include "cafe/furniture/furniture.h"
+#include "cafe/staff/worker.h"
 #include "cafe/ui/bottom_panel.h"
 #include "ui/build.h"
 
@@ -55,6 +57,13 @@ Under_state_menu_scr::Panel& build_bottom_panel(engine::Object& root) {
             .anchor({1.0f, 1.0f}, {-120.0f, -56.0f}))
         .into(p.body, "Under_state_menu_body")
         .mount(host);
+    // A selected staff member and a tapped kitchen that cooks open their views here.
+    Worker_base::Open_Char_State_hook = [](Worker_scr&) {
+        Under_state_menu_scr::Set_State_Menu(Under_state_menu_scr::STATE_MENU_STATE::CHAR_STATE);
+    };
+    Furniture_base::Set_Cooking_hook = [](Furniture_scr& kitchen) {
+        Under_state_menu_scr::Set_State_Menu(Under_state_menu_scr::STATE_MENU_STATE::KITCHIN_STATE, &kitchen);
+    };
     return p;
 }
 

@@ -218,12 +218,6 @@ void build(engine::Scene& scene) {
     GameManager_CAFE::Auto_Sales_window_hook = [report_ref](const std::string& text) {
         if (report_ref) report_ref->Show(text);
     };
-    Worker_base::Open_Char_State_hook = [](Worker_scr&) {
-        Under_state_menu_scr::Set_State_Menu(Under_state_menu_scr::STATE_MENU_STATE::CHAR_STATE);
-    };
-    Furniture_base::Set_Cooking_hook = [](Furniture_scr& kitchen) {
-        Under_state_menu_scr::Set_State_Menu(Under_state_menu_scr::STATE_MENU_STATE::KITCHIN_STATE, &kitchen);
-    };
 
     Menu_host host{scene, layer, *panel.Kitchin_state_obj, *panel.Layout_state_obj};
     build_menus(host);
