@@ -133,7 +133,7 @@ void windows(engine::Object& layer, Cafe_LVup& lvup, Auto_Sales_window& report, 
                                        .into(report.Auto_Sales_text, "Auto_Sales_text")),
                          ui::button("OK", theme::primary)
                              .on_tap("Click_Auto_Sales_Button", [&report] { report.Click_Auto_Sales_Button(); })))
-        .into(report.window, "Auto_Sales_window")
+        .into(report.window, "Auto_Sales_window_obj")
         .hidden()
         .mount(layer);
     ui::modal({.title = "カフェの遊び方", .width = 1000.0f},
@@ -230,6 +230,7 @@ void build(engine::Scene& scene) {
         if (login) login->Set_Login_window();
     };
 
+    build_cursor(root);
     auto& menu = shell::add_side_menu(scene, {{.text = "お知らせ",
                                                .handler = "Click_Notice_Button",
                                                .tap = [&home] { home.Open_Notice(); },
