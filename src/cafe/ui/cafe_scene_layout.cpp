@@ -108,8 +108,8 @@ void toggles(engine::Object& root) {
         using M = GameManager_CAFE::SELECT_MODE;
         for (auto [f, m] : {std::pair{worker_frame, M::WORKER}, std::pair{furniture_frame, M::FURNITURE}})
             if (f)
-                if (auto* i = f->get<engine::Image>())
-                    i->color = GameManager_CAFE::Select_Mode == m ? theme::amber : theme::text;
+                if (auto* skin = f->get<ui::PanelSkin>())
+                    skin->fill = GameManager_CAFE::Select_Mode == m ? theme::amber : theme::text;
     };
     paint();
     GameManager_CAFE::Reset_SelectMode_hook = paint;

@@ -236,6 +236,8 @@ void build_world(engine::Scene& scene, engine::Object& game) {
     cam.add<engine::OrthoCameraComponent>().size = 16.0f;
     cam.add<Liner_01>();
     cam.add<Camera_control_2D::Camera>();
+    // The pointer tracker steps first, then the touches read this frame's phase and movement.
+    cam.add<MyTouches::MyTouch>();
     cam.add<Touch_control_cafe::Touch>();
     street(game);
     game.add_child("Cafe_EFF").add<Cafe_EFF::Layer>();
