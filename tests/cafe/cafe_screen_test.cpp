@@ -1,10 +1,12 @@
 // The café screen's own rules: the level-up window's cells and rewards, the bottom panel's slide on real time and
 // its closing, and the camera's limits.
+#include "cafe/sim/cafe_eff.h"
 #include "cafe/ui/bottom_panel.h"
 #include "cafe/ui/cafe_scene.h"
 #include "cafe/ui/world_views.h"
 #include "cafe_fixture.h"
 #include "engine/scene/time.h"
+#include "engine/world/sprite_renderer.h"
 
 namespace {
 
@@ -129,4 +131,21 @@ TEST_F(CafeSim, CameraPanAndZoomStayInsideTheirLimits) {
     EXPECT_FLOAT_EQ(cam.size(), 20.0f);
     for (int i = 0; i < 30; ++i) cam.Set_Camera_Zoom(-1.0f);
     EXPECT_FLOAT_EQ(cam.size(), 5.0f);
+}
+
+TEST_F(CafeSim, PlacementFlashesRiseAndFadeOnRealTime) {
+    open_screen();
+    engine::time::scale(0.0f);  // they run out under a paused café too
+    Cafe_EFF::Enter_Eff(Cafe_EFF::EFF_KND::SET_UP_00, cafe::cell_point({3, 2}), {}, Cafe_EFF::RED);
+    Cafe_EFF::Enter_Eff(Cafe_EFF::EFF_KND::SET_UP_01_L, {0.0f, 5.0f, 0.0f}, {}, Cafe_EFF::WHITE);
+    ASSERT_EQ(Cafe_EFF::Eff_list().size(), 2u);
+    frames(15);  // a quarter of a second: half the floor flash's height, half its alpha
+    const auto& floor = Cafe_EFF::Eff_list().at(0);
+    EXPECT_NEAR(floor.obj->scale.y * 512.0f, 2560.0f, 200.0f);
+    // Its bottom edge stays on the cell's front tip.
+    EXPECT_NEAR(floor.obj->position.y - floor.obj->scale.y * 2.56f, cafe::cell_point({3, 2}).y - 1.28f, 0.01f);
+    EXPECT_NEAR(floor.obj->get<engine::SpriteRenderer>()->color.a, 0.5f, 0.05f);
+    frames(20);
+    EXPECT_TRUE(Cafe_EFF::Eff_list().empty());
+    engine::time::scale(1.0f);
 }
