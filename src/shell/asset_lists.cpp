@@ -250,6 +250,7 @@ std::vector<std::string> Get_Asset_Address_SHOP() {
 
 std::vector<std::string> Get_Asset_Address_ASSEM() {
     auto out = SE_control::Get_SE_path_ASSEM();
+    out.push_back("Img/Common/DISC_00.png");
     out.push_back(music(BGM_control::BGM_KND::MENU_ETC));
     return out;
 }

@@ -6,6 +6,8 @@
 #include "cafe/ui/bottom_panel.h"
 #include "cafe/ui/cafe_menus_host.h"
 #include "cafe/ui/cafe_scene.h"
+#include "cafe/ui/editor/layout_panel.h"
+#include "cafe/ui/menus/cafe_menus.h"
 #include "cafe/ui/world_view_parts.h"
 #include "cafe/ui/world_views.h"
 #include "engine/widgets/canvas.h"
@@ -230,12 +232,21 @@ void build(engine::Scene& scene) {
         if (login) login->Set_Login_window();
     };
 
+    const auto menus = cafe_menus::mount_cafe_menus(root);
+    engine::Ref<Layout_entry> layout = menus.layout;
     build_cursor(root);
     auto& menu = shell::add_side_menu(scene, {{.text = "お知らせ",
                                                .handler = "Click_Notice_Button",
                                                .tap = [&home] { home.Open_Notice(); },
-                                               .mark = &home.Excla_Notice}});
+                                               .mark = &home.Excla_Notice},
+                                              {.text = "レイアウト", .handler = "Push_Layout", .tap = [layout] {
+                                                   if (layout) layout->Push_Layout();
+                                               }}});
     home.side_menu = engine::Ref<Right_Menu>(&menu);
+    if (layout) {
+        layout->R_Menu = engine::Ref<Right_Menu>(&menu);
+        layout->Top_state_menu = engine::Ref<engine::Object>(root.find("Top_state_menu"));
+    }
     shell::add_scene_frame(scene);
 }
 

@@ -1,0 +1,235 @@
+#include "cafe/ui/editor/layout_panel.h"
+
+#include "base/numbers.h"
+#include "base/text_format.h"
+#include "cafe/furniture/furniture.h"
+#include "cafe/sim/manager.h"
+#include "cafe/ui/menus/cafe_question.h"
+#include "catalog/items/item_catalog.h"
+#include "engine/input/pointer.h"
+#include "engine/scene/time.h"
+#include "engine/widgets/draw_context.h"
+#include "record/missions.h"
+#include "record/store.h"
+#include "shell/asset_lists.h"
+#include "shell/right_menu.h"
+#include "ui/theme.h"
+
+namespace cafe_editor {
+
+std::string layout_warning_text(std::int32_t dishes) {
+    std::string s =
+        "レイアウト変更画面に移動すると\n台所の料理は破棄され、\n来店中のオキャクサマにもお帰りいただくことになりますが"
+        "\n"
+        "よろしいですか？";
+    if (dishes > 0) s += base::cformat("\n<color=#ff0000ff>破棄される料理が<b>{0}</b>つあります</color>", dishes);
+    return s;
+}
+
+std::int32_t dishes_to_lose() {
+    using FS = ITEM_DATA::FURNITURE_STATE;
+    const auto& s = cafe::grid_size();
+    std::int32_t n = 0;
+    for (int x = 0; x < s.x; ++x)
+        for (int y = 0; y < s.y; ++y) {
+            const Furniture_scr* f = Furniture_base::at(x, y);
+            if (!f || f->gimmick() != ITEM_DATA::GIMMICK_KND::KITCHEN) continue;
+            const auto st = f->Out_Furniture_State();
+            if (st == FS::KITCHEN_STANBY || st == FS::KITCHEN_COOKING || st == FS::KITCHEN_FINISH) ++n;
+        }
+    return n;
+}
+
+const std::vector<CategoryButton>& category_buttons() {
+    using C = ITEM_DATA::FURNITURE_CATEGORY;
+    static const std::vector<CategoryButton> list{
+        {.name = "ALL", .text = "すべて", .category = C::None},
+        {.name = "TABLE", .text = "机", .category = C::TABLE},
+        {.name = "CHAIR", .text = "イス", .category = C::CHAIR},
+        {.name = "KITCHIN", .text = "台所", .category = C::KITCHEN},
+        {.name = "CATERING", .text = "配膳台", .category = C::CATERING},
+        {.name = "SINK", .text = "流し", .category = C::SINK},
+        {.name = "WALL_FURNITURE", .text = "壁掛け", .category = C::WALL_FURNITURE},
+        {.name = "ETC", .text = "その他", .category = C::ETC},
+    };
+    return list;
+}
+
+}  // namespace cafe_editor
+
+void Layout_list_drag::draw(engine::DrawContext& ctx) {
+    ctx.hit(*this, true);
+}
+
+void Layout_list_drag::on_pointer(engine::PointerEvent& e) {
+    // The list follows the pointer sideways, unscaled: the café stands still while editing.
+    if (e.kind == engine::PointerEvent::Kind::BeginDrag || e.kind == engine::PointerEvent::Kind::Drag)
+        Layout_menu_scr::Set_List_X(Layout_menu_scr::Out_List_X() + e.delta.x);
+}
+
+void Layout_panel_scr::rebuild_cells() {
+    for (auto& c : cells)
+        if (c) c->destroy();
+    cells.clear();
+    built_generation_ = Layout_menu_scr::list_generation;
+    built_tab_ = Layout_menu_scr::TAB_knd;
+    if (!List_content) return;
+    using Layout_menu_scr::OBJECT_KND;
+    const auto& list = Layout_menu_scr::Now_List();
+    for (const auto& e : list) {
+        std::string name;
+        engine::PictureRef pic;
+        float icon = 1.0f;
+        if (e.Furniture_knd != ITEM_DATA::FURNITURE_KND::None) {
+            name = base::cformat("Fruniture_view_{0:D3}", static_cast<int>(e.Furniture_knd));
+            pic = Load_Asset::Get_Furniture_img(e.Furniture_knd, 0, 0);
+            if (auto r = ITEM_DATA::Out_Furniture_knd_dat(e.Furniture_knd)) icon = r->Icon_scale;
+        } else if (e.Floor_knd != ITEM_DATA::FLOOR_KND::None) {
+            name = base::cformat("Floor_view_{0:D3}", static_cast<int>(e.Floor_knd));
+            pic = Load_Asset::Get_Floor_img(e.Floor_knd, 0);
+            if (auto r = ITEM_DATA::Out_Floor_knd_dat(e.Floor_knd)) icon = r->Icon_scale;
+        } else {
+            name = base::cformat("Wall_view_{0:D3}", static_cast<int>(e.Wall_knd));
+            pic = Load_Asset::Get_Wall_img(e.Wall_knd);
+            if (auto r = ITEM_DATA::Out_Wall_knd_dat(e.Wall_knd)) icon = r->Icon_scale;
+        }
+        auto& made = cafe_editor::layout_cell().named(name).mount(*List_content);
+        auto* cell = made.get<Layout_obj_scr>();
+        if (!cell) continue;
+        cell->entry = e;
+        if (cell->obj_img) {
+            cell->obj_img->picture = pic;
+            // The picture keeps its proportions inside the cell; the kind's icon scale still tells big from small.
+            cell->obj_img->object().scale = glm::vec3(base::limit(icon, 0.5f, 1.2f));
+        }
+        if (cell->text_num) cell->text_num->text(base::cformat("{0:D3}", e.free));
+        cells.emplace_back(&made);
+    }
+    if (Empty_text) Empty_text->set_active(list.empty());
+}
+
+void Layout_panel_scr::update() {
+    using namespace Layout_menu_scr;
+    frame_step();
+    if (built_generation_ != list_generation || built_tab_ != TAB_knd) rebuild_cells();
+    const auto& list = Now_List();
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        if (!cells[i]) continue;
+        cells[i]->position = {List_X_start + List_X_space * static_cast<float>(i) + List_X, 0.0f, 0.0f};
+        if (auto* c = cells[i]->get<Layout_obj_scr>(); c && c->sel_img && i < list.size())
+            if (c->sel_img->active_self() != list[i].selected) c->sel_img->set_active(list[i].selected);
+    }
+    if (Scroll_bar) {
+        Scroll_bar->size = {scroll_bar_width(), 30.0f};
+        Scroll_bar->position = {scroll_bar_x(), 0.0f, 0.0f};
+    }
+    if (RemoveMODE_button) RemoveMODE_button->look = RemoveMODE_flag ? theme::danger : theme::quiet;
+    if (MoveMODE_button) MoveMODE_button->look = MoveMODE_flag ? theme::danger : theme::quiet;
+    if (Mode_text) {
+        std::string m;
+        if (RemoveMODE_flag)
+            m = "撤去モード：片付けたい物をタップ";
+        else if (MoveMODE_flag)
+            m = Move_layout_base != cafe::NO_CELL || Move_layout_base_Wall != NO_WALL ? "移動モード：行き先をタップ"
+                                                                                      : "移動モード：動かす物をタップ";
+        else if (!info.shown())
+            m = "置きたい物をえらんでください";
+        if (Mode_text->text() != m) Mode_text->text(m);
+    }
+    if (Info_frame && Info_frame->active_self() != info.shown()) Info_frame->set_active(info.shown());
+    if (info.shown()) {
+        std::string name, text;
+        engine::PictureRef pic;
+        if (info.furniture != ITEM_DATA::FURNITURE_KND::None) {
+            if (auto r = ITEM_DATA::Out_Furniture_knd_dat(info.furniture)) name = r->name, text = r->info_text;
+            pic = Load_Asset::Get_Furniture_img(info.furniture, 0, 0);
+        } else if (info.floor != ITEM_DATA::FLOOR_KND::None) {
+            if (auto r = ITEM_DATA::Out_Floor_knd_dat(info.floor)) name = r->name, text = r->info_text;
+            pic = Load_Asset::Get_Floor_img(info.floor, 0);
+        } else {
+            if (auto r = ITEM_DATA::Out_Wall_knd_dat(info.wall)) name = r->name, text = r->info_text;
+            pic = Load_Asset::Get_Wall_img(info.wall);
+        }
+        if (Info_name && Info_name->text() != name) Info_name->text(name);
+        if (Info_text && Info_text->text() != text) Info_text->text(text);
+        if (Info_img) {
+            Info_img->picture = pic;
+            Info_img->preserve_aspect = true;
+        }
+    }
+    const bool furniture_like = TAB_knd == OBJECT_KND::FURNITURE || TAB_knd == OBJECT_KND::DECORATION;
+    if (FURNITURE_screen && FURNITURE_screen->active_self() != furniture_like)
+        FURNITURE_screen->set_active(furniture_like);
+    const bool cats = TAB_knd == OBJECT_KND::FURNITURE;
+    if (Category_Tag && Category_Tag->active_self() != cats) Category_Tag->set_active(cats);
+    for (std::size_t i = 0; i < tab_skins.size(); ++i)
+        if (tab_skins[i])
+            tab_skins[i]->look = static_cast<int>(i) == static_cast<int>(TAB_knd) ? theme::valued : theme::quiet;
+    const auto& cb = cafe_editor::category_buttons();
+    for (std::size_t i = 0; i < category_skins.size() && i < cb.size(); ++i)
+        if (category_skins[i]) category_skins[i]->look = cb[i].category == category ? theme::info : theme::quiet;
+}
+
+void Layout_panel_scr::on_destroy() {
+    cells.clear();
+    // The editor's lists and move cells name this scene's pieces: nothing of them outlives it.
+    Layout_menu_scr::drop();
+}
+
+void Layout_entry::Push_Layout() {
+    if (GameManager_CAFE::Cafe_state() != GameManager_CAFE::CAFE_STATE::MAIN) return;
+    if (Message_box && Message_box->shown()) return;
+    cafe::se(SE_control::SE_KND::SELECT_01);
+    Layout_Warning_APP();
+}
+
+void Layout_entry::Layout_Warning_APP() {
+    if (Message_box)
+        Message_box->Enter_Message(WARNING_NUMBER, cafe_editor::layout_warning_text(cafe_editor::dishes_to_lose()));
+    engine::time::scale(0.0f);
+}
+
+void Layout_entry::Layout_Warning_OK() {
+    Set_Layout();
+    SAVE_DAT_scr::add_MISSION_TRY_LAYOUT(1);
+    if (Message_box) Message_box->Delete_Message();
+}
+
+void Layout_entry::Layout_Warning_NG() {
+    if (Message_box) Message_box->Delete_Message();
+    engine::time::scale(1.0f);
+    cafe::se(SE_control::SE_KND::CANCEL_02);
+}
+
+void Layout_entry::Set_Layout() {
+    cafe::enter_layout();
+    Layout_menu_scr::install_grid_hooks();
+    if (Layout_panel) Layout_panel->set_active(true);
+    Layout_menu_scr::Reset_Layout();
+    cafe::se(SE_control::SE_KND::LAYOUT_SET_01);
+    if (R_Menu) {
+        R_Menu->App_R_menu(false);
+        R_Menu->object().set_active(false);
+    }
+    if (Top_state_menu) Top_state_menu->set_active(false);
+    cafe::se(SE_control::SE_KND::COOKING_MENU_02);
+}
+
+void Layout_entry::End_Layout() {
+    if (GameManager_CAFE::Cafe_state() != GameManager_CAFE::CAFE_STATE::LAYOUT) return;
+    Layout_menu_scr::Set_Move_layout_base(cafe::NO_CELL, {0.0f, 0.0f, 0.0f});
+    Layout_menu_scr::Set_Move_layout_base_Wall(Layout_menu_scr::NO_WALL, {0.0f, 0.0f, 0.0f}, false);
+    cafe::leave_layout();
+    cafe::se(SE_control::SE_KND::LAYOUT_END_01);
+    if (R_Menu) R_Menu->object().set_active(true);
+    if (Top_state_menu) Top_state_menu->set_active(true);
+    if (Layout_panel) Layout_panel->set_active(false);
+}
+
+void Layout_entry::update() {
+    if (!Message_box || Message_box->number != WARNING_NUMBER) return;
+    if (Message_box->selection == 1)
+        Layout_Warning_NG();
+    else if (Message_box->selection == 0)
+        Layout_Warning_OK();
+}

@@ -1,0 +1,105 @@
+// The layout editor's panel along the bottom of the café: four tabs, the category buttons of the furniture tab,
+// the horizontally scrolling list of free pieces, the info panel of the selected piece, the move and remove
+// buttons, the reachability check and the close button; and the side menu's way in, with its warning.
+//
+// Hosting: mount_layout_editor() puts the panel, hidden, under the café's interface root and returns the entry
+// component; the side menu's "レイアウト" button calls Push_Layout(). While the editor is open the café's world
+// view reads Layout_menu_scr's marker fields and sends floor and wall taps through the grid hooks.
+#pragma once
+#include <vector>
+
+#include "cafe/ui/editor/layout_editor.h"
+#include "engine/scene/object.h"
+#include "engine/scene/ref.h"
+#include "engine/widgets/graphic.h"
+#include "engine/widgets/text.h"
+#include "ui/build.h"
+#include "ui/skins.h"
+
+class Cafe_question;
+class Right_Menu;
+
+// One cell of the piece list.
+class Layout_obj_scr : public engine::Component {
+public:
+    Layout_menu_scr::ListEntry entry;
+    engine::Ref<engine::Image> obj_img;
+    engine::Ref<engine::Text> text_num;
+    engine::Ref<engine::Object> sel_img;
+    void Touch_Layout_ITEM() { Layout_menu_scr::Touch_Layout_ITEM(entry); }
+};
+
+// Takes drags anywhere on the list (cells included) and scrolls it sideways.
+class Layout_list_drag : public engine::Cloneable<Layout_list_drag> {
+public:
+    void draw(engine::DrawContext& ctx) override;
+    void on_pointer(engine::PointerEvent& e) override;
+};
+
+class Layout_panel_scr : public engine::Component {
+public:
+    engine::Ref<engine::Object> List_window;
+    engine::Ref<engine::Object> List_content;
+    engine::Ref<engine::Object> Empty_text;
+    engine::Ref<engine::Object> Info_frame;
+    engine::Ref<engine::Image> Info_img;
+    engine::Ref<engine::Text> Info_name;
+    engine::Ref<engine::Text> Info_text;
+    engine::Ref<ui::ButtonSkin> RemoveMODE_button;
+    engine::Ref<ui::ButtonSkin> MoveMODE_button;
+    engine::Ref<engine::Object> FURNITURE_screen;
+    engine::Ref<engine::Object> Category_Tag;
+    engine::Ref<engine::Object> Scroll_bar;
+    engine::Ref<engine::Text> Mode_text;
+    std::vector<engine::Ref<ui::ButtonSkin>> tab_skins;       // furniture, floor, wall, decoration
+    std::vector<engine::Ref<ui::ButtonSkin>> category_skins;  // in the order of category_buttons()
+    std::vector<engine::Ref<engine::Object>> cells;
+
+    void update() override;
+    void on_destroy() override;
+
+private:
+    void rebuild_cells();
+    std::int64_t built_generation_ = -1;
+    Layout_menu_scr::OBJECT_KND built_tab_ = Layout_menu_scr::OBJECT_KND::None;
+};
+
+// The side menu's way into the editor and the bottom panel's way out.
+class Layout_entry : public engine::Component {
+public:
+    static constexpr std::int32_t WARNING_NUMBER = 52349;
+
+    engine::Ref<Cafe_question> Message_box;
+    engine::Ref<engine::Object> Layout_panel;
+    engine::Ref<Right_Menu> R_Menu;
+    engine::Ref<engine::Object> Top_state_menu;
+
+    void Push_Layout();
+    void Layout_Warning_APP();
+    void Layout_Warning_OK();
+    void Layout_Warning_NG();
+    void Set_Layout();
+    void End_Layout();
+    void update() override;
+};
+
+namespace cafe_editor {
+
+// The warning's text for a number of kitchens whose dishes would be lost.
+std::string layout_warning_text(std::int32_t dishes);
+// Kitchens waiting for their cook, cooking or finished.
+std::int32_t dishes_to_lose();
+
+struct CategoryButton {
+    const char* name;  // the object's name picks the category
+    const char* text;
+    ITEM_DATA::FURNITURE_CATEGORY category;
+};
+const std::vector<CategoryButton>& category_buttons();
+
+ui::Element layout_panel();
+ui::Element layout_cell();
+// Mounts the panel (hidden) under `root` with the entry; the question window is shared with the café's menus.
+Layout_entry& mount_layout_editor(engine::Object& root, engine::Ref<Cafe_question> question);
+
+}  // namespace cafe_editor
