@@ -69,6 +69,19 @@ std::string banner(const std::string& label, const std::string& colour) {
                    rect(0, 152, 1024, 8, 0, solid(text_col)) + text(512, 128, label, 80, text_col, "middle", 14));
 }
 
+// The gacha machine, 560 x 700: a cabinet with a reel window (centre 240 from the top), a lever and a chute (470).
+std::string gacha_machine(const std::string& body, const std::string& trim) {
+    std::string s = rect(40, 30, 480, 650, 60, flat(body, 8)) + rect(70, 60, 420, 100, 36, flat(shade(body, 0.8), 6)) +
+                    text(280, 128, "MEMORY GACHA", 44, trim, "middle", 6);
+    s += rect(80, 180, 400, 130, 24, flat(text_col, 7));
+    for (int i = 0; i < 2; ++i) s += line(213 + i * 134, 190, 213 + i * 134, 300, muted, 4);
+    s += rect(200, 400, 160, 150, 40, flat(well, 7)) + rect(220, 420, 120, 110, 30, solid(shade(well, 1.3)));
+    s += line(520, 260, 548, 200, ink, 12) + circle(548, 196, 20, flat(coral, 5));
+    s += rect(90, 590, 380, 60, 24, flat(shade(body, 0.8), 6));
+    for (int i = 0; i < 6; ++i) s += circle(130 + i * 60, 620, 12, flat(i % 2 ? trim : text_col, 3));
+    return doc(560, 700, s);
+}
+
 }  // namespace
 
 void add_scene_pictures(std::vector<Asset>& out) {
@@ -111,6 +124,27 @@ void add_scene_pictures(std::vector<Asset>& out) {
                           doc(256, 256,
                               line(40, 40, 216, 216, ink, 44) + line(216, 40, 40, 216, ink, 44) +
                                   line(40, 40, 216, 216, coral, 28) + line(216, 40, 40, 216, coral, 28))));
+    // The gacha performance.
+    out.push_back(picture("Img/Gacha/Machine.png", 560, 700, gacha_machine("#7a58b8", amber)));
+    out.push_back(picture("Img/Gacha/Machine_NewYear.png", 560, 700, gacha_machine("#b04a3a", "#ffd86b")));
+    out.push_back(picture("Img/Gacha/Lamp.png", 128, 64, doc(128, 64, rect(4, 4, 120, 56, 28, flat(text_col, 6)))));
+    out.push_back(
+        picture("Img/Gacha/Capsule.png", 128, 128,
+                doc(128, 128,
+                    circle(64, 64, 56, flat(text_col, 6)) + path("M8,64 A56,56 0 0 1 120,64Z", flat("#ffffffaa", 0)) +
+                        line(10, 64, 118, 64, ink, 6) + circle(64, 64, 12, flat(amber, 4)))));
+    out.push_back(
+        picture("Img/Gacha/Flash.png", 256, 256,
+                doc(256, 256, circle(128, 128, 128, solid("url(#r)")),
+                    "<radialGradient id=\"r\"><stop offset=\"0\" stop-color=\"#ffffff\" stop-opacity=\"1\"/><stop "
+                    "offset=\"1\" stop-color=\"#ffffff\" stop-opacity=\"0\"/></radialGradient>")));
+    {
+        std::string rays;
+        for (int i = 0; i < 12; ++i)
+            rays += group("translate(256,256) rotate(" + std::to_string(i * 30) + ")",
+                          path("M0,0 L-40,-256 L40,-256Z", solid("#ffffff")));
+        out.push_back(picture("Img/Gacha/Rays.png", 512, 512, doc(512, 512, rays)));
+    }
     // Café scene pieces on the floor and wall geometry.
     out.push_back(picture("Img/Cafe/Scene/Street.png", 512, 256,
                           floor_pic(diamond("#e4ddd0", "#cfc6b8", 4) + line(132, 68, 380, 188, "#cfc6b8", 4) +

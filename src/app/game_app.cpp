@@ -16,9 +16,10 @@
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
 #include "record/common/text_resource.h"
-#include "record/game_clock.h"
+#include "record/game_data_setup.h"
 #include "record/paths.h"
 #include "record/settings.h"
+#include "shell/ad_stand_in.h"
 
 namespace app {
 
@@ -84,7 +85,10 @@ void GameApp::start() {
     record::set_data_dir(data_dir_);
 
     const std::string pack = find_pack();
-    if (options_.server_url.empty()) {
+    // The settings name a hosted backend; the command line overrides them; neither gives the embedded one.
+    const std::string server_url =
+        options_.server_url.empty() ? record::settings().backend_address : options_.server_url;
+    if (server_url.empty()) {
         service_ = std::make_unique<backend::Service>(backend::ServiceOptions{
             .folder = base::files::join(data_dir_, "backend"),
             .default_start_file = base::files::join(resources, "INI_State.txt"),
@@ -92,10 +96,13 @@ void GameApp::start() {
         });
     }
     backend::ClientOptions co{.state_dir = data_dir_, .clock = [] { return engine::time::realtime_since_startup(); }};
-    // The server clock runs on the loop's real time too, so that a run on a simulated clock cooks and washes on it.
-    record::clock::set_run_seconds_source([] { return engine::time::realtime_since_startup(); });
+    // A hosted backend answers in wall-clock time, whatever clock the game runs on.
+    if (!server_url.empty())
+        co.clock = [] {
+            return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+        };
     client_ = std::make_unique<backend::Client>(service_ ? backend::Client::local(*service_, co)
-                                                         : backend::Client::http(options_.server_url, co));
+                                                         : backend::Client::http(server_url, co));
 
     try {
         engine::RunnerOptions ro;
@@ -106,6 +113,8 @@ void GameApp::start() {
     }
     // The master data is part of the program: filled once, before anything can make a player record.
     fill_catalogues();
+    // The start-up object initialises the advertising service with the game id of the settings.
+    GAME_DATA::platform().init_ads = [](const std::string& game_id, bool) { shell::ad_service().initialize(game_id); };
     auto& world = engine::World::get();
     world.add_poller([this] { client_->poll(); });
     register_scenes(*this);

@@ -1,7 +1,11 @@
 #include "app/scene_registry.h"
 
 #include "app/game_app.h"
+#include "base/log.h"
+#include "battle/core/unit.h"
+#include "battle/ui/battle_hooks.h"
 #include "battle/ui/battle_scene.h"
+#include "cafe/home/side_menu.h"
 #include "cafe/sim/cafe_data.h"
 #include "cafe/sim/manager.h"
 #include "cafe/ui/cafe_scene.h"
@@ -9,6 +13,7 @@
 #include "engine/runner.h"
 #include "engine/scene/world.h"
 #include "gacha_shop/ad_scene.h"
+#include "gacha_shop/gacha_paform.h"
 #include "gacha_shop/gacha_scene.h"
 #include "gacha_shop/shop_scene.h"
 #include "shell/load_asset.h"
@@ -19,6 +24,8 @@
 #include "tools/engine_test_scene.h"
 #include "tools/startup_file_editor/startup_file_editor.h"
 #include "tools/test_canvas/test_canvas.h"
+#include "units/status_window.h"
+#include "units/story_select/story_canvas.h"
 #include "units/upgrade/assembly_main.h"
 
 namespace app {
@@ -38,14 +45,28 @@ void register_scenes(GameApp& app) {
                          Scene_Load::SCENE_KND_to_string(Scene_Load::SCENE_KND::SHOP));
     world.register_scene(Scene_Load::short_name(Scene_Load::SCENE_KND::GACHA), Gacha_main::build_gacha_scene,
                          Scene_Load::SCENE_KND_to_string(Scene_Load::SCENE_KND::GACHA));
+    world.register_scene(Gacha_main::PAFORM_SCENE, Gacha_main::build_gacha_paform_scene);
     world.register_scene(Scene_Load::short_name(Scene_Load::SCENE_KND::BATTLE), battle_ui::build_battle_scene,
                          Scene_Load::SCENE_KND_to_string(Scene_Load::SCENE_KND::BATTLE));
     battle_ui::register_battle_assets();
+    battle_ui::Status_window_element = units::status_window;
+    battle_ui::Open_status_window = [](const Unit& u) {
+        // The status window has no form for an enemy of a battle yet; a friend shows its owned record.
+        if (u.Enemy_flag()) return base::log::warning("status window: enemies are not shown yet");
+        UNIT_STATE_Window::Setup_window_UNITLIST(u.char_base_knd());
+    };
     world.register_scene(Scene_Load::short_name(Scene_Load::SCENE_KND::ASSEM), upgrade::build_assembly_scene,
                          Scene_Load::SCENE_KND_to_string(Scene_Load::SCENE_KND::ASSEM));
+    world.register_scene(Scene_Load::short_name(Scene_Load::SCENE_KND::STORY), story_select::build_story_scene,
+                         Scene_Load::SCENE_KND_to_string(Scene_Load::SCENE_KND::STORY));
     // Registered before the shell's scenes, so that the shell puts no stand-in in its place.
-    world.register_scene(Scene_Load::short_name(Scene_Load::SCENE_KND::ZURU), cafe::ui_scene::build,
-                         Scene_Load::SCENE_KND_to_string(Scene_Load::SCENE_KND::ZURU));
+    world.register_scene(
+        Scene_Load::short_name(Scene_Load::SCENE_KND::ZURU),
+        [](engine::Scene& scene) {
+            cafe::ui_scene::build(scene);
+            cafe::home::build_home_menus(scene);
+        },
+        Scene_Load::SCENE_KND_to_string(Scene_Load::SCENE_KND::ZURU));
     shell::register_scenes();
     // The café's save runs only while its scene reports itself set up (Scene_Load::Cafe_ready, set by the café).
     Scene_Load::Save_CAFE = [] { GameManager_CAFE::Save_CAFE(); };

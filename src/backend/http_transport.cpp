@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 
 #include "backend/transport.h"
@@ -46,6 +47,7 @@ struct HttpTransport::Impl {
         bool too_large = false;
         curl_off_t moved = 0;  // bytes up and down seen so far
         bool active = false;   // moved since the last pump
+        int retries = 0;
     };
 
     CURLM* multi = nullptr;
@@ -95,26 +97,27 @@ HttpTransport::~HttpTransport() {
     delete impl_;
 }
 
-void HttpTransport::send(Id id, Request request) {
-    auto t = std::make_unique<Impl::Transfer>();
-    t->id = id;
-    t->request = std::move(request);
+// Sets up a fresh handle for the transfer and adds it; the reason when that fails.
+std::optional<std::string> HttpTransport::begin(void* transfer, bool fresh_connection) {
+    auto* t = static_cast<Impl::Transfer*>(transfer);
     t->easy = curl_easy_init();
-    if (!t->easy) {
-        impl_->ready.emplace_back(id, Response{.status = 0, .content_type = "", .body = "out of memory"});
-        return;
-    }
+    t->headers = nullptr;
+    t->received.clear();
+    t->too_large = false;
+    t->moved = 0;
+    if (!t->easy) return "out of memory";
     CURL* e = t->easy;
     const std::string url = base_url_ + escape_path(e, t->request.path);
     curl_easy_setopt(e, CURLOPT_URL, url.c_str());
     curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(e, CURLOPT_PATH_AS_IS, 1L);
     curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+    if (fresh_connection) curl_easy_setopt(e, CURLOPT_FRESH_CONNECT, 1L);
     curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &Impl::on_write);
-    curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
+    curl_easy_setopt(e, CURLOPT_WRITEDATA, t);
     curl_easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(e, CURLOPT_XFERINFOFUNCTION, &Impl::on_progress);
-    curl_easy_setopt(e, CURLOPT_XFERINFODATA, t.get());
+    curl_easy_setopt(e, CURLOPT_XFERINFODATA, t);
     t->headers = curl_slist_append(t->headers, "Expect:");
     if (!t->request.token.empty())
         t->headers = curl_slist_append(t->headers, ("Authorization: Bearer " + t->request.token).c_str());
@@ -132,11 +135,23 @@ void HttpTransport::send(Id id, Request request) {
             break;
     }
     curl_easy_setopt(e, CURLOPT_HTTPHEADER, t->headers);
-    curl_easy_setopt(e, CURLOPT_PRIVATE, t.get());
+    curl_easy_setopt(e, CURLOPT_PRIVATE, t);
     if (curl_multi_add_handle(impl_->multi, e) != CURLM_OK) {
         curl_easy_cleanup(e);
         curl_slist_free_all(t->headers);
-        impl_->ready.emplace_back(id, Response{.status = 0, .content_type = "", .body = "cannot start the request"});
+        t->easy = nullptr;
+        t->headers = nullptr;
+        return "cannot start the request";
+    }
+    return std::nullopt;
+}
+
+void HttpTransport::send(Id id, Request request) {
+    auto t = std::make_unique<Impl::Transfer>();
+    t->id = id;
+    t->request = std::move(request);
+    if (auto why = begin(t.get(), false)) {
+        impl_->ready.emplace_back(id, Response{.status = 0, .content_type = "", .body = *why});
         return;
     }
     impl_->running[id] = std::move(t);
@@ -160,6 +175,16 @@ std::vector<Transport::Id> HttpTransport::pump() {
         Impl::Transfer* t = nullptr;
         curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &t);
         if (!t) continue;
+        // A kept-alive connection that the server closed just as it was reused answers nothing; a read is safe
+        // to send once more on a fresh connection.
+        const CURLcode result = msg->data.result;
+        const bool connection_died =
+            result == CURLE_GOT_NOTHING || result == CURLE_SEND_ERROR || result == CURLE_RECV_ERROR;
+        if (connection_died && t->request.method == Method::Get && t->retries == 0) {
+            ++t->retries;
+            impl_->release(*t);
+            if (!begin(t, true)) continue;
+        }
         Response r;
         if (msg->data.result == CURLE_OK) {
             long status = 0;

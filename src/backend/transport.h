@@ -65,6 +65,8 @@ public:
 
 private:
     struct Impl;
+    // Sets up a new handle for a transfer of Impl and adds it; the reason when that fails.
+    std::optional<std::string> begin(void* transfer, bool fresh_connection);
     std::string base_url_;
     Impl* impl_;
 };

@@ -26,14 +26,8 @@ void se(SE_control::SE_KND k) {
 }  // namespace
 
 void Ad_Screen::start() {
-    // The desktop stand-in needs no id of a real network; a set id is passed on as it stands.
-    auto& ads = shell::ad_service();
-    if (!ads.initialized()) {
-        const std::string& id = record::settings().ad_game_id;
-        ads.initialize(id.empty() ? "local" : id);
-    }
     if (auto* l = AD_LISTENER.get()) {
-        l->placementID = record::settings().ad_rewarded_placement;
+        l->placementID = rewardID();
         l->Finish_calc = [this] { Finifh_Ad_50(); };
     }
     if (auto* t = Ad_Warning_Text.get())
@@ -45,13 +39,23 @@ void Ad_Screen::start() {
     Reset_Text();
 }
 
+void Ad_Screen::ShowBannerWhenInitialized(float dt) {
+    if (banner_shown_) return;
+    banner_wait_ -= dt;
+    if (banner_wait_ > 0.0f) return;
+    auto& ads = shell::ad_service();
+    if (!ads.initialized()) {
+        banner_wait_ = 0.5f;  // asks again after a while, until the screen goes
+        return;
+    }
+    ads.show_banner(bannerID());
+    banner_shown_ = true;
+}
+
 void Ad_Screen::update() {
     auto& ads = shell::ad_service();
-    if (!banner_shown_ && ads.initialized()) {
-        ads.show_banner(record::settings().ad_banner_placement);
-        banner_shown_ = true;
-    }
     const float dt = engine::time::delta();
+    ShowBannerWhenInitialized(dt);
     GAME_DATA::Update_Stamina(dt);
     const auto next = GAME_DATA::Get_Next_Stamina_time();
     const int now = SAVE_DAT_scr::NOW_STAMINA(), max = SAVE_DAT_scr::MAX_STAMINA();

@@ -6,8 +6,8 @@
 #include "engine/scene/scene.h"
 #include "engine/widgets/graphic.h"
 #include "engine/widgets/text.h"
-#include "shell/ad_listener.h"
 #include "gacha_shop/ad_points.h"
+#include "shell/ad_listener.h"
 
 namespace Ad_main {
 
@@ -44,8 +44,12 @@ public:
     void Finifh_Ad_50();
     void Reset_Text();
 
+    // Shows the banner placement once the service is initialised, asking every 0.5 s until then.
+    void ShowBannerWhenInitialized(float dt);
+
 private:
     bool banner_shown_ = false;
+    float banner_wait_ = 0.0f;
 };
 
 }  // namespace Ad_main

@@ -315,6 +315,10 @@ std::vector<std::string> Banner_picture_addresses() {
             auto a = base::cformat("Img/Gacha/MemoryDevice_{0}.png", d->file_name);
             if (std::find(out.begin(), out.end(), a) == out.end()) out.push_back(std::move(a));
         }
+    // The machine of the draw performance, which loads nothing of its own.
+    for (const char* a : {"Img/Gacha/Machine.png", "Img/Gacha/Machine_NewYear.png", "Img/Gacha/Lamp.png",
+                          "Img/Gacha/Capsule.png", "Img/Gacha/Flash.png", "Img/Gacha/Rays.png"})
+        out.emplace_back(a);
     return out;
 }
 

@@ -93,7 +93,7 @@ bool Read_Gacha_rows(GACHA_DAT_T& dat, const std::vector<std::vector<std::string
 // nothing (with a log line) when the list is missing.
 std::optional<std::vector<GACHA_KND>> Load_Gacha_list(std::string_view list_name);
 
-// Every banner picture, for the gacha scene's asset list.
+// Every banner picture and the performance's machine pictures, for the gacha scene's asset list.
 std::vector<std::string> Banner_picture_addresses();
 
 // Open on the server clock at `now`: after the start and before the end, each side unlimited at the minimum value.

@@ -9,7 +9,7 @@
 
 namespace Gacha_main {
 
-VIRELLE_ENUM(GACHA_SCREEN_STEP, std::int32_t, TOP = 0, ANIMATION = 1)
+VIRELLE_ENUM(GACHA_SCREEN_STEP, std::int32_t, MAIN = 0, ANIMATION = 1, RESULT = 2)
 
 // One drawn prize; one kind field is set.
 struct GACHA_WIN_DAT_T {
@@ -30,7 +30,7 @@ inline std::vector<WinPtr> Gacha_win_list;
 inline constexpr ITEM_DATA::ITEM_KND CHANGE_ITEM_KND = ITEM_DATA::ITEM_KND::BATTLE_MONEY_10000;
 inline Gacha_DATA::PayPtr Pay_dat;
 inline Gacha_DATA::GACHA_KND sel_Gacha_knd = Gacha_DATA::GACHA_KND::None;
-inline GACHA_SCREEN_STEP Gacha_Screen_Step = GACHA_SCREEN_STEP::TOP;
+inline GACHA_SCREEN_STEP Gacha_Screen_Step = GACHA_SCREEN_STEP::MAIN;
 inline bool Return_Gacha_flag = false;
 inline std::int32_t Return_Gacha_Step = 0;
 inline std::int32_t Return_Gacha_sel = 0;

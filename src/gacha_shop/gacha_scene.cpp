@@ -2,13 +2,21 @@
 
 #include <algorithm>
 
+#include <cmath>
+#include <numbers>
+#include "base/log.h"
 #include "base/text_format.h"
 #include "catalog/items/dish_catalog.h"
 #include "catalog/items/item_catalog.h"
 #include "catalog/units/unit_catalog.h"
 #include "catalog/units/worker_catalog.h"
+#include "engine/scene/time.h"
+#include "engine/scene/world.h"
+#include "gacha_shop/gacha_paform.h"
+#include "gacha_shop/gacha_rate_list.h"
 #include "record/game_clock.h"
 #include "record/store.h"
+#include "shell/asset_lists.h"
 #include "shell/bgm_control.h"
 #include "shell/se_control.h"
 #include "ui/theme.h"
@@ -19,21 +27,10 @@ namespace {
 using Gacha_DATA::GACHA_RARE_KND;
 using ITEM_DATA::ITEM_KND;
 
-std::size_t tab_at(GACHA_TAB t) {
-    return static_cast<std::size_t>(base::enum_int(t));
-}
-
 std::string cost_name(ITEM_KND k) {
     if (k == ITEM_KND::GEM_STONE) return "ジェム";
     auto rec = ITEM_DATA::Out_Item_knd_dat(k);
     return rec ? rec->name : base::enum_name(k);
-}
-
-// A list text as tall as its lines, so that its scroll view can reach the last one.
-void fit_lines(engine::Text& t, const std::string& text) {
-    t.text(text);
-    const auto lines = static_cast<float>(std::count(text.begin(), text.end(), '\n') + 1);
-    t.object().size.y = lines * t.style().size * 1.4f + 16.0f;
 }
 
 void se(SE_control::SE_KND k) {
@@ -67,137 +64,294 @@ std::string Prize_name(const GACHA_WIN_DAT_T& w) {
     return "";
 }
 
-void Gacha_Screen::start() {
-    BGM_control::Start_BGM(BGM_control::BGM_KND::MENU_ETC);
-    if (Return_Gacha_flag) {
-        Tab = base::enum_from_int<GACHA_TAB>(Return_Gacha_Step).value_or(GACHA_TAB::UNIT);
-        Sel = Return_Gacha_sel;
-        Return_Gacha_flag = false;
+void Set_Main_screen_dat(Gacha_knd_frame& f, std::int32_t p) {
+    auto dat = Gacha_DATA::Out_Gacha_dat(f.Gacha_knd);
+    if (!dat) return;
+    // Pick-up first, down to the lowest band; the jackpot is never previewed.
+    for (auto band : {GACHA_RARE_KND::PICK_UP, GACHA_RARE_KND::SUPER_RARE, GACHA_RARE_KND::RARE, GACHA_RARE_KND::COMMON,
+                      GACHA_RARE_KND::MISS, GACHA_RARE_KND::BIG_ERROR}) {
+        const auto& list = dat->GACHA_LIST.at(band);
+        if (p >= static_cast<std::int32_t>(list.size())) {
+            p -= static_cast<std::int32_t>(list.size());
+            continue;
+        }
+        const auto& prize = list.at(static_cast<std::size_t>(p));
+        if (!prize.has_kind()) {
+            base::log::error("ガチャの内容が不正です");
+            continue;
+        }
+        std::string status;
+        engine::PictureRef icon;
+        if (prize.Unit_knd != CHAR_DATA_battle::UNIT_KND::None) {
+            const auto& u = CHAR_DATA_battle::Out_Unit_base_dat(prize.Unit_knd);
+            status = base::cformat("Lv{0}時ステータス\nHP {1}　MP {2}\nATK {3}　S.ATK {4}\nDEF {5}　S.DEF {6}\nSPD {7}",
+                                   90, u.get_MAX_HP(90), u.get_MAX_MP(90), u.get_ATK(90), u.get_S_ATK(90),
+                                   u.get_DEF(90), u.get_S_DEF(90), u.get_SPD(90));
+            icon = Load_Asset::Get_Unit_icon(prize.Unit_knd);
+        } else if (prize.Worker_knd != CHAR_DATA_cafe::WORKER_KND::None) {
+            if (auto w = CHAR_DATA_cafe::Out_Worker_base_dat(prize.Worker_knd))
+                status = base::cformat("Lv9時ステータス\n移動速度 {0}\n調理速度 {1}\n洗浄速度 {2}", w->get_MOVE_SPD(9),
+                                       w->get_COOK_SPD(9), w->get_WASH_SPD(9));
+            icon = Load_Asset::Get_Worker_Icon_img(prize.Worker_knd);
+        } else {
+            status = Prize_info(prize);
+        }
+        if (!icon) {
+            if (prize.Item_knd != ITEM_DATA::ITEM_KND::None) icon = Load_Asset::Get_Item_img(prize.Item_knd);
+            if (prize.Dish_knd != DISH_DATA::DISH_KND::None) icon = Load_Asset::Get_Dish_img(prize.Dish_knd);
+            if (prize.Furniture_knd != ITEM_DATA::FURNITURE_KND::None)
+                icon = Load_Asset::Get_Furniture_img(prize.Furniture_knd, 0, 0);
+            if (prize.Floor_knd != ITEM_DATA::FLOOR_KND::None) icon = Load_Asset::Get_Floor_img(prize.Floor_knd, 0);
+            if (prize.Wall_knd != ITEM_DATA::WALL_KND::None) icon = Load_Asset::Get_Wall_img(prize.Wall_knd);
+        }
+        if (auto* t = f.Preview_name.get())
+            t->text(base::cformat("【{0}】{1}", Gacha_DATA::GACHA_RARE_KND_name(band), Prize_list_name(prize)));
+        if (auto* t = f.Preview_status.get()) t->text(status);
+        if (auto* i = f.Preview_img.get()) i->picture = icon;
+        return;
     }
+}
+
+float Smooth_step(float current, float target, float dt, float smooth_time) {
+    // One critically damped step that starts from rest every frame.
+    const float omega = 2.0f / smooth_time;
+    const float x = omega * dt;
+    const float e = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+    const float change = current - target;
+    const float temp = omega * change * dt;
+    return target + (change + temp) * e;
+}
+
+std::vector<Gacha_knd_frame>* Gacha_Screen::rail() {
+    switch (Gacha_step) {
+        case GACHA_STEP::WORKER_SEL: return &Gacha_knd_frame_list.at(0);
+        case GACHA_STEP::UNIT_SEL: return &Gacha_knd_frame_list.at(1);
+        default: return nullptr;
+    }
+}
+
+void Gacha_Screen::start() {
+    Calc_Change_Screen(GACHA_STEP::TOP);
+    if (Return_Gacha_flag) {
+        // Back from the performance: the same tab, and the same banner while it is still on the rail.
+        Calc_Change_Screen(base::enum_from_int<GACHA_STEP>(Return_Gacha_Step).value_or(GACHA_STEP::TOP));
+        auto* r = rail();
+        const int n = r ? static_cast<int>(r->size()) : 0;
+        Sel_Gacha_knd_frame_num = Return_Gacha_sel >= 0 && Return_Gacha_sel < n ? Return_Gacha_sel : 0;
+        Return_Gacha_flag = false;
+        Reset_Top_Circle();
+        Refresh();
+    }
+    SAVE_DAT_scr::set_New_Flag(SAVE_DAT_scr::NEW_FLAG::GACHA, false);
+    BGM_control::Start_BGM(BGM_control::BGM_KND::MENU_ETC);
+    Ini_Simulation();
+    Reflesh_Gem_Money = true;
+}
+
+void Gacha_Screen::Calc_Change_Screen(GACHA_STEP step) {
+    Gacha_step = step;
+    if (auto* o = Top_screen.get()) o->set_active(step == GACHA_STEP::TOP);
+    if (auto* o = Tab_screen.get()) o->set_active(step != GACHA_STEP::TOP);
+    if (auto* o = Return_button.get()) o->set_active(step != GACHA_STEP::TOP);
+    Sel_Gacha_knd_frame_num = 0;
+    for (std::size_t i = 0; i < Rail.size(); ++i)
+        if (auto* r = Rail[i].get()) {
+            r->set_active((i == 0 && step == GACHA_STEP::WORKER_SEL) || (i == 1 && step == GACHA_STEP::UNIT_SEL));
+            r->position = {0.0f, 0.0f, 0.0f};
+        }
+    Reset_Top_Circle();
     Refresh();
 }
 
-void Gacha_Screen::Click_Tab(GACHA_TAB tab) {
+void Gacha_Screen::Click_Top_Worker_Button() {
+    if (Scene_Change_flag) return;
     se(SE_control::SE_KND::SELECT_01);
-    Tab = tab;
-    Sel = 0;
-    Refresh();
+    Calc_Change_Screen(GACHA_STEP::WORKER_SEL);
 }
 
-void Gacha_Screen::Click_Arrow(int step) {
-    const int n = static_cast<int>(Gacha_knd_frame_list.at(tab_at(Tab)).size());
-    if (n < 2) return;
-    se(SE_control::SE_KND::GAChA_MEMORY_MOVE);
-    Sel = ((Sel + step) % n + n) % n;
-    Refresh();
+void Gacha_Screen::Click_Top_Unit_Button() {
+    if (Scene_Change_flag) return;
+    se(SE_control::SE_KND::SELECT_01);
+    Calc_Change_Screen(GACHA_STEP::UNIT_SEL);
 }
 
-void Gacha_Screen::Click_Pay(Gacha_DATA::GACHA_KND knd, Gacha_DATA::PayPtr pay) {
+void Gacha_Screen::Click_Return_Button() {
+    if (Scene_Change_flag || Gacha_step == GACHA_STEP::TOP) return;
+    se(SE_control::SE_KND::CANCEL_01);
+    Calc_Change_Screen(GACHA_STEP::TOP);
+}
+
+void Gacha_Screen::Clicl_LR_Button(bool L_flag) {
+    if (Scene_Change_flag) return;
+    auto* r = rail();
+    const int n = r ? static_cast<int>(r->size()) : 0;
+    int sel = Sel_Gacha_knd_frame_num + (L_flag ? -1 : 1);
+    if (n > 0) {
+        sel %= n;
+        if (sel < 0) sel = n - 1;
+    }
+    Sel_Gacha_knd_frame_num = sel;
+    se(SE_control::SE_KND::SELECT_02);
+    Reset_Top_Circle();
+}
+
+void Gacha_Screen::Reset_Top_Circle() {
+    std::string dots;
+    if (auto* r = rail())
+        for (std::size_t i = 0; i < r->size(); ++i)
+            dots +=
+                static_cast<int>(i) == Sel_Gacha_knd_frame_num ? "<color=white>・</color>" : "<color=black>・</color>";
+    if (auto* t = Dot_text.get()) t->text(dots);
+}
+
+void Gacha_Screen::Click_Cost_Button(Gacha_DATA::GACHA_KND knd, Gacha_DATA::PayPtr pay) {
     if (!pay || !Can_pay(*pay)) return;
-    se(SE_control::SE_KND::SELECT_01);
-    Chosen_knd = knd;
-    Chosen_pay = pay;
+    auto dat = Gacha_DATA::Out_Gacha_dat(knd);
+    if (!dat || !Gacha_DATA::Is_open(*dat, GAME_DATA::SERVER_TIME())) return;
     const int have = Held_amount(pay->Cost_knd);
-    if (auto* t = Conf_have_text.get())
-        t->text(base::cformat("{0}\n所持数 : {1:#,0}→{2:#,0}", cost_name(pay->Cost_knd), have, have - pay->Cost_num));
-    if (auto* t = Conf_yes_text.get()) t->text(base::cformat("{0}回まわす", pay->Draw_num));
+    auto item = ITEM_DATA::Out_Item_knd_dat(pay->Cost_knd);
+    if (auto* t = Message_Main_text.get())
+        t->text(
+            base::cformat("<color=red>{0}</color>を<color=red>{1:#,0}</color>消費して\nこのガチャを<color=red>{2}</"
+                          "color>回まわしますか？",
+                          item ? item->name : cost_name(pay->Cost_knd), pay->Cost_num, pay->Draw_num));
+    if (auto* t = Message_Cost_text.get())
+        t->text(base::cformat("所持数 : {0:#,0}→{1:#,0}", have, have - pay->Cost_num));
+    if (auto* t = Message_Button_00_text.get()) t->text(base::cformat("{0}回まわす", pay->Draw_num));
+    if (auto* t = Message_Button_01_text.get()) t->text("もどる");
+    if (auto* i = Message_Cost_img.get()) i->picture = Load_Asset::Get_Item_img(pay->Cost_knd);
+    // The box draws from the banner whose button opened it, whatever the rail shows when it is confirmed.
+    Box_knd = knd;
+    Box_pay = pay;
     if (auto* w = Conf_Window.get()) w->set_active(true);
+    se(SE_control::SE_KND::SELECT_01);
 }
 
 void Gacha_Screen::Click_Gacha_Conf_YES() {
     if (auto* w = Conf_Window.get()) w->set_active(false);
-    // The banner paid for is the banner drawn from, whatever the rail shows now.
-    if (!Start_Gacha(Chosen_knd, Chosen_pay)) {
+    if (Scene_Change_flag) return;
+    if (!Start_Gacha(Box_knd, Box_pay)) {
         se(SE_control::SE_KND::CANCEL_02);
         return;
     }
-    se(SE_control::SE_KND::GACHA_BUY);
     Gacha_Screen_Step = GACHA_SCREEN_STEP::ANIMATION;
-    Return_Gacha_Step = static_cast<std::int32_t>(base::enum_int(Tab));
-    Return_Gacha_sel = Sel;
-    std::string lines;
+    Return_Gacha_flag = true;
+    Return_Gacha_Step = static_cast<std::int32_t>(base::enum_int(Gacha_step));
+    Return_Gacha_sel = Sel_Gacha_knd_frame_num;
+    // The performance loads nothing: wait for every won character's model, whoever started its load.
+    Handle_list.clear();
     for (const auto& w : Gacha_win_list) {
-        if (!lines.empty()) lines += "\n";
-        lines += "【" + Gacha_DATA::GACHA_RARE_KND_name(w->rare_knd) + "】" + Prize_name(*w);
-        if (w->change_flag)
-            lines += w->unit_knd != CHAR_DATA_battle::UNIT_KND::None ? "  +100 DISC" : "  +10,000 バトルマネー";
+        std::optional<std::vector<engine::assets::RequestPtr>> h;
+        if (w->unit_knd != CHAR_DATA_battle::UNIT_KND::None) h = Load_Asset::Load_Unit(w->unit_knd);
+        if (w->worker_knd != CHAR_DATA_cafe::WORKER_KND::None) h = Load_Asset::Load_Cafe_Worker(w->worker_knd);
+        if (h) Handle_list.insert(Handle_list.end(), h->begin(), h->end());
     }
-    if (auto* t = Result_text.get()) fit_lines(*t, lines);
-    if (auto* w = Result_Window.get()) w->set_active(true);
-    if (auto* v = Result_scroll.get()) v->vertical_position(1.0f);
-    Refresh();
+    Loading_flag = true;
+    Scene_Change_flag = true;
+    Reflesh_Gem_Money = true;
 }
 
 void Gacha_Screen::Click_Gacha_Conf_NO() {
-    se(SE_control::SE_KND::CANCEL_01);
     if (auto* w = Conf_Window.get()) w->set_active(false);
-}
-
-void Gacha_Screen::Click_Rate() {
-    const auto& list = Gacha_knd_frame_list.at(tab_at(Tab));
-    if (Sel < 0 || Sel >= static_cast<int>(list.size())) return;
-    auto dat = Gacha_DATA::Out_Gacha_dat(list[static_cast<std::size_t>(Sel)].Gacha_knd);
-    if (!dat) return;
-    se(SE_control::SE_KND::SELECT_01);
-    std::string text;
-    // Pick-up first, down to the lowest band; chance = rate × weight / band weight.
-    for (int b = 6; b >= 0; --b) {
-        const auto band = static_cast<GACHA_RARE_KND>(b);
-        const auto& prizes = dat->GACHA_LIST.at(band);
-        if (prizes.empty()) continue;
-        const float rate = dat->Gacha_rate.at(band);
-        float sum = 0.0f;
-        for (const auto& p : prizes) sum += p.Weight;
-        text += base::cformat("{0}  {1:F2}%\n", Gacha_DATA::GACHA_RARE_KND_name(band), rate);
-        for (const auto& p : prizes) {
-            GACHA_WIN_DAT_T w{.unit_knd = p.Unit_knd,
-                              .worker_knd = p.Worker_knd,
-                              .item_knd = p.Item_knd,
-                              .furniture_knd = p.Furniture_knd,
-                              .floor_knd = p.Floor_knd,
-                              .wall_knd = p.Wall_knd,
-                              .dish_knd = p.Dish_knd};
-            const float chance = sum > 0.0f ? (rate * p.Weight) / sum : 0.0f;
-            text += base::cformat("    {0}  {1:F2}%\n", Prize_name(w), chance);
-        }
-    }
-    if (auto* t = Rate_text.get()) fit_lines(*t, text);
-    if (auto* w = Rate_Window.get()) w->set_active(true);
-    if (auto* v = Rate_scroll.get()) v->vertical_position(1.0f);
-}
-
-void Gacha_Screen::Click_Rate_Close() {
     se(SE_control::SE_KND::CANCEL_01);
-    if (auto* w = Rate_Window.get()) w->set_active(false);
 }
 
-void Gacha_Screen::Click_Result_End() {
-    se(SE_control::SE_KND::SELECT_01);
-    Gacha_win_list.clear();
-    Gacha_Screen_Step = GACHA_SCREEN_STEP::TOP;
-    if (auto* w = Result_Window.get()) w->set_active(false);
-    Refresh();
+void Gacha_Screen::Click_Gacha_rate() {
+    if (Scene_Change_flag) return;
+    auto* r = rail();
+    if (!r || Sel_Gacha_knd_frame_num < 0 || Sel_Gacha_knd_frame_num >= static_cast<int>(r->size())) return;
+    auto* list = Rate_list.get();
+    if (!list) return;
+    list->object().set_active(true);
+    list->SetUp_LIST(r->at(static_cast<std::size_t>(Sel_Gacha_knd_frame_num)).Gacha_knd);
+    se(SE_control::SE_KND::COOKING_MENU_02);
+}
+
+void Gacha_Screen::Click_Simuration_button() {
+    auto caption = Sim.Click_Simuration_button();
+    if (auto* t = Sim_button_text.get(); t && !caption.empty()) t->text(caption);
+}
+
+void Gacha_Screen::Click_Reset_SIM_button() {
+    Sim.Click_Reset_SIM_button();
+    for (auto& t : Sim_text)
+        if (auto* p = t.get()) p->text("");
+}
+
+void Gacha_Screen::update() {
+    const float dt = engine::time::delta();
+    if (auto* r = rail())
+        if (auto* obj = Rail.at(Gacha_step == GACHA_STEP::WORKER_SEL ? 0 : 1).get()) {
+            const float target = -1600.0f * static_cast<float>(Sel_Gacha_knd_frame_num);
+            obj->position.x = Smooth_step(obj->position.x, target, dt, 0.05f);
+            // Only the banners that overlap the screen are shown (and take the pointer).
+            for (auto& f : *r)
+                if (auto* o = f.frame.get())
+                    o->set_active(std::abs(1600.0f * static_cast<float>(f.NUM) + obj->position.x) < 1500.0f);
+        }
+    if (Sim.sim_flag) {
+        auto* r = rail();
+        auto first = r && !r->empty() ? Gacha_DATA::Out_Gacha_dat(r->front().Gacha_knd) : nullptr;
+        Sim.Step(first.get());
+        for (std::size_t i = 0; i < Sim_text.size(); ++i)
+            if (auto* t = Sim_text[i].get()) t->text(Sim.sim_Result_text.at(i));
+    }
+    if (Reflesh_Gem_Money) {
+        if (auto* t = Gem_text.get()) t->text(base::cformat("{0:#,0}", SAVE_DAT_scr::GEM()));
+        if (auto* t = Cafe_Money_text.get()) t->text(base::cformat("{0:#,0}", SAVE_DAT_scr::CAFE_MONEY()));
+        Reflesh_Gem_Money = false;
+    }
+    const float wobble = 5.0f * std::cos(Gacha_cnt * 5.0f * std::numbers::pi_v<float> / 2.0f);
+    if (auto* a = Right_arrow.get(); a && a->active_self()) a->position = {750.0f + wobble, -300.0f, 0.0f};
+    if (auto* a = Left_arrow.get(); a && a->active_self()) a->position = {-750.0f - wobble, -300.0f, 0.0f};
+    Gacha_cnt += dt;
+    Update_previews(dt);
+    if (!Scene_Change_flag) return;
+    bool done = true;
+    for (const auto& h : Handle_list)
+        if (!h->done() || !h->succeeded()) done = false;
+    if (done) Loading_flag = false;
+    if (Loading_flag) return;
+    Scene_Change_flag = false;
+    engine::World::get().load_scene(PAFORM_SCENE);
+}
+
+void Gacha_Screen::Update_previews(float dt) {
+    auto* r = rail();
+    if (!r) return;
+    for (auto& f : *r) {
+        auto dat = Gacha_DATA::Out_Gacha_dat(f.Gacha_knd);
+        if (!dat) continue;
+        if (f.NUM != Sel_Gacha_knd_frame_num) {
+            if (f.view_rotation != 0 || f.view_rotation_cnt != 0.0f) Set_Main_screen_dat(f, 0);
+            f.view_rotation = 0;
+            f.view_rotation_cnt = 0.0f;
+            continue;
+        }
+        f.view_rotation_cnt += dt;
+        if (f.view_rotation_cnt < f.view_rotation_time) continue;
+        f.view_rotation_cnt = 0.0f;
+        f.view_rotation = dat->preview_num > 0 ? (f.view_rotation + 1) % dat->preview_num : f.view_rotation + 1;
+        std::size_t total = 0;
+        for (const auto& [band, list] : dat->GACHA_LIST) total += list.size();
+        if (f.view_rotation >= static_cast<std::int32_t>(total)) f.view_rotation = 0;
+        Set_Main_screen_dat(f, f.view_rotation);
+    }
 }
 
 void Gacha_Screen::Refresh() {
-    if (auto* t = Gem_text.get()) t->text(base::cformat("{0:#,0}", SAVE_DAT_scr::GEM()));
-    for (std::size_t t = 0; t < Gacha_knd_frame_list.size(); ++t) {
-        auto& list = Gacha_knd_frame_list.at(t);
-        for (std::size_t i = 0; i < list.size(); ++i) {
-            auto& f = list[i];
-            if (auto* o = f.frame.get()) o->set_active(t == tab_at(Tab) && static_cast<int>(i) == Sel);
+    for (auto& list : Gacha_knd_frame_list)
+        for (auto& f : list)
             for (auto& p : f.pay) {
                 const bool ok = Can_pay(*p.pay);
                 if (auto* b = p.button.get()) b->interactable = ok;
                 if (auto* x = p.text.get()) x->style().color = ok ? theme::text : theme::coral;
             }
-        }
-    }
-    const auto& list = Gacha_knd_frame_list.at(tab_at(Tab));
-    if (Sel >= static_cast<int>(list.size())) Sel = 0;
+    auto* r = rail();
+    const std::size_t n = r ? r->size() : 0;
     for (auto* a : {Left_arrow.get(), Right_arrow.get()})
-        if (a) a->set_active(list.size() > 1);
-    if (auto* e = Empty_text.get()) e->text(list.empty() ? "開催中のガチャはありません" : "");
+        if (a) a->set_active(n > 1);
+    if (auto* e = Empty_text.get()) e->text(r && n == 0 ? "開催中のガチャはありません" : "");
 }
 
 }  // namespace Gacha_main

@@ -4,16 +4,22 @@
 #include <array>
 #include <vector>
 
+#include "engine/assets/store.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/graphic.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text.h"
 #include "gacha_shop/gacha_draw.h"
+#include "gacha_shop/gacha_simulator.h"
 
 namespace Gacha_main {
 
-VIRELLE_ENUM(GACHA_TAB, std::int32_t, UNIT = 0, WORKER = 1)
+VIRELLE_ENUM(GACHA_STEP, std::int32_t, TOP = 0, WORKER_SEL = 1, UNIT_SEL = 2)
+
+// The selected rail position; outlives the scene so that the performance can come back to it.
+inline std::int32_t Sel_Gacha_knd_frame_num = 0;
 
 struct PayButton {
     Gacha_DATA::PayPtr pay;
@@ -24,42 +30,69 @@ struct PayButton {
 // One banner on a tab's rail.
 struct Gacha_knd_frame {
     Gacha_DATA::GACHA_KND Gacha_knd = Gacha_DATA::GACHA_KND::None;
+    std::int32_t NUM = 0;  // rail position
     engine::Ref<engine::Object> frame;
     std::vector<PayButton> pay;
+    // The preview cycles through the banner's leading prizes.
+    engine::Ref<engine::Text> Preview_name, Preview_status;
+    engine::Ref<engine::Image> Preview_img;
+    std::int32_t view_rotation = 0;
+    float view_rotation_cnt = 0.0f;
+    float view_rotation_time = 8.0f;
 };
+
+class Gacha_info_LIST_scr;
 
 class Gacha_Screen : public engine::Component {
 public:
-    std::array<std::vector<Gacha_knd_frame>, 2> Gacha_knd_frame_list;  // UNIT, WORKER
-    engine::Ref<engine::Text> Gem_text;
+    // Rails of the two tabs, in rail order (WORKER_SEL, UNIT_SEL).
+    std::array<std::vector<Gacha_knd_frame>, 2> Gacha_knd_frame_list;
+    std::array<engine::Ref<engine::Object>, 2> Rail;
+    engine::Ref<engine::Object> Top_screen, Tab_screen, Return_button;
+    engine::Ref<engine::Text> Gem_text, Cafe_Money_text, Dot_text;
     engine::Ref<engine::Object> Left_arrow, Right_arrow;
     engine::Ref<engine::Object> Conf_Window;
-    engine::Ref<engine::Text> Conf_have_text;
-    engine::Ref<engine::Text> Conf_yes_text;
-    engine::Ref<engine::Object> Rate_Window;
-    engine::Ref<engine::Text> Rate_text;
-    engine::Ref<engine::ScrollView> Rate_scroll;
-    engine::Ref<engine::Object> Result_Window;
-    engine::Ref<engine::Text> Result_text;
-    engine::Ref<engine::ScrollView> Result_scroll;
+    engine::Ref<engine::Text> Message_Main_text, Message_Cost_text, Message_Button_00_text, Message_Button_01_text;
+    engine::Ref<engine::Image> Message_Cost_img;
+    engine::Ref<Gacha_info_LIST_scr> Rate_list;
     engine::Ref<engine::Text> Empty_text;
+    // The simulator, shown only with the debug switch.
+    Gacha_Simulator Sim;
+    engine::Ref<engine::Object> Sim_panel;
+    engine::Ref<engine::Text> Sim_button_text;
+    std::array<engine::Ref<engine::Text>, 3> Sim_text;
 
-    GACHA_TAB Tab = GACHA_TAB::UNIT;
-    int Sel = 0;
-    Gacha_DATA::PayPtr Chosen_pay;
-    Gacha_DATA::GACHA_KND Chosen_knd = Gacha_DATA::GACHA_KND::None;
+    GACHA_STEP Gacha_step = GACHA_STEP::TOP;
+    bool Scene_Change_flag = false;
+    bool Loading_flag = false;
+    std::vector<engine::assets::RequestPtr> Handle_list;
+    float Gacha_cnt = 0.0f;
+    Gacha_DATA::GACHA_KND Box_knd = Gacha_DATA::GACHA_KND::None;
+    Gacha_DATA::PayPtr Box_pay;
 
     void start() override;
-    void Click_Tab(GACHA_TAB tab);
-    void Click_Arrow(int step);
-    void Click_Pay(Gacha_DATA::GACHA_KND knd, Gacha_DATA::PayPtr pay);
+    void update() override;
+    void Calc_Change_Screen(GACHA_STEP step);
+    void Click_Top_Worker_Button();
+    void Click_Top_Unit_Button();
+    void Click_Return_Button();
+    void Clicl_LR_Button(bool L_flag);
+    void Click_Cost_Button(Gacha_DATA::GACHA_KND knd, Gacha_DATA::PayPtr pay);
     void Click_Gacha_Conf_YES();
     void Click_Gacha_Conf_NO();
-    void Click_Rate();
-    void Click_Rate_Close();
-    void Click_Result_End();
+    void Click_Gacha_rate();
+    void Click_Simuration_button();
+    void Click_Reset_SIM_button();
+    void Reset_Top_Circle();
     void Refresh();
+    void Update_previews(float dt);
+
+    // The rail of the shown tab (empty on the top screen).
+    std::vector<Gacha_knd_frame>* rail();
 };
+
+// Shows the prize at preview position p (pick-up first, the jackpot never).
+void Set_Main_screen_dat(Gacha_knd_frame& f, std::int32_t p);
 
 // Whether the banner belongs on its rail now: open, and one option paid in gems or covered by held tickets.
 bool Shows_on_rail(const Gacha_DATA::GACHA_DAT_T& dat);

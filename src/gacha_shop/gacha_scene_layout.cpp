@@ -1,56 +1,88 @@
-// Layout of the gacha screen.
+// Layout of the gacha screen: the top screen with its two gachas, the tab screen with a rail of banners, the pay
+// confirmation and the rate list.
 #include "base/text_format.h"
 #include "engine/widgets/canvas.h"
+#include "gacha_shop/gacha_rate_list.h"
 #include "gacha_shop/gacha_scene.h"
+#include "record/common/game_define.h"
+#include "record/game_clock.h"
+#include "shell/asset_lists.h"
 #include "shell/right_menu.h"
 #include "shell/scene_frame.h"
 #include "ui/build.h"
+#include "units/status_window.h"
 
 namespace Gacha_main {
 namespace {
 
+using engine::render::Color;
 using Gacha_DATA::GACHA_KND;
-
-std::string pay_caption(const Gacha_DATA::Pay_dat_T& p) {
-    if (p.Cost_knd == ITEM_DATA::ITEM_KND::GEM_STONE) return base::cformat("ジェム×{0}\n{1}回", p.Cost_num, p.Draw_num);
-    return base::cformat("チケット×{0}\n{1}回", p.Cost_num, p.Draw_num);
-}
-
-ui::Element banner_frame(Gacha_Screen& m, Gacha_knd_frame& f) {
-    const auto dat = Gacha_DATA::Out_Gacha_dat(f.Gacha_knd);
-    std::string period;
-    if (dat->End_Date != base::DateTime::min_value())
-        period = "開催期間：～" + dat->End_Date.format("yyyy/MM/dd H:mm:ss");
-    std::vector<ui::Element> buttons;
-    for (auto& p : f.pay) {
-        const auto knd = f.Gacha_knd;
-        const auto pay = p.pay;
-        buttons.push_back(ui::button(pay_caption(*pay), theme::primary, {.width = 240.0f, .height = 104.0f})
-                              .on_tap(base::cformat("Pay_{0}_{1}", base::enum_name(knd), &p - f.pay.data()),
-                                      [&m, knd, pay] { m.Click_Pay(knd, pay); })
-                              .with([&p](engine::Object& o) {
-                                  p.button = engine::Ref<engine::Button>(o.get<engine::Button>());
-                                  p.text = engine::Ref<engine::Text>(o.get_in_children<engine::Text>(true));
-                              }));
-    }
-    return ui::panel(
-               {.width = 1140.0f, .height = 520.0f, .padding = 32.0f},
-               ui::column(
-                   {.gap = 24.0f},
-                   ui::panel(
-                       {.width = 1060.0f, .height = 220.0f, .fill = theme::well, .padding = 24.0f, .blocks = false},
-                       ui::column({.gap = 16.0f}, ui::label(theme::title, dat->name),
-                                  ui::label(theme::small, period, {.width = 900.0f, .height = 32.0f}))),
-                   ui::row_of({.gap = 24.0f}, std::move(buttons))))
-        .with([&f](engine::Object& o) { f.frame = engine::Ref<engine::Object>(&o); })
-        .hidden();
-}
 
 void raise(engine::Object& o, int order) {
     if (auto* c = o.get<engine::Canvas>()) {
         c->sorting_layer = "STATUS_WINDOW";
         c->order = order;
     }
+}
+
+ui::Element pay_button(Gacha_Screen& m, Gacha_knd_frame& f, PayButton& p, std::size_t i) {
+    const auto knd = f.Gacha_knd;
+    const auto pay = p.pay;
+    return ui::panel(
+               {.width = 236.0f, .height = 120.0f, .fill = theme::jade, .padding = 8.0f},
+               ui::row({.gap = 6.0f},
+                       ui::group(84.0f, 100.0f,
+                                 ui::picture(Load_Asset::Get_Item_img(pay->Cost_knd), 64.0f, 64.0f).at(0.0f, 14.0f),
+                                 ui::label(theme::small, base::cformat("x{0}", pay->Cost_num),
+                                           {.width = 84.0f, .height = 34.0f})
+                                     .named("num")
+                                     .at(0.0f, -34.0f))
+                           .named("Item_img"),
+                       ui::label(theme::body, base::cformat("を使って\n{0}回引く", pay->Draw_num),
+                                 {.width = 130.0f, .height = 80.0f})
+                           .named("Text")))
+        .named(base::cformat("Pay_{0}_{1}", base::enum_name(knd), i))
+        .with([&m, &p, knd, pay](engine::Object& o) {
+            auto& b = o.add<engine::Button>();
+            b.on_click.push_back([&m, knd, pay] { m.Click_Cost_Button(knd, pay); });
+            p.button = engine::Ref<engine::Button>(&b);
+            p.text = engine::Ref<engine::Text>(o.find_descendant("Text")->get_in_children<engine::Text>(true));
+        });
+}
+
+ui::Element banner_frame(Gacha_Screen& m, Gacha_knd_frame& f) {
+    const auto dat = Gacha_DATA::Out_Gacha_dat(f.Gacha_knd);
+    std::string period;
+    if (dat->End_Date != base::DateTime::min_value())
+        period = "開催期間\n～" + dat->End_Date.format("yyyy/MM/dd H:mm:ss");
+    std::vector<ui::Element> buttons;
+    for (std::size_t i = 0; i < f.pay.size(); ++i) buttons.push_back(pay_button(m, f, f.pay[i], i));
+    const auto picture = Load_Asset::Get_Asset_Sprite(base::cformat("Img/Gacha/MemoryDevice_{0}.png", dat->file_name));
+    return ui::panel(
+               {.width = 1240.0f, .height = 640.0f, .padding = 24.0f},
+               ui::column(
+                   {.gap = 18.0f},
+                   ui::row({.gap = 24.0f}, ui::label(theme::title, dat->name, {.width = 900.0f, .height = 56.0f}),
+                           ui::label(theme::small, period, {.width = 260.0f, .height = 56.0f}).named("Period_text")),
+                   ui::row(
+                       {.gap = 24.0f},
+                       ui::panel(
+                           {.width = 560.0f, .height = 300.0f, .fill = theme::well, .padding = 12.0f, .blocks = false},
+                           ui::picture(picture, 520.0f, 260.0f).named("Banner_img")),
+                       ui::panel(
+                           {.width = 600.0f, .height = 300.0f, .fill = theme::well, .padding = 16.0f, .blocks = false},
+                           ui::row({.gap = 16.0f},
+                                   ui::picture(nullptr, 160.0f, 160.0f).into(f.Preview_img, "Preview_img"),
+                                   ui::column({.gap = 8.0f},
+                                              ui::label(theme::heading, "", {.width = 390.0f, .height = 48.0f})
+                                                  .into(f.Preview_name, "Preview_name"),
+                                              ui::label(theme::small, "", {.width = 390.0f, .height = 200.0f})
+                                                  .into(f.Preview_status, "Preview_status"))))),
+                   ui::row({.gap = 20.0f}, ui::row_of({.gap = 20.0f}, std::move(buttons)),
+                           ui::button("提供割合", theme::info, {.width = 220.0f, .height = 96.0f})
+                               .on_tap(base::cformat("Rate_{0}", base::enum_name(f.Gacha_knd)),
+                                       [&m] { m.Click_Gacha_rate(); }))))
+        .with([&f](engine::Object& o) { f.frame = engine::Ref<engine::Object>(&o); });
 }
 
 }  // namespace
@@ -60,95 +92,166 @@ void build_gacha_scene(engine::Scene& scene) {
     auto& m = root.add<Gacha_Screen>();
     ui::plate(1600.0f, 900.0f, theme::ink, 0.0f).named("Background").mount(root);
 
-    // The rails: the listed banners that can be drawn now, in list order.
-    const std::pair<GACHA_TAB, const char*> lists[] = {{GACHA_TAB::UNIT, "Gacha_list_unit"},
-                                                       {GACHA_TAB::WORKER, "Gacha_list_worker"}};
-    for (const auto& [tab, list_name] : lists) {
-        auto& frames = m.Gacha_knd_frame_list.at(static_cast<std::size_t>(base::enum_int(tab)));
+    // Top screen: the two gachas.
+    ui::row({.gap = 60.0f},
+            ui::button("カフェ店員ガチャ", theme::valued, {.width = 520.0f, .height = 300.0f})
+                .on_tap("Click_Top_Worker_Button", [&m] { m.Click_Top_Worker_Button(); }),
+            ui::button("戦闘ユニットガチャ", theme::primary, {.width = 520.0f, .height = 300.0f})
+                .on_tap("Click_Top_Unit_Button", [&m] { m.Click_Top_Unit_Button(); }))
+        .into(m.Top_screen, "Top_screen")
+        .at(0.0f, -40.0f)
+        .mount(root);
+
+    // Tab screen: a rail per tab, the listed banners that can be drawn now, in list order.
+    auto& tab = root.add_child("Tab_screen");
+    m.Tab_screen = engine::Ref<engine::Object>(&tab);
+    const std::pair<std::size_t, const char*> lists[] = {{0, "Gacha_list_worker"}, {1, "Gacha_list_unit"}};
+    for (const auto& [t, list_name] : lists) {
+        auto& frames = m.Gacha_knd_frame_list.at(t);
         for (auto k : Gacha_DATA::Load_Gacha_list(list_name).value_or(std::vector<GACHA_KND>{})) {
             auto dat = Gacha_DATA::Out_Gacha_dat(k);
             if (!dat || !Shows_on_rail(*dat)) continue;
-            Gacha_knd_frame f{.Gacha_knd = k};
+            Gacha_knd_frame f{.Gacha_knd = k, .NUM = static_cast<std::int32_t>(frames.size())};
             for (const auto& p : dat->Pay_dat) f.pay.push_back(PayButton{.pay = p});
             frames.push_back(std::move(f));
         }
+        auto& rail = tab.add_child(t == 0 ? "Rail_worker" : "Rail_unit");
+        m.Rail.at(t) = engine::Ref<engine::Object>(&rail);
+        for (auto& f : frames) {
+            banner_frame(m, f).at(1600.0f * static_cast<float>(f.NUM), -30.0f).mount(rail);
+            Set_Main_screen_dat(f, 0);
+        }
     }
-    auto& rail = root.add_child("Rail");
-    for (auto& frames : m.Gacha_knd_frame_list)
-        for (auto& f : frames) banner_frame(m, f).mount(rail);
-    rail.position = {0.0f, -60.0f, 0.0f};
-    ui::label(theme::heading, "", {.width = 900.0f, .height = 56.0f}).into(m.Empty_text, "Empty_text").mount(rail);
-
-    ui::panel(
-        {.width = 1140.0f, .padding = 12.0f},
-        ui::row(
-            {.gap = 24.0f},
-            ui::button("戦闘ユニット", theme::quiet, {.width = 280.0f})
-                .on_tap("Click_Tab_Unit", [&m] { m.Click_Tab(GACHA_TAB::UNIT); }),
-            ui::button("カフェ店員", theme::quiet, {.width = 280.0f})
-                .on_tap("Click_Tab_Worker", [&m] { m.Click_Tab(GACHA_TAB::WORKER); }),
-            ui::column({.gap = 0.0f}, ui::label(theme::small, "ジェム"),
-                       ui::label(theme::value, "0", {.width = 200.0f, .height = 40.0f}).into(m.Gem_text, "Gem_text")),
-            ui::button("提供割合", theme::info, {.width = 220.0f}).on_tap("Click_Rate", [&m] { m.Click_Rate(); })))
-        .named("Top_Menu")
-        .anchor({0.5f, 1.0f}, {0.0f, -56.0f})
-        .mount(root);
-    ui::button("◀", theme::quiet, {.width = 88.0f, .height = 120.0f})
-        .on_tap("Click_Left", [&m] { m.Click_Arrow(-1); })
+    ui::label(theme::heading, "", {.width = 900.0f, .height = 56.0f}).into(m.Empty_text, "Empty_text").mount(tab);
+    ui::label(theme::title, "", {.width = 600.0f, .height = 50.0f})
+        .into(m.Dot_text, "Dot_text")
+        .at(0.0f, -385.0f)
+        .mount(tab);
+    ui::button("◀", theme::quiet, {.width = 80.0f, .height = 120.0f})
+        .on_tap("Click_Left", [&m] { m.Clicl_LR_Button(true); })
         .into(m.Left_arrow, "Click_Left")
-        .at(-660.0f, -60.0f)
-        .mount(root);
-    ui::button("▶", theme::quiet, {.width = 88.0f, .height = 120.0f})
-        .on_tap("Click_Right", [&m] { m.Click_Arrow(1); })
+        .at(-750.0f, -300.0f)
+        .mount(tab);
+    ui::button("▶", theme::quiet, {.width = 80.0f, .height = 120.0f})
+        .on_tap("Click_Right", [&m] { m.Clicl_LR_Button(false); })
         .into(m.Right_arrow, "Click_Right")
-        .at(660.0f, -60.0f)
+        .at(750.0f, -300.0f)
+        .mount(tab);
+
+    // The simulator, for checking prize files by eye.
+    ui::panel({.width = 1240.0f, .height = 620.0f, .fill = theme::well, .padding = 12.0f},
+              ui::column({.gap = 8.0f},
+                         ui::row({.gap = 16.0f},
+                                 ui::button("ガチャx10", theme::quiet, {.width = 260.0f, .height = 72.0f})
+                                     .on_tap("Click_Simuration_button", [&m] { m.Click_Simuration_button(); })
+                                     .with([&m](engine::Object& o) {
+                                         m.Sim_button_text =
+                                             engine::Ref<engine::Text>(o.get_in_children<engine::Text>(true));
+                                     }),
+                                 ui::button("リセット", theme::quiet, {.width = 200.0f})
+                                     .on_tap("Click_Reset_SIM_button", [&m] { m.Click_Reset_SIM_button(); })),
+                         ui::row({.gap = 8.0f},
+                                 ui::label(theme::caption, "", {.width = 400.0f, .height = 520.0f})
+                                     .into(m.Sim_text[0], "sim_Result_text_0"),
+                                 ui::label(theme::caption, "", {.width = 400.0f, .height = 520.0f})
+                                     .into(m.Sim_text[1], "sim_Result_text_1"),
+                                 ui::label(theme::caption, "", {.width = 400.0f, .height = 520.0f})
+                                     .into(m.Sim_text[2], "sim_Result_text_2"))))
+        .into(m.Sim_panel, "Simulator")
+        .at(0.0f, -40.0f)
+        .with([](engine::Object& o) { o.set_active(GAME_define::DEBUG_FLAG); })
+        .mount(tab);
+
+    // The wallet and the way back.
+    ui::panel({.width = 1240.0f, .padding = 12.0f},
+              ui::row({.gap = 24.0f},
+                      ui::button("もどる", theme::quiet, {.width = 200.0f})
+                          .on_tap("Click_Return_Button", [&m] { m.Click_Return_Button(); })
+                          .into(m.Return_button, "Click_Return_Button"),
+                      ui::label(theme::heading, "ガチャ", {.width = 360.0f, .height = 48.0f}),
+                      ui::label(theme::small, "ジェム"),
+                      ui::label(theme::value, "0", {.width = 180.0f, .height = 40.0f}).into(m.Gem_text, "Gem_text"),
+                      ui::label(theme::small, "カフェマネー"),
+                      ui::label(theme::value, "0", {.width = 180.0f, .height = 40.0f})
+                          .into(m.Cafe_Money_text, "Cafe_Money_text")))
+        .named("Top_Menu")
+        .anchor({0.5f, 1.0f}, {0.0f, -48.0f})
         .mount(root);
 
+    // The pay confirmation.
     ui::modal(
-        {.title = "ガチャを回しますか？", .width = 900.0f},
+        {.title = "ガチャを回しますか？", .width = 940.0f},
         ui::column(
-            {.gap = 24.0f},
-            ui::label(theme::heading, "", {.width = 820.0f, .height = 112.0f}).into(m.Conf_have_text, "Conf_have_text"),
+            {.gap = 20.0f},
+            ui::row(
+                {.gap = 20.0f}, ui::picture(nullptr, 96.0f, 96.0f).into(m.Message_Cost_img, "Cost_img"),
+                ui::label(theme::body, "", {.width = 700.0f, .height = 96.0f}).into(m.Message_Main_text, "Main_text")),
+            ui::panel({.width = 600.0f, .fill = theme::well, .padding = 12.0f, .blocks = false},
+                      ui::label(theme::heading, "", {.width = 560.0f, .height = 48.0f})
+                          .into(m.Message_Cost_text, "Cost_text"))
+                .named("Cost_frame"),
             ui::row({.gap = 24.0f},
-                    ui::button("やめる", theme::quiet).on_tap("Click_Gacha_Conf_NO", [&m] { m.Click_Gacha_Conf_NO(); }),
+                    ui::button("もどる", theme::quiet)
+                        .on_tap("Click_Gacha_Conf_NO", [&m] { m.Click_Gacha_Conf_NO(); })
+                        .with([&m](engine::Object& o) {
+                            m.Message_Button_01_text = engine::Ref<engine::Text>(o.get_in_children<engine::Text>(true));
+                        }),
                     ui::button("まわす", theme::primary)
                         .on_tap("Click_Gacha_Conf_YES", [&m] { m.Click_Gacha_Conf_YES(); })
                         .with([&m](engine::Object& o) {
-                            m.Conf_yes_text = engine::Ref<engine::Text>(o.get_in_children<engine::Text>(true));
+                            m.Message_Button_00_text = engine::Ref<engine::Text>(o.get_in_children<engine::Text>(true));
                         }))))
         .with([](engine::Object& o) { raise(o, 20); })
         .into(m.Conf_Window, "Conf_Window")
         .hidden()
         .mount(root);
 
-    ui::modal(
-        {.title = "提供割合", .width = 1100.0f},
-        ui::column(
-            {.gap = 16.0f},
-            ui::scroll(1020.0f, 560.0f,
-                       ui::label(theme::body, "",
-                                 {.width = 1000.0f, .height = 560.0f, .align = engine::render::HorizontalAlign::Left})
-                           .into(m.Rate_text, "Rate_text"))
-                .into(m.Rate_scroll, "Rate_scroll"),
-            ui::button("とじる", theme::quiet).on_tap("Click_Rate_Close", [&m] { m.Click_Rate_Close(); })))
-        .with([](engine::Object& o) { raise(o, 21); })
-        .into(m.Rate_Window, "Rate_Window")
-        .hidden()
-        .mount(root);
-
-    ui::modal(
-        {.title = "獲得したもの", .width = 1000.0f},
-        ui::column(
-            {.gap = 16.0f},
-            ui::scroll(
-                920.0f, 480.0f,
-                ui::label(theme::body, "", {.width = 900.0f, .height = 480.0f}).into(m.Result_text, "Result_text"))
-                .into(m.Result_scroll, "Result_scroll"),
-            ui::button("おわる", theme::primary).on_tap("Click_Result_End", [&m] { m.Click_Result_End(); })))
-        .with([](engine::Object& o) { raise(o, 22); })
-        .into(m.Result_Window, "Result_Window")
-        .hidden()
-        .mount(root);
+    // The rate list: rows on the left, the band boxes and a row's description on the right.
+    engine::Ref<engine::ScrollView> view;
+    engine::Ref<engine::Object> boxes, info;
+    engine::Ref<engine::Text> info_text;
+    auto& rate =
+        ui::modal(
+            {.title = "提供割合", .width = 1400.0f},
+            ui::column(
+                {.gap = 16.0f},
+                ui::row({.gap = 24.0f},
+                        ui::scroll(900.0f, 560.0f, ui::spacer(860.0f, 10.0f)).into(view, "Scroll_Viewer"),
+                        ui::group(360.0f, 600.0f,
+                                  ui::panel({.width = 360.0f, .height = 600.0f, .fill = theme::well, .padding = 16.0f},
+                                            ui::label(theme::body, "",
+                                                      {.width = 328.0f,
+                                                       .height = 560.0f,
+                                                       .align = engine::render::HorizontalAlign::Left})
+                                                .into(info_text, "Info_text"))
+                                      .into(info, "Info_frame_obj")
+                                      .hidden())
+                            .into(boxes, "Rate_side")),
+                ui::label(theme::small, "長押しで詳細を表示します", {.width = 900.0f, .height = 36.0f}),
+                ui::button("とじる", theme::quiet).on_tap("Click_Rate_Close", [] {})))
+            .with([](engine::Object& o) { raise(o, 21); })
+            .named("Rate_Window")
+            .hidden()
+            .mount(root);
+    auto& list = rate.add<Gacha_info_LIST_scr>();
+    list.Scroll_Viewer = view;
+    // Seven boxes 100 apart fit the side at a smaller scale, under the description panel.
+    auto& box_base = boxes->add_child("Rate_frame_base");
+    box_base.set_sibling_index(0);
+    box_base.scale = glm::vec3(0.82f, 0.82f, 1.0f);
+    box_base.position = {0.0f, 40.0f, 0.0f};
+    list.Rate_frame_base = engine::Ref<engine::Object>(&box_base);
+    list.Info_frame_obj = info;
+    list.Info_text = info_text;
+    list.Gacha_frame_COLOR = {Color::rgb(0x8a8399), Color::rgb(0xb3a9d1), Color::rgb(0x35b597), Color::rgb(0x58a8ee),
+                              Color::rgb(0xf5b843), Color::rgb(0xc77dff), Color::rgb(0xffd6d0)};
+    m.Rate_list = engine::Ref<Gacha_info_LIST_scr>(&list);
+    if (auto* close = rate.find_descendant("Click_Rate_Close"))
+        if (auto* b = close->get<engine::Button>()) b->on_click.assign(1, [&list] { list.Click_Cancel_button(); });
+    Gacha_info_LIST_scr::Call_Status_Window = [](CHAR_DATA_battle::UNIT_KND k) {
+        UNIT_STATE_Window::Setup_window_UNITLIST(k);
+    };
+    units::status_window().mount(root);
 
     shell::add_side_menu(scene);
     shell::add_scene_frame(scene);

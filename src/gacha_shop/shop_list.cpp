@@ -39,6 +39,72 @@ std::string_view Shop_list_name(SHOP_KND knd) {
     return {};
 }
 
+std::string NORMAL_TAB_Name(NORMAL_TAB tab) {
+    return tab == NORMAL_TAB::ALL ? "すべて" : "";
+}
+
+std::string INTERIOR_TAB_Name(INTERIOR_TAB tab) {
+    switch (tab) {
+        case INTERIOR_TAB::FURNITURE: return "家具";
+        case INTERIOR_TAB::TABLE: return "机";
+        case INTERIOR_TAB::CHAIR: return "椅子";
+        case INTERIOR_TAB::KITCHIN: return "台所";
+        case INTERIOR_TAB::SINK: return "流し台";
+        case INTERIOR_TAB::CATERING: return "配膳台";
+        case INTERIOR_TAB::FLOOR: return "床";
+        case INTERIOR_TAB::WALL: return "壁";
+        case INTERIOR_TAB::DECORATION: return "装飾";
+        case INTERIOR_TAB::ETC: return "その他";
+        default: return "";
+    }
+}
+
+ITEM_CATEGORY Goods_category(const ShopRow& row) {
+    if (row.Furniture_knd != ITEM_DATA::FURNITURE_KND::None) return ITEM_CATEGORY::FURNITURE;
+    if (row.Floor_knd != ITEM_DATA::FLOOR_KND::None) return ITEM_CATEGORY::FLOOR;
+    if (row.Wall_knd != ITEM_DATA::WALL_KND::None) return ITEM_CATEGORY::WALL;
+    if (row.Item_knd != ITEM_DATA::ITEM_KND::None)
+        if (auto r = ITEM_DATA::Out_Item_knd_dat(row.Item_knd)) return r->category;
+    return row.sells_something() ? row.Item_category : ITEM_CATEGORY::None;
+}
+
+bool Shows_under_tab(const ShopRow& row, INTERIOR_TAB tab) {
+    using G = ITEM_DATA::GIMMICK_KND;
+    using F = ITEM_DATA::FURNITURE_CATEGORY;
+    const auto cat = Goods_category(row);
+    auto rec = row.Furniture_knd != ITEM_DATA::FURNITURE_KND::None ? ITEM_DATA::Out_Furniture_knd_dat(row.Furniture_knd)
+                                                                   : nullptr;
+    const G g = rec ? rec->gimmick_knd : G::None;
+    const F f = rec ? rec->F_category : F::None;
+    switch (tab) {
+        case INTERIOR_TAB::FURNITURE: return cat == ITEM_CATEGORY::FURNITURE;
+        case INTERIOR_TAB::TABLE: return g == G::TABLE;
+        case INTERIOR_TAB::CHAIR: return g == G::CHAIR;
+        case INTERIOR_TAB::KITCHIN: return g == G::KITCHEN;
+        case INTERIOR_TAB::SINK: return g == G::SINK;
+        case INTERIOR_TAB::CATERING: return g == G::CATERING;
+        case INTERIOR_TAB::FLOOR: return cat == ITEM_CATEGORY::FLOOR;
+        case INTERIOR_TAB::WALL: return cat == ITEM_CATEGORY::WALL || f == F::WALL_FURNITURE;
+        case INTERIOR_TAB::DECORATION: return f == F::ETC || f == F::DECORATION;
+        case INTERIOR_TAB::ETC: return cat == ITEM_CATEGORY::SPECIAL;
+        default: return true;
+    }
+}
+
+std::string Seal_text(const ShopRow& row) {
+    std::string seal;
+    const auto cat = Goods_category(row);
+    if (cat == ITEM_CATEGORY::FURNITURE || cat == ITEM_CATEGORY::FLOOR || cat == ITEM_CATEGORY::WALL) {
+        if (Have_num(row) >= 999) seal = "所持数限界";
+    } else if (cat != ITEM_CATEGORY::None) {
+        auto rec = ITEM_DATA::Out_Item_knd_dat(row.Item_knd);
+        if (rec && Have_num(row) >= rec->limit_num) seal = "所持数限界";
+        if (auto left = Limit_remaining(row); left && *left < 1) seal = "売り切れ";
+    }
+    if (SAVE_DAT_scr::CAFE_LV() < row.LV) seal = base::cformat("Lv.{0}", row.LV);
+    return seal;
+}
+
 bool ShopRow::sells_something() const {
     return Item_knd != ITEM_DATA::ITEM_KND::None || Furniture_knd != ITEM_DATA::FURNITURE_KND::None ||
            Floor_knd != ITEM_DATA::FLOOR_KND::None || Wall_knd != ITEM_DATA::WALL_KND::None;

@@ -18,6 +18,10 @@ namespace Shop_main {
 VIRELLE_ENUM(SHOP_KND, std::int32_t, NORMAL = 0, INTERIOR = 1, GEM = 2, AD = 3)
 VIRELLE_ENUM(COST_KND, std::int32_t, CAFE_MONEY = 0, BATTLE_MONEY = 1, GEM = 2, AD_POWER = 3)
 
+VIRELLE_ENUM(NORMAL_TAB, std::int32_t, ALL = 0, Num = 1)
+VIRELLE_ENUM(INTERIOR_TAB, std::int32_t, FURNITURE = 0, TABLE = 1, CHAIR = 2, KITCHIN = 3, SINK = 4, CATERING = 5,
+             FLOOR = 6, WALL = 7, DECORATION = 8, ETC = 9, Num = 10)
+
 COST_KND COST_KND_toString(std::string_view text);  // exact; else CAFE_MONEY
 std::string_view Shop_list_name(SHOP_KND knd);      // "Shop_Menu/Shop_NORMAL_list" ..
 
@@ -45,6 +49,16 @@ struct ShopList {
 ShopList Read_Shop_rows(const std::vector<std::vector<std::string>>& cells);
 // Nothing when the resource is missing.
 std::optional<ShopList> Load_Shop_list(SHOP_KND knd);
+
+std::string NORMAL_TAB_Name(NORMAL_TAB tab);      // "すべて"; else empty
+std::string INTERIOR_TAB_Name(INTERIOR_TAB tab);  // "家具" .. "その他"; else empty
+// The category that drives the tabs, the seals and the purchase: an item's own catalogue category, else the row's.
+ITEM_DATA::ITEM_CATEGORY Goods_category(const ShopRow& row);
+// Whether a row shows under an interior tab: furniture by category or working role, floors, walls with wall
+// furniture, decorations, and the special goods.
+bool Shows_under_tab(const ShopRow& row, INTERIOR_TAB tab);
+// The seal of a frame: the holding cap, then the period cap, then the café level (a later one wins); empty for none.
+std::string Seal_text(const ShopRow& row);
 
 // What the purchase window allows and does.
 std::int32_t Wallet(COST_KND knd);

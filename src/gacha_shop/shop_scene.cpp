@@ -5,6 +5,7 @@
 #include "catalog/items/item_catalog.h"
 #include "record/game_clock.h"
 #include "record/store.h"
+#include "shell/asset_lists.h"
 #include "shell/bgm_control.h"
 #include "shell/se_control.h"
 #include "ui/theme.h"
@@ -42,6 +43,14 @@ void set(engine::Ref<engine::Text>& t, std::string s) {
 
 }  // namespace
 
+engine::PictureRef Goods_picture(const ShopRow& r) {
+    if (r.Furniture_knd != ITEM_DATA::FURNITURE_KND::None) return Load_Asset::Get_Furniture_img(r.Furniture_knd, 0, 0);
+    if (r.Floor_knd != ITEM_DATA::FLOOR_KND::None) return Load_Asset::Get_Floor_img(r.Floor_knd, 0);
+    if (r.Wall_knd != ITEM_DATA::WALL_KND::None) return Load_Asset::Get_Wall_img(r.Wall_knd);
+    if (r.Item_knd != ITEM_DATA::ITEM_KND::None) return Load_Asset::Get_Item_img(r.Item_knd);
+    return nullptr;
+}
+
 std::string goods_name(const ShopRow& r) {
     if (auto f = ITEM_DATA::Out_Furniture_knd_dat(r.Furniture_knd);
         f && r.Furniture_knd != ITEM_DATA::FURNITURE_KND::None)
@@ -76,8 +85,13 @@ void Shop_Screen::update() {
 }
 
 void Shop_Screen::Enter_Shop(SHOP_KND knd) {
-    SE_control::Start_SE(SE_control::SE_KND::SELECT_01);
+    SE_control::Start_SE(SE_control::SE_KND::SHOP_IN);
     Shop_knd = knd;
+    // A new visit shows every goods frame under the first tab.
+    Sort_NUM = 0;
+    for (auto& f : Item_frame_list.at(at_of(knd)))
+        if (auto* o = f.frame.get()) o->set_active(true);
+    if (auto* v = Shop_Scroll_View.at(at_of(knd)).get()) v->vertical_position(1.0f);
     Shop_Step = static_cast<SHOP_STEP>(base::enum_int(knd) + 1);
     Sel_Item_num = -1;
     if (auto* f = Front_Screen.get()) f->set_active(false);
@@ -85,6 +99,32 @@ void Shop_Screen::Enter_Shop(SHOP_KND knd) {
         if (auto* s = Shop_Screen_of.at(i).get()) s->set_active(i == at_of(knd));
     if (auto* s = Shop_Side.get()) s->set_active(true);
     Refresh();
+}
+
+void Shop_Screen::Click_Tab(int num) {
+    SE_control::Start_SE(SE_control::SE_KND::BUTTON_01);
+    Sort_NUM = num;
+    const bool interior = Shop_knd == SHOP_KND::INTERIOR;
+    const auto tab = base::enum_from_int<INTERIOR_TAB>(num).value_or(INTERIOR_TAB::Num);
+    for (auto& f : Item_frame_list.at(at_of(Shop_knd)))
+        if (auto* o = f.frame.get()) o->set_active(!interior || Shows_under_tab(f.row, tab));
+    if (auto* v = Shop_Scroll_View.at(at_of(Shop_knd)).get()) v->vertical_position(1.0f);
+    Sel_Item_num = -1;
+    Refresh();
+}
+
+void Shop_Screen::Open_Gem_Shop() {
+    SE_control::Start_SE(SE_control::SE_KND::SELECT_01);
+    if (auto* f = Front_Screen.get()) f->set_active(false);
+    if (auto* g = Gem_Shop_Screen.get()) g->set_active(true);
+    set(Now_Gem, base::cformat("所持墨石:{0:#,0}", SAVE_DAT_scr::GEM()));
+}
+
+void Shop_Screen::Close_Gem_Shop() {
+    SE_control::Start_SE(SE_control::SE_KND::CANCEL_01);
+    if (auto* g = Gem_Shop_Screen.get()) g->set_active(false);
+    if (auto* f = Front_Screen.get()) f->set_active(true);
+    Shop_Step = SHOP_STEP::FRONT;
 }
 
 void Shop_Screen::Click_Return_Button() {
@@ -163,18 +203,23 @@ void Shop_Screen::Refresh() {
         const auto left = Limit_remaining(r);
         const auto* rule = ITEM_DATA::Out_Limit_Item_dat(r.Limit_item_knd);
         set(f.Limit_num_text, left && rule ? base::cformat("残り:{0}/{1}", *left, rule->limit_num) : "");
-        std::string seal;
-        if (SAVE_DAT_scr::CAFE_LV() < r.LV)
-            seal = base::cformat("カフェLv{0}で解放", r.LV);
-        else if (left && *left < 1)
-            seal = "売り切れ";
-        set(f.Seal_text, seal);
+        set(f.Seal_text, Seal_text(r));
         if (auto* s = f.skin.get()) s->fill = static_cast<int>(i) == Sel_Item_num ? theme::panel_light : theme::well;
     }
+    for (std::size_t i = 0; i < Tab_list.at(at_of(Shop_knd)).size(); ++i)
+        if (auto* t = Tab_list.at(at_of(Shop_knd))[i].get())
+            t->style().color = static_cast<int>(i) == Sort_NUM ? theme::amber : theme::text;
     const auto* f = selected();
+    // Red for goods the wallet cannot pay for or a seal holds back; only white goods can be bought.
+    const bool white = f && Wallet(f->row.Cost_knd) >= f->row.Cost && Seal_text(f->row).empty();
     set(Item_info_name, f ? goods_name(f->row) : "商品を選んでください");
+    if (auto* t = Item_info_name.get()) t->style().color = !f || white ? theme::text : theme::coral;
     set(Item_info_text, f ? base::cformat("所持数：{0:#,0}", Have_num(f->row)) : "");
-    if (auto* b = Buy_button.get()) b->set_active(f && !Check_buy(f->row, 1));
+    if (auto* i = Item_info_img.get()) {
+        i->picture = f ? Goods_picture(f->row) : nullptr;
+        i->visible = f != nullptr;
+    }
+    if (auto* b = Buy_button.get()) b->set_active(white && !Check_buy(f->row, 1));
     if (f) {
         const auto& r = f->row;
         const int have = Have_num(r), wallet = Wallet(r.Cost_knd);
@@ -188,3 +233,30 @@ void Shop_Screen::Refresh() {
 }
 
 }  // namespace Shop_main
+
+namespace Gem_Shop {
+
+std::string GEM_GOODS_KND_Name(GEM_GOODS_KND knd) {
+    switch (knd) {
+        case GEM_GOODS_KND::UNIT_CHEAM_UP: return "戦闘編成のプリセット数+1";
+        case GEM_GOODS_KND::CAFE_EXPANSION: return "カフェ敷地面積拡張";
+        case GEM_GOODS_KND::VIP_PASS: return "ＶＩＰパス";
+        default: return "";
+    }
+}
+
+GEM_GOODS_KND GEM_GOODS_KND_toString(std::string_view text) {
+    auto k = base::enum_parse<GEM_GOODS_KND>(text);
+    return k && *k != GEM_GOODS_KND::Num ? *k : GEM_GOODS_KND::None;
+}
+
+std::int32_t Price(GEM_GOODS_KND knd) {
+    switch (knd) {
+        case GEM_GOODS_KND::UNIT_CHEAM_UP: return 500;
+        case GEM_GOODS_KND::CAFE_EXPANSION:
+        case GEM_GOODS_KND::VIP_PASS: return 1000;
+        default: return 0;
+    }
+}
+
+}  // namespace Gem_Shop

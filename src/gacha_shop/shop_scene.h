@@ -5,6 +5,8 @@
 
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
+#include "engine/widgets/graphic.h"
+#include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text.h"
 #include "gacha_shop/shop_list.h"
 #include "ui/skins.h"
@@ -34,12 +36,20 @@ public:
     engine::Ref<engine::Text> Now_Cost_text;
     engine::Ref<engine::Text> Item_info_name;
     engine::Ref<engine::Text> Item_info_text;
+    engine::Ref<engine::Image> Item_info_img;
     engine::Ref<engine::Object> Buy_button;
     engine::Ref<engine::Object> Buy_Window;
     engine::Ref<engine::Text> Buy_name_text, buy_num_text, have_num_text, cost_text, have_cash_text;
     engine::Ref<engine::Text> Next_Time_text;
 
+    // Tabs of each shop: ten in the interior shop, one "すべて" in the normal and gem shops, none in the ad shop.
+    std::array<std::vector<engine::Ref<engine::Text>>, 4> Tab_list;
+    std::array<engine::Ref<engine::ScrollView>, 4> Shop_Scroll_View;
+    engine::Ref<engine::Object> Gem_Shop_Screen;
+    engine::Ref<engine::Text> Now_Gem;
+
     SHOP_STEP Shop_Step = SHOP_STEP::FRONT;
+    int Sort_NUM = 0;
     SHOP_KND Shop_knd = SHOP_KND::NORMAL;
     int Sel_Item_num = -1;
     int Buy_num = 0;
@@ -51,6 +61,9 @@ public:
     void Click_Return_Button();
     void Select(int num);
     void Click_Buy_button();
+    void Click_Tab(int num);
+    void Open_Gem_Shop();
+    void Close_Gem_Shop();
     void Click_AddSub_Button(int step);
     void Click_Buy_Window_Buy();
     void Click_Buy_Window_Cancel();
@@ -60,6 +73,20 @@ public:
     const Shop_ItemFrame* selected() const;
 };
 
+}  // namespace Shop_main
+
+// Three goods priced in gems, shown as a price list: nothing on it grants or charges anything yet.
+namespace Gem_Shop {
+VIRELLE_ENUM(GEM_GOODS_KND, std::int32_t, None = 0, UNIT_CHEAM_UP = 1, CAFE_EXPANSION = 2, VIP_PASS = 3, Num = 4)
+std::string GEM_GOODS_KND_Name(GEM_GOODS_KND knd);
+GEM_GOODS_KND GEM_GOODS_KND_toString(std::string_view text);  // None .. VIP_PASS by exact name; else None
+std::int32_t Price(GEM_GOODS_KND knd);
+}  // namespace Gem_Shop
+
+namespace Shop_main {
+
+// The picture of a row's goods; null for a row that sells nothing.
+engine::PictureRef Goods_picture(const ShopRow& r);
 // The display name of a row's goods; empty for a row that sells nothing.
 std::string goods_name(const ShopRow& r);
 

@@ -106,7 +106,16 @@ void Start() {
 }
 
 void On_Title_Entry() {
-    if (!Login_Success && !running) Start();
+    if (Login_Success) return;
+    // A title that comes back (after the failure window's OK) tries again at once rather than showing the last
+    // failure until the pause before the next attempt has run out.
+    if (waiting_retry) {
+        waiting_retry = false;
+        Login_Finish = false;
+        sign_up_attempt();
+        return;
+    }
+    if (!running) Start();
 }
 
 void Update(float real_seconds) {

@@ -1,6 +1,7 @@
 #include "shell/ad_listener.h"
 
 #include "base/log.h"
+#include "record/settings.h"
 #include "shell/ad_stand_in.h"
 
 namespace {
@@ -51,6 +52,22 @@ void Ad_Listener::On_Ad_Finish(const std::string&, backend::AdOutcome outcome) {
         base::log::warning("終了処理が設定されていません");
 }
 
+void Ad_Listener::On_Ad_Error(const std::string& message) {
+    base::log::warning(message);
+}
+
 void Ad_Listener::on_destroy() {
     if (owner().get() == this) owner() = engine::Ref<Ad_Listener>();
 }
+
+namespace Ad_main {
+
+const std::string& rewardID() {
+    return record::settings().ad_rewarded_placement;
+}
+
+const std::string& bannerID() {
+    return record::settings().ad_banner_placement;
+}
+
+}  // namespace Ad_main

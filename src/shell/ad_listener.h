@@ -17,6 +17,15 @@ public:
     // Shows the video when it is ready; otherwise only logs.
     void Start_Ad();
     void On_Ad_Finish(const std::string& placement, backend::AdOutcome outcome);
+    void On_Ad_Ready(const std::string&) {}
+    void On_Ad_Error(const std::string& message);
+    void On_Ad_Start(const std::string&) {}
 
     void on_destroy() override;
 };
+
+namespace Ad_main {
+// The rewarded-video and banner placements, fixed for the process (settings).
+const std::string& rewardID();
+const std::string& bannerID();
+}  // namespace Ad_main

@@ -222,6 +222,7 @@ std::vector<std::string> Get_Asset_Address_CAFE() {
     for (const char* n : {"Street", "Door", "Entrance_marker", "Floor_flash", "Wall_flash", "Facing_arrow",
                           "Select_marker", "Seal", "Tree_00", "Tree_01", "Floor_move_marker", "Wall_move_marker"})
         out.push_back(base::cformat("Img/Cafe/Scene/{0}.png", n));
+    out.push_back("Img/Common/Pointer.png");
     append(out, SE_control::Get_SE_path_CAFE());
     out.push_back(music(BGM_control::BGM_KND::CAFE_MAIN));
     return out;
@@ -249,6 +250,7 @@ std::vector<std::string> Get_Asset_Address_SHOP() {
 
 std::vector<std::string> Get_Asset_Address_ASSEM() {
     auto out = SE_control::Get_SE_path_ASSEM();
+    out.push_back("Img/Common/DISC_00.png");
     out.push_back(music(BGM_control::BGM_KND::MENU_ETC));
     return out;
 }

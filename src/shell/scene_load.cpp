@@ -258,7 +258,8 @@ void Loader::update() {
     load_cnt += engine::time::delta();
     if (Loading_progress_text) {
         std::string text;
-        for (const auto& l : Loading_str_list) text += l + "\n";
+        // The newest three lines; no break after the last, which would need a fourth line of room.
+        for (const auto& l : Loading_str_list) text += (text.empty() ? "" : "\n") + l;
         Loading_progress_text->text(text);
     }
     const float rate = Load_Asset::Get_Async_Load_Rate();

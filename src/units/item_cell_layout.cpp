@@ -87,7 +87,7 @@ ui::Element item_cell() {
                         veil.raycast_target = false;
                         auto& x = o.add_child("Mark");
                         x.size = {120.0f, 120.0f};
-                        x.add<engine::Text>("✕", theme::style({96, theme::coral})).raycast_target = false;
+                        x.add<engine::Text>("×", theme::style({96, theme::coral})).raycast_target = false;
                         return o;
                     })
             .into(c.Cross_img, "Cross_img")

@@ -1,5 +1,7 @@
 #include "units/status_window.h"
 
+#include <algorithm>
+
 #include "base/log.h"
 #include "base/text_format.h"
 #include "catalog/spells/ability_records.h"
@@ -10,6 +12,7 @@
 #include "catalog/units/unit_stats.h"
 #include "catalog/units/unit_strength.h"
 #include "engine/scene/time.h"
+#include "engine/widgets/scroll_view.h"
 #include "record/store.h"
 #include "shell/asset_lists.h"
 #include "shell/se_control.h"
@@ -132,7 +135,9 @@ void W::Set_View_Unit_SAVE(UK k) {
 }
 
 void W::Set_State_text() {
+    Set_Tier_List();
     if (Active) Active->draw_texts();
+    Set_Spell_Frames();
 }
 
 void W::draw_texts() {
@@ -216,9 +221,10 @@ void W::Set_Mother_and_Battle_data() {
 }
 
 void W::Ini_window(bool battle_flag) {
-    (void)battle_flag;
     object().set_active(true);
     show_tab(0);
+    // The effects tab belongs to the battle's units only.
+    if (TAB_Eff) TAB_Eff->set_active(battle_flag);
     if (ROLE_window) ROLE_window->set_active(false);
     unit_change_flag = false;
     // Outside battle there is nobody to walk to.
@@ -229,18 +235,28 @@ void W::Ini_window(bool battle_flag) {
     if (Main_window) Main_window->scale = glm::vec3(0.0f);
     setup_flag = true;
     setup_cnt = 0.0f;
+    if (Spell_info) Spell_info->set_active(false);
+    push_spell_num = -1;
+    if (Help_Window) Help_Window->set_active(false);
 }
 
 void W::show_tab(int index) {
-    engine::Ref<engine::Object>* panes[] = {&Status_window, &Spell_window, &Resist_window};
-    engine::Ref<engine::Object>* tabs[] = {&TAB_Status, &TAB_Spell, &TAB_Resist};
-    for (int i = 0; i < 3; ++i) {
+    engine::Ref<engine::Object>* panes[] = {&Status_window, &Spell_window, &Resist_window, &Tier_window, &Eff_window};
+    engine::Ref<engine::Object>* tabs[] = {&TAB_Status, &TAB_Spell, &TAB_Resist, &TAB_Tier, &TAB_Eff};
+    for (int i = 0; i < 5; ++i) {
         if (*panes[i]) (*panes[i])->set_active(i == index);
         if (*tabs[i])
             if (auto* g = (*tabs[i])->get<engine::Graphic>())
                 g->tint = i == index ? theme::coral : engine::render::WHITE;
     }
     if (ROLE_window) ROLE_window->set_active(false);
+    if (Spell_info) Spell_info->set_active(false);
+    push_spell_num = -1;
+    if (Help_button) Help_button->set_active(index == 3);
+    for (auto* content : {index == 3 ? &Tier_Content : nullptr, index == 4 ? &Eff_Content : nullptr})
+        if (content && *content)
+            if (auto* view = (*content)->parent() ? (*content)->parent()->get<engine::ScrollView>() : nullptr)
+                view->vertical_position(1.0f);
 }
 
 void W::Push_Button_TAB_STATUS() {
@@ -297,13 +313,21 @@ void W::End_NAME_Edit(const std::string& text) {
 
 void W::Push_Retrun_BUTTON() {
     object().set_active(false);
+    Now_Unit = nullptr;
     if (Status_window_knd == STATUS_WINDOW_KND::VIEW_UNITLIST) UNITLIST_base::Refresh_frame_detail_flag = true;
     SE_control::Start_SE(SE_control::SE_KND::CANCEL_01);
 }
 
 void W::step_unit(int delta) {
+    if (unit_change_flag) return;
+    if (Status_window_knd == STATUS_WINDOW_KND::BATTLE_FRIEND || Status_window_knd == STATUS_WINDOW_KND::BATTLE_ENEMY) {
+        unit_change_flag = true;
+        Step_Battle_Unit(delta);
+        unit_change_flag = false;
+        return;
+    }
     // A press does nothing while no walk list is known or no unit is shown.
-    if (unit_change_flag || unit_list.empty() || view_unit_knd == UNIT_KND::None) return;
+    if (unit_list.empty() || view_unit_knd == UNIT_KND::None) return;
     const int n = static_cast<int>(unit_list.size());
     unit_list_index = ((unit_list_index + delta) % n + n) % n;
     unit_change_flag = true;
@@ -324,11 +348,24 @@ void W::awake() {
 
 void W::awake_links() {
     Active = engine::Ref<UNIT_STATE_Window>(this);
+
     Common_Unit_button::Open_Status_window = [](UNIT_KND k) { Setup_window_UNITLIST(k); };
     if (NAME_inputField) NAME_inputField->character_limit = 12;
 }
 
+void W::on_destroy() {
+    // The cells die with the window; the class-wide lists and the live unit must not outlive it.
+    Tier_list.clear();
+    Eff_list.clear();
+    Spell_Frame_list.clear();
+    Now_Unit = nullptr;
+}
+
 void W::update() {
+    if (Spell_info && Spell_info->active_self() && spell_info_cnt < setup_time) {
+        spell_info_cnt += engine::time::delta();
+        Spell_info->scale = glm::vec3(std::min(spell_info_cnt / setup_time, 1.0f));
+    }
     if (!setup_flag || !Main_window) return;
     setup_cnt += engine::time::delta();
     float s = setup_cnt / setup_time;

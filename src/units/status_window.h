@@ -4,13 +4,16 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "base/enum.h"
 #include "catalog/spells/ability_kinds.h"
 #include "catalog/spells/spell_kinds.h"
+#include "catalog/stages/stage_records.h"
 #include "catalog/units/unit_kinds.h"
 #include "catalog/units/unit_records.h"
 #include "engine/scene/object.h"
@@ -25,6 +28,46 @@ struct UnitViewStats {
     std::int32_t HP = 0, MP = 0, ATK = 0, S_ATK = 0, DEF = 0, S_DEF = 0, SPD = 0;
     float AVD = 0.0f, CRI = 0.0f, LUK = 0.0f;
     std::int32_t MOV = 0;
+};
+
+class Button_common;
+class Unit;
+namespace Spell_State {
+struct SPELL_SP_BUFF_DAT_T;
+}
+
+// One active effect of a battle unit: a state change with its value, or a special effect, and the turns left.
+class UNIT_STATE_Eff_frame : public engine::Component {
+public:
+    engine::Ref<engine::Object> Name_frame;
+    engine::Ref<engine::Text> Name_text, Turn_text, Info_text;
+    void Setup(Spell_State::BUFF_KND knd, std::int32_t val, std::int32_t turns);
+    void Setup(const Spell_State::SPELL_SP_BUFF_DAT_T& sp_buff);
+};
+
+// One spell slot of the spell pane: name, level and, for the player's own units, the use switch.
+class UNIT_STATE_Spell_Frame : public engine::Component {
+public:
+    engine::Ref<engine::Text> Spell_name_text, Spell_LV_text;
+    engine::Ref<engine::Object> Use_Button;
+    engine::Ref<engine::Text> Use_Button_text;
+    engine::Ref<engine::Image> Frame_img;
+    CHAR_DATA_battle::SpellSlotPtr spell_dat =
+        std::make_shared<CHAR_DATA_battle::UNIT_SPELL_DAT>(Spell_State::SPELL_KND::None);
+    GAME_define::SPELL_FRAME frame_num = GAME_define::SPELL_FRAME::None;
+    std::function<void(GAME_define::SPELL_FRAME)> Calc_Click_Spell_Info;
+    std::function<void(GAME_define::SPELL_FRAME)> Calc_Click_Spell_Use;
+
+    void SetUp(const CHAR_DATA_battle::SpellSlotPtr& dat, GAME_define::SPELL_FRAME frame);
+    void Click();
+    void Click_Spell_Use();
+};
+
+// One tier of the tier pane: "DEEP nn" and the abilities that tier grants, red while not yet attained.
+class UNIT_STATE_Tier_frame : public engine::Component {
+public:
+    engine::Ref<engine::Text> Name_text, Info_text;
+    void Setup(int tier_index, const std::string& text, bool sealed);
 };
 
 class UNIT_STATE_Window : public engine::Component {
@@ -67,6 +110,16 @@ public:
     static inline bool unit_change_flag = true;
     static inline bool setup_flag = false;
 
+    // The spell pane's cells and the spell information panel.
+    static inline std::map<GAME_define::SPELL_FRAME, engine::Ref<UNIT_STATE_Spell_Frame>> Spell_Frame_list;
+    static inline int push_spell_num = -1;
+    // The tier pane's cells and the effects pane's cells.
+    static inline std::vector<engine::Ref<UNIT_STATE_Tier_frame>> Tier_list;
+    static inline std::vector<engine::Ref<UNIT_STATE_Eff_frame>> Eff_list;
+    // The live battle unit shown (none outside the battle views); the battle scene owns it, and the window,
+    // which lives in that scene, forgets it when it closes or a new window is made.
+    static inline Unit* Now_Unit = nullptr;
+
     // The window that the static operations draw into: the last one made.
     static inline engine::Ref<UNIT_STATE_Window> Active;
 
@@ -86,13 +139,37 @@ public:
     engine::Ref<engine::Object> EQUIP_ABILITY_FRAME;
     engine::Ref<engine::Text> ELEMENT_RESIST_01, BUFF_RESIST_01, BUFF_RESIST_02;
     engine::Ref<engine::Text> Bom_text, Spell_list_text;
+    engine::Ref<engine::Object> Spell_Content, BOM_Content, FLASH_Content;
+    engine::Ref<engine::Object> Spell_info;
+    engine::Ref<engine::Text> Spell_info_name_text, Spell_info_text, Spell_info_mp_text, Spell_info_Rank_text,
+        Spell_info_distance_text;
+    engine::Ref<engine::Object> Spell_info_range_text, Spell_info_range_window;
+    engine::Ref<engine::Object> Spell_info_SP_range_window, Spell_info_SP_range_base, Spell_info_SP_range_text;
+    std::vector<engine::Ref<engine::Object>> Spell_info_range_list, Spell_info_SP_range_list;
+    float spell_info_cnt = 0.0f;
+    engine::Ref<engine::Object> Tier_window, TAB_Tier, Tier_Content;
+    engine::Ref<engine::Object> Eff_window, TAB_Eff, Eff_Content;
+    engine::Ref<engine::Object> Help_button, Help_Window;
+    engine::Ref<engine::Text> Help_Top_Text, Help_Main_Text;
     float setup_cnt = 0.0f;
     static constexpr float setup_time = 0.1f;
 
     // Entry points.
     static void Setup_window_UNITLIST(UK unit_knd);
+    // A stage's enemy record, with the stage's overrides (no battle needed).
+    static void Setup_window_Stage(const STAGE_DAT::Enemy_dat_T& enemy_dat);
+    // A live battle unit (friend or enemy, by its flag), with its active effects.
+    static void Setup_window_BATTLE(Unit& unit);
+    // A catalogue unit as it would stand at level 90 and tier 4 (the gacha's prizes).
+    static void Setup_window_Gacha(UK unit_knd);
+    static void Set_View_Unit_battle(Unit& unit);
+    static void Set_View_Unit_DEFAULT(UK unit_knd);
+    static void Set_Eff_List(Unit& unit);
+    // The neighbour of the shown battle unit in its side's roster; nothing without a live unit (a stage enemy).
+    static void Step_Battle_Unit(int delta);
 
     static void Set_View_Unit_SAVE(UK unit_knd);
+    static void Set_View_Unit_STAGE(const STAGE_DAT::Enemy_dat_T& enemy_dat);
     static void Set_State_text();
     static void Set_Mother_and_Battle_data();
 
@@ -105,11 +182,27 @@ public:
     void Click_NAME_frame();
     void End_NAME_Edit(const std::string& text);
     void Push_Retrun_BUTTON();
+    void Push_Button_TAB_TIER();
+    void Push_Button_TAB_EFF();
+
+    // Spell pane.
+    static void Set_Spell_Frames();
+    static void Set_Spell_info(bool flag, const CHAR_DATA_battle::SpellSlotPtr& dat, GAME_define::SPELL_FRAME frame);
+    static void Set_Spell_Switch_name();
+    static void Push_Spell_info(GAME_define::SPELL_FRAME frame);
+    static void Push_SPELL_SWITCH(GAME_define::SPELL_FRAME frame);
+    void Push_Spell_info_Cancel();
+    // Tier pane and its help.
+    static void Set_Tier_List();
+    void Open_Help_Window();
+    void Close_Help_Window();
+    void Set_Help_text();
     void Push_L_Unit_button();
     void Push_R_Unit_button();
 
     void awake() override;
     void update() override;
+    void on_destroy() override;
     // Publishes this window to the static entry points and to the unit cells' long press.
     void awake_links();
 

@@ -1,8 +1,10 @@
 // Layout of the unit status window: the header (picture, name field, rank, level, cost, origin, race, nature, size,
 // tier, strength) over three tabbed panes (stats with abilities, spells, resistances).
 #include "catalog/units/unit_labels.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/canvas.h"
 #include "ui/skins.h"
+#include "units/button_common.h"
 #include "units/status_window.h"
 
 namespace units {
@@ -18,16 +20,15 @@ ui::Element text_at(const theme::TextRole& role, engine::Ref<engine::Text>& fiel
 
 // A caption and its value on one plate.
 ui::Element fact(const std::string& caption, engine::Ref<engine::Text>& field, const std::string& name,
-                 float w = 300.0f) {
+                 float w = 330.0f) {
     if (caption.empty())
         return ui::group(w, 48.0f, ui::plate(w, 48.0f, theme::well, 10.0f),
                          text_at(theme::body, field, name, w - 24.0f, 40.0f, HorizontalAlign::Right));
-    return ui::group(
-        w, 48.0f, ui::plate(w, 48.0f, theme::well, 10.0f),
-        ui::label(theme::small, caption, {.width = 120.0f, .height = 40.0f, .align = HorizontalAlign::Left})
-            .at(-w / 2.0f + 76.0f, 0.0f),
-        text_at(theme::body, field, name, w - 136.0f, 40.0f, HorizontalAlign::Right)
-            .at(w / 2.0f - 12.0f - (w - 136.0f) / 2.0f, 0.0f));
+    return ui::group(w, 48.0f, ui::plate(w, 48.0f, theme::well, 10.0f),
+                     ui::label(theme::small, caption, {.width = 90.0f, .height = 40.0f, .align = HorizontalAlign::Left})
+                         .at(-w / 2.0f + 61.0f, 0.0f),
+                     text_at(theme::body, field, name, w - 120.0f, 40.0f, HorizontalAlign::Right)
+                         .at(w / 2.0f - 12.0f - (w - 120.0f) / 2.0f, 0.0f));
 }
 
 }  // namespace
@@ -71,11 +72,11 @@ ui::Element status_window() {
 
         ui::column({.gap = 8.0f}, fact("", w.COST_text, "COST_text"), fact("出身", w.ROOT_text, "ROOT_text"),
                    fact("種族", w.TYPE_text, "TYPE_text"), fact("性格", w.NATURE_text, "NATURE_text"))
-            .at(-130.0f, 160.0f)
+            .at(-145.0f, 160.0f)
             .mount(main);
         ui::column({.gap = 8.0f}, fact("サイズ", w.SIZE_text, "SIZE_text"), fact("ティア", w.TIER_text, "TIER_text"),
                    fact("戦力", w.Strength_text, "Strength_text"), fact("", w.Bom_text, "Bom_text"))
-            .at(190.0f, 160.0f)
+            .at(200.0f, 160.0f)
             .mount(main);
 
         // Role: the label and its switch; the choices pop up over the panes.
@@ -97,16 +98,22 @@ ui::Element status_window() {
 
         // Tabs.
         ui::row({.gap = 16.0f},
-                ui::button("ステータス", theme::quiet, {.width = 240.0f})
+                ui::button("ステータス", theme::quiet, {.width = 200.0f})
                     .on_tap("Push_Button_TAB_STATUS", [&w] { w.Push_Button_TAB_STATUS(); })
                     .into(w.TAB_Status, "Push_Button_TAB_STATUS"),
-                ui::button("スキル", theme::quiet, {.width = 240.0f})
+                ui::button("スキル", theme::quiet, {.width = 200.0f})
                     .on_tap("Push_Button_TAB_SPELL", [&w] { w.Push_Button_TAB_SPELL(); })
                     .into(w.TAB_Spell, "Push_Button_TAB_SPELL"),
-                ui::button("耐性", theme::quiet, {.width = 240.0f})
+                ui::button("耐性", theme::quiet, {.width = 200.0f})
                     .on_tap("Push_Button_TAB_RESIST", [&w] { w.Push_Button_TAB_RESIST(); })
-                    .into(w.TAB_Resist, "Push_Button_TAB_RESIST"))
-            .at(-300.0f, 10.0f)
+                    .into(w.TAB_Resist, "Push_Button_TAB_RESIST"),
+                ui::button("DEEP", theme::quiet, {.width = 180.0f})
+                    .on_tap("Push_Button_TAB_TIER", [&w] { w.Push_Button_TAB_TIER(); })
+                    .into(w.TAB_Tier, "Push_Button_TAB_TIER"),
+                ui::button("効果", theme::quiet, {.width = 160.0f})
+                    .on_tap("Push_Button_TAB_EFF", [&w] { w.Push_Button_TAB_EFF(); })
+                    .into(w.TAB_Eff, "Push_Button_TAB_EFF"))
+            .at(-190.0f, 10.0f)
             .mount(main);
 
         // Stats pane: captions beside the values, abilities beside them.
@@ -141,7 +148,7 @@ ui::Element status_window() {
             box.position = {40.0f, -10.0f, 0.0f};
             float y = 150.0f;
             auto caption = [&box, &y](const std::string& c) {
-                ui::label(theme::small, c, {.width = 400.0f, .height = 28.0f, .align = HorizontalAlign::Left})
+                ui::label(theme::small, c, {.width = 400.0f, .height = 32.0f, .align = HorizontalAlign::Left})
                     .at(0.0f, y)
                     .mount(box);
                 y -= 32.0f;
@@ -157,7 +164,7 @@ ui::Element status_window() {
             caption("パーティスキル");
             line(w.PARTY_SKILL, "PARTY_SKILL");
         }
-        ui::label(theme::small, "作品", {.width = 340.0f, .height = 28.0f, .align = HorizontalAlign::Left})
+        ui::label(theme::small, "作品", {.width = 340.0f, .height = 32.0f, .align = HorizontalAlign::Left})
             .at(480.0f, 150.0f)
             .mount(stats);
         text_at(theme::body, w.OPUS_TITLE_text, "OPUS_TITLE_text", 340.0f, 280.0f)
@@ -173,11 +180,97 @@ ui::Element status_window() {
             .hidden()
             .mount(stats);
 
-        // Spells pane.
+        // Spells pane: normal attack and free slots on the left, bomb and flash bomb on the right.
         auto& spells =
             ui::plate(1360.0f, 380.0f, theme::well).named("Spell_window").at(0.0f, -215.0f).hidden().mount(main);
         w.Spell_window = engine::Ref<engine::Object>(&spells);
-        text_at(theme::body, w.Spell_list_text, "Spell_list_text", 1300.0f, 350.0f).mount(spells);
+        ui::group(500.0f, 360.0f).into(w.Spell_Content, "Spell_Content").at(-330.0f, 180.0f).mount(spells);
+        ui::label(theme::small, "ボム", {.width = 490.0f, .height = 34.0f, .align = HorizontalAlign::Left})
+            .at(330.0f, 150.0f)
+            .mount(spells);
+        ui::group(490.0f, 70.0f).into(w.BOM_Content, "BOM_Content").at(330.0f, 100.0f).mount(spells);
+        ui::label(theme::small, "フラッシュボム", {.width = 490.0f, .height = 34.0f, .align = HorizontalAlign::Left})
+            .at(330.0f, 40.0f)
+            .mount(spells);
+        ui::group(490.0f, 70.0f).into(w.FLASH_Content, "FLASH_Content").at(330.0f, -10.0f).mount(spells);
+        ui::label(theme::small, "スペルをタッチすると詳細を表示", {.width = 490.0f, .height = 34.0f})
+            .at(330.0f, -120.0f)
+            .mount(spells);
+
+        // The spell information panel, over the pane.
+        auto& info =
+            ui::plate(1360.0f, 380.0f, theme::panel_light).named("Spell_info").at(0.0f, -215.0f).hidden().mount(main);
+        w.Spell_info = engine::Ref<engine::Object>(&info);
+        ui::column({.gap = 8.0f, .cross = engine::Align::Start},
+                   text_at(theme::heading, w.Spell_info_name_text, "Spell_info_name_text", 320.0f, 48.0f),
+                   ui::row({.gap = 8.0f}, ui::label(theme::small, "MP", {.width = 60.0f, .height = 40.0f}),
+                           text_at(theme::value, w.Spell_info_mp_text, "Spell_info_mp_text", 120.0f, 40.0f)),
+                   text_at(theme::body, w.Spell_info_Rank_text, "Spell_info_Rank_text", 320.0f, 40.0f),
+                   text_at(theme::body, w.Spell_info_distance_text, "Spell_info_distance_text", 320.0f, 40.0f),
+                   ui::button("閉じる", theme::quiet, {.width = 160.0f})
+                       .on_tap("Push_Spell_info_Cancel", [&w] { w.Push_Spell_info_Cancel(); }))
+            .at(-500.0f, 0.0f)
+            .mount(info);
+        ui::scroll(500.0f, 350.0f,
+                   ui::group(480.0f, 340.0f,
+                             text_at(theme::small, w.Spell_info_text, "Spell_info_text", 470.0f, 340.0f)
+                                 .anchor({0.5f, 1.0f})
+                                 .with([](engine::Object& o) {
+                                     o.pivot = {0.5f, 1.0f};
+                                     if (auto* t = o.get<engine::Text>()) {
+                                         t->style().color = theme::text;
+                                         t->style().best_fit = false;
+                                         t->style().vertical = engine::render::VerticalAlign::Top;
+                                     }
+                                 })))
+            .named("Spell_info_scroll")
+            .at(-80.0f, 0.0f)
+            .mount(info);
+        ui::group(360.0f, 360.0f, ui::plate(360.0f, 360.0f, theme::well))
+            .into(w.Spell_info_range_window, "Spell_info_range_window")
+            .at(370.0f, 0.0f)
+            .mount(info);
+        ui::label(theme::value, "全体攻撃", {.width = 300.0f, .height = 48.0f})
+            .into(w.Spell_info_range_text, "Spell_info_range_text")
+            .at(370.0f, 0.0f)
+            .hidden()
+            .mount(info);
+        auto& sp = ui::group(220.0f, 240.0f, ui::plate(220.0f, 240.0f, theme::well),
+                             ui::label(theme::small, "特殊範囲", {.width = 200.0f, .height = 34.0f}).at(0.0f, 100.0f))
+                       .into(w.Spell_info_SP_range_window, "Spell_info_SP_range_window")
+                       .at(-330.0f, 0.0f)
+                       .hidden()
+                       .mount(info);
+        (void)sp;
+        ui::group(210.0f, 210.0f)
+            .into(w.Spell_info_SP_range_base, "Spell_info_SP_range_base")
+            .at(0.0f, -14.0f)
+            .mount(sp);
+        ui::label(theme::small, "全体", {.width = 200.0f, .height = 32.0f})
+            .into(w.Spell_info_SP_range_text, "Spell_info_SP_range_text")
+            .hidden()
+            .mount(sp);
+
+        // Tier pane: one cell per DEEP, with the help on the abilities they grant.
+        auto& tiers =
+            ui::plate(1360.0f, 380.0f, theme::well).named("Tier_window").at(0.0f, -215.0f).hidden().mount(main);
+        w.Tier_window = engine::Ref<engine::Object>(&tiers);
+        ui::scroll(1320.0f, 360.0f, ui::group(900.0f, 400.0f).into(w.Tier_Content, "Tier_Content"))
+            .named("Tier_Scroll")
+            .mount(tiers);
+        // Effects pane: what acts on a battle unit now.
+        auto& effects =
+            ui::plate(1360.0f, 380.0f, theme::well).named("Eff_window").at(0.0f, -215.0f).hidden().mount(main);
+        w.Eff_window = engine::Ref<engine::Object>(&effects);
+        ui::scroll(1320.0f, 360.0f, ui::group(900.0f, 100.0f).into(w.Eff_Content, "Eff_Content"))
+            .named("Eff_Scroll")
+            .mount(effects);
+        ui::button("DEEP詳細", theme::info, {.width = 200.0f})
+            .on_tap("Open_Help_Window", [&w] { w.Open_Help_Window(); })
+            .into(w.Help_button, "Open_Help_Window")
+            .at(560.0f, 10.0f)
+            .hidden()
+            .mount(main);
 
         // Resistances pane: elements, stat changes, ailments.
         auto& resist =
@@ -214,9 +307,128 @@ ui::Element status_window() {
             .hidden()
             .mount(main);
 
+        // The tier help over the window.
+        ui::modal(
+            {.title = "", .width = 1200.0f},
+            ui::column(
+                {.gap = 16.0f},
+                text_at(theme::heading, w.Help_Top_Text, "Help_Top_Text", 1100.0f, 48.0f, HorizontalAlign::Centre),
+                ui::scroll(1120.0f, 520.0f,
+                           ui::group(1100.0f, 520.0f,
+                                     text_at(theme::small, w.Help_Main_Text, "Help_Main_Text", 1080.0f, 520.0f)
+                                         .anchor({0.5f, 1.0f})
+                                         .with([](engine::Object& o) {
+                                             o.pivot = {0.5f, 1.0f};
+                                             if (auto* t = o.get<engine::Text>()) {
+                                                 t->style().color = theme::text;
+                                                 t->style().best_fit = false;
+                                                 t->style().vertical = engine::render::VerticalAlign::Top;
+                                             }
+                                         }))),
+                ui::button("閉じる", theme::quiet).on_tap("Close_Help_Window", [&w] { w.Close_Help_Window(); })))
+            .with([](engine::Object& o) {
+                if (auto* c = o.get<engine::Canvas>()) {
+                    c->sorting_layer = "STATUS_WINDOW";
+                    c->order = 10;
+                }
+            })
+            .into(w.Help_Window, "Help_Window")
+            .hidden()
+            .mount(host);
+
         w.awake_links();
         host.set_active(false);
         return host;
+    });
+}
+
+}  // namespace units
+
+namespace units {
+
+ui::Element spell_frame() {
+    return ui::Element("Spell_Frame", [](engine::Object& parent, const std::string& name) -> engine::Object& {
+        auto& o = parent.add_child(name);
+        o.size = {490.0f, 64.0f};
+        auto& frame = o.add<engine::Image>();
+        frame.corner_radius = 12.0f;
+        frame.color = theme::panel_light;
+        auto& c = o.add<UNIT_STATE_Spell_Frame>();
+        c.Frame_img = engine::Ref<engine::Image>(&frame);
+        o.add<engine::Button>().add_listener([&c] { c.Click(); });
+        ui::label(theme::body, "", {.width = 300.0f, .height = 44.0f, .align = HorizontalAlign::Left})
+            .into(c.Spell_name_text, "Spell_name_text")
+            .at(-80.0f, 0.0f)
+            .mount(o);
+        ui::label(theme::small, "", {.width = 60.0f, .height = 40.0f})
+            .into(c.Spell_LV_text, "Spell_LV_text")
+            .at(110.0f, 0.0f)
+            .mount(o);
+        ui::button("ON", theme::quiet, {.width = 96.0f, .height = 56.0f, .role = &theme::small})
+            .into(c.Use_Button, "Use_button")
+            .with([&c](engine::Object& b) {
+                b.add<Button_common>();
+                if (auto* l = b.find("Label"))
+                    if (auto* t = l->get<engine::Text>()) c.Use_Button_text = engine::Ref<engine::Text>(t);
+            })
+            .at(190.0f, 0.0f)
+            .mount(o);
+        return o;
+    });
+}
+
+ui::Element tier_frame() {
+    return ui::Element("Tier_frame", [](engine::Object& parent, const std::string& name) -> engine::Object& {
+        auto& o = ui::plate(1200.0f, 196.0f, theme::panel).named(name).mount(parent);
+        auto& c = o.add<UNIT_STATE_Tier_frame>();
+        text_at(theme::heading, c.Name_text, "Name_text", 240.0f, 56.0f).at(-440.0f, 50.0f).mount(o);
+        text_at(theme::body, c.Info_text, "Info_text", 820.0f, 180.0f)
+            .with([](engine::Object& t) {
+                if (auto* x = t.get<engine::Text>()) x->style().vertical = engine::render::VerticalAlign::Top;
+            })
+            .at(160.0f, 0.0f)
+            .mount(o);
+        return o;
+    });
+}
+
+ui::Element eff_frame() {
+    return ui::Element("Eff_frame", [](engine::Object& parent, const std::string& name) -> engine::Object& {
+        auto& o = ui::plate(1200.0f, 128.0f, theme::panel).named(name).mount(parent);
+        auto& c = o.add<UNIT_STATE_Eff_frame>();
+        auto& plate = ui::plate(300.0f, 52.0f, theme::jade, 12.0f).named("Name_frame").at(-420.0f, 26.0f).mount(o);
+        c.Name_frame = engine::Ref<engine::Object>(&plate);
+        text_at(theme::body, c.Name_text, "Name_text", 280.0f, 44.0f, HorizontalAlign::Centre).mount(plate);
+        text_at(theme::value, c.Turn_text, "Turn_text", 260.0f, 40.0f).at(-430.0f, -32.0f).mount(o);
+        text_at(theme::small, c.Info_text, "Info_text", 780.0f, 112.0f)
+            .with([](engine::Object& t) {
+                if (auto* x = t.get<engine::Text>()) {
+                    x->style().color = theme::text;
+                    x->style().vertical = engine::render::VerticalAlign::Top;
+                }
+            })
+            .at(190.0f, 0.0f)
+            .mount(o);
+        return o;
+    });
+}
+
+ui::Element range_cell() {
+    return ui::Element("Range_cell", [](engine::Object& parent, const std::string& name) -> engine::Object& {
+        auto& o = parent.add_child(name);
+        o.size = {40.0f, 40.0f};
+        auto& img = o.add<engine::Image>();
+        img.outline_width = 2.0f;
+        img.outline = theme::ink;
+        img.raycast_target = false;
+        auto& marker = o.add_child("Base_img");
+        marker.size = {20.0f, 20.0f};
+        auto& dot = marker.add<engine::Image>();
+        dot.color = theme::text;
+        dot.corner_radius = 10.0f;
+        dot.raycast_target = false;
+        marker.set_active(false);
+        return o;
     });
 }
 

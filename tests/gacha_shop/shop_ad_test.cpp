@@ -86,3 +86,50 @@ TEST_F(GachaTest, AdPointsPayForVideosAndBuyLimitedUses) {
     SAVE_DAT_scr::AD_POWER(99);
     EXPECT_FALSE(Ad_main::Cheack_Can_Use_Ad(Ad_main::AD_USE_KND::MONEY_CHALENGE));
 }
+
+TEST_F(GachaTest, InteriorTabsFilterTheShippedListByKindAndSealsFollowTheirOrder) {
+    using ITEM_DATA::ITEM_CATEGORY;
+    using Shop_main::INTERIOR_TAB;
+    const auto list = Shop_main::Load_Shop_list(Shop_main::SHOP_KND::INTERIOR);
+    ASSERT_TRUE(list && !list->bad_row);
+    // Every row shows under at least one tab; floors never show under the working-role tabs 1 to 5, and the café
+    // extensions are the "その他" tab.
+    int extensions = 0;
+    for (const auto& r : list->rows) {
+        bool any = false;
+        for (int t = 0; t < 10; ++t) any |= Shop_main::Shows_under_tab(r, static_cast<INTERIOR_TAB>(t));
+        EXPECT_TRUE(any) << base::enum_name(r.Furniture_knd);
+        if (r.Floor_knd != ITEM_DATA::FLOOR_KND::None) {
+            for (int t = 1; t <= 5; ++t) EXPECT_FALSE(Shop_main::Shows_under_tab(r, static_cast<INTERIOR_TAB>(t)));
+        }
+        if (Shop_main::Shows_under_tab(r, INTERIOR_TAB::ETC)) {
+            EXPECT_EQ(Shop_main::Goods_category(r), ITEM_CATEGORY::SPECIAL);
+            ++extensions;
+        }
+    }
+    EXPECT_GE(extensions, 15);
+    EXPECT_EQ(Shop_main::INTERIOR_TAB_Name(INTERIOR_TAB::SINK), "流し台");
+    EXPECT_EQ(Shop_main::INTERIOR_TAB_Name(INTERIOR_TAB::Num), "");
+
+    // The holding cap, then the period cap, then the café level: a later seal wins.
+    const ShopRow zbc{.Item_category = ITEM_CATEGORY::ITEM,
+                      .Item_knd = ITEM_DATA::ITEM_KND::ZBC_R,
+                      .Cost_knd = COST_KND::BATTLE_MONEY,
+                      .Cost = 10,
+                      .LV = 1,
+                      .Limit_item_knd = ITEM_DATA::LIMIT_ITEM_KND::NORMAL_ZBC_R};
+    EXPECT_EQ(Shop_main::Seal_text(zbc), "");
+    SAVE_DAT_scr::add_Limit_Item(ITEM_DATA::LIMIT_ITEM_KND::NORMAL_ZBC_R, *Shop_main::Limit_remaining(zbc));
+    EXPECT_EQ(Shop_main::Seal_text(zbc), "売り切れ");
+    ShopRow high = zbc;
+    high.LV = 99;
+    EXPECT_EQ(Shop_main::Seal_text(high), "Lv.99");
+    const ShopRow chair{.Item_category = ITEM_CATEGORY::FURNITURE,
+                        .Furniture_knd = ITEM_DATA::FURNITURE_KND::WOOD_CHAIR,
+                        .Cost = 300,
+                        .LV = 1};
+    SAVE_DAT_scr::Add_Furniture(ITEM_DATA::FURNITURE_KND::WOOD_CHAIR, 998);
+    EXPECT_EQ(Shop_main::Seal_text(chair), "");
+    SAVE_DAT_scr::Add_Furniture(ITEM_DATA::FURNITURE_KND::WOOD_CHAIR, 1);
+    EXPECT_EQ(Shop_main::Seal_text(chair), "所持数限界");
+}

@@ -6,7 +6,9 @@
 #include <cmath>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
+#include "backend/client.h"
 #include "base/files.h"
 #include "base/strings.h"
 #include "engine/input/input.h"
@@ -16,6 +18,8 @@
 #include "engine/scene/world.h"
 #include "engine/widgets/inspect.h"
 #include "engine/widgets/text.h"
+#include "record/game_clock.h"
+#include "server_process.h"
 
 namespace playtest {
 
@@ -112,6 +116,11 @@ GameHooks& hooks() {
 
 Driver::Driver(app::GameApp& game, std::uint64_t seed) : game_(game), seed_(seed), monkey_state_(seed ^ 0x9E3779B9ULL) {
     engine::inspect::enable(true);
+    // Time in the game, and on the embedded server, moves by the frames played: cooking, washing and stamina run
+    // on the server's clock, and a run must not depend on how fast the machine plays it.
+    run_seconds_ = record::clock::run_seconds();
+    record::clock::set_run_seconds_source([this] { return run_seconds_; });
+    if (hooks().hold_server_clock) hooks().hold_server_clock();
     engine::World::get().on_exception = [this](const std::exception& e) {
         ++exceptions_;
         last_exception_ = e.what();
@@ -119,7 +128,47 @@ Driver::Driver(app::GameApp& game, std::uint64_t seed) : game_(game), seed_(seed
 }
 
 void Driver::frames(int n) {
-    for (int i = 0; i < n; ++i) game_.frame(FRAME);
+    for (int i = 0; i < n; ++i) {
+        // Game time runs far ahead of real time; over HTTP a frame with calls in flight gives the server a moment,
+        // so that a loopback answer is not taken for silence.
+        if (server_ && game_.client().pending() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        run_seconds_ += FRAME;
+        if (hooks().hold_server_clock && hooks().move_server_clock) hooks().move_server_clock(FRAME);
+        game_.frame(FRAME);
+    }
+}
+
+// Replaces the row of the backend's start-up file whose first field is the row's (appends Post and Notice rows,
+// which may repeat). The backend reads the file at each request.
+std::optional<std::string> Driver::set_start_row(const std::string& row) {
+    const std::string folder = base::files::join(server_ ? server_->data_dir() : game_.data_dir(), "backend");
+    const std::string path = base::files::join(folder, "INI_State.txt");
+    std::string text;
+    if (auto t = base::files::read(path)) {
+        text = *t;
+    } else {
+        const char* src = std::getenv("VIRELLE_SOURCE_DIR");
+        auto d = base::files::read(base::files::join(src ? src : ".", "resources/INI_State.txt"));
+        if (!d) return "no start-up file to change";
+        text = *d;
+    }
+    const std::string key = row.substr(0, row.find(','));
+    const bool repeats = key == "Post" || key == "Notice";
+    std::string out;
+    bool replaced = false;
+    for (const auto& l : base::split_lines(text)) {
+        if (l.empty()) continue;
+        if (!repeats && l.substr(0, l.find(',')) == key) {
+            if (!replaced) out += row + "\n";
+            replaced = true;
+            continue;
+        }
+        out += std::string(l) + "\n";
+    }
+    if (!replaced) out += row + "\n";
+    base::files::make_dirs(folder);
+    if (!base::files::write_atomic(path, out)) return "cannot write " + path;
+    return std::nullopt;
 }
 
 std::optional<std::string> Driver::check_errors() {
@@ -367,13 +416,14 @@ std::optional<std::string> Driver::line(const std::vector<std::string>& w, const
         if (auto e = need(1)) return e;
         const bool by_scene = w[1] == "scene";
         if (by_scene && w.size() < 3) return "until scene needs a name";
-        for (int i = 0; i < UNTIL_LIMIT_FRAMES; ++i) {
-            if (by_scene ? engine::World::get().active_scene().name() == w[2] : shows(unquote(w[1])))
-                return std::nullopt;
+        bool found = false;
+        for (int i = 0; i < UNTIL_LIMIT_FRAMES && !found; ++i) {
+            found = by_scene ? engine::World::get().active_scene().name() == w[2] : shows(unquote(w[1]));
+            if (found) break;
             frames(1);
             if (auto e = check_errors()) return e;
         }
-        return "gave up waiting for " + raw.substr(6);
+        if (!found) return "gave up waiting for " + raw.substr(6);
     } else if (cmd == "expect") {
         if (auto e = need(1)) return e;
         if (w[1] == "no") {
@@ -424,6 +474,19 @@ std::optional<std::string> Driver::line(const std::vector<std::string>& w, const
         frames(1);
     } else if (cmd == "audit") {
         if (auto e = audit()) return e;
+    } else if (cmd == "server") {
+        if (auto e = need(1)) return e;
+        if (!server_) return "the game uses its embedded backend (run with --own-server)";
+        if (w[1] == "start") {
+            if (auto why = server_->start(); !why.empty()) return why;
+        } else if (w[1] == "stop") {
+            server_->stop();
+        } else {
+            return "server start or server stop";
+        }
+    } else if (cmd == "backend") {
+        if (auto e = need(1)) return e;
+        if (auto e = set_start_row(unquote(w[1]))) return e;
     } else if (cmd == "monkey") {
         if (auto e = need(1)) return e;
         auto n = number(w[1]);
@@ -433,9 +496,18 @@ std::optional<std::string> Driver::line(const std::vector<std::string>& w, const
         return "unknown command '" + cmd + "'";
     }
     if (auto e = check_errors()) return e;
-    if (hooks().error_window_text)
-        if (auto t = hooks().error_window_text(); t && cmd != "expect")
-            if (!(w.size() > 1 && cmd == "until")) return "an error window is up: " + *t;
+    // An error window fails the run unless the script has looked for it: an `expect` or `until` line, or any
+    // line after one that saw this window's text, until the window closes.
+    if (hooks().error_window_text) {
+        auto t = hooks().error_window_text();
+        if (!t) {
+            seen_error_.clear();
+        } else if (cmd == "expect" || cmd == "until") {
+            seen_error_ = *t;
+        } else if (*t != seen_error_) {
+            return "an error window is up: " + *t;
+        }
+    }
     return std::nullopt;
 }
 

@@ -17,6 +17,7 @@ struct GameHooks {
     std::function<std::optional<std::string>(const std::string&)> saved;  // a value of the save file on disk
     std::function<void(double seconds)> move_server_clock;                // `clock +S`
     std::function<void(const std::string&)> set_server_now;               // --now
+    std::function<void()> hold_server_clock;                              // the server's time follows the game's
     std::function<std::optional<std::string>()> error_window_text;        // an error window that is up
 };
 GameHooks& hooks();
@@ -37,6 +38,8 @@ public:
     std::string dump();
     // Frames of 1/60 s.
     void frames(int n);
+    // The server that `server start|stop` runs; without one the game talks to its embedded backend.
+    void set_server(class ServerProcess* server) { server_ = server; }
 
 private:
     struct Target {
@@ -54,6 +57,7 @@ private:
     void move_to(glm::vec2 p);
     void monkey(int count);
     std::optional<std::string> check_errors();
+    std::optional<std::string> set_start_row(const std::string& row);
 
     app::GameApp& game_;
     std::uint64_t seed_;
@@ -61,6 +65,9 @@ private:
     int exceptions_ = 0;
     std::string last_exception_;
     int depth_ = 0;
+    ServerProcess* server_ = nullptr;
+    std::string seen_error_;    // the error window's text that the script has looked for
+    double run_seconds_ = 0.0;  // the game's own clock: frames played, not the wall clock
 };
 
 }  // namespace playtest

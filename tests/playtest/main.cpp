@@ -6,11 +6,14 @@
 #include <filesystem>
 #include <iostream>
 #include <iterator>
+#include <memory>
 
+#include "app/scene_registry.h"
 #include "base/files.h"
 #include "base/log.h"
 #include "base/random.h"
 #include "driver.h"
+#include "server_process.h"
 
 int main(int argc, char** argv) {
     CLI::App cli{"Plays Virelle from a script, without a display"};
@@ -23,6 +26,10 @@ int main(int argc, char** argv) {
     cli.add_option("--seed", seed, "Seed of the game's chance");
     cli.add_option("--now", now, "Server time at the start, 'YYYY-MM-DD HH:MM:SS'");
     cli.add_flag("--debug", debug, "Log everything");
+    bool own_server = false;
+    cli.add_flag("--own-server", own_server,
+                 "Talk to a virelle_server of the driver's own on a free loopback port; the script starts it with "
+                 "'server start' and stops it with 'server stop'");
     cli.add_option("SCRIPT", script, "Script file, or - for standard input")->required();
     try {
         cli.parse(argc, argv);
@@ -45,6 +52,17 @@ int main(int argc, char** argv) {
         }
         temp_dir = options.data_dir = pattern;
     }
+    std::unique_ptr<playtest::ServerProcess> server;
+    if (own_server) {
+        const int port = playtest::ServerProcess::free_port();
+        if (port == 0) {
+            std::fprintf(stderr, "virelle_playtest: no free port for the server\n");
+            return 2;
+        }
+        server = std::make_unique<playtest::ServerProcess>(port, base::files::join(options.data_dir, "server"),
+                                                           app::find_pack());
+        options.server_url = server->url();
+    }
     std::string text;
     if (script == "-") {
         text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
@@ -61,6 +79,7 @@ int main(int argc, char** argv) {
         app::GameApp game(options);
         game.start();
         playtest::Driver driver(game, seed);
+        driver.set_server(server.get());
         if (!now.empty()) {
             if (!playtest::hooks().set_server_now) {
                 std::fprintf(stderr, "virelle_playtest: --now needs the game's clock\n");
@@ -78,6 +97,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "virelle_playtest: %s\n", e.what());
         status = 2;
     }
+    server.reset();
     if (!temp_dir.empty()) {
         std::error_code ignored;
         std::filesystem::remove_all(temp_dir, ignored);

@@ -40,6 +40,9 @@ const bool filled = [] {
     h.move_server_clock = [](double seconds) {
         if (auto* s = shell::embedded_service()) s->clock().add_offset(seconds);
     };
+    h.hold_server_clock = [] {
+        if (auto* s = shell::embedded_service()) s->clock().set_fixed(s->clock().now());
+    };
     h.set_server_now = [](const std::string& text) {
         auto t = base::DateTime::parse_exact(text, "yyyy-MM-dd HH:mm:ss");
         auto* s = shell::embedded_service();

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "app/catalogue_fill.h"
+#include "battle/core/unit.h"
+#include "catalog/spells/ability_records.h"
+#include "catalog/spells/spell_labels.h"
+#include "catalog/units/unit_catalog.h"
 #include "catalog/units/unit_stats.h"
 #include "engine/scene/world.h"
 #include "record/store.h"
@@ -12,6 +16,21 @@
 namespace {
 
 using UK = CHAR_DATA_battle::UNIT_KND;
+
+// Units outside any battle, for the battle view.
+struct Battle_fixture_units {
+    std::vector<std::unique_ptr<Unit>> list;
+    Unit& add(UK k) {
+        auto state = std::make_shared<Unit_state_t>();
+        state->Base_knd = state->App_knd = state->Status_knd = k;
+        state->LV = 5;
+        for (auto e : base::enum_values<Spell_State::ELEMENT_KND>()) state->Resist_element.insert_or_assign(e, 0.0f);
+        for (auto b : base::enum_values<Spell_State::BUFF_KND>()) state->Resist_buff.insert_or_assign(b, 0.0f);
+        list.push_back(std::make_unique<Unit>());
+        list.back()->Set_unit_state(state);
+        return *list.back();
+    }
+};
 using W = UNIT_STATE_Window;
 
 struct StatusWindowTest : ::testing::Test {
@@ -95,6 +114,106 @@ TEST_F(StatusWindowTest, TheWalkButtonsDoNothingWithoutAWalkList) {
     w->Push_L_Unit_button();
     EXPECT_EQ(W::view_unit_knd, UK::INK_BIRD);
     W::unit_list.clear();
+}
+
+TEST_F(StatusWindowTest, SpellInformationShowsCostRankAndAreaAndForgetsTheLastDistance) {
+    using F = GAME_define::SPELL_FRAME;
+    W::Setup_window_UNITLIST(UK::RURIRUZA_ZE);
+    w->Push_Button_TAB_SPELL();
+    frame();
+    ASSERT_TRUE(W::Spell_Frame_list.contains(F::FREE_SPELL_02));
+    // The player's own unit shows its use switches.
+    EXPECT_TRUE(W::Spell_Frame_list.at(F::FREE_SPELL_02)->Use_Button->active_self());
+    W::Push_Spell_info(F::FREE_SPELL_02);
+    ASSERT_TRUE(w->Spell_info->active_self());
+    EXPECT_EQ(w->Spell_info_mp_text->text(), "112");
+    EXPECT_EQ(w->Spell_info_Rank_text->text(), "Rank:01");
+    EXPECT_EQ(w->Spell_info_distance_text->text(), "射程：0～2");
+    EXPECT_FALSE(w->Spell_info_range_list.empty());
+    // An all-range spell: the label, no grid, and no distance left over from the spell before.
+    W::Push_Spell_info(F::FREE_SPELL_04);
+    EXPECT_EQ(w->Spell_info_mp_text->text(), "561");
+    EXPECT_TRUE(w->Spell_info_range_text->active_self());
+    EXPECT_TRUE(w->Spell_info_range_list.empty());
+    EXPECT_EQ(w->Spell_info_distance_text->text(), "");
+    // The same slot again closes the panel.
+    W::Push_Spell_info(F::FREE_SPELL_04);
+    EXPECT_FALSE(w->Spell_info->active_self());
+    EXPECT_EQ(W::push_spell_num, -1);
+    // The use switch writes through to the record's own slot.
+    W::Push_SPELL_SWITCH(F::FREE_SPELL_01);
+    EXPECT_FALSE(SAVE_DAT_scr::UNIT_DAT(UK::RURIRUZA_ZE)->Spell_dat.at(101)->use_flag);
+    EXPECT_EQ(W::Spell_Frame_list.at(F::FREE_SPELL_01)->Use_Button_text->text(), "OFF");
+}
+
+TEST_F(StatusWindowTest, AStageEnemyShowsItsOwnRecordAndNoUseSwitches) {
+    using F = GAME_define::SPELL_FRAME;
+    STAGE_DAT::Enemy_dat_T e(UK::INK_BIRD, 7);
+    e.custom_name = "テスト鳥";
+    e.Tier = 2;
+    e.SP_MAX_HP = 500;
+    W::Setup_window_Stage(e);
+    frame();
+    EXPECT_EQ(W::Status_window_knd, W::STATUS_WINDOW_KND::BATTLE_ENEMY);
+    EXPECT_EQ(w->LV_text->text(), "LV07(90)");
+    EXPECT_EQ(W::view_unit.HP, CHAR_DATA_battle::ENEMY_HP(e, false));
+    EXPECT_EQ(W::view_unit.MP, CHAR_DATA_battle::ENEMY_MP(e, false) * 5);
+    EXPECT_FALSE(w->Tacticse_frame->active_self());
+    for (const auto& [slot, cell] : W::Spell_Frame_list) EXPECT_FALSE(cell->Use_Button->active_self());
+    // Bomb open from tier 1, flash bomb from tier 2: both are white at tier 2.
+    ASSERT_TRUE(W::Spell_Frame_list.contains(F::FLASH_BOM));
+    EXPECT_EQ(W::Spell_Frame_list.at(F::FLASH_BOM)->Spell_name_text->color, theme::text);
+    // Tiers: DEEP 01 and 02 attained, 03 and 04 red.
+    ASSERT_EQ(W::Tier_list.size(), 4u);
+    EXPECT_EQ(W::Tier_list[1]->Name_text->text(), "DEEP 02");
+    EXPECT_EQ(W::Tier_list[1]->Info_text->color, theme::text);
+    EXPECT_EQ(W::Tier_list[2]->Info_text->color, theme::coral);
+    // A name typed in this view reaches no record.
+    w->End_NAME_Edit("別名");
+    EXPECT_NE(SAVE_DAT_scr::UNIT_DAT(UK::INK_BIRD)->custom_name, "別名");
+}
+
+TEST_F(StatusWindowTest, TheGachaViewIsTheCatalogueUnitAtNinetyAndTierFour) {
+    W::Setup_window_Gacha(UK::INK_BIRD);
+    frame();
+    EXPECT_EQ(W::Status_window_knd, W::STATUS_WINDOW_KND::GACHA_VIEW);
+    EXPECT_EQ(w->LV_text->text(), "LV90(90)");
+    EXPECT_EQ(w->TIER_text->text(), "04");
+    EXPECT_TRUE(W::view_party_skill_flag && W::view_unique_ability_flag);
+    EXPECT_EQ(W::view_unit_role_knd, CHAR_DATA_battle::ROLE_KND::ATTACKER);
+    EXPECT_FALSE(w->Tacticse_frame->active_self());
+    EXPECT_FALSE(w->TAB_Eff->active_self());
+    for (const auto& [slot, cell] : W::Spell_Frame_list) EXPECT_FALSE(cell->Use_Button->active_self());
+    // Every DEEP is attained.
+    for (const auto& c : W::Tier_list) EXPECT_EQ(c->Info_text->color, theme::text);
+    // The tier help explains each ability once, in order of first appearance.
+    w->Open_Help_Window();
+    const auto& tiers = CHAR_DATA_battle::Out_Unit_base_dat(UK::INK_BIRD).Tier_dat;
+    ASSERT_FALSE(tiers[0].empty());
+    const auto first = Ability_State::Out_Abiity_dat(tiers[0][0]);
+    const auto text = w->Help_Main_Text->text();
+    EXPECT_TRUE(text.starts_with("◎【" + first->name + "】\n　　"));
+    EXPECT_EQ(text.find("◎【" + first->name + "】"), text.rfind("◎【" + first->name + "】"));
+}
+
+TEST_F(StatusWindowTest, ABattleUnitShowsItsEffectsAndWalksItsSide) {
+    Battle_fixture_units units;
+    auto& a = units.add(UK::RURIRUZA_ZE);
+    a.Set_Buff(Spell_State::BUFF_KND::ATK, -2, 3);
+    W::Setup_window_BATTLE(a);
+    frame();
+    EXPECT_EQ(W::Status_window_knd, W::STATUS_WINDOW_KND::BATTLE_FRIEND);
+    EXPECT_TRUE(w->TAB_Eff->active_self());
+    ASSERT_EQ(W::Eff_list.size(), 1u);
+    EXPECT_EQ(W::Eff_list[0]->Name_text->text(),
+              std::string(*Spell_State::BUFF_NAME(Spell_State::BUFF_KND::ATK)) + "[-2]");
+    EXPECT_EQ(W::Eff_list[0]->Turn_text->text(), "残り3ターン");
+    EXPECT_EQ(w->Eff_Content->size.y, 240.0f);
+    // Without a battle there is no roster to walk.
+    w->Push_R_Unit_button();
+    EXPECT_EQ(W::Now_Unit, &a);
+    w->Push_Retrun_BUTTON();
+    EXPECT_EQ(W::Now_Unit, nullptr);
 }
 
 TEST(StatusWindowTexts, ResistanceBandsAndDifferences) {

@@ -5,9 +5,11 @@
 
 #include "base/log.h"
 #include "base/numbers.h"
+#include "base/random.h"
 #include "base/text_format.h"
 #include "battle/core/battle.h"
 #include "battle/ui/battle_stage.h"
+#include "catalog/spells/effect_catalog.h"
 #include "catalog/spells/spell_records.h"
 #include "catalog/units/unit_catalog.h"
 #include "engine/input/pointer.h"
@@ -16,8 +18,10 @@
 #include "engine/world/sprite_renderer.h"
 #include "engine/world/world_marks.h"
 #include "engine/world/world_shape.h"
+#include "shell/app_package.h"
 #include "shell/asset_lists.h"
 #include "shell/bgm_control.h"
+#include "shell/load_asset.h"
 #include "shell/scene_frame.h"
 #include "shell/se_control.h"
 #include "story/tree/story_tree.h"
@@ -67,6 +71,14 @@ void ensure_story_node() {
     base::log::warningf("battle: no story node chosen, playing {}", STORY_DAT::Story_now_path.value_or(""));
 }
 
+constexpr float POP_SCALE = 3.0f;
+// Pop-ups stand a unit nearer the camera than the point they are given, above the unit's head.
+const glm::vec3 POP_RAISE{0.0f, 5.0f, -1.0f};
+
+constexpr const char* PARTICLE_TEXTURES[] = {"beam",  "circle", "glow", "ring",   "slash",
+                                             "smoke", "spark",  "star", "streak", "wisp"};
+constexpr const char* DAMAGE_WORDS[] = {"miss", "critical", "no_effect", "no_damage"};
+
 std::vector<std::string> battle_asset_list() {
     ensure_story_node();
     const auto request = BATTLE_DATA::current_request();
@@ -77,6 +89,22 @@ std::vector<std::string> battle_asset_list() {
         for (const auto& st : *list)
             if (st) sounds.push_back({.ALL_Spell_list = st->ALL_Spell_list(), .App_knd = st->App_knd});
     auto out = SE_control::Get_SE_path_BATTLE(sounds);
+    // Effects of the fixed kinds and of every unit's spells, their particle pictures, the pop-up words, the buff
+    // icons and the units' portraits.
+    std::vector<std::vector<Spell_State::SPELL_KND>> spells;
+    for (const auto* list : {&BATTLE_DATA::F_unit_state, &BATTLE_DATA::E_unit_state})
+        for (const auto& st : *list)
+            if (st) {
+                spells.push_back(st->ALL_Spell_list());
+                const auto& f = CHAR_DATA_battle::Out_Unit_base_dat(st->App_knd).file_name;
+                out.push_back(base::cformat("Img/Battle/CHAR/{0}/{0}_icon.png", f));
+            }
+    for (auto& a : Effect_dat::Get_Effect_Path_BATTLE(spells)) out.push_back(std::move(a));
+    for (const char* t : PARTICLE_TEXTURES) out.push_back(base::cformat("Effect/Texture/{0}.png", t));
+    for (const char* w : DAMAGE_WORDS) out.push_back(base::cformat("Img/Battle/Damage/damage_{0}.png", w));
+    for (auto k : base::enum_values<Spell_State::BUFF_KND>())
+        if (k != Spell_State::BUFF_KND::None)
+            out.push_back(base::cformat("Img/Battle/Buff/Buff_{0}.jpg", base::enum_name(k)));
     BGM_control::Setup_BGMdat();
     for (auto k : STORY_DAT::Out_Now_STORY().bgm_knd) out.push_back(BGM_control::address(k));
     for (auto& a : Talk_main::Node_Talk_Resource(STORY_DAT::Out_Now_STORY())) out.push_back(std::move(a));
@@ -172,8 +200,8 @@ void BattleStage::build_field(engine::Scene& scene) {
         v.hp = engine::Ref<engine::WorldBar>(&bar);
 
         auto& caption = o.add_child("Action_text");
-        caption.position = {0, 6.4f, 0};
-        caption.scale = {5.12f, 5.12f, 1.0f};
+        caption.position = {0, 7.0f, 0};
+        caption.scale = {2.8f, 2.8f, 1.0f};
         auto& t = caption.add<engine::WorldText>("", theme::style(theme::body));
         t.color = theme::text;
         t.sorting.sorting_layer = "UI_UNIT";
@@ -188,6 +216,7 @@ void BattleStage::build_field(engine::Scene& scene) {
         v.line = engine::Ref<engine::LineStrip>(&ls);
         units.push_back(std::move(v));
     }
+    build_effects(field);
 }
 
 // The night scenery round the board: a meadow, hills, trees and the moon, flat shapes in the world.
@@ -245,9 +274,9 @@ void BattleStage::build_scenery(engine::Object& field) {
 
 void BattleStage::fixed_update() {
     if (!battle || SceneChanger::Load_failed_flag) return;
-    if (battle->finished() && result_shown) return;
+    if (battle->finished() && result_shown) return result_tick();
     battle->step();
-    tick_pops();
+    if (effects) effects->tick();
 }
 
 void BattleStage::update() {
@@ -258,10 +287,13 @@ void BattleStage::update() {
         if (v.loader) v.loader->Loading_Calc();
     sync_cells();
     sync_units();
-    if (const float w = engine::pointer::free_wheel(); w != 0.0f && !result_shown)
+    sync_auto_lap();
+    if (const float w = engine::pointer::free_wheel(); w != 0.0f && !result_shown && !Menu_Active_flag)
         cam_range_target = base::limit(cam_range_target - 5.0f * w, 8.0f, 150.0f);
     sync_camera();
     sync_hud();
+    sync_effects();
+    sync_result();
 }
 
 void BattleStage::sync_cells() {
@@ -347,7 +379,7 @@ void BattleStage::sync_camera() {
 }
 
 void BattleStage::drag_camera(const engine::PointerEvent& e) {
-    if (e.kind != engine::PointerEvent::Kind::Drag || result_shown) return;
+    if (e.kind != engine::PointerEvent::Kind::Drag || result_shown || Menu_Active_flag) return;
     // 50 screen pixels move the focus one unit.
     glm::vec3 p = cam_focus_target - glm::vec3(e.delta.x / 50.0f, 0.0f, e.delta.y / 50.0f);
     focus(p, 0.0f, cam_range_target, true);
@@ -414,41 +446,30 @@ void BattleStage::play_sound(std::int32_t se_knd, float volume, float pitch) {
     if (const auto knd = base::enum_from_int<SE_control::SE_KND>(se_knd)) SE_control::Start_SE(*knd, volume, pitch);
 }
 
-void BattleStage::damage_number(std::int32_t value, glm::vec3 point, std::int32_t, float, bool) {
-    add_pop(base::thousands(std::abs(value)), point, value > 0 ? theme::jade : theme::amber);
+void BattleStage::damage_number(std::int32_t value, glm::vec3 point, std::int32_t, float regist, bool max_hp) {
+    if (auto* p = add_pop(point)) p->Set_Damage_img(point + POP_RAISE, value, regist, max_hp);
 }
 
 void BattleStage::miss_word(glm::vec3 point) {
-    add_pop("MISS", point, theme::muted);
+    if (auto* p = add_pop(point)) p->Set_Word(point + POP_RAISE, DamagePop::Word::Miss);
 }
 
 void BattleStage::critical_word(glm::vec3 point) {
-    add_pop("CRITICAL!", point + glm::vec3(0, 1.5f, 0), theme::coral);
+    if (auto* p = add_pop(point)) p->Set_Word(point + POP_RAISE, DamagePop::Word::Critical);
 }
 
 void BattleStage::no_damage_word(glm::vec3 point) {
-    add_pop("NO DAMAGE", point, theme::muted);
+    if (auto* p = add_pop(point)) p->Set_Word(point + POP_RAISE, DamagePop::Word::NoDamage);
 }
 
-void BattleStage::add_pop(const std::string& text, glm::vec3 point, engine::render::Color colour) {
-    if (!field_obj) return;
-    auto& o = field_obj->add_child("Damage_pop");
-    o.position = point + glm::vec3(0, 4.0f, -0.5f);
-    o.scale = {5.12f, 5.12f, 1.0f};
-    auto& t = o.add<engine::WorldText>(text, theme::style(theme::title));
-    t.color = colour;
-    t.sorting.sorting_layer = "UI_FRONT";
-    t.view = engine::world::View::Perspective;
-    pops.push_back({engine::Ref<engine::Object>(&o), 0});
-}
-
-void BattleStage::tick_pops() {
-    for (auto& p : pops) {
-        ++p.age;
-        if (p.obj) p.obj->position.y += 0.03f;
-        if (p.obj && p.age >= 60) p.obj->destroy();
-    }
-    std::erase_if(pops, [](const Pop& p) { return p.age >= 60; });
+DamagePop* BattleStage::add_pop(glm::vec3) {
+    if (!pop_root) return nullptr;
+    auto& o = pop_root->add_child("Damage_eff");
+    // Digits of about a unit, over the unit's head.
+    o.scale = glm::vec3(POP_SCALE);
+    auto& p = o.add<DamagePop>();
+    p.pictures = pop_pictures;
+    return &p;
 }
 
 void BattleStage::show_phase(PhaseBanner banner) {

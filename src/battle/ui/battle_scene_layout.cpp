@@ -5,6 +5,7 @@
 #include "base/log.h"
 
 #include "base/text_format.h"
+#include "battle/ui/battle_hooks.h"
 #include "battle/ui/battle_scene.h"
 #include "battle/ui/battle_stage.h"
 #include "battle/ui/result_rules.h"
@@ -49,6 +50,7 @@ std::string spell_label(const Unit& u, FRAME slot) {
 }  // namespace
 
 void BattleStage::build_interface(engine::Object& root) {
+    Menu_Active_flag = false;
     // Top bar: turn counter in the middle, auto battle and speed on the right.
     ui::panel({.width = 260, .height = 88, .fill = theme::panel, .padding = 8},
               ui::row({.gap = 16}, ui::label(theme::small, "TURN"),
@@ -56,51 +58,29 @@ void BattleStage::build_interface(engine::Object& root) {
         .named("Turn_obj")
         .anchor({0.5f, 1.0f}, {0.0f, -56.0f})
         .mount(root);
+    ui::button("メニュー", theme::quiet, {.width = 160})
+        .on_tap("Click_Menu_Button", [this] { Click_Menu_Button(); })
+        .anchor({0.5f, 1.0f}, {-315.0f, -48.0f})
+        .mount(root);
     ui::row({.gap = 16},
-            ui::button("自動戦闘", theme::quiet, {.width = 200})
+            ui::button("自動戦闘", theme::quiet, {.width = 180})
                 .on_tap("Click_Auto", [this] { Click_Auto(); })
                 .with([this](engine::Object& o) {
                     Auto_text = engine::Ref<engine::Text>(o.get_in_children<engine::Text>(true));
                 }),
-            ui::button("×1", theme::quiet, {.width = 120})
+            ui::button("×1", theme::quiet, {.width = 100})
                 .on_tap("Click_Speed", [this] { Click_Speed(); })
                 .with([this](engine::Object& o) {
                     Speed_text = engine::Ref<engine::Text>(o.get_in_children<engine::Text>(true));
                 }))
-        .anchor({0.5f, 1.0f}, {330.0f, -56.0f})
+        .anchor({0.5f, 1.0f}, {310.0f, -48.0f})
         .mount(root);
     ui::label(theme::body, "", {.width = 700, .height = 40})
         .into(Hint_text, "Hint_text")
         .anchor({0.5f, 1.0f}, {0.0f, -136.0f})
         .mount(root);
 
-    // Portraits: friends down the left edge, enemies down the right.
-    auto portrait = [this, &root](Unit* u, int row) {
-        const bool enemy = u->Enemy_flag();
-        engine::Ref<engine::Text> t;
-        engine::Ref<engine::Image> hp, mp;
-        ui::panel({.width = 260, .height = 82, .fill = theme::panel, .padding = 8, .blocks = false},
-                  ui::column({.gap = 4, .cross = engine::Align::Start},
-                             ui::label(theme::small, unit_name(*u), {.width = 244, .height = 40}).into(t),
-                             ui::gauge(236, 12, enemy ? theme::coral : theme::jade).into(hp),
-                             ui::gauge(236, 10, theme::sky).into(mp)))
-            .named(base::cformat("{0}_Button_{1}", enemy ? "E" : "F", row))
-            .anchor({enemy ? 1.0f : 0.0f, 1.0f}, {enemy ? -138.0f : 138.0f, -49.0f - 90.0f * row})
-            .mount(root);
-        portrait_texts.push_back(t);
-        portrait_fills.push_back(hp);
-        portrait_fills.push_back(mp);
-    };
-    int fr = 0, er = 0;
-    for (auto& v : units) {
-        if (v.unit->Enemy_flag() ? er >= 6 : fr >= 6) {
-            portrait_texts.emplace_back();
-            portrait_fills.emplace_back();
-            portrait_fills.emplace_back();
-            continue;
-        }
-        portrait(v.unit, v.unit->Enemy_flag() ? er++ : fr++);
-    }
+    build_portraits(root);
 
     // The action panel along the bottom.
     std::vector<ui::Element> buttons;
@@ -111,7 +91,7 @@ void BattleStage::build_interface(engine::Object& root) {
         const auto& look = PANEL_SLOTS[i] == FRAME::N_ATTACK ? theme::info
                            : PANEL_SLOTS[i] == FRAME::None   ? theme::quiet
                                                              : theme::primary;
-        buttons.push_back(ui::button("", look, {.width = 232, .height = 128})
+        buttons.push_back(ui::button("", look, {.width = 196, .height = 128})
                               .on_tap(base::cformat("Click_Action_{0}", i), [this, i] { Click_Action(i); })
                               .with([this, i](engine::Object& o) {
                                   action_buttons[i].obj = engine::Ref<engine::Object>(&o);
@@ -120,6 +100,12 @@ void BattleStage::build_interface(engine::Object& root) {
                                   action_buttons[i].button = engine::Ref<engine::Button>(o.get<engine::Button>());
                               }));
     }
+    buttons.push_back(ui::button("", theme::danger, {.width = 196, .height = 128})
+                          .on_tap("Push_BOM_FLASH_Button", [this] { Push_BOM_FLASH_Button(); })
+                          .into(Bom_Flash_Button, "Push_BOM_FLASH_Button")
+                          .with([this](engine::Object& o) {
+                              Bom_Flash_text = engine::Ref<engine::Text>(o.get_in_children<engine::Text>(true));
+                          }));
     ui::panel(
         {.width = 1568, .height = 168, .fill = theme::panel, .padding = 16},
         ui::group(
@@ -129,13 +115,17 @@ void BattleStage::build_interface(engine::Object& root) {
                     ui::button("戻る", theme::quiet, {.width = 240, .height = 96})
                         .on_tap("Click_Return", [this] { Click_Return(); }),
                     ui::button("攻撃範囲決定", theme::danger, {.width = 320, .height = 96})
-                        .on_tap("Click_Decision", [this] { Click_Decision(); }))
+                        .on_tap("Click_Decision", [this] { Click_Decision(); })
+                        .with([this](engine::Object& o) {
+                            Decision_label = engine::Ref<engine::Text>(o.get_in_children<engine::Text>(true));
+                        }))
                 .into(Decision_row, "Decision_row")
                 .hidden()))
         .into(Action_panel, "Action_panel")
         .anchor({0.5f, 0.0f}, {0.0f, 100.0f})
         .hidden()
         .mount(root);
+    build_bomb_window(root);
 
     ui::panel({.width = 640, .height = 120, .fill = theme::well, .padding = 16, .blocks = false},
               ui::label(theme::title, "").into(Phase_text, "Phase_text"))
@@ -144,19 +134,25 @@ void BattleStage::build_interface(engine::Object& root) {
         .hidden()
         .mount(root);
 
-    ui::modal(
-        {.title = "バトル結果", .width = 960},
-        ui::column(
-            {.gap = 24}, ui::label(theme::title, "").into(Result_title, "Result_title"),
-            ui::label(theme::body, "", {.width = 880, .height = 260}).into(Result_body, "Result_body"),
-            ui::row(
-                {.gap = 24},
-                ui::button("再戦", theme::primary).on_tap("Click_Retry", [this] { Click_Retry(); }).into(Retry_button),
-                ui::button("ステージ選択画面へ", theme::quiet, {.width = 360})
-                    .on_tap("Click_Stage_Select", [this] { Click_Stage_Select(); }))))
-        .into(Result_window, "Result_window")
+    build_menu(root);
+
+    // The bomb cut-in: a band across the screen with the bomb's name fading in and out.
+    ui::panel({.width = 1600, .height = 200, .fill = theme::ink, .padding = 16, .blocks = false},
+              ui::label(theme::title, "", {.width = 1200, .height = 96}).into(Bom_name_text, "Bom_name_text"))
+        .into(Bom_cut_in, "Bom_cut_in")
+        .at(0, 60)
         .hidden()
         .mount(root);
+    // The full-screen flash over everything but the windows.
+    ui::group(1600, 900)
+        .with([this](engine::Object& o) { Flash_img = engine::Ref<engine::Image>(&o.add<engine::Image>()); })
+        .named("Flash_img")
+        .stretch()
+        .hidden()
+        .mount(root);
+
+    build_result(root);
+    if (Status_window_element) Status_window_element().mount(root);
 }
 
 void BattleStage::show_action_panel(bool shown) {
@@ -181,12 +177,16 @@ void BattleStage::redraw_panel() {
         if (b.slot == FRAME::None && b.button) b.button->interactable = true;
     }
     if (Decision_row) Decision_row->set_active(aiming);
+    const bool stand_by = u && u->Action_knd == Unit::UNIT_ACTION_KND::STANBY;
+    if (Decision_label) Decision_label->text(stand_by ? "待機決定" : "攻撃範囲決定");
     if (Decision_text && u && aiming) {
-        const bool hit = battle->Check_Hit_Spell(*u);
         const auto& rec = Spell_State::Out_spell_state(u->Sel_Spell());
-        Decision_text->text(hit ? "<color=#f5b843>" + rec.name.value_or("") + "</color>：狙うマスを選んでください"
+        Decision_text->text(stand_by ? "移動先を選んでください"
+                            : can_use_spell(*u)
+                                ? "<color=#f5b843>" + rec.name.value_or("") + "</color>：狙うマスを選んでください"
                                 : "<color=#ef6555>対象がいません</color>");
     }
+    redraw_bombs();
 }
 
 void BattleStage::sync_hud() {
@@ -198,7 +198,10 @@ void BattleStage::sync_hud() {
     if (Phase_text) Phase_text->text(phase_text_value);
     if (Auto_text)
         Auto_text->text(BATTLE_DATA::Auto_battle_button_flag ? "自動戦闘 <color=#ef6555>ＯＮ</color>" : "自動戦闘");
-    if (Speed_text) Speed_text->text(battle->time_scale >= 2.0f ? "×2" : battle->time_scale >= 1.5f ? "×1.5" : "×1");
+    if (Speed_text) {
+        const auto sp = SAVE_DAT_scr::BATTLE_SPEED();
+        Speed_text->text(sp == 20 ? "×2" : sp == 15 ? "×1.5" : sp == 10 ? "×1" : base::cformat("×{0}", sp));
+    }
     if (Hint_text) {
         const Unit* now = battle->Now_Battle_unit();
         std::string hint;
@@ -208,22 +211,7 @@ void BattleStage::sync_hud() {
         }
         Hint_text->text(hint);
     }
-    for (std::size_t i = 0; i < units.size() && i < portrait_texts.size(); ++i) {
-        const Unit* u = units[i].unit;
-        if (!portrait_texts[i] || !u) continue;
-        const bool now = u == battle->Now_Battle_unit();
-        std::string hp = u->Expect_HP_flag ? base::cformat("{0}→<color=#f5b843>{1}</color>", base::thousands(u->st.HP),
-                                                           base::thousands(u->Expect_HP_val))
-                                           : base::thousands(u->st.HP);
-        portrait_texts[i]->text(base::cformat("{0}{1}  {2}", now ? "▶" : "", unit_name(*u), hp));
-        if (2 * i + 1 < portrait_fills.size()) {
-            auto share = [](std::int32_t v, std::int32_t max) {
-                return max > 0 ? static_cast<float>(v) / static_cast<float>(max) : 0.0f;
-            };
-            if (auto& f = portrait_fills[2 * i]) f->fill.amount = share(u->st.HP, u->st.MAX_HP);
-            if (auto& f = portrait_fills[2 * i + 1]) f->fill.amount = share(u->st.MP, u->st.MAX_MP);
-        }
-    }
+    sync_portraits();
 }
 
 // --- Handlers ---
@@ -245,10 +233,12 @@ void BattleStage::Click_Action(std::size_t index) {
     const FRAME slot = action_buttons[index].slot;
     SE_control::Start_SE(SE_control::SE_KND::SELECT_01, -1.0f, 1.0f);
     if (slot == FRAME::None) {
-        u->AI_Enter_Stanby();
-        show_action_panel(false);
-        battle->Set_Move_Phase();
+        // Stand-by is confirmed on the decision button like any action ("待機決定").
+        battle->Change_Sel_F_Unit_Step(STEP::SPELL_RANGE);
+        u->Change_Action_Knd(Unit::UNIT_ACTION_KND::STANBY);
         u->Set_Action_text("待機", 1.5f, 1);
+        battle->Refresh_ALL_Grid_Event();
+        redraw_panel();
         return;
     }
     if (u->NEED_MP(slot) > u->st.MP) return;
@@ -268,8 +258,8 @@ void BattleStage::Click_Action(std::size_t index) {
 void BattleStage::Click_Decision() {
     Unit* u = panel_unit;
     if (!battle || !u || battle->Sel_F_unit_step != STEP::SPELL_RANGE) return;
-    if (!battle->Check_Hit_Spell(*u)) return;
-    SE_control::Start_SE(SE_control::SE_KND::BUTTON_01, -1.0f, 1.0f);
+    SE_control::Start_SE(SE_control::SE_KND::BUTTON_02, -1.0f, 1.0f);
+    if (!can_use_spell(*u)) return;
     battle->Reset_Expect_HPMP();
     battle->Change_Sel_F_Unit_Step(STEP::MOVE_AND_ACTION);
     show_action_panel(false);
@@ -286,6 +276,9 @@ void BattleStage::Click_Return() {
 
 void BattleStage::Click_Auto() {
     BATTLE_DATA::Auto_battle_button_flag = !BATTLE_DATA::Auto_battle_button_flag;
+    // Stored now; the next save writes it.
+    SAVE_DAT_scr::AUTO_BATTLE_FLAG(BATTLE_DATA::Auto_battle_button_flag);
+    SE_control::Start_SE(SE_control::SE_KND::BUTTON_06, -1.0f, 1.0f);
     // An unconfirmed choice is given back before the AI takes the unit.
     if (BATTLE_DATA::Auto_battle_button_flag && panel_unit && battle && battle->Sel_F_unit_step == STEP::SPELL_RANGE)
         battle->Reset_Attack(*panel_unit);
@@ -294,65 +287,16 @@ void BattleStage::Click_Auto() {
 
 void BattleStage::Click_Speed() {
     if (!battle) return;
-    battle->time_scale = battle->time_scale >= 2.0f ? 1.0f : battle->time_scale + 0.5f;
-}
-
-void BattleStage::open_result(Battle& b) {
-    result_shown = true;
-    show_action_panel(false);
-    // The core calls this once per outcome, so the winnings are paid once.
-    const auto paid = battle_result::settle(b);
-    if (Result_title) Result_title->text(paid.victory ? "<color=#f5b843>かち</color>" : "<color=#ef6555>まけ</color>");
-    std::string body = paid.title + base::cformat("\nターン数：{0}", b.Turn_now_num);
-    if (paid.victory)
-        body += base::cformat("\nバトルマネー <color=#f5b843>+{0}</color>　EXP <color=#f5b843>+{1}</color>",
-                              base::thousands(paid.money), base::thousands(paid.exp));
-    std::int32_t cleared = 0;
-    for (bool c : paid.missions_cleared) cleared += c ? 1 : 0;
-    if (cleared > 0) body += base::cformat("\nミッション達成：{0}", cleared);
-    body += base::cformat("\nスタミナ：{0}/{1}", SAVE_DAT_scr::NOW_STAMINA(), SAVE_DAT_scr::MAX_STAMINA());
-    if (Result_body) Result_body->text(body);
-    retry_sealed = paid.challenge_sealed;
-    if (Retry_text) Retry_text->text(retry_sealed ? "挑戦回数が\n残っていません" : "再戦");
-    // The in-place retry: once, after a defeat, for gems; it goes on from the start cells with the next turn.
-    const bool offer = b.retry_possible();
-    if (Continue_window) Continue_window->set_active(offer);
-    if (Continue_text && offer)
-        Continue_text->text(
-            base::cformat("その場で再挑戦\n墨石：{0} → {1}", SAVE_DAT_scr::GEM(), SAVE_DAT_scr::GEM() - RETRY_GEMS));
-    engine::time::scale(1.0f);
-    if (Result_window) Result_window->set_active(true);
+    const auto now = SAVE_DAT_scr::BATTLE_SPEED();
+    SAVE_DAT_scr::BATTLE_SPEED(now == 10 ? 15 : now == 15 ? 20 : 10);
+    // A player's own main phase runs at x1; the new speed applies from the next automatic phase.
+    if (battle->Battle_Phase != PH::UNIT_MAIN) battle->time_scale = BATTLE_DATA::battle_speed_scale();
+    SE_control::Start_SE(SE_control::SE_KND::SELECT_01, -1.0f, 1.0f);
 }
 
 void BattleStage::start_talk(const std::string& script) {
     // A missing or malformed script is logged by the player and the battle goes on at once.
     if (talk) talk->Play(script);
-}
-
-void BattleStage::Click_Continue() {
-    if (!battle || !battle->retry_possible()) return;
-    if (SAVE_DAT_scr::GEM() < RETRY_GEMS) {
-        if (Continue_text) Continue_text->text("<color=#ef6555>墨石が足りません</color>");
-        SE_control::Start_SE(SE_control::SE_KND::CANCEL_02, -1.0f, 1.0f);
-        return;
-    }
-    // Paid now; it reaches the save file with the next result.
-    SAVE_DAT_scr::GEM(std::int64_t{SAVE_DAT_scr::GEM()} - RETRY_GEMS);
-    SE_control::Start_SE(SE_control::SE_KND::SELECT_01, -1.0f, 1.0f);
-    battle->request_retry();
-    result_shown = false;
-    if (Result_window) Result_window->set_active(false);
-}
-
-void BattleStage::Click_Retry() {
-    if (retry_sealed) return;
-    SE_control::Start_SE(SE_control::SE_KND::SELECT_01, -1.0f, 1.0f);
-    SceneChanger::Changer_Scene(Scene_Load::SCENE_KND::BATTLE);
-}
-
-void BattleStage::Click_Stage_Select() {
-    SE_control::Start_SE(SE_control::SE_KND::SELECT_01, -1.0f, 1.0f);
-    SceneChanger::Changer_Scene(Scene_Load::SCENE_KND::STORY);
 }
 
 void build_battle_scene_with(engine::Scene& scene, const std::function<std::unique_ptr<Battle>(BattleView*)>& make) {

@@ -2,24 +2,30 @@
 // and answers the core as its BattleView.
 #pragma once
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "battle/core/battle.h"
+#include "battle/ui/damage_pop.h"
+#include "battle/ui/effect_player.h"
+#include "battle/ui/result_unit_frame.h"
 #include "engine/input/pointer.h"
 #include "engine/scene/object.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/text.h"
 #include "engine/world/world_marks.h"
+#include "shell/ad_listener.h"
 #include "shell/model_loader.h"
+#include "shell/stamina_window.h"
 #include "story/talk/talk_main.h"
 #include "ui/theme.h"
 
 namespace battle_ui {
 
-class BattleStage : public engine::Component, public BattleView {
+class BattleStage : public engine::Component, public BattleView, public EffectStage {
 public:
     struct CellView {
         engine::Ref<engine::Object> obj;
@@ -35,9 +41,23 @@ public:
         engine::Ref<engine::LineStrip> line;
         std::unique_ptr<Loading_Model_T> loader;
     };
-    struct Pop {
+    // One card of the portrait bar.
+    struct PortraitView {
+        struct Buff {
+            Spell_State::BUFF_KND knd;
+            std::int32_t val, cnt;
+        };
+        Unit* unit = nullptr;
         engine::Ref<engine::Object> obj;
-        std::int32_t age = 0;
+        engine::Ref<engine::Text> hp_text, damage_text, buff_text, death_mark, sel_mark;
+        engine::Ref<engine::Image> hp_fill, mp_fill, cover_fill;
+        engine::PictureRef buff_picture;
+        std::int32_t Damage_val = 0, Max_val = 0;
+        std::vector<Buff> buffs;
+        std::int32_t now_buff = 0;
+        float Buff_cnt = 2.0f;
+        bool push_flag = false;
+        float push_cnt = 0.0f;
     };
     // One action button of the panel: its slot (None = stand by) and its widgets.
     struct ActionButton {
@@ -55,7 +75,15 @@ public:
     engine::Ref<engine::Object> field_obj;
     std::vector<CellView> cells;
     std::vector<UnitView> units;
-    std::vector<Pop> pops;
+    // Effects and pop-ups.
+    engine::Ref<engine::Object> effect_root;
+    engine::Ref<engine::Object> pop_root;
+    std::unique_ptr<EffectPlayer> effects;
+    std::shared_ptr<PopPictures> pop_pictures;
+    std::map<std::string, engine::animation::EffectAssetPtr> effect_assets;
+    engine::Ref<engine::Image> Flash_img;
+    engine::Ref<engine::Object> Bom_cut_in;
+    engine::Ref<engine::Text> Bom_name_text;
     glm::vec3 cam_focus{0, 0, 10}, cam_focus_target{0, 0, 10};
     float cam_range = 100, cam_range_target = 100, cam_move_seconds = 1;
     float cam_pitch = 20, cam_pitch_target = 20, cam_pitch_seconds = 1;
@@ -64,25 +92,60 @@ public:
     engine::Ref<engine::Object> Action_panel;
     std::vector<ActionButton> action_buttons;
     engine::Ref<engine::Object> Decision_row;
-    engine::Ref<engine::Text> Decision_text;
+    engine::Ref<engine::Text> Decision_text, Decision_label;
+    // Bombs and charges.
+    engine::Ref<engine::Object> Bom_Flash_Button, Bom_Window, Charge_window;
+    engine::Ref<engine::Text> Bom_Flash_text, Use_Bom_Name, Use_Bom_cost, Use_Flash_Name, Use_Flash_Num_text;
+    engine::Ref<engine::Image> Use_Flash_img;
+    engine::Ref<engine::Text> Charge_text, Spell_num_text, Charge_keep_text;
+    std::int32_t Need_Bom_Num = 2;
+    bool Bom_Can_flag = false, Flash_Can_flag = false;
+    float Bom_window_cnt = 0.0f;
     engine::Ref<engine::Text> Turn_text;
     engine::Ref<engine::Text> Phase_text;
     engine::Ref<engine::Object> Phase_banner;
     engine::Ref<engine::Text> Auto_text;
     engine::Ref<engine::Text> Speed_text;
     engine::Ref<engine::Text> Hint_text;
-    std::vector<engine::Ref<engine::Text>> portrait_texts;
-    std::vector<engine::Ref<engine::Image>> portrait_fills;
+    std::vector<PortraitView> portraits;
     engine::Ref<Talk_main> talk;
+    // The result window.
+    struct ResultFrame {
+        Unit* unit = nullptr;
+        ExpCountUp count;
+        engine::Ref<engine::Text> Lv_text, Lv_Max_text, Death_img;
+        engine::Ref<engine::Image> Fill_img;
+    };
     engine::Ref<engine::Object> Result_window;
-    engine::Ref<engine::Text> Result_title;
-    engine::Ref<engine::Text> Result_body;
+    engine::Ref<engine::Text> Result_title, Title_Text;
+    engine::Ref<engine::Text> text_add_money, text_now_money, text_add_exp, text_turn_val, text_stamina_val;
+    engine::Ref<engine::Text> Result_missions, Result_items;
+    engine::Ref<engine::Object> Unit_frame_base;
+    std::vector<ResultFrame> result_frames;
     engine::Ref<engine::Object> Retry_button;
-    engine::Ref<engine::Text> Retry_text;
-    engine::Ref<engine::Object> Continue_window;
-    engine::Ref<engine::Text> Continue_text;
-    static constexpr std::int32_t RETRY_GEMS = 100;
-    bool retry_sealed = false;
+    engine::Ref<engine::Text> Retry_Button_text, Retry_Seal_text;
+    engine::Ref<engine::Object> Retry_Window, Retry_OK_frame, Retry_NG_frame, Retry_JEM_OK_frame;
+    engine::Ref<engine::Text> Retry_text, Retry_GEM_text, Retry_Reward_Seal_text, Retry_JEM_seal_text;
+    engine::Ref<Ad_Listener> Retry_ad;
+    engine::Ref<Stamina_Recover_Window> Stamina_Window;
+    std::int32_t NEED_RETRY_JEM = 100;
+    std::int32_t Result_cnt = 0;
+    bool retry_sealed = false, jem_sealed = false, reward_sealed = false, result_victory = false;
+
+    // The battle menu and its pages.
+    engine::Ref<engine::Object> Menu_Window, Menu_Frame, GiveUp_Frame, Stage_Info_Frame, Plan_Frame, Config_Frame;
+    engine::Ref<engine::Object> Role_Window;
+    engine::Ref<engine::Text> Menu_Turn_text, Stage_Name, Mission_text, BGM_text, SE_text;
+    engine::Ref<engine::Image> BGM_gauge, SE_gauge;
+    engine::Ref<engine::Object> Enemy_list_Content, Unit_list;
+    static inline bool Menu_Active_flag = false;
+    Unit* Sel_Unit = nullptr;
+    // Auto lap: the banner and its hold-to-stop control.
+    engine::Ref<engine::Object> Auto_Lap_window;
+    engine::Ref<engine::Text> Auto_Lap_text;
+    engine::Ref<engine::Image> Auto_Lap_Fill_img;
+    bool Auto_Lap_Push_flag = false;
+    float Auto_Lap_Push_cnt = 0.0f;
 
     Unit* panel_unit = nullptr;
     bool panel_shown = false;
@@ -109,8 +172,37 @@ public:
     void Click_Auto();
     void Click_Speed();
     void Click_Retry();
-    void Click_Continue();
     void Click_Stage_Select();
+    void Click_Retry_Stert_button();
+    void Click_Retry_JEM_button();
+    void Click_Retry_JEM_OK_button();
+    void Click_Retry_JEM_CANCEL_button();
+    void Click_Retry_Cancel_button();
+    void Finish_Ad();
+    void Click_Unit_buttou(Unit& unit);
+    void Push_BOM_FLASH_Button();
+    void Push_BOM_Button();
+    void Push_FLASH_Button();
+    void Push_Return_Bom_Button();
+    void Click_Charge_Keep();
+    void Click_Charge_Cancel();
+    void Click_Menu_Button();
+    void Click_Menu_Cancel_Button();
+    void Click_GiveUP_Button();
+    void Click_GiveUP_YES();
+    void Click_GiveUP_NO();
+    void Click_Stage_info();
+    void Click_Return_Stage_info();
+    void Click_Plan();
+    void Click_Return_Plan();
+    void Click_Config();
+    void Click_Return_Config();
+    void Push_BGM_Button(float val);
+    void Push_SE_Button(float val);
+    void Click_Auto_Lap_Button();
+    void Push_ROLE_LIST(const std::string& name);
+    void Push_Down_Auto_Lap_Release() { Auto_Lap_Push_flag = true; }
+    void Push_Up_Auto_Lap_Release() { Auto_Lap_Push_flag = false; }
 
     // BattleView.
     void player_choice(Battle& battle, Unit& unit) override;
@@ -131,8 +223,24 @@ public:
     void miss_word(glm::vec3 point) override;
     void critical_word(glm::vec3 point) override;
     void no_damage_word(glm::vec3 point) override;
+    void effect_on_unit(Effect_dat::EFFECT_KND knd, const Unit& unit) override;
+    void effect_at(Effect_dat::EFFECT_KND knd, glm::vec3 point, float yaw_degrees) override;
+    void bomb_cut_in(const std::string& spell_name) override;
+    void flash_fade_in(std::int32_t hold_ticks, std::int32_t fade_ticks) override;
+
+    // EffectStage.
+    void sound(const std::string& se_knd, float volume, float pitch) override;
+    void cam_cell(glm::vec2 cell, float seconds, std::int32_t n, glm::vec3 offset) override;
+    void cam_point(glm::vec3 point, float seconds, std::int32_t n) override;
+    void cam_at_range(glm::vec3 point, float seconds, float range) override;
+    void cam_stage() override;
+    float random(float lo, float hi) override;
+    glm::vec3 cell_point(glm::vec2 cell) const override;
     void show_action_panel(bool shown) override;
     void redraw_canvas() override { redraw_panel(); }
+    void portrait_damage(const Unit& unit, std::int32_t value, bool max_hp) override;
+    void clear_portrait_damage() override;
+    void buff_icons_changed(const Unit& unit) override;
 
 private:
     void sync_cells();
@@ -142,8 +250,25 @@ private:
     void redraw_panel();
     void drag_camera(const engine::PointerEvent& e);
     void focus(glm::vec3 point, float seconds, float range, bool limits);
-    void add_pop(const std::string& text, glm::vec3 point, engine::render::Color colour);
-    void tick_pops();
+    void build_effects(engine::Object& field);
+    void build_menu(engine::Object& root);
+    void build_result(engine::Object& root);
+    void result_tick();
+    void sync_result();
+    void build_bomb_window(engine::Object& root);
+    void redraw_bombs();
+    bool can_use_spell(const Unit& u) const;
+    void build_portraits(engine::Object& root);
+    void sync_portraits();
+    void show_buff(PortraitView& p, bool signed_value);
+    void show_menu_page(engine::Ref<engine::Object>& page);
+    void Stage_SetUp();
+    void Plan_SetUp();
+    void Reflesh_Gauge();
+    void sync_auto_lap();
+    DamagePop* add_pop(glm::vec3 point);
+    engine::animation::EffectAssetPtr effect_asset(const std::string& path);
+    void sync_effects();
 };
 
 }  // namespace battle_ui

@@ -17,6 +17,7 @@
 #include "record/missions.h"
 #include "record/store.h"
 #include "record/store_life.h"
+#include "shell/load_asset.h"
 #include "shell/scene_load.h"
 #include "shell/se_control.h"
 
@@ -283,9 +284,13 @@ void leave_layout() {
 void build_cafe_scene(engine::Scene& scene) {
     auto& game = scene.add("Game_Screen");
     auto& grids = game.add_child("OBJ_base");
-    // A failed load builds no café: its steps then do nothing and its save keeps the stored team and layout. (The
-    // scene changer's own flag still tells of the scene before this one here.)
-    const bool failed = GameManager_CAFE::Load_failed_flag && GameManager_CAFE::Load_failed_flag();
+    // A failed load builds no café: its steps then do nothing and its save keeps the stored team and layout.
+    // The scene changer's flag may still speak of the scene before (the loading scene builds this one ahead of
+    // its activation): a raised flag counts only while the café's own assets are missing.
+    const bool flagged =
+        SceneChanger::Load_failed_flag || (GameManager_CAFE::Load_failed_flag && GameManager_CAFE::Load_failed_flag());
+    const bool failed = flagged && !Load_Asset::Check_Load_Finish_ADDRESS(
+                                       Scene_Load::Get_Scean_Asset_Path(Scene_Load::SCENE_KND::ZURU, true));
     if (!failed) OBJ_base::build_grids(grids);
     // The scene change saves the café through these while one stands.
     Scene_Load::Save_CAFE = GameManager_CAFE::Save_CAFE;

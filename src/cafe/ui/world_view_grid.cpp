@@ -7,6 +7,7 @@
 #include "catalog/items/dish_catalog.h"
 #include "catalog/items/item_catalog.h"
 #include "shell/asset_lists.h"
+#include "ui/theme.h"
 
 namespace cafe::ui_scene {
 
@@ -35,6 +36,11 @@ void set_picture(engine::SpriteRenderer& sr, engine::PictureRef p) {
 }
 
 }  // namespace
+
+engine::Ref<engine::Object>& label_layer() {
+    static engine::Ref<engine::Object> layer;
+    return layer;
+}
 
 engine::SpriteRenderer& sprite_child(engine::Object& parent, const std::string& name, const std::string& layer) {
     auto& o = parent.add_child(name);
@@ -102,7 +108,7 @@ void Floor_view::update() {
     if (shape_->enabled() != floor_->tap_enabled) shape_->enabled(floor_->tap_enabled);
     const bool arrow_on = floor_->knd != ITEM_DATA::FLOOR_KND::None && floor_->Direction_cnt > 0.0f;
     if (!arrow_on) return hide(arrow_);
-    auto& arrow = need(arrow_, object(), "Direction", "CAFE_BALLOON", ARROW);
+    auto& arrow = need(arrow_, object(), "Direction_obj", "CAFE_BALLOON", ARROW);
     const auto [fx, fy] = arrow_flips(d);
     arrow.visible = true;
     arrow.flip_x = fx;
@@ -171,7 +177,7 @@ void Wall_view::update() {
         shown_furniture_ = shown_decoration_ = ITEM_DATA::FURNITURE_KND::None;
         return;
     }
-    auto& furniture = need(furniture_, object(), "Wall_Furniture", "CAFE_WALL");
+    auto& furniture = need(furniture_, object(), "Wall_Furniture_obj", "CAFE_WALL");
     if (shown_furniture_ != wall_->Wall_Furniture_knd) {
         shown_furniture_ = wall_->Wall_Furniture_knd;
         set_picture(furniture, Load_Asset::Get_Furniture_img(shown_furniture_, 0, 0));
@@ -188,7 +194,7 @@ void Wall_view::update() {
         shown_decoration_ = ITEM_DATA::FURNITURE_KND::None;
         return;
     }
-    auto& decoration = need(decoration_, object(), "Decoration", "CAFE_WALL");
+    auto& decoration = need(decoration_, object(), "Decoration_obj", "CAFE_WALL");
     if (shown_decoration_ != wall_->Decoration_knd) {
         shown_decoration_ = wall_->Decoration_knd;
         set_picture(decoration, Load_Asset::Get_Furniture_img(shown_decoration_, 0, 0));
@@ -225,7 +231,7 @@ void Furniture_view::pictures() {
         behind_ = behind;
         set_picture(*img_, none ? nullptr : Load_Asset::Get_Furniture_img(knd_, frame_, behind ? 1 : 0));
         if (has_front)
-            set_picture(need(front_, object(), "Front", "OBJECT"),
+            set_picture(need(front_, object(), "Front_obj", "OBJECT"),
                         Load_Asset::Get_Furniture_img(knd_, frame_, behind ? 3 : 2));
     }
     img_->visible = !none;
@@ -263,7 +269,7 @@ void Furniture_view::extras() {
         hide(decoration_);
         deco_ = ITEM_DATA::FURNITURE_KND::None;
     } else {
-        auto& decoration = need(decoration_, object(), "Decoration", "OBJECT");
+        auto& decoration = need(decoration_, object(), "Decoration_obj", "OBJECT");
         if (deco_ != slot_->Decoration_knd) {
             deco_ = slot_->Decoration_knd;
             set_picture(decoration, Load_Asset::Get_Furniture_img(deco_, 0, 0));
@@ -283,7 +289,7 @@ void Furniture_view::extras() {
     if (!slot_->dish_shown || slot_->Dish_knd == DISH_DATA::DISH_KND::None) {
         hide(dish_);
     } else {
-        auto& dish = need(dish_, object(), "Dish", "OBJECT");
+        auto& dish = need(dish_, object(), "Dish_obj", "OBJECT");
         if (dish_knd_ != slot_->Dish_knd) {
             dish_knd_ = slot_->Dish_knd;
             set_picture(dish, Load_Asset::Get_Dish_img(dish_knd_));
@@ -299,7 +305,7 @@ void Furniture_view::extras() {
     if (slot_->balloon.empty()) {
         hide(balloon_);
     } else {
-        auto& balloon = need(balloon_, object(), "Baloon", "CAFE_BALLOON");
+        auto& balloon = need(balloon_, object(), "Baloon_obj", "CAFE_BALLOON");
         if (balloon_name_ != slot_->balloon) {
             balloon_name_ = slot_->balloon;
             set_picture(balloon, Load_Asset::Get_Asset_Sprite("Img/Cafe/UI/" + balloon_name_ + ".png"));
@@ -312,7 +318,7 @@ void Furniture_view::extras() {
     if (!slot_->warning_shown) {
         hide(warning_);
     } else {
-        auto& warning = need(warning_, object(), "Access_eff", "CAFE_BALLOON", "Img/Cafe/UI/Balloon_excla.png");
+        auto& warning = need(warning_, object(), "Access_eff_obj", "CAFE_BALLOON", "Img/Cafe/UI/Balloon_excla.png");
         warning.visible = true;
         warning.object().position = {0.0f, 3.0f, 0.0f};
         warning.object().scale = 0.54f * inv;
@@ -324,7 +330,7 @@ void Furniture_view::extras() {
     if (slot_->Direction_cnt <= 0.0f) {
         hide(arrow_);
     } else {
-        auto& arrow = need(arrow_, object(), "Direction", "CAFE_BALLOON", ARROW);
+        auto& arrow = need(arrow_, object(), "Direction_obj", "CAFE_BALLOON", ARROW);
         const auto [fx, fy] = arrow_flips(d);
         arrow.visible = true;
         arrow.flip_x = fx;
@@ -340,7 +346,7 @@ void Furniture_view::extras() {
         if (bar_) bar_->visible = false;
     } else {
         if (!bar_) {
-            auto& bar = object().add_child("Bar").add<engine::WorldBar>();
+            auto& bar = object().add_child("Grean_bar").add<engine::WorldBar>();
             bar.size = {180.0f, 22.0f};
             bar.sorting.sorting_layer = "CAFE_BAR";
             bar_ = engine::Ref<engine::WorldBar>(&bar);
@@ -352,27 +358,26 @@ void Furniture_view::extras() {
         bar_->sorting.order = slot_->sort_order;
     }
 
-    // The price text of a payment, rising over the table.
-    if (!slot_->eff_shown) {
-        if (eff_) eff_->visible = false;
+    // The price text of a payment, rising over the table: an interface label kept over the table's point.
+    if (!slot_->eff_shown || !label_layer()) {
+        if (eff_) eff_->object().set_active(false);
     } else {
         if (!eff_) {
-            engine::render::TextStyle style;
-            style.size = 44.0f;
-            style.outline_width = 5.0f;
-            style.outline_color = engine::render::Color::rgb(0x2a2140);
-            style.align = engine::render::HorizontalAlign::Centre;
-            style.wrap = false;
-            auto& eff = object().add_child("Eff_text").add<engine::WorldText>("", style);
-            eff.color = engine::render::Color::rgb(0xf5b843);
-            eff.sorting.sorting_layer = "CAFE_BAR";
-            eff_ = engine::Ref<engine::WorldText>(&eff);
+            auto st = theme::style(theme::heading, engine::render::HorizontalAlign::Centre);
+            st.color = theme::amber;
+            st.outline_width = 4.0f;
+            st.outline_color = theme::ink;
+            auto& o = label_layer()->add_child("Eff_text");
+            o.size = {240.0f, 56.0f};
+            auto& t = o.add<engine::Text>("", st);
+            t.raycast_target = false;
+            eff_ = engine::Ref<engine::Text>(&t);
         }
-        eff_->visible = true;
+        const auto at = engine::world::screen_point(
+            engine::world::to_world(object(), {0.0f, 1.6f * inv.y + slot_->eff_height, 0.0f}));
+        eff_->object().set_active(at.has_value());
+        if (at) eff_->object().position = {at->x, at->y, 0.0f};
         if (eff_->text() != slot_->eff_text) eff_->text(slot_->eff_text);
-        eff_->object().position = {0.0f, 1.6f * inv.y + slot_->eff_height, 0.0f};
-        eff_->object().scale = inv;
-        eff_->sorting.order = slot_->sort_order;
     }
 }
 

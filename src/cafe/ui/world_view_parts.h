@@ -7,6 +7,7 @@
 #include "catalog/items/furniture_kinds.h"
 #include "catalog/units/worker_kinds.h"
 #include "engine/animation/model.h"
+#include "engine/widgets/text.h"
 #include "engine/world/sprite_renderer.h"
 #include "engine/world/world_marks.h"
 #include "engine/world/world_shape.h"
@@ -19,6 +20,10 @@ class Customer_scr;
 class Worker_scr;
 
 namespace cafe::ui_scene {
+
+// The interface layer where world labels (the price text of a payment) follow their objects; empty in a café
+// without an interface.
+engine::Ref<engine::Object>& label_layer();
 
 // A picture child of `parent` on a layer.
 engine::SpriteRenderer& sprite_child(engine::Object& parent, const std::string& name, const std::string& layer);
@@ -62,7 +67,7 @@ private:
     Furniture_scr* slot_ = nullptr;
     engine::Ref<engine::SpriteRenderer> img_, front_, decoration_, dish_, balloon_, warning_, arrow_;
     engine::Ref<engine::WorldBar> bar_;
-    engine::Ref<engine::WorldText> eff_;
+    engine::Ref<engine::Text> eff_;
     // What the pictures show now: kind, frame, behind, decoration, dish.
     ITEM_DATA::FURNITURE_KND knd_ = ITEM_DATA::FURNITURE_KND::None;
     int frame_ = -1;
@@ -77,6 +82,11 @@ class Character_view : public engine::Component {
 public:
     void awake() override;
     void update() override;
+
+    // The leg parts whose order changes while the customer sits.
+    std::vector<engine::animation::PartState*> model_B_R_leg_01, model_B_R_leg_02, model_B_R_leg_03, model_B_L_leg_01,
+        model_B_L_leg_02, model_B_L_leg_03;
+    void Setup_Model();
 
 private:
     bool build_model();

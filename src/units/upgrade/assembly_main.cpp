@@ -9,6 +9,7 @@
 #include "shell/bgm_control.h"
 #include "shell/right_menu.h"
 #include "shell/se_control.h"
+#include "units/upgrade/worker_list.h"
 
 using Assembly_main_steps::ASSEMBLY_STEP;
 
@@ -203,7 +204,10 @@ void Assembly_main::Click_Worker_Upgrade_button() {
 }
 
 void Assembly_main::Click_Worker_Edit_button() {
-    // The staff list opens over the hub here once it is built; the step and the title stay.
+    // The staff list opens over the hub; the step and the title stay.
+    Worker_List::INI_Worker_Sel(Worker_List::LIST_KND::FORMATION,
+                                SAVE_DAT_scr::WORKER_CHEAM_MAX_NUM(SAVE_DAT_scr::CAFE_LV()), std::nullopt);
+    if (Worker_List::instance) Worker_List::instance->Active_List();
     SE_control::Start_SE(SE_control::SE_KND::SELECT_01);
 }
 

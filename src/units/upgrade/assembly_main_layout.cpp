@@ -1,4 +1,5 @@
 // Layout of the upgrade scene: background, top bar, help window and the three menus.
+#include <algorithm>
 #include <utility>
 
 #include "engine/widgets/canvas.h"
@@ -8,7 +9,14 @@
 #include "units/status_window.h"
 #include "units/unit_list.h"
 #include "units/upgrade/assembly_main.h"
+#include "units/upgrade/skin_change.h"
+#include "units/upgrade/spell_extract.h"
+#include "units/upgrade/spell_install.h"
+#include "units/upgrade/spell_upgrade.h"
+#include "units/upgrade/status_install.h"
+#include "units/upgrade/tier_fusion_staff_screens.h"
 #include "units/upgrade/unit_lvup.h"
+#include "units/upgrade/worker_list.h"
 
 namespace upgrade {
 
@@ -118,10 +126,18 @@ void build_assembly_scene(engine::Scene& scene) {
     lvup->Right_Menu_obj = hub.Right_Menu_obj;
     hub.Step_Screens.push_back(
         {ASSEMBLY_STEP::UNIT_LVUP, engine::Ref<engine::Object>(&lvup->object()), [lvup] { lvup->Ini_LVup(); }});
+    add_spell_extract(hub, root);
+    add_spell_install(hub, root);
+    add_spell_upgrade(hub, root);
+    add_skin_change(hub, root);
+    add_status_install(hub, root);
+    add_tier_fusion_staff_screens(hub, root);
     for (auto step :
          {ASSEMBLY_STEP::UNIT_SPELL_INSTALL, ASSEMBLY_STEP::UNIT_SPELL_OUT, ASSEMBLY_STEP::UNIT_SPELL_UPGRADE,
           ASSEMBLY_STEP::UNIT_APP, ASSEMBLY_STEP::UNIT_ABILITY, ASSEMBLY_STEP::UNIT_STATUS_INSTALL,
           ASSEMBLY_STEP::UNIT_TIER_UP, ASSEMBLY_STEP::WORKER_LVMAX_UP, ASSEMBLY_STEP::WORKER_LVUP}) {
+        if (std::any_of(hub.Step_Screens.begin(), hub.Step_Screens.end(), [step](auto& s) { return s.step == step; }))
+            continue;
         hub.Step_Screens.push_back({step, engine::Ref<engine::Object>(), {}});
         pending_screen(step, hub.Step_Screens.back().screen).mount(root);
     }
@@ -132,7 +148,8 @@ void build_assembly_scene(engine::Scene& scene) {
     bar_host.position = {0.0f, 525.0f, 0.0f};
     auto& bar = bar_host.add<Assembly_Top_Menu>();
     hub.Top_Menu_obj = engine::Ref<engine::Object>(&bar_host);
-    lvup->Top_Menu_obj = hub.Top_Menu_obj;
+    for (auto& s : hub.Step_Screens)
+        if (auto* screen = s.screen ? s.screen->get<Assembly_base>() : nullptr) screen->Top_Menu_obj = hub.Top_Menu_obj;
     ui::plate(1568.0f, 96.0f, theme::panel).named("Bar").at(0.0f, 0.0f).mount(bar_host);
     ui::button("戻る", theme::quiet, {.width = 160.0f})
         .on_tap("Return_Button", [&bar] { bar.Click_Return_Button(); })
@@ -169,6 +186,7 @@ void build_assembly_scene(engine::Scene& scene) {
     // The owned-unit list and the status window open over every screen, the bar included.
     units::unit_list().mount(root);
     units::status_window().mount(root);
+    worker_list().mount(root);
 
     shell::add_scene_frame(scene);
 }

@@ -217,6 +217,7 @@ void Layout_entry::Set_Layout() {
         R_Menu->object().set_active(false);
     }
     if (Top_state_menu) Top_state_menu->set_active(false);
+    if (Sel_buttons) Sel_buttons->set_active(false);
     cafe::se(SE_control::SE_KND::COOKING_MENU_02);
 }
 
@@ -228,6 +229,7 @@ void Layout_entry::End_Layout() {
     cafe::se(SE_control::SE_KND::LAYOUT_END_01);
     if (R_Menu) R_Menu->object().set_active(true);
     if (Top_state_menu) Top_state_menu->set_active(true);
+    if (Sel_buttons) Sel_buttons->set_active(true);
 }
 
 void Layout_entry::update() {

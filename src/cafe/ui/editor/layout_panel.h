@@ -74,6 +74,7 @@ public:
     engine::Ref<engine::Object> Layout_panel;
     engine::Ref<Right_Menu> R_Menu;
     engine::Ref<engine::Object> Top_state_menu;
+    engine::Ref<engine::Object> Sel_buttons;  // the staff-only and furniture-only selection buttons
 
     void Push_Layout();
     void Layout_Warning_APP();

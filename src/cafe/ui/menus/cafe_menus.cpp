@@ -33,6 +33,8 @@ void attach_side_menu(Right_Menu& menu, engine::Object* top_bar) {
     if (auto& e = entry()) {
         e->R_Menu = engine::Ref<Right_Menu>(&menu);
         e->Top_state_menu = engine::Ref<engine::Object>(top_bar);
+        if (engine::Object* root = top_bar ? top_bar->parent() : nullptr)
+            e->Sel_buttons = engine::Ref<engine::Object>(root->find_descendant("Sel_buttons"));
     }
 }
 

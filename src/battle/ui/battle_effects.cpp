@@ -1,0 +1,143 @@
+// The battle scene's side of effects: the effect root and the pop-up parent on the field, the asset lookups, the
+// full-screen flash and the bomb cut-in, and the camera and sound requests of the effects' schedules.
+#include <memory>
+
+#include "base/log.h"
+#include "base/random.h"
+#include "base/text_format.h"
+#include "battle/core/battle.h"
+#include "battle/ui/battle_stage.h"
+#include "engine/animation/particles_asset.h"
+#include "shell/app_package.h"
+#include "shell/load_asset.h"
+#include "shell/se_control.h"
+#include "ui/build.h"
+
+namespace battle_ui {
+
+namespace {
+
+engine::PictureRef cached_picture(const std::string& address) {
+    auto it = Load_Asset::Address_Sprite.find(address);
+    if (it == Load_Asset::Address_Sprite.end() || !it->second) return nullptr;
+    return it->second->picture;
+}
+
+// The ten digits of a 640 x 96 strip.
+std::array<engine::PictureRef, 10> digit_strip(const std::string& name) {
+    std::array<engine::PictureRef, 10> out{};
+    const auto strip = shell::package::picture(name);
+    for (int d = 0; d < 10; ++d) {
+        auto p = std::make_shared<engine::render::Picture>(*strip);
+        const float u0 = strip->uv_min.x, u1 = strip->uv_max.x;
+        p->uv_min.x = u0 + (u1 - u0) * static_cast<float>(d) / 10.0f;
+        p->uv_max.x = u0 + (u1 - u0) * static_cast<float>(d + 1) / 10.0f;
+        out.at(static_cast<std::size_t>(d)) = p;
+    }
+    return out;
+}
+
+}  // namespace
+
+void BattleStage::build_effects(engine::Object& field) {
+    auto& base = field.add_child("EFFECT_BASE");
+    auto& root = base.add_child("EFFECT_ROOT");
+    auto& pops = base.add_child("DAMAGE_NUM");
+    effect_root = engine::Ref<engine::Object>(&root);
+    pop_root = engine::Ref<engine::Object>(&pops);
+    effects = std::make_unique<EffectPlayer>(root, *this);
+    effects->asset_of = [this](const std::string& path) { return effect_asset(path); };
+
+    auto pics = std::make_shared<PopPictures>();
+    pics->num[0] = digit_strip("Img/Etc/Damage_Num_00");
+    pics->num[1] = digit_strip("Img/Etc/Damage_Num_01");
+    pics->num[2] = digit_strip("Img/Etc/Damage_Num_02");
+    pics->miss = cached_picture("Img/Battle/Damage/damage_miss.png");
+    pics->critical = cached_picture("Img/Battle/Damage/damage_critical.png");
+    pics->no_effect = cached_picture("Img/Battle/Damage/damage_no_effect.png");
+    pics->no_damage = cached_picture("Img/Battle/Damage/damage_no_damage.png");
+    pop_pictures = pics;
+}
+
+engine::animation::EffectAssetPtr BattleStage::effect_asset(const std::string& path) {
+    if (auto it = effect_assets.find(path); it != effect_assets.end()) return it->second;
+    engine::animation::EffectAssetPtr made;
+    auto it = Load_Asset::Address_obj.find(path + ".asset");
+    if (it != Load_Asset::Address_obj.end() && it->second && it->second->bytes) {
+        try {
+            made = engine::animation::load_effect(*it->second->bytes, [](const std::string& address, bool) {
+                const auto p = cached_picture(address);
+                return p ? p->texture : engine::platform::TextureId{};
+            });
+        } catch (const std::exception& e) {
+            base::log::errorf("effect cannot be read: {0}: {1}", path, e.what());
+        }
+    } else {
+        // Not in the battle's list: the effect plays without particles.
+        base::log::warningf("effect not loaded: {}", path);
+    }
+    effect_assets[path] = made;
+    return made;
+}
+
+void BattleStage::effect_on_unit(Effect_dat::EFFECT_KND knd, const Unit& unit) {
+    if (effects) effects->enter_unit(knd, unit);
+}
+
+void BattleStage::effect_at(Effect_dat::EFFECT_KND knd, glm::vec3 point, float yaw_degrees) {
+    if (effects) effects->enter_point(knd, yaw_degrees, point, point, false);
+}
+
+void BattleStage::bomb_cut_in(const std::string& spell_name) {
+    if (effects) effects->enter_bomb(spell_name);
+}
+
+void BattleStage::flash_fade_in(std::int32_t hold_ticks, std::int32_t fade_ticks) {
+    if (effects) effects->set_flash(EffectPlayer::FLASH_KND::FADE_IN, {0, 0, 0, 1}, hold_ticks, fade_ticks);
+}
+
+void BattleStage::sync_effects() {
+    if (!effects) return;
+    if (Flash_img) {
+        Flash_img->object().set_active(effects->flash_shown());
+        const auto c = effects->flash_colour();
+        Flash_img->color = {c.r, c.g, c.b, c.a};
+    }
+    if (Bom_cut_in) Bom_cut_in->set_active(effects->bomb_running() && effects->bomb_count() < 200);
+    if (Bom_name_text) {
+        Bom_name_text->object().set_active(effects->bomb_name_shown());
+        Bom_name_text->text(effects->bomb_name());
+        Bom_name_text->color = {0.9f, 0.9f, 0.9f, effects->bomb_name_alpha()};
+    }
+}
+
+void BattleStage::sound(const std::string& se_knd, float volume, float pitch) {
+    if (const auto k = base::enum_parse<SE_control::SE_KND>(se_knd)) SE_control::Start_SE(*k, volume, pitch);
+}
+
+void BattleStage::cam_cell(glm::vec2 cell, float seconds, std::int32_t n, glm::vec3 offset) {
+    if (!battle) return;
+    focus(battle->Out_Grid_XYZ(cell.x, cell.y) + offset, seconds, 11.0f * static_cast<float>(n) + 10.0f, true);
+}
+
+void BattleStage::cam_point(glm::vec3 point, float seconds, std::int32_t n) {
+    focus(point, seconds, 11.0f * static_cast<float>(n) + 10.0f, true);
+}
+
+void BattleStage::cam_at_range(glm::vec3 point, float seconds, float range) {
+    focus(point, seconds, range, true);
+}
+
+void BattleStage::cam_stage() {
+    camera_whole_grid(1.0f);
+}
+
+float BattleStage::random(float lo, float hi) {
+    return base::rng::range(lo, hi);
+}
+
+glm::vec3 BattleStage::cell_point(glm::vec2 cell) const {
+    return battle ? battle->Out_Grid_XYZ(cell.x, cell.y) : glm::vec3(0.0f);
+}
+
+}  // namespace battle_ui

@@ -1,0 +1,368 @@
+// The battle menu: give up, stage information (enemies and missions), the friends' plans, sound volumes and auto
+// lap; and the auto-lap banner with its hold-to-stop control.
+#include "base/text_format.h"
+#include "battle/ui/battle_hooks.h"
+#include "battle/ui/battle_stage.h"
+#include "catalog/items/item_catalog.h"
+#include "catalog/spells/spell_records.h"
+#include "catalog/stages/stage_missions.h"
+#include "catalog/units/unit_catalog.h"
+#include "catalog/units/unit_labels.h"
+#include "engine/scene/time.h"
+#include "record/store.h"
+#include "shell/bgm_control.h"
+#include "shell/load_asset.h"
+#include "shell/se_control.h"
+#include "story/tree/story_tree.h"
+#include "ui/build.h"
+
+namespace battle_ui {
+
+namespace {
+
+using SE = SE_control::SE_KND;
+
+std::string shown_name(const Unit& u) {
+    if (!u.unit_state->custom_name.empty()) return u.unit_state->custom_name;
+    return CHAR_DATA_battle::Out_Unit_base_dat(u.char_app_knd()).root_name_jp;
+}
+
+engine::PictureRef icon_of(const Unit& u) {
+    const auto& f = CHAR_DATA_battle::Out_Unit_base_dat(u.char_app_knd()).file_name;
+    auto it = Load_Asset::Address_Sprite.find(base::cformat("Img/Battle/CHAR/{0}/{0}_icon.png", f));
+    return it != Load_Asset::Address_Sprite.end() && it->second ? it->second->picture : nullptr;
+}
+
+constexpr const char* ROLES[] = {"ATTACKER", "SHOOTER", "COMMANDER", "BLOCKER",
+                                 "HEALER",   "BUFFER",  "DEBUFFER",  "GRAPPLER"};
+
+}  // namespace
+
+std::string reward_label(const ITEM_DATA::ITEM_DAT_T& item) {
+    std::string name;
+    if (item.Item_knd != ITEM_DATA::ITEM_KND::None) {
+        if (auto d = ITEM_DATA::Out_Item_knd_dat(item.Item_knd)) name = d->name;
+    } else if (item.Spell_knd != Spell_State::SPELL_KND::None) {
+        name = Spell_State::Out_spell_state(item.Spell_knd).name.value_or("") + "のチップ";
+    } else if (item.Unit_knd != CHAR_DATA_battle::UNIT_KND::None) {
+        name = CHAR_DATA_battle::Out_Unit_base_dat(item.Unit_knd).root_name_jp + (item.DISC_flag ? "のディスク" : "");
+    } else if (item.Dish_knd != DISH_DATA::DISH_KND::None) {
+        name = base::enum_name(item.Dish_knd);
+    }
+    return base::cformat("{0} ×{1}", name, base::thousands(item.Num));
+}
+
+std::string mission_rows_text() {
+    const auto stage = STORY_DAT::Out_Now_STAGE();
+    if (!stage) return "";
+    const auto d = STORY_DAT::Sel_Diff_knd;
+    auto it = stage->Mission_dat.find(d);
+    if (it == stage->Mission_dat.end()) return "";
+    const auto save = STORY_DAT::Now_STAGE_save();
+    std::string out;
+    for (std::size_t i = 0; i < it->second.size(); ++i) {
+        const auto& m = it->second[i];
+        const auto* dat = STAGE_DAT::Out_Mission_dat(m.Mission_knd);
+        const bool clear = save && static_cast<std::size_t>(d) < save->mission_clear_flag.size() &&
+                           i < save->mission_clear_flag.at(static_cast<std::size_t>(d)).size() &&
+                           save->mission_clear_flag.at(static_cast<std::size_t>(d)).at(i);
+        if (!out.empty()) out += "\n";
+        out += base::cformat("{0}{1}　<color=#f5b843>{2}</color>", clear ? "<color=#35b597>[達成]</color> " : "・",
+                             dat ? dat->Name : "", reward_label(m.Item_dat));
+    }
+    return out;
+}
+
+void BattleStage::show_menu_page(engine::Ref<engine::Object>& page) {
+    for (auto* p : {&Menu_Frame, &GiveUp_Frame, &Stage_Info_Frame, &Plan_Frame, &Config_Frame})
+        if (*p) (*p)->set_active(p == &page);
+}
+
+void BattleStage::Click_Menu_Button() {
+    if (!battle || result_shown) return;
+    Menu_Active_flag = true;
+    if (Menu_Turn_text) Menu_Turn_text->text(base::cformat("{0}ターン目", battle->Turn_now_num));
+    if (Menu_Window) Menu_Window->set_active(true);
+    show_menu_page(Menu_Frame);
+    SE_control::Start_SE(SE::BUTTON_04);
+}
+
+void BattleStage::Click_Menu_Cancel_Button() {
+    Menu_Active_flag = false;
+    if (Menu_Window) Menu_Window->set_active(false);
+    SE_control::Start_SE(SE::CANCEL_03);
+}
+
+void BattleStage::Click_GiveUP_Button() {
+    show_menu_page(GiveUp_Frame);
+    SE_control::Start_SE(SE::BUTTON_05);
+}
+
+void BattleStage::Click_GiveUP_YES() {
+    if (!battle) return;
+    // A defeat with no retry in place and no missions afterwards.
+    battle->give_up();
+    Menu_Active_flag = false;
+    if (Menu_Window) Menu_Window->set_active(false);
+    show_action_panel(false);
+    SE_control::Start_SE(SE::SELECT_03);
+}
+
+void BattleStage::Click_GiveUP_NO() {
+    show_menu_page(Menu_Frame);
+    SE_control::Start_SE(SE::CANCEL_03);
+}
+
+void BattleStage::Click_Stage_info() {
+    show_menu_page(Stage_Info_Frame);
+    Stage_SetUp();
+    SE_control::Start_SE(SE::BUTTON_05);
+}
+
+void BattleStage::Click_Return_Stage_info() {
+    show_menu_page(Menu_Frame);
+    SE_control::Start_SE(SE::CANCEL_03);
+}
+
+void BattleStage::Click_Plan() {
+    show_menu_page(Plan_Frame);
+    Plan_SetUp();
+    SE_control::Start_SE(SE::BUTTON_05);
+}
+
+void BattleStage::Click_Return_Plan() {
+    show_menu_page(Menu_Frame);
+    SE_control::Start_SE(SE::CANCEL_03);
+}
+
+void BattleStage::Click_Config() {
+    show_menu_page(Config_Frame);
+    Reflesh_Gauge();
+    SE_control::Start_SE(SE::BUTTON_05);
+}
+
+void BattleStage::Click_Return_Config() {
+    show_menu_page(Menu_Frame);
+    SE_control::Start_SE(SE::CANCEL_03);
+}
+
+void BattleStage::Push_BGM_Button(float val) {
+    const float before = SAVE_DAT_scr::BGM_VAL();
+    SAVE_DAT_scr::BGM_VAL(before + val);
+    Reflesh_Gauge();
+    if (SAVE_DAT_scr::BGM_VAL() != before) SE_control::Start_SE(val > 0 ? SE::BUTTON_02 : SE::BUTTON_03);
+    BGM_control::Reset_BGM_vol();
+}
+
+void BattleStage::Push_SE_Button(float val) {
+    const float before = SAVE_DAT_scr::SE_VAL();
+    SAVE_DAT_scr::SE_VAL(before + val);
+    Reflesh_Gauge();
+    if (SAVE_DAT_scr::SE_VAL() != before) SE_control::Start_SE(val > 0 ? SE::BUTTON_02 : SE::BUTTON_03);
+}
+
+void BattleStage::Reflesh_Gauge() {
+    if (BGM_gauge) BGM_gauge->fill.amount = SAVE_DAT_scr::BGM_VAL();
+    if (SE_gauge) SE_gauge->fill.amount = SAVE_DAT_scr::SE_VAL();
+    if (BGM_text) BGM_text->text(base::cformat("{0:F0}％", SAVE_DAT_scr::BGM_VAL() * 100.0f));
+    if (SE_text) SE_text->text(base::cformat("{0:F0}％", SAVE_DAT_scr::SE_VAL() * 100.0f));
+}
+
+void BattleStage::Click_Auto_Lap_Button() {
+    if (Menu_Window) Menu_Window->set_active(false);
+    Menu_Active_flag = false;
+    BATTLE_DATA::Auto_Lap_flag = true;
+    BATTLE_DATA::Auto_battle_button_flag = true;
+    BATTLE_DATA::Auto_battle_flag = true;
+    // An unconfirmed choice is given back before the AI takes the unit.
+    if (panel_unit && battle && battle->Sel_F_unit_step == Battle::SEL_F_UNIT_STEP::SPELL_RANGE)
+        battle->Reset_Attack(*panel_unit);
+    show_action_panel(false);
+    SE_control::Start_SE(SE::SELECT_01);
+}
+
+void BattleStage::Stage_SetUp() {
+    if (!battle) return;
+    const auto stage = STORY_DAT::Out_Now_STAGE();
+    if (Stage_Name) Stage_Name->text(stage ? stage->name : "");
+    if (Enemy_list_Content) {
+        for (auto& c : Enemy_list_Content->children()) c->destroy();
+        for (Unit* e : battle->enemies()) {
+            ui::button("", theme::quiet, {.width = 560, .height = 72})
+                .on_tap("Click_Enemy_frame", [e] { open_status(*e); })
+                .with([e](engine::Object& o) {
+                    auto& row = o.add_child("Row");
+                    ui::row({.gap = 16}, ui::picture(icon_of(*e), 56, 56).named("Unit_img"),
+                            ui::label(theme::body, shown_name(*e), {.width = 440, .raw = true}).named("Unit_name"))
+                        .mount(row);
+                    if (auto* t = o.get_in_children<engine::Text>(true); t && t->text().empty())
+                        t->object().set_active(false);
+                })
+                .named(base::cformat("Enemy_frame_{0:D2}", e->Unit_num()))
+                .mount(*Enemy_list_Content);
+        }
+    }
+    if (Mission_text) Mission_text->text(mission_rows_text());
+}
+
+void BattleStage::Plan_SetUp() {
+    if (!battle) return;
+    if (Role_Window) Role_Window->set_active(false);
+    if (!Unit_list) return;
+    for (auto& c : Unit_list->children()) c->destroy();
+    for (Unit* f : battle->friends()) {
+        const auto role = CHAR_DATA_battle::ROLE_NAME(f->unit_state->role_knd).value_or("");
+        ui::panel({.width = 720, .height = 80, .fill = theme::well, .padding = 8},
+                  ui::row({.gap = 16}, ui::picture(icon_of(*f), 56, 56).named("Unit_img"),
+                          ui::label(theme::body, shown_name(*f), {.width = 300, .raw = true}).named("Unit_name"),
+                          ui::label(theme::body, role, {.width = 160}).named("Plan_text"),
+                          ui::button("変更", theme::quiet, {.width = 140})
+                              .on_tap("Click_plan_change_button",
+                                      [this, f] {
+                                          Sel_Unit = f;
+                                          if (Role_Window) Role_Window->set_active(true);
+                                          SE_control::Start_SE(SE::SELECT_03);
+                                      })))
+            .named(base::cformat("Plan_frame_{0:D2}", f->Unit_num()))
+            .mount(*Unit_list);
+    }
+}
+
+void BattleStage::Push_ROLE_LIST(const std::string& name) {
+    if (Sel_Unit) {
+        if (const auto r = base::enum_parse<CHAR_DATA_battle::ROLE_KND>(name);
+            r && *r != CHAR_DATA_battle::ROLE_KND::None)
+            Sel_Unit->unit_state->role_knd = *r;
+        // The choice carries over to later battles with the next save.
+        if (auto rec = SAVE_DAT_scr::UNIT_DAT(Sel_Unit->char_base_knd()))
+            rec->role_knd = Sel_Unit->unit_state->role_knd;
+    }
+    if (Role_Window) Role_Window->set_active(false);
+    Plan_SetUp();
+    SE_control::Start_SE(SE::SELECT_01);
+}
+
+void BattleStage::sync_auto_lap() {
+    if (!Auto_Lap_window) return;
+    if (!BATTLE_DATA::Auto_Lap_flag) {
+        Auto_Lap_window->set_active(false);
+        return;
+    }
+    Auto_Lap_window->set_active(true);
+    if (Auto_Lap_text)
+        Auto_Lap_text->text(base::cformat("オート周回中...\n[残りスタミナ：{0}/{1}]", SAVE_DAT_scr::NOW_STAMINA(),
+                                          SAVE_DAT_scr::MAX_STAMINA()));
+    if (Auto_Lap_Push_flag) {
+        Auto_Lap_Push_cnt += engine::time::delta();
+        if (Auto_Lap_Fill_img) Auto_Lap_Fill_img->fill.amount = std::min(Auto_Lap_Push_cnt, 1.0f);
+        if (Auto_Lap_Push_cnt >= 1.0f) {
+            Auto_Lap_Push_flag = false;
+            BATTLE_DATA::End_Auto_Lap();
+        }
+    } else {
+        Auto_Lap_Push_cnt = 0.0f;
+        if (Auto_Lap_Fill_img) Auto_Lap_Fill_img->fill.amount = 0.0f;
+    }
+}
+
+void BattleStage::build_menu(engine::Object& root) {
+    auto back = [](const char* handler, std::function<void()> f) {
+        return ui::button("戻る", theme::quiet, {.width = 240}).on_tap(handler, std::move(f));
+    };
+    std::vector<ui::Element> roles;
+    for (const char* r : ROLES)
+        roles.push_back(
+            ui::button(CHAR_DATA_battle::ROLE_NAME(*base::enum_parse<CHAR_DATA_battle::ROLE_KND>(r)).value_or(r),
+                       theme::quiet, {.width = 220})
+                .on_tap(base::cformat("Push_ROLE_{0}", r), [this, r] { Push_ROLE_LIST(r); }));
+    auto volume = [this](const char* what, engine::Ref<engine::Image>& gauge, engine::Ref<engine::Text>& text,
+                         bool music) {
+        const std::string w = what;
+        return ui::row(
+            {.gap = 16}, ui::label(theme::body, music ? "BGM" : "SE", {.width = 80}),
+            ui::button("－", theme::quiet, {.width = 72})
+                .on_tap("Push_" + w + "_down",
+                        [this, music] { music ? Push_BGM_Button(-0.1f) : Push_SE_Button(-0.1f); }),
+            ui::gauge(320, 24, theme::sky).into(gauge),
+            ui::button("＋", theme::quiet, {.width = 72})
+                .on_tap("Push_" + w + "_up", [this, music] { music ? Push_BGM_Button(0.1f) : Push_SE_Button(0.1f); }),
+            ui::label(theme::body, "", {.width = 120}).into(text, w + "_text"));
+    };
+    ui::modal(
+        {.title = "メニュー", .width = 860},
+        ui::group(
+            800, 620,
+            ui::column(
+                {.gap = 16}, ui::label(theme::heading, "").into(Menu_Turn_text, "Turn_text"),
+                ui::button("ステージ情報", theme::primary, {.width = 360})
+                    .on_tap("Click_Stage_info", [this] { Click_Stage_info(); }),
+                ui::button("作戦", theme::primary, {.width = 360}).on_tap("Click_Plan", [this] { Click_Plan(); }),
+                ui::button("サウンド設定", theme::primary, {.width = 360})
+                    .on_tap("Click_Config", [this] { Click_Config(); }),
+                ui::button("オート周回", theme::info, {.width = 360})
+                    .on_tap("Click_Auto_Lap_Button", [this] { Click_Auto_Lap_Button(); }),
+                ui::button("リタイア", theme::danger, {.width = 360})
+                    .on_tap("Click_GiveUP_Button", [this] { Click_GiveUP_Button(); }),
+                ui::button("閉じる", theme::quiet, {.width = 360})
+                    .on_tap("Click_Menu_Cancel_Button", [this] { Click_Menu_Cancel_Button(); }))
+                .into(Menu_Frame, "Menu_Frame"),
+            ui::column(
+                {.gap = 32},
+                ui::label(theme::heading, "バトルをあきらめますか？\n(ミッションは達成できません)", {.width = 700}),
+                ui::row(
+                    {.gap = 24},
+                    ui::button("いいえ", theme::quiet).on_tap("Click_GiveUP_NO", [this] { Click_GiveUP_NO(); }),
+                    ui::button("あきらめる", theme::danger).on_tap("Click_GiveUP_YES", [this] { Click_GiveUP_YES(); })))
+                .into(GiveUp_Frame, "GiveUp_Frame")
+                .hidden(),
+            ui::column({.gap = 16}, ui::label(theme::heading, "", {.width = 760}).into(Stage_Name, "Stage_Name"),
+                       ui::scroll(600, 240, ui::column({.gap = 8}).into(Enemy_list_Content, "Enemy_list_Content"))
+                           .named("Enemy_list_Scroll"),
+                       ui::label(theme::body, "",
+                                 {.width = 760, .height = 120, .align = engine::render::HorizontalAlign::Left})
+                           .into(Mission_text, "Mission_text"),
+                       back("Click_Return_Stage_info", [this] { Click_Return_Stage_info(); }))
+                .into(Stage_Info_Frame, "Stage_Info_Frame")
+                .hidden(),
+            ui::column({.gap = 16}, ui::label(theme::heading, "作戦"),
+                       ui::scroll(760, 420, ui::column({.gap = 8}).into(Unit_list, "Unit_list")),
+                       back("Click_Return_Plan", [this] { Click_Return_Plan(); }))
+                .into(Plan_Frame, "Plan_Frame")
+                .hidden(),
+            ui::column({.gap = 24}, ui::label(theme::heading, "サウンド設定"), volume("BGM", BGM_gauge, BGM_text, true),
+                       volume("SE", SE_gauge, SE_text, false),
+                       back("Click_Return_Config", [this] { Click_Return_Config(); }))
+                .into(Config_Frame, "Config_Frame")
+                .hidden(),
+            ui::panel(
+                {.width = 760, .fill = theme::panel, .padding = 16},
+                ui::column({.gap = 16}, ui::label(theme::heading, "役割を選んでください"),
+                           ui::row_of({.gap = 16}, std::vector<ui::Element>(roles.begin(), roles.begin() + 3)),
+                           ui::row_of({.gap = 16}, std::vector<ui::Element>(roles.begin() + 3, roles.begin() + 6)),
+                           ui::row_of({.gap = 16}, std::vector<ui::Element>(roles.begin() + 6, roles.end()))))
+                .into(Role_Window, "Role_Window")
+                .hidden()))
+        .into(Menu_Window, "Menu_Window")
+        .hidden()
+        .mount(root);
+
+    // The auto-lap banner; holding its control for a second ends auto lap.
+    ui::panel(
+        {.width = 520, .fill = theme::panel, .padding = 16, .blocks = false},
+        ui::row({.gap = 16}, ui::label(theme::body, "", {.width = 300}).into(Auto_Lap_text, "Auto_Lap_text"),
+                ui::button("長押しで停止", theme::danger, {.width = 160})
+                    .named("Auto_Lap_Release")
+                    .with([this](engine::Object& o) {
+                        ui::gauge(140, 8, theme::amber).into(Auto_Lap_Fill_img).anchor({0.5f, 0.0f}, {0, 10}).mount(o);
+                        if (auto* b = o.get<engine::Button>()) {
+                            b->on_down = [this] { Push_Down_Auto_Lap_Release(); };
+                            b->on_up = [this] { Push_Up_Auto_Lap_Release(); };
+                        }
+                    })))
+        .into(Auto_Lap_window, "Auto_Lap_window")
+        .anchor({0.5f, 1.0f}, {0.0f, -200.0f})
+        .hidden()
+        .mount(root);
+}
+
+}  // namespace battle_ui

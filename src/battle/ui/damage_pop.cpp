@@ -1,0 +1,164 @@
+#include "battle/ui/damage_pop.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "engine/scene/time.h"
+
+namespace battle_ui {
+
+namespace {
+
+constexpr float PI = 3.14159265f;
+
+int digits_of(std::int64_t v) {
+    int n = 1;
+    for (v = v < 0 ? -v : v; v >= 10; v /= 10) ++n;
+    return n;
+}
+
+}  // namespace
+
+std::int32_t count_up(std::int32_t view, std::int32_t target) {
+    const std::int64_t goal = std::llabs(std::int64_t{target});
+    std::int64_t v = view;
+    const int k = std::min(2 * digits_of(v), 10);
+    std::int64_t p10 = 10, ones = 1;
+    for (int p = 1; p < DAMAGE_CAP_DIGIT; ++p, p10 *= 10, ones = ones * 10 + 1)
+        if (p10 + v <= goal) v += ones * k;
+    if (goal >= v + 1) v += 1;
+    // The strides can jump past the target; the shown value never does.
+    return static_cast<std::int32_t>(std::min(v, goal));
+}
+
+void DamagePop::make_sprites(int count) {
+    for (int i = 0; i < count; ++i) {
+        auto& o = object().add_child(count == 1 && word != Word::None ? "damage_WORD" : "Digit");
+        auto& sp = o.add<engine::SpriteRenderer>();
+        sp.face_camera = true;
+        sp.view = engine::world::View::Perspective;
+        sp.sorting.sorting_layer = "UI_FRONT";
+        sp.sorting.order = 10;
+        o.set_active(false);
+        digits_.at(static_cast<std::size_t>(i)) = engine::Ref<engine::Object>(&o);
+        sprites_.at(static_cast<std::size_t>(i)) = engine::Ref<engine::SpriteRenderer>(&sp);
+    }
+}
+
+void DamagePop::Set_Damage_img(glm::vec3 at, std::int32_t value, float regist_rate, bool max_hp) {
+    object().position = at;
+    Damage_val = value;
+    damage_view = 0;
+    change_cnt = 0.0f;
+    Weak_flag = regist_rate >= 150.0f;
+    Regist_flag = !Weak_flag && regist_rate <= 50.0f;
+    word = Word::None;
+    Max_HP_flag = max_hp;
+    make_sprites(DAMAGE_CAP_DIGIT);
+}
+
+void DamagePop::Set_Word(glm::vec3 at, Word w) {
+    object().position = at;
+    change_cnt = 0.0f;
+    word = w;
+    make_sprites(1);
+    static constexpr const char* names[] = {"", "damage_CRITICAL", "damage_MISS", "damage_NO_EFFECT",
+                                            "damage_NO_DAMAGE"};
+    if (digits_[0]) digits_[0]->name = names[static_cast<int>(w)];
+}
+
+void DamagePop::fixed_update() {
+    if (word == Word::None) damage_view = count_up(damage_view, Damage_val);
+}
+
+void DamagePop::update() {
+    const float dt = engine::time::delta();
+    damage_cnt += dt;
+    if (damage_cnt >= damage_time) object().destroy();
+    if (word == Word::None)
+        draw_number();
+    else
+        draw_word();
+    first_frame_ = false;
+    if (change_cnt < change_time_end) change_cnt += dt;
+}
+
+void DamagePop::draw_number() {
+    if (change_cnt >= change_time_end || !pictures) return;
+    const std::int64_t mag = std::llabs(std::int64_t{damage_view});
+    const int n = digits_of(mag);
+    const int b = n - 1;
+    const auto& sheet = pictures->num[Max_HP_flag ? 1 : Weak_flag ? 2 : 0];
+    engine::render::Color colour = engine::render::WHITE;
+    float base = 0.75f;
+    if (Damage_val > 0)
+        colour = {0, 1, 0, 1};
+    else if (Weak_flag)
+        base = 1.0f;
+    else if (Regist_flag)
+        colour = {0, 1, 1, 1};
+    const float t = change_cnt, t1 = change_time_01, t2 = change_time_02, t3 = change_time_03;
+    const std::string text = std::to_string(mag);
+    for (int i = 0; i < DAMAGE_CAP_DIGIT; ++i) {
+        auto& o = digits_.at(static_cast<std::size_t>(i));
+        auto& sp = sprites_.at(static_cast<std::size_t>(i));
+        if (!o || !sp) continue;
+        if (i >= n) {
+            o->set_active(false);
+            continue;
+        }
+        o->set_active(true);
+        sp->picture = sheet.at(static_cast<std::size_t>(text.at(static_cast<std::size_t>(i)) - '0'));
+        sp->color = colour;
+        const float fi = static_cast<float>(i), fb = static_cast<float>(b);
+        if (t < t1) {
+            o->position = {(0.35f / t1 * t + 0.5f) * fi - (0.125f / t1 * t + 0.25f) * fb, 0.75f * std::sin(PI / t1 * t),
+                           0.0f};
+            o->scale = glm::vec3(0.5f + (base - 0.5f) / t1 * t);
+        } else if (t < t1 + t2) {
+            o->position = {-0.375f * fb + 0.85f * fi, 0.0f, 0.0f};
+            o->scale = glm::vec3(base);
+        } else if (t < t1 + t2 + t3) {
+            o->position = {-0.25f * fb + 0.5f * fi, 0.0f, 0.0f};
+            o->scale = glm::vec3(0.5f);
+        }
+    }
+}
+
+void DamagePop::draw_word() {
+    auto& o = digits_[0];
+    auto& sp = sprites_[0];
+    if (!o || !sp || !pictures) return;
+    if (word == Word::Miss) {
+        if (first_frame_) {
+            sp->picture = pictures->miss;
+            o->set_active(true);
+            o->position = {0.0f, -1.5f, 0.0f};
+            o->scale = glm::vec3(0.75f);
+        }
+        o->rotation.z =
+            change_cnt < change_time_01 ? 30.0f * std::cos(change_cnt * PI / (change_time_01 / 10.0f)) : 0.0f;
+        return;
+    }
+    if (first_frame_) {
+        sp->picture = word == Word::Critical   ? pictures->critical
+                      : word == Word::NoEffect ? pictures->no_effect
+                                               : pictures->no_damage;
+        o->position = glm::vec3(0.0f);
+        o->scale = glm::vec3(1.0f);
+        o->set_active(false);
+    }
+    if (change_cnt < 0.1f) {
+        o->set_active(true);
+        o->scale = {1.0f + 20.0f * change_cnt, 1.0f + 20.0f * change_cnt, 1.0f};
+    } else if (change_cnt < 1.1f) {
+        o->set_active(true);
+        o->scale = {1.5f, 1.5f, 1.0f};
+    } else {
+        o->set_active(false);
+    }
+}
+
+}  // namespace battle_ui

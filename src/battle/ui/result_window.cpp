@@ -1,0 +1,323 @@
+// The result window: what the battle paid (money, experience, items, missions), the friends' frames counting their
+// experience up, and the ways on: a new battle, back to stage select, and after a first defeat one retry in place
+// for an advertisement or gems. During auto lap it starts the next battle by itself.
+#include "base/log.h"
+#include "base/text_format.h"
+#include "battle/ui/battle_hooks.h"
+#include "battle/ui/battle_stage.h"
+#include "battle/ui/result_rules.h"
+#include "catalog/units/unit_catalog.h"
+#include "catalog/units/unit_levels.h"
+#include "engine/scene/time.h"
+#include "record/settings.h"
+#include "record/store.h"
+#include "shell/load_asset.h"
+#include "shell/scene_frame.h"
+#include "shell/scene_load.h"
+#include "shell/se_control.h"
+#include "story/tree/story_return.h"
+#include "story/tree/story_tree.h"
+#include "ui/build.h"
+
+namespace battle_ui {
+
+namespace {
+
+using SE = SE_control::SE_KND;
+using END = Battle::BATTLE_END_KND;
+
+std::int32_t stage_cost() {
+    const auto stage = STORY_DAT::Out_Now_STAGE();
+    if (!stage) return 0;
+    auto it = stage->Stamina.find(STORY_DAT::Sel_Diff_knd);
+    return it != stage->Stamina.end() ? it->second : 0;
+}
+
+engine::PictureRef icon_picture(const Unit& u) {
+    const auto& f = CHAR_DATA_battle::Out_Unit_base_dat(u.char_app_knd()).file_name;
+    auto it = Load_Asset::Address_Sprite.find(base::cformat("Img/Battle/CHAR/{0}/{0}_icon.png", f));
+    return it != Load_Asset::Address_Sprite.end() && it->second ? it->second->picture : nullptr;
+}
+
+}  // namespace
+
+void BattleStage::build_result(engine::Object& root) {
+    auto row = [](const char* caption, engine::Ref<engine::Text>& value, const char* name) {
+        return ui::row({.gap = 16}, ui::label(theme::body, caption, {.width = 180}),
+                       ui::label(theme::heading, "", {.width = 260}).into(value, name));
+    };
+    ui::modal(
+        {.title = "バトル結果", .width = 1280},
+        ui::column(
+            {.gap = 16},
+            ui::row({.gap = 32}, ui::label(theme::title, "").into(Result_title, "text_winlose"),
+                    ui::label(theme::body, "", {.width = 900}).into(Title_Text, "Title_Text")),
+            ui::row(
+                {.gap = 32, .cross = engine::Align::Start},
+                ui::column({.gap = 8, .cross = engine::Align::Start}, row("取得金", text_add_money, "text_add_money"),
+                           ui::label(theme::small, "", {.width = 440}).into(text_now_money, "text_now_money"),
+                           row("取得ＥＸＰ", text_add_exp, "text_add_exp"),
+                           row("経過ターン", text_turn_val, "text_turn_val"),
+                           row("スタミナ", text_stamina_val, "text_stamina_val")),
+                ui::column({.gap = 8, .cross = engine::Align::Start}, ui::label(theme::small, "ミッション"),
+                           ui::label(theme::body, "", {.width = 680, .align = engine::render::HorizontalAlign::Left})
+                               .into(Result_missions, "Mission_frame"),
+                           ui::label(theme::small, "獲得アイテム"),
+                           ui::label(theme::body, "", {.width = 680, .align = engine::render::HorizontalAlign::Left})
+                               .into(Result_items, "Item_Base"))),
+            ui::row({.gap = 12}).into(Unit_frame_base, "Unit_frame_base"),
+            ui::row({.gap = 24},
+                    ui::button("再戦", theme::primary, {.width = 300, .height = 80})
+                        .on_tap("Click_Retry", [this] { Click_Retry(); })
+                        .into(Retry_button)
+                        .with([this](engine::Object& o) {
+                            Retry_Button_text = engine::Ref<engine::Text>(o.get_in_children<engine::Text>(true));
+                            ui::label(theme::small, "挑戦回数が\n残っていません", {.width = 280})
+                                .into(Retry_Seal_text, "Retry_Seal_text")
+                                .hidden()
+                                .mount(o);
+                        }),
+                    ui::button("ステージ選択画面へ", theme::quiet, {.width = 360, .height = 80})
+                        .on_tap("Click_Stage_Select", [this] { Click_Stage_Select(); }))))
+        .into(Result_window, "Result_window")
+        .hidden()
+        .mount(root);
+
+    ui::modal(
+        {.title = "リトライ", .width = 1000},
+        ui::group(940, 420,
+                  ui::column({.gap = 16}, ui::label(theme::body, "", {.width = 900}).into(Retry_text, "Retry_text"),
+                             ui::row({.gap = 24},
+                                     ui::button("広告を見てリトライ", theme::info, {.width = 320})
+                                         .on_tap("Click_Retry_Stert_button", [this] { Click_Retry_Stert_button(); })
+                                         .with([this](engine::Object& o) {
+                                             ui::label(theme::small, "現在視聴不可", {.width = 300})
+                                                 .into(Retry_Reward_Seal_text, "Retry_Reward_Seal_text")
+                                                 .hidden()
+                                                 .mount(o);
+                                         }),
+                                     ui::button("墨石でリトライ", theme::primary, {.width = 320})
+                                         .on_tap("Click_Retry_JEM_button", [this] { Click_Retry_JEM_button(); })
+                                         .with([this](engine::Object& o) {
+                                             ui::label(theme::small, "墨石が足りません", {.width = 300})
+                                                 .into(Retry_JEM_seal_text, "Retry_JEM_button_seal_img")
+                                                 .hidden()
+                                                 .mount(o);
+                                         }),
+                                     ui::button("やめる", theme::quiet, {.width = 200})
+                                         .on_tap("Click_Retry_Cancel_button", [this] { Click_Retry_Cancel_button(); })))
+                      .into(Retry_OK_frame, "Retry_OK_frame"),
+                  ui::column(
+                      {.gap = 24}, ui::label(theme::body, "", {.width = 900}).into(Retry_GEM_text, "Retry_GEM_text"),
+                      ui::row({.gap = 24},
+                              ui::button("キャンセル", theme::quiet)
+                                  .on_tap("Click_Retry_JEM_CANCEL_button", [this] { Click_Retry_JEM_CANCEL_button(); }),
+                              ui::button("OK", theme::primary)
+                                  .on_tap("Click_Retry_JEM_OK_button", [this] { Click_Retry_JEM_OK_button(); })))
+                      .into(Retry_JEM_OK_frame, "Retry_JEM_OK_frame")
+                      .hidden(),
+                  ui::column({.gap = 24},
+                             ui::label(theme::body, "敗北しました。\nこのバトルはその場でリトライできません。",
+                                       {.width = 900}),
+                             ui::button("閉じる", theme::quiet)
+                                 .on_tap("Click_Retry_NG_Close", [this] { Click_Retry_Cancel_button(); }))
+                      .into(Retry_NG_frame, "Retry_NG_frame")
+                      .hidden()))
+        .into(Retry_Window, "Retry_Window")
+        .with([this](engine::Object& o) {
+            auto& ad = o.add<Ad_Listener>();
+            ad.Setup(record::settings().ad_rewarded_placement);
+            ad.Finish_calc = [this] { Finish_Ad(); };
+            Retry_ad = engine::Ref<Ad_Listener>(&ad);
+        })
+        .hidden()
+        .mount(root);
+    shell::stamina_window().into(Stamina_Window).hidden().mount(root);
+}
+
+void BattleStage::open_result(Battle& b) {
+    result_shown = true;
+    show_action_panel(false);
+    if (Charge_window) Charge_window->set_active(false);
+    if (Menu_Window) Menu_Window->set_active(false);
+    Menu_Active_flag = false;
+    // The friends' frames start from the levels before the battle's experience is written.
+    struct Before {
+        std::int32_t lv = 1, exp = 0, cap = 1;
+    };
+    std::vector<Before> before;
+    for (Unit* f : b.friends()) {
+        auto rec = SAVE_DAT_scr::UNIT_DAT(f->char_base_knd());
+        before.push_back(rec ? Before{rec->LV(), rec->EXP, rec->LV_cap} : Before{});
+    }
+    // The core calls this once per outcome, so the winnings are paid once.
+    const auto paid = battle_result::settle(b);
+    result_victory = paid.victory;
+    if (Result_title) Result_title->text(paid.victory ? "<color=#f5b843>かち</color>" : "<color=#ef6555>まけ</color>");
+    if (Title_Text) Title_Text->text(paid.title);
+    if (text_add_money) text_add_money->text(base::cformat("+{0}", base::thousands(paid.money)));
+    if (text_now_money) text_now_money->text(base::cformat("所持 {0}", base::thousands(SAVE_DAT_scr::BATTLE_MONEY())));
+    if (text_add_exp) text_add_exp->text(base::cformat("+{0}", base::thousands(paid.exp)));
+    if (text_turn_val) text_turn_val->text(base::cformat("{0}", b.Turn_now_num));
+    if (Result_missions) {
+        std::string m = mission_rows_text();
+        std::int32_t cleared = 0;
+        for (bool c : paid.missions_cleared) cleared += c ? 1 : 0;
+        if (cleared > 0) m += base::cformat("\n<color=#35b597>{0}件 達成</color>", cleared);
+        Result_missions->text(m);
+    }
+    if (Result_items) {
+        std::string items;
+        for (std::size_t i = 0; i < paid.items.size(); ++i)
+            items += (i == 0 ? "" : i % 3 == 0 ? "\n" : "　") + reward_label(paid.items[i]);
+        Result_items->text(items.empty() ? "なし" : items);
+    }
+
+    if (Unit_frame_base) {
+        for (auto& c : Unit_frame_base->children()) c->destroy();
+        result_frames.clear();
+        for (Unit* f : b.friends()) {
+            ResultFrame fr;
+            fr.unit = f;
+            const auto& was = before.at(result_frames.size());
+            fr.count = ExpCountUp::start(was.lv, was.exp, was.cap, paid.victory ? paid.exp : 0);
+            ui::panel({.width = 180, .height = 150, .fill = theme::well, .padding = 8},
+                      ui::column({.gap = 4}, ui::picture(icon_picture(*f), 64, 64).named("Anim"),
+                                 ui::label(theme::small, "", {.width = 160}).into(fr.Lv_text, "Lv_text"),
+                                 ui::gauge(150, 10, theme::jade).into(fr.Fill_img, "Fill_img"),
+                                 ui::label(theme::small, "<color=#f5b843>LV MAX</color>", {.width = 160})
+                                     .into(fr.Lv_Max_text, "Lv_Max_text")
+                                     .hidden()))
+                .named(base::cformat("Result_Unit_frame_{0:D2}", f->Unit_num()))
+                .with([&fr](engine::Object& o) {
+                    ui::label(theme::title, "<color=#ef6555>×</color>", {.width = 64, .height = 64})
+                        .into(fr.Death_img, "Death_img")
+                        .at(0, 30)
+                        .hidden()
+                        .mount(o);
+                })
+                .mount(*Unit_frame_base);
+            result_frames.push_back(std::move(fr));
+        }
+    }
+    Result_cnt = 0;
+
+    retry_sealed = paid.challenge_sealed;
+    if (Retry_Button_text)
+        Retry_Button_text->text(base::cformat("再戦\n<size=22>[スタミナ[{0}]]</size>", stage_cost()));
+    if (Retry_Seal_text) Retry_Seal_text->object().set_active(retry_sealed);
+    if (Retry_Button_text) Retry_Button_text->object().set_active(!retry_sealed);
+    // Auto lap goes on only after a victory that leaves a try and the stamina for the next one.
+    if (BATTLE_DATA::Auto_Lap_flag && (!paid.victory || retry_sealed || SAVE_DAT_scr::NOW_STAMINA() < stage_cost()))
+        BATTLE_DATA::End_Auto_Lap();
+
+    // The retry in place: once, after a defeat that was not a give-up.
+    const bool offer = !paid.victory && !BATTLE_DATA::Retry_flag;
+    if (Retry_Window) Retry_Window->set_active(offer);
+    if (offer) {
+        const bool possible = b.retry_possible();
+        if (Retry_OK_frame) Retry_OK_frame->set_active(possible);
+        if (Retry_NG_frame) Retry_NG_frame->set_active(!possible);
+        if (Retry_JEM_OK_frame) Retry_JEM_OK_frame->set_active(false);
+        jem_sealed = SAVE_DAT_scr::GEM() < NEED_RETRY_JEM;
+        if (Retry_JEM_seal_text) Retry_JEM_seal_text->object().set_active(jem_sealed);
+        if (Retry_GEM_text)
+            Retry_GEM_text->text(base::cformat("墨石を{0}個消費して\nリトライしますか？\n\n墨石：{1} → {2}",
+                                               NEED_RETRY_JEM, base::thousands(SAVE_DAT_scr::GEM()),
+                                               base::thousands(SAVE_DAT_scr::GEM() - NEED_RETRY_JEM)));
+        reward_sealed = !Retry_ad || !Retry_ad->Cheack_Ad_Ready();
+        if (Retry_Reward_Seal_text) Retry_Reward_Seal_text->object().set_active(reward_sealed);
+        if (Retry_text)
+            Retry_text->text(base::cformat(
+                "敗北しました。\n\n広告を視聴するか墨石を{0}消費すると\n一度だけ現状を維持したままリトライできます。\n"
+                "リトライしますか？\n(リトライするとミッションは達成できません)",
+                NEED_RETRY_JEM));
+    }
+    engine::time::scale(1.0f);
+    if (Result_window) Result_window->set_active(true);
+}
+
+void BattleStage::result_tick() {
+    const bool lost = battle && battle->Battle_end_knd != END::VICTORY;
+    for (std::size_t i = 0; i < result_frames.size(); ++i) {
+        auto& fr = result_frames[i];
+        if (!fr.unit) continue;
+        if (Result_cnt == 30 + 5 * static_cast<std::int32_t>(i) && (!fr.unit->survive_flag() || lost) && fr.Death_img)
+            fr.Death_img->object().set_active(true);
+        auto rec = SAVE_DAT_scr::UNIT_DAT(fr.unit->char_base_knd());
+        if (rec && fr.count.step(rec->LV(), rec->EXP)) SE_control::Start_SE(SE::UNIT_LVUP);
+        if (fr.Lv_text) fr.Lv_text->text(base::cformat("LV.{0}", fr.count.Ini_LV));
+        if (fr.Fill_img) {
+            fr.Fill_img->fill.amount = fr.count.fill();
+            fr.Fill_img->color = fr.count.at_cap() ? theme::amber : theme::jade;
+        }
+        if (fr.Lv_Max_text) fr.Lv_Max_text->object().set_active(fr.count.at_cap());
+    }
+    if (BATTLE_DATA::Auto_Lap_flag && Result_cnt == 120) Click_Retry();
+    ++Result_cnt;
+}
+
+void BattleStage::sync_result() {
+    if (!result_shown) return;
+    if (text_stamina_val)
+        text_stamina_val->text(base::cformat("{0}/{1}", SAVE_DAT_scr::NOW_STAMINA(), SAVE_DAT_scr::MAX_STAMINA()));
+}
+
+void BattleStage::Click_Retry() {
+    if (retry_sealed) return;
+    const std::int32_t cost = stage_cost();
+    if (SAVE_DAT_scr::NOW_STAMINA() < cost) {
+        if (Stamina_Window) Stamina_Window->Setup(cost - SAVE_DAT_scr::NOW_STAMINA());
+        SE_control::Start_SE(SE::CANCEL_02);
+        return;
+    }
+    // No stamina is taken here; the new battle's victory takes it.
+    SAVE_DAT_scr::Set_BATTLE();
+    SceneChanger::Changer_Scene(Scene_Load::SCENE_KND::BATTLE);
+    SE_control::Start_SE(SE::SELECT_01);
+}
+
+void BattleStage::Click_Stage_Select() {
+    engine::time::scale(1.0f);
+    SE_control::Start_SE(SE::SELECT_01);
+    story_links::Battle_Return_flag = true;
+    SceneChanger::Changer_Scene(Scene_Load::SCENE_KND::STORY);
+}
+
+void BattleStage::Click_Retry_Stert_button() {
+    if (!reward_sealed && Retry_ad) Retry_ad->Start_Ad();
+}
+
+void BattleStage::Click_Retry_JEM_button() {
+    if (jem_sealed) return;
+    if (Retry_OK_frame) Retry_OK_frame->set_active(false);
+    if (Retry_JEM_OK_frame) Retry_JEM_OK_frame->set_active(true);
+}
+
+void BattleStage::Click_Retry_JEM_OK_button() {
+    if (!battle || !battle->retry_possible() || SAVE_DAT_scr::GEM() < NEED_RETRY_JEM) return;
+    // Paid now; it reaches the save file with the next result.
+    SAVE_DAT_scr::GEM(std::int64_t{SAVE_DAT_scr::GEM()} - NEED_RETRY_JEM);
+    Finish_Ad();
+}
+
+void BattleStage::Click_Retry_JEM_CANCEL_button() {
+    if (Retry_JEM_OK_frame) Retry_JEM_OK_frame->set_active(false);
+    if (Retry_OK_frame) Retry_OK_frame->set_active(true);
+}
+
+void BattleStage::Click_Retry_Cancel_button() {
+    SE_control::Start_SE(SE::CANCEL_01);
+    if (Retry_Window) Retry_Window->set_active(false);
+}
+
+void BattleStage::Finish_Ad() {
+    if (!battle || !battle->retry_possible()) return;
+    SE_control::Start_SE(SE::SELECT_01);
+    battle->request_retry();
+    result_shown = false;
+    if (Retry_Window) Retry_Window->set_active(false);
+    if (Result_window) Result_window->set_active(false);
+}
+
+}  // namespace battle_ui

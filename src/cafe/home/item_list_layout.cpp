@@ -1,0 +1,77 @@
+// The item list's layout: two tabs over a scrolling grid, and a spell's chip cell.
+#include "base/text_format.h"
+#include "cafe/home/home_look.h"
+#include "cafe/home/item_list.h"
+#include "catalog/spells/spell_records.h"
+#include "catalog/spells/spell_totals.h"
+#include "record/store.h"
+#include "shell/asset_lists.h"
+#include "ui/skins.h"
+
+namespace Item_menu {
+
+namespace {
+constexpr float LIST_W = 1200.0f;
+constexpr float CHIP_W = 550.0f;
+constexpr float CHIP_H = 150.0f;
+using engine::render::HorizontalAlign;
+}  // namespace
+
+ui::Element chip_cell(Spell_State::SPELL_KND spell) {
+    const auto elements = Spell_State::Out_Total_element_knd(spell);
+    const auto element = elements.empty() ? Spell_State::ELEMENT_KND::None : elements.front();
+    const auto chip = SAVE_DAT_scr::get_ITEM_SPELL_CHIP(spell);
+    std::vector<ui::Element> counts;
+    for (int n = 0; n < 4; ++n) {
+        const int have = chip ? chip->frame_num.at(static_cast<std::size_t>(n)) : 0;
+        auto count =
+            ui::label(theme::small, base::cformat("【{0}】×{1}", n + 1, have), {.width = 112.0f, .height = 40.0f});
+        if (have > 0)
+            count.with([](engine::Object& o) {
+                if (auto* t = o.get<engine::Text>()) t->style().color = theme::amber;
+            });
+        counts.push_back(std::move(count));
+    }
+    return ui::group(CHIP_W, CHIP_H, cafe::home::backing(CHIP_W, CHIP_H, theme::panel_light),
+                     ui::picture(Load_Asset::Get_Spell_Chip_img(element), 90.0f, 90.0f)
+                         .named("Chip_img")
+                         .at(-CHIP_W / 2.0f + 50.0f, 0.0f),
+                     ui::label(theme::body, Spell_State::Out_spell_state(spell).name.value_or(""),
+                               {.width = 420.0f, .height = 56.0f, .align = HorizontalAlign::Left})
+                         .named("Name_text")
+                         .at(50.0f, 30.0f),
+                     ui::row_of({.gap = 0.0f}, std::move(counts)).named("Counts").at(45.0f, -36.0f));
+}
+
+ui::Element item_list_screen() {
+    return ui::Element("Item_menu", [](engine::Object& parent, const std::string& name) -> engine::Object& {
+        auto& host = parent.add_child(name);
+        host.size = {1600.0f, 900.0f};
+        auto& w = host.add<Item_list_screen>();
+        w.Tab_buttons.resize(2);
+        ui::modal({.title = "アイテム", .width = LIST_W + 80.0f},
+                  ui::column({.gap = 16.0f},
+                             ui::row({.gap = 16.0f},
+                                     cafe::home::tab_button(
+                                         "アイテム", "Click_TAB_0", [&w] { w.Click_TAB(0); }, w.Tab_buttons.at(0)),
+                                     cafe::home::tab_button(
+                                         "スペルチップ", "Click_TAB_1", [&w] { w.Click_TAB(1); }, w.Tab_buttons.at(1))),
+                             ui::label(theme::small, "アイコンを長押しすると説明が見られます",
+                                       {.width = LIST_W, .height = 32.0f}),
+                             ui::scroll(LIST_W, 500.0f, ui::group(LIST_W, 500.0f).into(w.Item_List, "Item_List"))
+                                 .into(w.Scroll_View, "Scroll_View"),
+                             ui::button("閉じる", theme::quiet).on_tap("Click_Return", [&w] { w.Click_Return(); })))
+            .with([](engine::Object& o) { cafe::home::raise_window(o, 10); })
+            .named("List_window")
+            .mount(host);
+        if (auto* view = w.Scroll_View ? &w.Scroll_View->object() : nullptr)
+            ui::label(theme::body, "持っているものはまだありません", {.width = 800.0f, .height = 56.0f})
+                .into(w.Empty_text, "Empty_text")
+                .hidden()
+                .mount(*view);
+        shell::item_info_window().into(w.Item_Info, "Item_Info_window").mount(host);
+        return host;
+    });
+}
+
+}  // namespace Item_menu

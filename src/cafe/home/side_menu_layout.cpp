@@ -1,0 +1,100 @@
+// The home menu's layout: a catcher over the screen, the panel at the left edge with its tab, the four screens, the
+// layout warning, and the bar that ends layout editing while no editor panel is hooked in.
+#include "cafe/home/home_look.h"
+#include "cafe/home/side_menu.h"
+#include "engine/widgets/canvas.h"
+#include "ui/skins.h"
+
+namespace cafe::home {
+
+Side_menu& build_home_menus(engine::Scene& scene) {
+    auto& root = scene.add("Home_Menu");
+    root.size = {1600.0f, 900.0f};
+    root.add<engine::Canvas>("SIDE_MENU", 1);
+    auto& m = root.add<Side_menu>();
+
+    // The café's own parts, wherever its layout puts them.
+    auto find = [&scene](const char* name) -> engine::Ref<engine::Object> {
+        return engine::Ref<engine::Object>(scene.root().find_descendant(name));
+    };
+    m.Top_state_menu = find("Top_state_menu");
+    m.Worker_sel_button = find("Worker_sel_button");
+    m.Furniture_sel_button = find("Furniture_sel_button");
+    if (auto* side = scene.find("Side_Menu"))
+        if (auto* r = side->get<Right_Menu>()) m.R_Menu = engine::Ref<Right_Menu>(r);
+
+    ui::group(1600.0f, 900.0f)
+        .on_tap("L_Out_Collider", [&m] { m.End_L_menu(); })
+        .into(m.L_Out_Collider, "L_Out_Collider")
+        .hidden()
+        .mount(root);
+
+    struct Entry {
+        const char* text;
+        const char* handler;
+        void (Side_menu::*tap)();
+        engine::Ref<engine::Object>* mark;
+        const char* mark_name;
+    };
+    const Entry entries[] = {
+        {"アイテム", "Start_Item", &Side_menu::Start_Item, nullptr, nullptr},
+        {"郵便ＢＯＸ", "Start_PostBox", &Side_menu::Start_PostBox, &m.Excla_Post, "Excla_Post"},
+        {"ミッション", "Start_MISSON", &Side_menu::Start_MISSON, &m.Excla_Mission, "Excla_Mission"},
+        {"お知らせ", "Start_NOTICE", &Side_menu::Start_NOTICE, &m.Excla_Notice, "Excla_Notice"},
+        {"レイアウト", "Push_Layout", &Side_menu::Push_Layout, &m.Excla_Layout, "Excla_Layout"},
+    };
+    std::vector<ui::Element> buttons;
+    for (const auto& e : entries) {
+        auto tap = e.tap;
+        auto b = ui::button(e.text, e.tap == &Side_menu::Push_Layout ? theme::primary : theme::info, {.width = 168.0f})
+                     .on_tap(e.handler, [&m, tap] { (m.*tap)(); });
+        if (e.mark) {
+            auto* field = e.mark;
+            const std::string name = e.mark_name;
+            b.with([field, name](engine::Object& o) {
+                ui::badge().at(72.0f, 24.0f).into(*field, name).hidden().mount(o);
+            });
+        }
+        buttons.push_back(std::move(b));
+    }
+    ui::panel({.width = 200.0f, .padding = 16.0f}, ui::column_of({.gap = 16.0f}, std::move(buttons)))
+        .into(m.L_Menu, "L_Menu")
+        .at(-900.0f, 0.0f)
+        .hidden()
+        .mount(root);
+    ui::button("ホ\nー\nム", theme::quiet, {.width = 80.0f, .height = 150.0f, .role = &theme::small})
+        .on_tap("Left_menu_button_Click", [&m] { m.Left_menu_button_Click(); })
+        .into(m.L_Menu_button, "L_Menu_button")
+        .at(-760.0f, 0.0f)
+        .mount(root);
+
+    ui::panel({.width = 760.0f, .height = 96.0f, .padding = 16.0f},
+              ui::row({.gap = 24.0f}, ui::label(theme::body, "レイアウト変更中", {.width = 300.0f, .height = 56.0f}),
+                      ui::button("変更を終える", theme::primary, {.width = 320.0f})
+                          .on_tap("End_Layout", [&m] { m.End_Layout(); })))
+        .into(m.Layout_end_bar, "Layout_end_bar")
+        .anchor({0.5f, 0.0f}, {0.0f, 72.0f})
+        .hidden()
+        .mount(root);
+
+    Item_menu::item_list_screen().into(m.Item_obj, "Item_menu").hidden().mount(root);
+    PostBox_scr::post_box_screen().into(m.PostBox_obj, "PostBox_main").hidden().mount(root);
+    Mission_main::mission_screen().into(m.Mission_obj, "Mission_main").hidden().mount(root);
+    Notice_main::notice_screen().into(m.Notice_obj, "Notice_main").hidden().mount(root);
+
+    ui::modal(
+        {.title = "レイアウト変更", .width = 1100.0f},
+        ui::column(
+            {.gap = 24.0f},
+            ui::label(theme::body, "", {.width = 1020.0f, .height = 220.0f}).into(m.Warnig_text, "Warnig_text"),
+            ui::row({.gap = 24.0f},
+                    ui::button("いいえ", theme::quiet).on_tap("Layout_Warning_NG", [&m] { m.Layout_Warning_NG(); }),
+                    ui::button("はい", theme::primary).on_tap("Layout_Warning_OK", [&m] { m.Layout_Warning_OK(); }))))
+        .with([](engine::Object& o) { raise_window(o, 12); })
+        .into(m.Warning_window_layout, "Warning_window_layout")
+        .hidden()
+        .mount(root);
+    return m;
+}
+
+}  // namespace cafe::home

@@ -1,0 +1,188 @@
+#include "units/upgrade/spell_common.h"
+
+#include <cmath>
+
+#include "base/text_format.h"
+#include "catalog/spells/spell_records.h"
+#include "catalog/spells/spell_totals.h"
+#include "catalog/units/unit_catalog.h"
+#include "engine/animation/model.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/text.h"
+#include "record/game_data_setup.h"
+#include "shell/asset_lists.h"
+#include "ui/skins.h"
+
+namespace upgrade {
+
+namespace anim = engine::animation;
+
+anim::Model* loaded_model(const Loading_Model_T& loader) {
+    if (!loader.Anim_obj) return nullptr;
+    auto* m = loader.Anim_obj->get<anim::Model>();
+    if (!m) m = loader.Anim_obj->get_in_children<anim::Model>(true);
+    return m;
+}
+
+void set_motion(const Loading_Model_T& loader, int motion_state) {
+    if (auto* m = loaded_model(loader)) m->set_int("MOTION_STATE", motion_state);
+}
+
+void set_model_colour(const Loading_Model_T& loader, theme::Color colour) {
+    if (auto* m = loaded_model(loader)) m->color(colour);
+}
+
+void load_unit_model(Loading_Model_T& loader, CHAR_DATA_battle::UNIT_KND look, engine::Object& holder,
+                     bool status_scale) {
+    if (look == CHAR_DATA_battle::UNIT_KND::None) {
+        loader.Reset_Loading();
+        return;
+    }
+    const auto& m = CHAR_DATA_battle::Out_Unit_base_dat(look);
+    loader.Set_Battle_Unit(m.Knd, (status_scale ? m.status_scale : m.img_scale) * 512.0f, holder, "");
+}
+
+std::string spell_name(Spell_State::SPELL_KND spell) {
+    if (spell == Spell_State::SPELL_KND::None) return "";
+    return Spell_State::Out_spell_state(spell).name.value_or("");
+}
+
+engine::PictureRef chip_picture(Spell_State::SPELL_KND spell) {
+    auto element = Spell_State::ELEMENT_KND::None;
+    if (spell != Spell_State::SPELL_KND::None) {
+        const auto all = Spell_State::Out_Total_element_knd(spell);
+        if (!all.empty()) element = all.front();
+    }
+    return Load_Asset::Get_Spell_Chip_img(element);
+}
+
+theme::Color slot_colour(GAME_define::SPELL_FRAME frame) {
+    auto it = GAME_DATA::SPELL_COLOR.find(frame);
+    if (it == GAME_DATA::SPELL_COLOR.end()) return theme::muted;
+    // The table's colours are deep; lift them so that they read on the dark panels.
+    const auto& c = it->second;
+    return {0.35f + 0.65f * c.r, 0.35f + 0.65f * c.g, 0.35f + 0.65f * c.b, c.a};
+}
+
+std::string slot_colour_tag(GAME_define::SPELL_FRAME frame) {
+    const auto c = slot_colour(frame);
+    auto byte = [](float v) { return static_cast<int>(std::lround(std::fmin(std::fmax(v, 0.0f), 1.0f) * 255.0f)); };
+    return base::cformat("<color=#{0:X2}{1:X2}{2:X2}>", byte(c.r), byte(c.g), byte(c.b));
+}
+
+ui::Element hold_button(std::string text, const theme::ButtonLook& look, ui::ButtonOptions o, std::string name,
+                        std::function<void()> down, std::function<void()> up) {
+    return ui::button(std::move(text), look, o).named(std::move(name)).with([down, up](engine::Object& b) {
+        if (auto* button = b.get<engine::Button>()) {
+            button->on_down = down;
+            button->on_up = up;
+        }
+    });
+}
+
+void set_button_look(engine::Object& button, const theme::ButtonLook& look) {
+    auto* skin = button.get<ui::ButtonSkin>();
+    if (!skin) skin = button.get_in_children<ui::ButtonSkin>(true);
+    if (skin) skin->look = look;
+    if (auto* t = text_of(button)) t->color = look.label;
+}
+
+engine::Text* text_of(engine::Object& o) {
+    auto* t = o.get<engine::Text>();
+    return t ? t : o.get_in_children<engine::Text>(true);
+}
+
+namespace {
+
+anim::Emitter emitter(anim::EmitterShape shape, float radius, float rate, glm::vec2 life, glm::vec2 speed,
+                      std::vector<glm::vec2> sizes, std::vector<std::pair<float, theme::Color>> colours) {
+    anim::Emitter e;
+    e.shape = shape;
+    e.radius = radius;
+    e.rate = rate;
+    e.lifetime = life;
+    e.speed = speed;
+    e.size_over_life = std::move(sizes);
+    e.colour_over_life = std::move(colours);
+    e.duration = 30.0f;
+    return e;
+}
+
+}  // namespace
+
+anim::EffectAssetPtr magic_circle_effect() {
+    static const auto asset = [] {
+        auto a = std::make_shared<anim::EffectAsset>();
+        a->name = "Upgrade_circle";
+        a->lifetime = 30.0f;
+        // An outer ring drifting inward and an inner ring of sparks rising out of it.
+        a->emitters.push_back(emitter(anim::EmitterShape::Circle, 230.0f, 90.0f, {0.8f, 1.4f}, {-40.0f, -20.0f},
+                                      {{0.0f, 14.0f}, {1.0f, 4.0f}},
+                                      {{0.0f, theme::sky.with_alpha(0.0f)},
+                                       {0.2f, theme::sky.with_alpha(0.9f)},
+                                       {1.0f, theme::jade.with_alpha(0.0f)}}));
+        auto inner = emitter(anim::EmitterShape::Circle, 120.0f, 50.0f, {0.6f, 1.0f}, {10.0f, 30.0f},
+                             {{0.0f, 10.0f}, {1.0f, 2.0f}},
+                             {{0.0f, theme::amber.with_alpha(0.9f)}, {1.0f, theme::coral.with_alpha(0.0f)}});
+        inner.gravity = 60.0f;
+        a->emitters.push_back(inner);
+        return a;
+    }();
+    return asset;
+}
+
+anim::EffectAssetPtr thunder_effect() {
+    static const auto asset = [] {
+        auto a = std::make_shared<anim::EffectAsset>();
+        a->name = "Upgrade_thunder";
+        a->lifetime = 30.0f;
+        auto bolts = emitter(anim::EmitterShape::Point, 0.0f, 40.0f, {0.15f, 0.35f}, {500.0f, 900.0f},
+                             {{0.0f, 18.0f}, {1.0f, 6.0f}},
+                             {{0.0f, theme::text.with_alpha(1.0f)}, {1.0f, theme::amber.with_alpha(0.0f)}});
+        bolts.spread = 360.0f;
+        a->emitters.push_back(bolts);
+        return a;
+    }();
+    return asset;
+}
+
+anim::EffectAssetPtr shimmer_effect() {
+    static const auto asset = [] {
+        auto a = std::make_shared<anim::EffectAsset>();
+        a->name = "Upgrade_shimmer";
+        a->lifetime = 30.0f;
+        auto dust = emitter(anim::EmitterShape::Line, 800.0f, 120.0f, {1.5f, 3.0f}, {60.0f, 160.0f},
+                            {{0.0f, 6.0f}, {0.5f, 12.0f}, {1.0f, 2.0f}},
+                            {{0.0f, theme::sky.with_alpha(0.0f)},
+                             {0.3f, theme::muted.with_alpha(0.7f)},
+                             {1.0f, theme::coral.with_alpha(0.0f)}});
+        dust.angle = 90.0f;
+        dust.spread = 30.0f;
+        a->emitters.push_back(dust);
+        return a;
+    }();
+    return asset;
+}
+
+engine::Ref<anim::Effect> add_effect(engine::Object& parent, const std::string& name, anim::EffectAssetPtr asset,
+                                     glm::vec3 at) {
+    auto& o = parent.add_child(name);
+    o.position = at;
+    auto& e = o.add<anim::Effect>(std::move(asset));
+    return engine::Ref<anim::Effect>(&e);
+}
+
+void add_step_screen(Assembly_main& hub, Assembly_main_steps::ASSEMBLY_STEP step, Assembly_base& screen,
+                     std::function<void()> setup) {
+    screen.object().set_active(false);
+    engine::Ref<Assembly_main> h(&hub);
+    engine::Ref<Assembly_base> s(&screen);
+    hub.Step_Screens.push_back({step, engine::Ref<engine::Object>(&screen.object()), [h, s, setup = std::move(setup)] {
+                                    if (!h || !s) return;
+                                    s->Top_Menu_obj = h->Top_Menu_obj;
+                                    s->Right_Menu_obj = h->Right_Menu_obj;
+                                    if (setup) setup();
+                                }});
+}
+
+}  // namespace upgrade

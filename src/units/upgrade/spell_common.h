@@ -1,0 +1,62 @@
+// Pieces shared by the spell, look and status screens of the upgrade scene: the unit model behind a loader that
+// may still be empty (every call is skipped until the model has arrived, and for ever after a failed load), chip
+// pictures and slot colours, button recolouring, the particle effects of the performances and the screen hooks.
+#pragma once
+#include <functional>
+#include <string>
+
+#include "catalog/spells/spell_kinds.h"
+#include "catalog/units/unit_kinds.h"
+#include "engine/animation/particles_effect.h"
+#include "engine/scene/object.h"
+#include "engine/widgets/graphic.h"
+#include "record/common/game_define.h"
+#include "shell/model_loader.h"
+#include "ui/build.h"
+#include "ui/theme.h"
+#include "units/upgrade/assembly_main.h"
+
+namespace upgrade {
+
+// The loaded model, or null while it is absent.
+engine::animation::Model* loaded_model(const Loading_Model_T& loader);
+void set_motion(const Loading_Model_T& loader, int motion_state);
+void set_model_colour(const Loading_Model_T& loader, theme::Color colour);
+// Loads the model of the unit's look (its master record's kind) at `img_scale` × 512, or `status_scale` × 512.
+void load_unit_model(Loading_Model_T& loader, CHAR_DATA_battle::UNIT_KND look, engine::Object& holder,
+                     bool status_scale = false);
+
+std::string spell_name(Spell_State::SPELL_KND spell);
+// The chip picture of a spell: by its first element, or the element-less one.
+engine::PictureRef chip_picture(Spell_State::SPELL_KND spell);
+// The colour of a spell slot (chip slot number n takes the colour of slot 101 + n).
+theme::Color slot_colour(GAME_define::SPELL_FRAME frame);
+std::string slot_colour_tag(GAME_define::SPELL_FRAME frame);
+
+inline theme::Color white_alpha(float a) {
+    return {1.0f, 1.0f, 1.0f, a};
+}
+
+// A button that reports its press and its release (held steppers); named after its press handler.
+ui::Element hold_button(std::string text, const theme::ButtonLook& look, ui::ButtonOptions o, std::string name,
+                        std::function<void()> down, std::function<void()> up);
+
+// Gives a themed button another look (its skin, found on the object or under it).
+void set_button_look(engine::Object& button, const theme::ButtonLook& look);
+// The first text of an object or its children.
+engine::Text* text_of(engine::Object& o);
+
+// Effects of the performances, drawn among the widgets (sizes in canvas pixels).
+engine::animation::EffectAssetPtr magic_circle_effect();
+engine::animation::EffectAssetPtr thunder_effect();
+engine::animation::EffectAssetPtr shimmer_effect();
+// An effect on a new child of `parent`; stopped until played.
+engine::Ref<engine::animation::Effect> add_effect(engine::Object& parent, const std::string& name,
+                                                  engine::animation::EffectAssetPtr asset, glm::vec3 at);
+
+// A screen of the hub: mounted under the scene's canvas, opened through the hub's step table with `setup` run at each
+// opening; the bar and the side menu are handed over then (the bar is made after the screens).
+void add_step_screen(Assembly_main& hub, Assembly_main_steps::ASSEMBLY_STEP step, Assembly_base& screen,
+                     std::function<void()> setup);
+
+}  // namespace upgrade

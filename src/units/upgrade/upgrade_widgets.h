@@ -1,0 +1,56 @@
+// Small pieces that several upgrade screens share: null-safe show and text, the run button's look, the staff
+// standing picture, and a burst of light that stands in for the level-up sparkle.
+#pragma once
+#include <glm/glm.hpp>
+
+#include <string>
+
+#include "catalog/units/worker_kinds.h"
+#include "engine/scene/object.h"
+#include "engine/widgets/graphic.h"
+#include "engine/widgets/text.h"
+#include "ui/theme.h"
+
+namespace upgrade {
+
+void show(const engine::Ref<engine::Object>& o, bool value);
+void set_text(const engine::Ref<engine::Text>& t, std::string value);
+void set_colour(const engine::Ref<engine::Text>& t, theme::Color colour);
+// The fill of a theme button (its ButtonSkin) on the object or below it.
+void set_look(const engine::Ref<engine::Object>& button, const theme::ButtonLook& look);
+// The first text on the object or below it, for a button's caption.
+engine::Ref<engine::Text> caption_of(engine::Object& o);
+
+// The standing picture of a staff member when it is in the cache; the placeholder otherwise (the test crowd has
+// none, and asking the asset service for an address it never loaded would end in the error window).
+engine::PictureRef worker_stand_picture(CHAR_DATA_cafe::WORKER_KND knd);
+// Shows the standing picture at its native size, scaled by the record's icon scale times `factor`, placed at the
+// record's icon offset times that scale plus `offset`.
+void place_worker_picture(engine::Image& img, CHAR_DATA_cafe::WORKER_KND knd, float factor, glm::vec2 offset);
+
+// A ring of light that grows and fades; `play` starts it again. Drawn as a rounded plate on its own object.
+class Burst : public engine::Component {
+public:
+    float length = 0.6f;
+    float grow = 3.0f;  // scale reached at the end
+    theme::Color colour = theme::amber;
+    void play(float speed = 1.0f);
+    void stop() { running_ = false; }
+    bool running() const { return running_; }
+    void update() override;
+
+private:
+    bool running_ = false;
+    float t_ = 0.0f;
+    float speed_ = 1.0f;
+};
+// A burst of the given size, hidden until played.
+engine::Object& add_burst(engine::Object& parent, const std::string& name, float size, theme::Color colour,
+                          engine::Ref<Burst>& field);
+
+}  // namespace upgrade
+
+namespace upgrade {
+// A picture from the cache when it has been loaded there, else the placeholder (never the error window).
+engine::PictureRef cached_picture(const std::string& address);
+}  // namespace upgrade

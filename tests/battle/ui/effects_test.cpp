@@ -1,0 +1,216 @@
+// The effect player's schedules, its flash and cut-in, the pop-up count-up and the result frames' count-up.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/catalogue_fill.h"
+#include "battle/ui/damage_pop.h"
+#include "battle/ui/effect_player.h"
+#include "battle/ui/result_unit_frame.h"
+#include "catalog/units/unit_levels.h"
+#include "engine/scene/scene.h"
+
+namespace {
+
+using battle_ui::EffectRun;
+using K = Effect_dat::EFFECT_KND;
+
+struct Cue {
+    int tick;
+    std::string what;
+    float volume, pitch;
+};
+
+// Records what a schedule asks for, tick by tick.
+class Recorder : public battle_ui::EffectStage {
+public:
+    int tick = 0;
+    std::vector<Cue> cues;
+    std::vector<std::pair<int, float>> cuts;  // tick, seconds of each camera move
+    void sound(const std::string& se, float v, float p) override { cues.push_back({tick, se, v, p}); }
+    void cam_cell(glm::vec2, float s, std::int32_t, glm::vec3) override { cuts.push_back({tick, s}); }
+    void cam_point(glm::vec3, float s, std::int32_t) override { cuts.push_back({tick, s}); }
+    void cam_at_range(glm::vec3, float s, float) override { cuts.push_back({tick, s}); }
+    void cam_stage() override { cuts.push_back({tick, 1.0f}); }
+    float random(float lo, float) override { return lo; }
+    glm::vec3 cell_point(glm::vec2 c) const override { return {5.12f * c.x, 0.0f, 5.12f * c.y}; }
+};
+
+class EffectsTest : public ::testing::Test {
+protected:
+    void SetUp() override { app::fill_catalogues(); }
+
+    // Plays a kind's schedule over its whole life and returns the sounds of its catalogue list by number.
+    Recorder play(K knd, bool reverse = false) {
+        Recorder rec;
+        EffectRun run;
+        run.knd = knd;
+        run.reverse = reverse;
+        run.has_unit = true;
+        run.A = {1, 1};
+        run.T = {3, 1};
+        run.base_cell = run.A;
+        run.target_cell = run.T;
+        run.base_point = rec.cell_point(run.A);
+        run.target_point = rec.cell_point(run.T);
+        const auto end = Effect_dat::Out_effect_dat(knd).end_time;
+        for (run.cnt = 0; run.cnt < end; ++run.cnt) {
+            rec.tick = run.cnt;
+            battle_ui::choreograph(run, rec);
+            if (knd == K::MAGIC_IG) last_emitter = run.emitter_pos = run.emitter_local.value_or(run.emitter_pos);
+        }
+        return rec;
+    }
+    static std::vector<int> ticks_of(const Recorder& r, const std::string& se) {
+        std::vector<int> out;
+        for (const auto& c : r.cues)
+            if (c.what == se) out.push_back(c.tick);
+        return out;
+    }
+    static std::string S(K knd, int n) { return Effect_dat::Out_effect_dat(knd).se_knd.at(n - 1); }
+    glm::vec3 last_emitter{0.0f};
+};
+
+TEST_F(EffectsTest, SchedulesPlayTheirSoundsOnTheirTicks) {
+    {
+        const auto r = play(K::SHOT_GUN);
+        ASSERT_EQ(r.cues.size(), 5u);
+        const float pitches[] = {1.0f, 1.15f, 1.3f, 1.45f, 0.5f};
+        const int ticks[] = {0, 3, 6, 9, 25};
+        for (int i = 0; i < 5; ++i) {
+            EXPECT_EQ(r.cues[i].tick, ticks[i]);
+            EXPECT_NEAR(r.cues[i].pitch, pitches[i], 1e-5f);
+        }
+    }
+    {
+        const auto r = play(K::SLIT_SNAKE);
+        const std::string s1 = S(K::SLIT_SNAKE, 1), s2 = S(K::SLIT_SNAKE, 2);
+        // Tick 0 asks for S1 twice (placement and the periodic cue); the sound service thins the second.
+        EXPECT_EQ(ticks_of(r, s1), (std::vector<int>{0, 0, 8, 16, 24, 32, 40}));
+        const auto t2 = ticks_of(r, s2);
+        ASSERT_FALSE(t2.empty());
+        EXPECT_EQ(t2.front(), 40);
+        EXPECT_EQ(t2.back(), 96);
+        EXPECT_EQ(t2.size(), 15u);
+    }
+    {
+        const auto r = play(K::KAKUMEI_NO_TAN);
+        int at80 = 0, at84 = 0, after160 = 0;
+        for (const auto& c : r.cues) {
+            at80 += c.tick == 80;
+            at84 += c.tick == 84;
+            after160 += c.tick > 160;
+        }
+        EXPECT_EQ(at80, 2);
+        EXPECT_EQ(at84, 1);
+        EXPECT_EQ(after160, 0);
+    }
+    // The status kinds and the charge play nothing of their own.
+    for (K k : {K::CHARGE_SPELL, K::BUFF_ONFIRE, K::BUFF_PARALYSIS, K::BUFF_SLEEP, K::BUFF_DEATH})
+        EXPECT_TRUE(play(k).cues.empty()) << base::enum_name(k);
+    // A cut, not an easing, on tick 51.
+    const auto haaku = play(K::HAAKU_TO_KEGA);
+    bool cut = false;
+    for (auto [t, s] : haaku.cuts) cut |= t == 51 && s == 0.0f;
+    EXPECT_TRUE(cut);
+}
+
+TEST_F(EffectsTest, TheLobbedArcLandsOnTheTargetForBothSides) {
+    for (bool reverse : {false, true}) {
+        play(K::MAGIC_IG, reverse);
+        // Start at the attack offset (none here), 35 steps of the flight vector; the rises sum to nothing.
+        // Under the object turned by 180 degrees the same flight reads mirrored.
+        EXPECT_NEAR(last_emitter.x, reverse ? -10.24f : 10.24f, 1e-3f) << reverse;
+        EXPECT_NEAR(last_emitter.y, 0.0f, 1e-3f) << reverse;
+    }
+}
+
+TEST_F(EffectsTest, ThePlayerNamesPlacesAndEndsItsEffects) {
+    engine::Scene scene("effects");
+    Recorder rec;
+    auto& root = scene.add("EFFECT_ROOT");
+    battle_ui::EffectPlayer p(root, rec);
+    for (K k : {K::MOVE, K::CHARGE_SPELL, K::MAGIC_CIRCLE_01}) p.enter_point(k, 0, {0, 0, 0}, {0, 0, 0}, false);
+    EXPECT_EQ(p.name_of(2), "Effect_02(MAGIC_CIRCLE_01)");
+    p.enter_point(K::None, 0, {}, {}, false);
+    EXPECT_EQ(p.running(), 3u);
+    // CHARGE_SPELL (end time 10) goes on its eleventh advance.
+    for (int i = 0; i < 10; ++i) p.tick();
+    EXPECT_EQ(p.running(), 3u);
+    p.tick();
+    EXPECT_EQ(p.running(), 2u);
+    p.delete_all();
+    p.enter_point(K::MOVE, 0, {}, {}, false);
+    EXPECT_EQ(p.name_of(0), "Effect_00(MOVE)");
+
+    // The opening flash: opaque while held, then fading, hidden on the 30th advance.
+    p.set_flash(battle_ui::EffectPlayer::FLASH_KND::FADE_IN, {0, 0, 0, 1}, 10, 20);
+    for (int i = 0; i < 21; ++i) p.tick();
+    EXPECT_FLOAT_EQ(p.flash_colour().a, 1.0f);
+    for (int i = 21; i < 29; ++i) p.tick();
+    EXPECT_NEAR(p.flash_colour().a, 0.2f, 1e-5f);
+    EXPECT_TRUE(p.flash_shown());
+    p.tick();
+    EXPECT_FALSE(p.flash_shown());
+
+    // The cut-in's name fades in from tick 70, out from 100, and goes at 120; the cut-in ends at 420.
+    p.enter_bomb("ボム");
+    for (int i = 0; i <= 85; ++i) p.tick();
+    EXPECT_TRUE(p.bomb_name_shown());
+    EXPECT_NEAR(p.bomb_name_alpha(), 0.5f, 1e-5f);
+    for (int i = 86; i <= 120; ++i) p.tick();
+    EXPECT_FALSE(p.bomb_name_shown());
+    for (int i = 121; i < 420; ++i) p.tick();
+    EXPECT_FALSE(p.bomb_running());
+}
+
+TEST(DamageCountUp, ReachesEveryValueAndNeverPassesIt) {
+    struct Case {
+        std::int32_t value;
+        int ticks;
+    };
+    for (const Case c : {Case{0, 0}, Case{-5, 5}, Case{10, 8}, Case{100, 28}, Case{12345, 25}, Case{9999999, 27}}) {
+        std::int32_t v = 0;
+        int n = 0;
+        while (v != std::abs(c.value) && n < 100) v = battle_ui::count_up(v, c.value), ++n;
+        EXPECT_EQ(n, c.ticks) << c.value;
+    }
+    // From 10,200 up the strides overshoot; the shown value stops at the target.
+    for (std::int32_t target = 10200; target < 10300; ++target) {
+        std::int32_t v = 0;
+        for (int i = 0; i < 60; ++i) {
+            v = battle_ui::count_up(v, -target);
+            ASSERT_LE(v, target);
+        }
+        EXPECT_EQ(v, target);
+    }
+    EXPECT_NEAR(battle_ui::DamagePop::settled_x(0, 3), -0.75f, 1e-6f);
+    EXPECT_NEAR(battle_ui::DamagePop::settled_x(2, 3), 0.95f, 1e-6f);
+}
+
+TEST(ResultCountUp, CountsLevelsOneATickAndSettlesOnTheRecord) {
+    using battle_ui::ExpCountUp;
+    // A gain worth three levels from level 1 raises the shown level on three different ticks.
+    const auto need = [](int lv) { return CHAR_DATA_battle::Need_LVup_exp(lv); };
+    const int gain = need(1) + need(2) + need(3);
+    auto c = ExpCountUp::start(1, 0, 10, gain);
+    std::vector<int> level_ticks;
+    for (int t = 0; t < 200 && c.get_EXP > 0; ++t)
+        if (c.step(4, 0)) level_ticks.push_back(t);
+    EXPECT_EQ(level_ticks.size(), 3u);
+    EXPECT_EQ(c.Ini_LV, 4);
+    // A big gain counts down by 500 a tick.
+    auto big = ExpCountUp::start(1, 0, 90, 100000);
+    big.step(90, 0);
+    EXPECT_EQ(big.get_EXP, 99500);
+    // At the cap nothing counts and the bar is full; once done the frame shows the record.
+    auto capped = ExpCountUp::start(10, 5, 10, 500);
+    EXPECT_EQ(capped.get_EXP, 0);
+    EXPECT_TRUE(capped.at_cap());
+    EXPECT_FLOAT_EQ(capped.fill(), 1.0f);
+    capped.step(10, 7);
+    EXPECT_EQ(capped.Ini_Exp, 7);
+}
+
+}  // namespace

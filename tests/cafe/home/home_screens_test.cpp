@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include "app/catalogue_fill.h"
+#include "cafe/home/home_save.h"
+#include "cafe/home/side_menu.h"
+#include "catalog/items/dish_catalog.h"
+#include "catalog/spells/spell_records.h"
+#include "engine/scene/time.h"
+#include "engine/scene/world.h"
+#include "record/game_clock.h"
+#include "record/store.h"
+
+namespace {
+using SAVE_DAT_scr::GIFT_T_0_2_50;
+
+const base::DateTime NOW = *base::DateTime::from_civil(2026, 12, 29, 10, 0, 0);
+
+struct HomeScreens : ::testing::Test {
+    cafe::home::Side_menu* m = nullptr;
+    int saves = 0;
+    void SetUp() override {
+        engine::World::get().reset();
+        app::fill_catalogues();
+        SAVE_DAT_scr::Create_Records();
+        GAME_DATA::SERVER_TIME(NOW);
+        SAVE_DAT_scr::Ini_Mission_dat();
+        GameManager_CAFE::Cafe_state(GameManager_CAFE::CAFE_STATE::MAIN);
+        cafe::home::save_record = [this] {
+            ++saves;
+            return true;
+        };
+        engine::World::get().register_scene("A", [this](engine::Scene& s) { m = &cafe::home::build_home_menus(s); });
+        engine::World::get().load_scene("A");
+        frame();
+    }
+    static void frame() { engine::World::get().frame(1.0 / 60); }
+    static SAVE_DAT_scr::PostPtr post(std::vector<SAVE_DAT_scr::GiftPtr> gifts) {
+        auto p = std::make_shared<SAVE_DAT_scr::POST_BOX_T_0_2_50>();
+        p->name = "テスト";
+        p->limit_time = SAVE_DAT_scr::make_time(NOW.add_days(7));
+        p->gift_list = std::move(gifts);
+        SAVE_DAT_scr::out_POST_BOX_DAT().push_back(p);
+        return p;
+    }
+};
+}  // namespace
+
+TEST_F(HomeScreens, TakeAllThatRemovesOnlyGiftlessPostsStillRebuildsTheRows) {
+    const auto dish = DISH_DATA::DISH_KND_ALL().at(1);
+    post({});
+    const auto kept = post({std::make_shared<GIFT_T_0_2_50>(dish, 91)});
+    m->Start_PostBox();
+    frame();
+    auto& box = *m->PostBox_obj;
+    ASSERT_EQ(box.Gift_frame_list.size(), 2u);
+    box.Click_AllGet_Button();
+    EXPECT_FALSE(box.ALL_Get_Window->active_self());  // nothing to sum up
+    ASSERT_EQ(box.Gift_frame_list.size(), 1u);
+    // The one row left opens the post that is left, and its gift does not fit.
+    box.Open_Gift_Window(0);
+    EXPECT_EQ(box.Gift_win_name->text(), kept->name);
+    EXPECT_TRUE(box.Limit_flag);
+    box.Click_Gift_Get();
+    EXPECT_EQ(SAVE_DAT_scr::out_POST_BOX_DAT().size(), 1u);
+    EXPECT_EQ(SAVE_DAT_scr::get_DISH_HAVE_NUM(dish), 0);
+    EXPECT_EQ(saves, 1);  // the giftless post's removal
+}
+
+TEST_F(HomeScreens, BadgesFollowTheRecordOnlyWhenThePanelMoves) {
+    m->Set_L_menu();
+    EXPECT_FALSE(m->Excla_Post->active_self());
+    EXPECT_FALSE(m->Excla_Mission->active_self());
+    post({std::make_shared<GIFT_T_0_2_50>(ITEM_DATA::ITEM_KND::ZBC_B, 1)});
+    auto& layout =
+        *SAVE_DAT_scr::NORMAL_MISSION_SAVE().at(static_cast<std::size_t>(SAVE_DAT_scr::NORMAL_MISSION_KND::TRY_LAYOUT));
+    layout.cnt = 1;
+    layout.complete_flag = true;
+    frame();
+    EXPECT_FALSE(m->Excla_Post->active_self());  // unchanged while open
+    m->End_L_menu();
+    EXPECT_TRUE(m->Excla_Post->active_self());
+    EXPECT_TRUE(m->Excla_Mission->active_self());
+    layout.get_flag = true;
+    m->Set_L_menu();
+    EXPECT_FALSE(m->Excla_Mission->active_self());  // claimed
+}
+
+TEST_F(HomeScreens, AHomeMenuOpensOnlyFromTheRunningCafeAndClosingRestoresIt) {
+    m->Set_L_menu();
+    m->Start_MISSON();
+    EXPECT_EQ(GameManager_CAFE::Cafe_state(), GameManager_CAFE::CAFE_STATE::MISSION);
+    EXPECT_TRUE(m->Mission_obj->object().active_self());
+    EXPECT_FALSE(m->L_Menu_button->active_self());
+    EXPECT_FALSE(m->L_Out_Collider->active_self());
+    m->Start_PostBox();  // another menu is up: nothing happens
+    EXPECT_FALSE(m->PostBox_obj->object().active_self());
+    m->Mission_obj->Click_Cansel_button();
+    EXPECT_EQ(GameManager_CAFE::Cafe_state(), GameManager_CAFE::CAFE_STATE::MAIN);
+    EXPECT_FALSE(m->Mission_obj->object().active_self());
+    EXPECT_TRUE(m->L_Menu_button->active_self());
+}
+
+TEST_F(HomeScreens, TheLayoutWarningStopsTheCafeAndNoResumesIt) {
+    m->Push_Layout();
+    EXPECT_TRUE(m->Warning_window_layout->active_self());
+    EXPECT_EQ(engine::time::scale(), 0.0f);
+    EXPECT_EQ(m->Warnig_text->text().find("<color"), std::string::npos);  // no busy kitchen
+    m->Layout_Warning_NG();
+    EXPECT_EQ(engine::time::scale(), 1.0f);
+    EXPECT_EQ(GameManager_CAFE::Cafe_state(), GameManager_CAFE::CAFE_STATE::MAIN);
+    EXPECT_NE(cafe::home::layout_warning_text(3).find("破棄される料理が<b>3</b>つあります"), std::string::npos);
+}
+
+TEST_F(HomeScreens, TheItemListShowsHoldingsByTabAndKeepsTheTabItClosedOn) {
+    SAVE_DAT_scr::GEM(500);  // gems never show, whatever the balance
+    SAVE_DAT_scr::Add_ITEM_NORMAL(ITEM_DATA::ITEM_KND::STAMINU_50, 1);
+    const auto spell = Spell_State::SPELL_KND_ALL().at(1);
+    SAVE_DAT_scr::add_ITEM_SPELL_CHIP(spell, 3, 1);  // only the fourth slot
+    EXPECT_EQ(Item_menu::shown_items(),
+              (std::vector<std::pair<ITEM_DATA::ITEM_KND, std::int32_t>>{{ITEM_DATA::ITEM_KND::STAMINU_50, 1}}));
+    EXPECT_EQ(Item_menu::shown_chips(), std::vector<Spell_State::SPELL_KND>{spell});
+
+    m->Start_Item();
+    auto& list = *m->Item_obj;
+    EXPECT_EQ(list.Item_obj_list.size(), 1u);
+    list.Click_TAB(1);
+    ASSERT_EQ(list.Item_obj_list.size(), 1u);
+    const auto* shown = list.Item_obj_list.front().get();
+    list.Click_TAB(1);  // the tab shown: no rebuild
+    EXPECT_EQ(list.Item_obj_list.front().get(), shown);
+    list.Click_Return();
+    EXPECT_EQ(GameManager_CAFE::Cafe_state(), GameManager_CAFE::CAFE_STATE::MAIN);
+    m->Start_Item();
+    EXPECT_EQ(list.Tab_knd, Item_menu::ITEM_TAB_KND::SPELL_CHIP);
+}
+
+TEST_F(HomeScreens, TheLayoutButtonHandsOverToTheCafesOwnWayIn) {
+    int pushed = 0;
+    cafe::home::Push_Layout_hook = [&pushed] {
+        ++pushed;
+        GameManager_CAFE::Cafe_state(GameManager_CAFE::CAFE_STATE::LAYOUT);
+    };
+    m->Set_L_menu();
+    m->Push_Layout();
+    frame();
+    EXPECT_EQ(pushed, 1);
+    EXPECT_FALSE(m->Warning_window_layout->active_self());
+    EXPECT_FALSE(m->L_menu_app_flag);
+    EXPECT_FALSE(m->L_Menu_button->active_self());
+    GameManager_CAFE::Cafe_state(GameManager_CAFE::CAFE_STATE::MAIN);
+    frame();
+    EXPECT_TRUE(m->L_Menu_button->active_self());
+    cafe::home::Push_Layout_hook = nullptr;
+}

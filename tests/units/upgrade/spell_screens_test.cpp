@@ -1,0 +1,326 @@
+// The spell and look screens driven through their handlers over a record on disk, with an asset store that has no
+// models: every performance then runs with its model absent and must still end and bring the bar back.
+#include <gtest/gtest.h>
+
+#include "catalog/spells/ability_records.h"
+#include "catalog/spells/effect_catalog.h"
+#include "catalog/spells/spell_records.h"
+#include "engine/assets/store.h"
+#include "engine/scene/world.h"
+#include "record/record_fixture.h"
+#include "shell/load_asset.h"
+#include "units/unit_list.h"
+#include "units/upgrade/assembly_main.h"
+#include "units/upgrade/skin_change.h"
+#include "units/upgrade/spell_chip_list.h"
+#include "units/upgrade/spell_extract.h"
+#include "units/upgrade/spell_install.h"
+#include "units/upgrade/spell_upgrade.h"
+
+using namespace SAVE_DAT_scr;
+using K = CHAR_DATA_battle::UNIT_KND;
+using I = ITEM_DATA::ITEM_KND;
+using S = Spell_State::SPELL_KND;
+using R = GAME_define::RANK_KND;
+
+namespace {
+
+struct SpellScreens : RecordTest {
+    std::unique_ptr<engine::assets::Store> store;
+    Unit_Spell_Out* extract = nullptr;
+    Unit_Spell_Install_scr* install = nullptr;
+    Unit_Spell_Upgrade_scr* upgrade_screen = nullptr;
+    Unit_App_scr* app = nullptr;
+    Assembly_Top_Menu* bar = nullptr;
+
+    void SetUp() override {
+        RecordTest::SetUp();
+        engine::World::get().reset();
+        static bool filled = false;
+        if (!filled) {
+            Spell_State::fill_spell_catalog();
+            Ability_State::Set_Abilty_dat();
+            Effect_dat::fill_effect_catalog();
+            filled = true;
+        }
+        INI_Calc();
+        engine::assets::Source source;
+        source.catalogue = [](std::function<void(engine::assets::Fetched)> done) {
+            done({.ok = true, .bytes = engine::assets::Catalogue().to_json(), .error = {}});
+        };
+        source.fetch = [](const std::string&, std::function<void(engine::assets::Fetched)> done) {
+            done({.ok = false, .bytes = {}, .error = "no such file"});
+        };
+        store = std::make_unique<engine::assets::Store>(engine::assets::StoreOptions{
+            .cache_dir = {},
+            .source = source,
+            .textures = nullptr,
+            .address_root = std::string(GAME_define::ADDRESS_ASSET_PATH),
+            .worker_thread = false,
+        });
+        Load_Asset::set_store(store.get());
+        engine::World::get().register_scene("A", [this](engine::Scene& s) {
+            auto& root = s.add("Canvas");
+            root.size = {1600.0f, 900.0f};
+            auto& bar_host = root.add_child("Assembly_Top_Menu");
+            bar = &bar_host.add<Assembly_Top_Menu>();
+            upgrade::spell_extract_screen(extract).mount(root);
+            upgrade::spell_install_screen(install).mount(root);
+            auto& picker = upgrade::spell_chip_list().mount(root);
+            install->SPELL_CHIP_LIST = engine::Ref<SpellChip_List>(picker.get<SpellChip_List>());
+            upgrade::spell_upgrade_screen(upgrade_screen).mount(root);
+            upgrade::spell_upgrade_confirmation(upgrade_screen);
+            upgrade::skin_change_screen(app).mount(root);
+            for (Assembly_base* b : std::initializer_list<Assembly_base*>{extract, install, upgrade_screen, app})
+                b->Top_Menu_obj = engine::Ref<engine::Object>(&bar_host);
+            units::unit_list().mount(root);
+            for (Assembly_base* b : std::initializer_list<Assembly_base*>{extract, install, upgrade_screen, app})
+                b->object().set_active(false);
+        });
+        engine::World::get().load_scene("A");
+        frame();
+    }
+    void TearDown() override {
+        engine::World::get().reset();
+        Load_Asset::set_store(nullptr);
+        RecordTest::TearDown();
+    }
+    static void frame(double s = 1.0 / 60) { engine::World::get().frame(s); }
+    static void run(double seconds) {
+        for (double t = 0; t < seconds; t += 1.0 / 30) frame(1.0 / 30);
+    }
+    // One screen at a time, as the hub shows them.
+    static void show(Assembly_base* screen) { screen->object().set_active(true); }
+    static UnitPtr starter() { return UNIT_DAT(K::RURIRUZA_ZE); }
+    static int chips(S spell, int slot) {
+        auto c = get_ITEM_SPELL_CHIP(spell);
+        return c ? c->frame_num.at(static_cast<std::size_t>(slot)) : 0;
+    }
+    // What the file holds: a second process reads it back.
+    static void reload() {
+        SAVE_DAT = nullptr;
+        EVENT_SAVE_DAT = nullptr;
+        LAYOUT_DAT = nullptr;
+        Create_Records();
+        INI_Calc();
+    }
+};
+
+TEST_F(SpellScreens, ExtractionMixesHeldDiscsPaysOnceAndTheDisplayRunsWithoutAModel) {
+    starter()->DISC_NUM(150);
+    add_ITEM_DISC(R::S, 80);
+    show(extract);
+    extract->SetUp();
+    EXPECT_EQ(extract->Run_text->text(), "ユニットが選択されていません");
+    *extract->sel_unit_list = {K::RURIRUZA_ZE};
+    extract->End_UNITLIST_Calc();
+    EXPECT_EQ(extract->Run_text->text(), "スペルが選択されていません");
+    extract->Click_Sel_Spell(2);  // the third free spell, rank 2: 200 discs
+    EXPECT_EQ(extract->Need_Num_text->text(), "必要DISC数\n0/200");
+    EXPECT_EQ(extract->Run_text->text(), "素材が足りていません");
+
+    // A long hold on the unit stock stops at what it holds, the rank stock at what is still missing.
+    extract->Push_Unit_Disc(true);
+    run(4.0);
+    extract->Up_Disc_Button();
+    EXPECT_EQ(extract->use_UNIT_DISC, 150);
+    extract->Push_Rank_Disc(true);
+    run(4.0);
+    extract->Up_Disc_Button();
+    EXPECT_EQ(extract->use_RANK_DISC, 50);
+    EXPECT_EQ(extract->Need_Num_text->text(), "必要DISC数\n200/200");
+    EXPECT_EQ(extract->Run_text->text(), "抽出開始！");
+
+    extract->Click_Run_button();
+    extract->Click_Run_button();  // a double tap
+    frame();
+    extract->Click_Run_button();  // a tap during the performance
+    EXPECT_EQ(chips(S::CHARGE_BEAM, 2), 1);
+    EXPECT_EQ(starter()->DISC_NUM(), 0);
+    EXPECT_EQ(get_ITEM_DISC(R::S), 30);
+    EXPECT_FALSE(bar->Top_menu_flag);
+    run(6.0);
+    EXPECT_FALSE(extract->paform_flag);
+    EXPECT_TRUE(bar->Top_menu_flag);
+    EXPECT_TRUE(extract->Spell_Out_Main_screen->active_self());
+    EXPECT_EQ(extract->sel_spell, 2);  // the choice survives; the amounts do not
+    EXPECT_EQ(extract->use_UNIT_DISC + extract->use_RANK_DISC, 0);
+    reload();
+    EXPECT_EQ(chips(S::CHARGE_BEAM, 2), 1);
+    EXPECT_EQ(starter()->DISC_NUM(), 0);
+}
+
+TEST_F(SpellScreens, ExtractionIsRefusedWhileTheChipStockIsFull) {
+    starter()->DISC_NUM(500);
+    add_ITEM_SPELL_CHIP(S::CHARGE_BEAM, 2, 99);
+    show(extract);
+    extract->SetUp();
+    *extract->sel_unit_list = {K::RURIRUZA_ZE};
+    extract->End_UNITLIST_Calc();
+    extract->Click_Sel_Spell(2);
+    extract->Push_Unit_Disc(true);
+    run(5.0);
+    extract->Up_Disc_Button();
+    EXPECT_EQ(extract->Run_text->text(), "所持数限界");
+    EXPECT_FALSE(extract->run_flag);
+    extract->Click_Run_button();
+    EXPECT_FALSE(extract->paform_flag);
+    EXPECT_EQ(starter()->DISC_NUM(), 500);
+    // Another slot's stock is not full.
+    extract->Click_Sel_Spell(0);
+    EXPECT_EQ(extract->Run_text->text(), "素材が足りていません");
+}
+
+TEST_F(SpellScreens, InstallTakesTheChipAndTheMoneyOnceAndTheSealGuardsTheOk) {
+    add_ITEM_SPELL_CHIP(S::CHARGE_BEAM, 2, 1);
+    BATTLE_MONEY(17999);
+    show(install);
+    install->Setup();
+    frame();
+    EXPECT_TRUE(install->Seal_img->active_self());
+    EXPECT_EQ(install->Seal_text->text(), "ユニットが選択されていません");
+    EXPECT_EQ(install->Money_text->text(), "17,999\n↓\n---,---,---");
+    ASSERT_EQ(install->SPELL_CHIP_LIST->SpellChip_list.size(), 1u);
+    // The chip first: the after column shows only the chosen slot; the seal still names the unit.
+    install->SPELL_CHIP_LIST->SpellChip_list.front()->Click();
+    install->SPELL_CHIP_LIST->Click_Sel_frame_button(0);  // no chip in slot number 0: nothing
+    EXPECT_EQ(SpellChip_List::Sel_Spell_num, -1);
+    install->SPELL_CHIP_LIST->Click_Sel_frame_button(2);
+    frame();
+    EXPECT_EQ(install->Spell_After_text.at(2)->text(), "チャージビーム");
+    EXPECT_EQ(install->Seal_text->text(), "ユニットが選択されていません");
+    *install->Sel_unit_list = {K::RURIRUZA_ZE};
+    UNITLIST_base::Refresh_flag_OutPut(true);
+    frame();
+    EXPECT_EQ(install->Seal_text->text(), "戦闘用のお金が足りません");
+    EXPECT_EQ(install->Money_text->text(), "17,999\n↓-18,000\n-1");
+    install->Click_Decision_button();
+    install->Click_Warning_OK_button();
+    EXPECT_EQ(chips(S::CHARGE_BEAM, 2), 1);
+
+    BATTLE_MONEY(18000);
+    install->RefreshFlag_Spell_frame = true;
+    frame();
+    EXPECT_FALSE(install->Seal_img->active_self());
+    const auto exp_before = starter()->Spell_dat.at(103)->EXP;
+    install->Click_Decision_button();
+    install->Click_Warning_OK_button();
+    install->Click_Warning_OK_button();
+    EXPECT_EQ(chips(S::CHARGE_BEAM, 2), 0);
+    EXPECT_EQ(BATTLE_MONEY(), 0);
+    EXPECT_EQ(starter()->Spell_dat.at(103)->spell_knd, S::CHARGE_BEAM);
+    EXPECT_EQ(starter()->Spell_dat.at(103)->LV, 0);
+    EXPECT_EQ(starter()->Spell_dat.at(103)->EXP, exp_before);
+    EXPECT_FALSE(bar->Top_menu_flag);
+    run(5.5);
+    EXPECT_TRUE(bar->Top_menu_flag);
+    EXPECT_TRUE(install->Front_Screen->active_self());
+    EXPECT_EQ(install->SPELL_CHIP_LIST->SpellChip_list.size(), 0u);  // its last chip is gone from the picker
+    reload();
+    EXPECT_EQ(starter()->Spell_dat.at(103)->spell_knd, S::CHARGE_BEAM);
+    EXPECT_EQ(BATTLE_MONEY(), 0);
+}
+
+TEST_F(SpellScreens, SpellUpgradeCommitsOnceAndClosesItsConfirmation) {
+    Add_ITEM_NORMAL(I::SU_RANK_01_ALL, 3);
+    show(upgrade_screen);
+    upgrade_screen->SetUp();
+    *Unit_Spell_Upgrade_scr::sel_unit_list = {K::RURIRUZA_ZE};
+    upgrade_screen->End_UNITLIST_Calc();
+    // The normal attack, both bombs and the four free slots.
+    EXPECT_EQ(upgrade_screen->Spell_frame_list.size(), 7u);
+    upgrade_screen->Click_Spell_Frame(GAME_define::SPELL_FRAME::FREE_SPELL_01);
+    upgrade_screen->Click_Spell_Sel_Enter_Button();
+    ASSERT_EQ(Unit_Spell_Upgrade_scr::Use_Item_list.size(), 1u);
+    auto& cell = *Unit_Spell_Upgrade_scr::Use_Item_list.front();
+    for (int i = 0; i < 3; ++i) {
+        cell.Push_Up_button();
+        frame();
+        cell.Rerease_Up_button();
+        frame();
+    }
+    EXPECT_EQ(cell.Use_num, 3);
+    EXPECT_EQ(upgrade_screen->EXP_gauge_LV_text->text(), "必要強化ポイント<color=yellow>(D.0→8)</color>");
+    EXPECT_EQ(upgrade_screen->EXP_text->text(), "1/8");
+    upgrade_screen->Click_Run_Spell_Upgrade();
+    EXPECT_TRUE(upgrade_screen->Warning_Window->active_self());
+    EXPECT_EQ(upgrade_screen->Cost_List.size(), 1u);
+    upgrade_screen->Click_Run_Warning_OK_button();
+    EXPECT_FALSE(upgrade_screen->Warning_Window->active_self());
+    upgrade_screen->Click_Run_Warning_OK_button();
+    EXPECT_EQ(get_ITEM_NORMAL(I::SU_RANK_01_ALL), 0);
+    EXPECT_EQ(starter()->Spell_dat.at(101)->LV, 8);
+    EXPECT_EQ(starter()->Spell_dat.at(101)->EXP, 1);
+    EXPECT_EQ(upgrade_screen->Eff_dat_list.size(), 3u);
+    run(5.5);
+    EXPECT_FALSE(upgrade_screen->Paform_flag);
+    EXPECT_TRUE(bar->Top_menu_flag);
+    EXPECT_TRUE(upgrade_screen->Spell_Upgrade_Spell_Select_screen->active_self());
+    EXPECT_EQ(upgrade_screen->Spell_frame_list.at(GAME_define::SPELL_FRAME::FREE_SPELL_01)->Spell_LV_text->text(),
+              "D.8");
+    reload();
+    EXPECT_EQ(starter()->Spell_dat.at(101)->LV, 8);
+    EXPECT_EQ(get_ITEM_NORMAL(I::SU_RANK_01_ALL), 0);
+}
+
+TEST_F(SpellScreens, SpellUpgradeHoldStepsInBurstsAndStopsAtTheTopLevel) {
+    add_ITEM_SPELL_CHIP(S::SEIKEN_ZUKI, 0, 20);
+    Add_ITEM_NORMAL(I::SU_RANK_01_ALL, 40);
+    show(upgrade_screen);
+    upgrade_screen->SetUp();
+    *Unit_Spell_Upgrade_scr::sel_unit_list = {K::RURIRUZA_ZE};
+    upgrade_screen->End_UNITLIST_Calc();
+    upgrade_screen->Click_Spell_Frame(GAME_define::SPELL_FRAME::FREE_SPELL_01);
+    upgrade_screen->Click_Spell_Sel_Enter_Button();
+    ASSERT_EQ(Unit_Spell_Upgrade_scr::Use_Item_list.size(), 2u);
+    auto& item = *Unit_Spell_Upgrade_scr::Use_Item_list.at(0);
+    auto& chip = *Unit_Spell_Upgrade_scr::Use_Item_list.at(1);
+    // 1 on the press, nothing until 0.5 s, then 1, 3 and 10 a frame, never past what is held.
+    item.Push_Up_button();
+    frame(0.1);
+    EXPECT_EQ(item.Use_num, 1);
+    for (int i = 0; i < 5; ++i) frame(0.1);
+    EXPECT_EQ(item.Use_num, 2);
+    for (int i = 0; i < 5; ++i) frame(0.1);
+    EXPECT_GT(item.Use_num, 5);
+    run(3.0);
+    item.Rerease_Up_button();
+    EXPECT_EQ(item.Use_num, 40);
+    // Chips of 1,000 points carry the preview to the top; + lets go there and the rest of the chips stay.
+    chip.Push_Up_button();
+    run(2.0);
+    EXPECT_EQ(Unit_Spell_Upgrade_scr::buff_LV, GAME_define::SPELL_LV_CAP);
+    EXPECT_FALSE(chip.Up_Button_flag);
+    EXPECT_LT(chip.Use_num, 20);
+    frame();
+    EXPECT_EQ(upgrade_screen->EXP_text->text(), "DEEP MAX");
+}
+
+TEST_F(SpellScreens, AppearanceNeedsBothChoicesAndPaysTheDonorsDiscsOnce) {
+    Add_Unit(K::YOUSEI_SLASH, 2);  // the second one becomes 100 discs
+    ASSERT_EQ(UNIT_DAT(K::YOUSEI_SLASH)->DISC_NUM(), 100);
+    show(app);
+    app->Setup();
+    *app->sel_unit_list = {K::RURIRUZA_ZE};
+    UNITLIST_base::Refresh_flag_OutPut(true);
+    frame();
+    app->Click_Start_App_Anim_Button();
+    EXPECT_FALSE(app->App_Anim_flag);
+    *app->app_unit_list = {K::YOUSEI_SLASH};
+    UNITLIST_base::Refresh_flag_OutPut(true);
+    frame();
+    EXPECT_EQ(app->Cost_text->text(), "×100→0");
+    app->Click_Start_App_Anim_Button();
+    app->Click_Start_App_Anim_Button();
+    EXPECT_EQ(starter()->App_knd, K::YOUSEI_SLASH);
+    EXPECT_EQ(UNIT_DAT(K::YOUSEI_SLASH)->DISC_NUM(), 0);
+    EXPECT_EQ(app->sel_unit_list->front(), K::None);
+    run(5.5);
+    EXPECT_FALSE(app->App_Anim_flag);
+    EXPECT_TRUE(bar->Top_menu_flag);
+    EXPECT_TRUE(app->Select_screen->active_self());
+    reload();
+    EXPECT_EQ(starter()->App_knd, K::YOUSEI_SLASH);
+}
+
+}  // namespace

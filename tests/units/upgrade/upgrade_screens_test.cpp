@@ -1,0 +1,283 @@
+// The tier-up, fusion and staff screens driven through their handlers in a live scene: each commit pays once,
+// however often it is tapped, and every performance runs to its end without a model.
+#include <gtest/gtest.h>
+
+#include "catalog/spells/ability_records.h"
+#include "catalog/spells/spell_records.h"
+#include "engine/assets/store.h"
+#include "engine/scene/world.h"
+#include "engine/widgets/button.h"
+#include "record/record_fixture.h"
+#include "shell/load_asset.h"
+#include "units/unit_list.h"
+#include "units/upgrade/fusion_debug.h"
+#include "units/upgrade/fusion_screen.h"
+#include "units/upgrade/tier_up.h"
+#include "units/upgrade/warning_window.h"
+#include "units/upgrade/worker_list.h"
+#include "units/upgrade/worker_lvup.h"
+
+using namespace SAVE_DAT_scr;
+using K = CHAR_DATA_battle::UNIT_KND;
+using I = ITEM_DATA::ITEM_KND;
+using W = CHAR_DATA_cafe::WORKER_KND;
+using A = Ability_State::ABILITY_KND;
+
+namespace {
+
+class Screens : public RecordTest {
+protected:
+    Unit_Tier_UP* tier = nullptr;
+    Assem_Unit_Ability* fusion = nullptr;
+    Worker_Lvup* lvup = nullptr;
+    Worker_LvMAXup* cap = nullptr;
+    Worker_List* staff = nullptr;
+    std::unique_ptr<engine::assets::Store> store;
+    void TearDown() override {
+        Load_Asset::set_store(nullptr);
+        RecordTest::TearDown();
+    }
+
+    void SetUp() override {
+        RecordTest::SetUp();
+        engine::World::get().reset();
+        // An asset store that holds nothing: no model ever arrives, as after a failed load.
+        engine::assets::Source source;
+        source.catalogue = [](std::function<void(engine::assets::Fetched)> done) {
+            done({.ok = true, .bytes = engine::assets::Catalogue().to_json(), .error = {}});
+        };
+        source.fetch = [](const std::string&, std::function<void(engine::assets::Fetched)> done) {
+            done({.ok = false, .bytes = {}, .error = "no such file"});
+        };
+        store = std::make_unique<engine::assets::Store>(engine::assets::StoreOptions{
+            .cache_dir = {},
+            .source = source,
+            .textures = nullptr,
+            .address_root = std::string(GAME_define::ADDRESS_ASSET_PATH),
+            .worker_thread = false,
+        });
+        Load_Asset::set_store(store.get());
+        static bool filled = false;
+        if (!filled) {
+            Spell_State::fill_spell_catalog();
+            Ability_State::Set_Abilty_dat();
+            filled = true;
+        }
+        INI_Calc();
+        engine::World::get().register_scene("A", [this](engine::Scene& s) {
+            auto& root = s.add("Canvas");
+            root.size = {1600.0f, 900.0f};
+            upgrade::tier_up_screen(tier).mount(root);
+            upgrade::fusion_screen(fusion).hidden().mount(root);
+            upgrade::worker_lvup_screen(lvup).hidden().mount(root);
+            upgrade::worker_lvmax_screen(cap).hidden().mount(root);
+            units::unit_list().mount(root);
+            engine::Ref<Worker_List> l;
+            upgrade::worker_list().into(l).mount(root);
+            staff = l.get();
+        });
+        engine::World::get().load_scene("A");
+        frames(1);
+    }
+    static void frames(int n) {
+        for (int i = 0; i < n; ++i) engine::World::get().frame(1.0 / 60);
+    }
+    static void seconds(float s) { frames(static_cast<int>(s * 60.0f) + 1); }
+    static UnitPtr starter() { return UNIT_DAT(K::RURIRUZA_ZE); }
+};
+
+TEST_F(Screens, TierUpPaysOnceForADoubleTapAndComesBackAfterItsPerformance) {
+    starter()->DISC_NUM(70);
+    add_ITEM_DISC(GAME_define::RANK_KND::S, 60);
+    BATTLE_MONEY(6000);
+    tier->Ini_Tier();
+    tier->sel_unit_list->front() = K::RURIRUZA_ZE;
+    tier->End_UNITLIST_Calc();
+    EXPECT_EQ(tier->Seal_text->text(), "素材が足りていません");
+    // The rank stock first stops at what is owned, then the own stock at the rest of the need.
+    tier->Push_Rank_Disc(true);
+    seconds(3.0f);
+    tier->Up_Disc_Button();
+    tier->Push_Unit_Disc(true);
+    seconds(3.0f);
+    tier->Up_Disc_Button();
+    EXPECT_EQ(tier->use_RANK_DISC, 60);
+    EXPECT_EQ(tier->use_UNIT_DISC, 40);
+    EXPECT_EQ(tier->Now_Num_text->text(), "必要DISC数\n100/100");
+    EXPECT_FALSE(tier->Seal_img->active_self());
+
+    tier->Click_Run_button();
+    tier->Click_Run_button();
+    frames(1);
+    tier->Click_Run_button();
+    EXPECT_EQ(starter()->TIER(), 1);
+    EXPECT_EQ(starter()->DISC_NUM(), 30);
+    EXPECT_EQ(get_ITEM_DISC(GAME_define::RANK_KND::S), 0);
+    EXPECT_EQ(BATTLE_MONEY(), 1000);
+    EXPECT_TRUE(tier->paform_flag);
+    EXPECT_FALSE(tier->Tier_Main_screen->active_self());
+
+    // No model ever loads here: the performance still ends and gives the screen back.
+    seconds(5.2f);
+    EXPECT_FALSE(tier->paform_flag);
+    EXPECT_TRUE(tier->Tier_Main_screen->active_self());
+    EXPECT_EQ(tier->Now_Tier_text->text(), "DEEP：01");
+    EXPECT_EQ(tier->Seal_text->text(), "戦闘用のお金が足りません");
+    tier->Click_Run_button();
+    EXPECT_EQ(starter()->TIER(), 1);
+}
+
+TEST_F(Screens, StaffTeamKeepsItsLastMemberAndResetsOnlyTheChangedSlot) {
+    Add_Worker(W::TSUBAKURA_QZ, 1);
+    auto& team = WORKER_CHEAM_LIST();
+    ASSERT_GE(team.size(), 2u);
+    team[0]->grid_XY = {3, 4};
+    Worker_List::INI_Worker_Sel(Worker_List::LIST_KND::FORMATION, WORKER_CHEAM_MAX_NUM(CAFE_LV()), std::nullopt);
+    staff->Active_List();
+    frames(1);
+    EXPECT_EQ(staff->Sel_NUM_text->text(), "1/2");
+    // The only member cannot leave; a second one takes the first empty slot and is numbered by it.
+    EXPECT_EQ(Worker_List::Add_Out_Worker_Calc(W::RURIRUZA_ZE), 0);
+    EXPECT_EQ(Worker_List::Sel_Worker_knd[0], W::RURIRUZA_ZE);
+    for (auto& c : staff->worker_frame_list)
+        if (c->WORKER_KND == W::TSUBAKURA_QZ) Worker_List::Tap_Worker(*c);
+    frames(1);
+    EXPECT_EQ(staff->Sel_NUM_text->text(), "2/2");
+    for (auto& c : staff->worker_frame_list) {
+        if (c->WORKER_KND == W::TSUBAKURA_QZ) {
+            EXPECT_EQ(c->NUM_text->text(), "002");
+        }
+    }
+    // Full: a third cannot join.
+    Add_Worker(W::KUROHEBI_QZ, 1);
+    EXPECT_EQ(Worker_List::Add_Out_Worker_Calc(W::KUROHEBI_QZ), -1);
+    staff->Click_Cancel_Button();
+    EXPECT_EQ(team[1]->knd, W::TSUBAKURA_QZ);
+    EXPECT_EQ(team[0]->knd, W::RURIRUZA_ZE);
+    // Slot 0 kept its member, so it kept its place.
+    EXPECT_EQ(team[0]->grid_XY, (std::array<std::int32_t, 2>{3, 4}));
+    EXPECT_TRUE(Worker_List::Sel_END_Reflesh_flag);
+}
+
+TEST_F(Screens, OneSlotPickerReplacesAndClears) {
+    Add_Worker(W::TSUBAKURA_QZ, 1);
+    Worker_List::INI_Worker_Sel(Worker_List::LIST_KND::UPGRADE, 1, std::nullopt);
+    EXPECT_EQ(Worker_List::Add_Out_Worker_Calc(W::RURIRUZA_ZE), 0);
+    EXPECT_EQ(Worker_List::Add_Out_Worker_Calc(W::TSUBAKURA_QZ), 0);
+    EXPECT_EQ(Worker_List::Sel_Worker_knd[0], W::TSUBAKURA_QZ);
+    EXPECT_EQ(Worker_List::Add_Out_Worker_Calc(W::TSUBAKURA_QZ), -1);
+    EXPECT_EQ(Worker_List::Sel_Worker_knd[0], W::None);
+}
+
+TEST_F(Screens, StaffLevelUpPreviewsAndSpendsTheTicketsOnce) {
+    Add_ITEM_NORMAL(I::CAFE_EXP_01, 10);
+    lvup->object().set_active(true);
+    lvup->Ini();
+    Worker_List::Sel_Worker_knd = {W::RURIRUZA_ZE};
+    Worker_List::Sel_END_Reflesh_flag = true;
+    frames(1);
+    EXPECT_EQ(lvup->Worker_state_text->text(), "LV.01(09)\n移動速度:60\n調理速度:88\n洗浄速度:84");
+    // A held plus: one at once, the rest from half a second on, one per 0.02 s.
+    lvup->Down_Ticket_plus_button(1);
+    seconds(1.0f);
+    lvup->Up_Ticket_plus_button();
+    frames(1);
+    EXPECT_EQ(lvup->Ticket_num.at(1), 10);
+    EXPECT_EQ(lvup->Total_LV_text->text(), "LV.01→<color=#50fcffff>04</color>(09)");
+    EXPECT_EQ(lvup->Total_EXP_text->text(), "0/10,000");
+    lvup->Click_Decision();
+    lvup->Click_Decision();
+    EXPECT_EQ(WORKER_DAT(W::RURIRUZA_ZE)->LV, 4);
+    EXPECT_EQ(get_ITEM_NORMAL(I::CAFE_EXP_01), 0);
+}
+
+TEST_F(Screens, LevelCapRaiseCommitsOnceAndShowsAStandingPicture) {
+    Add_ITEM_NORMAL(I::WORKER_LVUP, 2);
+    cap->object().set_active(true);
+    cap->Ini();
+    Worker_List::Sel_Worker_knd = {W::RURIRUZA_ZE};
+    Worker_List::Sel_END_Reflesh_flag = true;
+    frames(1);
+    for (int i = 0; i < 3; ++i) cap->Click_LV_val_button(true);
+    frames(1);
+    EXPECT_EQ(cap->Item_LV_text->text(), "LV上限\n09→11");
+    cap->Click_Decision();
+    cap->Click_Decision();
+    frames(1);
+    EXPECT_EQ(WORKER_DAT(W::RURIRUZA_ZE)->LV_cap, 11);
+    EXPECT_EQ(get_ITEM_NORMAL(I::WORKER_LVUP), 0);
+    EXPECT_EQ(cap->Item_LV_text->text(), "LV上限\n11→11");
+    // The picture came from the cache or the placeholder, never from an address nobody loaded.
+    EXPECT_TRUE(cap->Worker_img->picture == Load_Asset::None_img || cap->Worker_img->picture != nullptr);
+}
+
+TEST_F(Screens, FusionPaysAtTheRunAndWritesThePickOnce) {
+    Add_ITEM_NORMAL(I::ZBC_B, 2);
+    Add_ITEM_NORMAL(I::ZBC_R, 1);
+    BATTLE_MONEY(3600);
+    fusion->object().set_active(true);
+    tier->object().set_active(false);
+    fusion->Setup();
+    fusion->sel_unit_list->front() = K::RURIRUZA_ZE;
+    UNITLIST_base::Refresh_flag_OutPut(true);
+    for (int i = 0; i < 3; ++i) fusion->Click_B_ZBC_Button(true);
+    fusion->Click_R_ZBC_Button(true);
+    frames(1);
+    EXPECT_EQ(fusion->Total_sel_text->text(), "03/09");
+    EXPECT_EQ(fusion->Money_text->text(), "3,600\n↓-3,600\n0");
+    fusion->Click_Decision_button();
+    fusion->Click_Decision_button();
+    EXPECT_EQ(get_ITEM_NORMAL(I::ZBC_B), 0);
+    EXPECT_EQ(get_ITEM_NORMAL(I::ZBC_R), 0);
+    EXPECT_EQ(BATTLE_MONEY(), 0);
+    EXPECT_EQ(fusion->Fusion_step, Assem_Unit_Ability::FUSION_STEP::FUSION);
+    fusion->Skip_Fusion_Perform();
+    frames(1);
+    ASSERT_EQ(fusion->Ability_obj_list.size(), 3u);
+    const A first = fusion->Ability_obj_list[0]->Ability_knd;
+    fusion->Ability_obj_list[0]->Click();
+    fusion->Click_Decision_button();
+    frames(1);
+    ASSERT_TRUE(fusion->Warning_window->object().active_self());
+    // "決定" twice: the second finds the choice already committed.
+    auto& buttons = fusion->Warning_window->Button_obj_list;
+    ASSERT_EQ(buttons.size(), 2u);
+    auto decide = buttons[1];
+    decide->get<engine::Button>()->click();
+    decide->get<engine::Button>()->click();
+    EXPECT_FALSE(fusion->Warning_window->object().active_self());
+    EXPECT_EQ(starter()->ability_knd.at(0), first);
+    for (std::size_t j = 1; j < 4; ++j) EXPECT_EQ(starter()->ability_knd.at(j), A::None);
+    // The commit performance runs to its end without a model and gives the front back.
+    seconds(7.0f);
+    EXPECT_EQ(fusion->Fusion_step, Assem_Unit_Ability::FUSION_STEP::FRONT);
+    EXPECT_TRUE(fusion->Front_screen->active_self());
+}
+
+TEST(WarningWindow, ButtonsStandInOneCentredRow) {
+    struct Case {
+        std::size_t n;
+        std::vector<float> xs;
+    };
+    for (const auto& c : std::vector<Case>{{1, {0.0f}}, {2, {-200.0f, 200.0f}}, {3, {-200.0f, 0.0f, 200.0f}}})
+        for (std::size_t i = 0; i < c.n; ++i) EXPECT_FLOAT_EQ(Warning_Window::button_x(i, c.n), c.xs[i]);
+}
+
+TEST_F(Screens, OddsSimulatorTalliesEveryDrawAndNoLegendFromBlack) {
+    Assembly_debug d;
+    d.Click_Debug_A_BLACK_Rate();
+    std::int32_t total = 0;
+    for (const auto& [k, v] : d.Ability_knd_dict) {
+        total += v;
+        EXPECT_NE(upgrade::rarity_of(k), Ability_State::ABILITY_RARITY::LEGEND);
+    }
+    EXPECT_EQ(total, 1000);
+    d.Click_Debug_A_RED_Rate();
+    total = 0;
+    for (const auto& [k, v] : d.Ability_knd_dict) total += v;
+    EXPECT_EQ(total, 2000);
+    const auto text = upgrade::odds_text(d.Ability_knd_dict);
+    EXPECT_NE(text.find("[Common:"), std::string::npos);
+}
+
+}  // namespace
