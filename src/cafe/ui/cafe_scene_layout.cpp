@@ -225,7 +225,6 @@ void build(engine::Scene& scene) {
     build_menus(host);
 
     auto& home = root.add<Home_menus>();
-    Notice_main::notice_screen().into(home.notices, "Notice_main").hidden().mount(root);
     Login_bonus::login_window().into(home.login, "Login_window").mount(root);
     engine::Ref<Login_bonus::Login_window> login = home.login;
     GameManager_CAFE::Set_Login_window_hook = [login] {
@@ -233,14 +232,10 @@ void build(engine::Scene& scene) {
     };
 
     build_cursor(root);
-    // The home menu on the left holds the only way into the layout editor, which brings its own warning, entry and
-    // exit; the side menu and the top bar stand aside while it is open.
+    // The home menu on the left holds the notices and the only way into the layout editor, which brings its own
+    // warning, entry and exit; the side menu and the top bar stand aside while it is open.
     cafe::home::Push_Layout_hook = [] { cafe_menus::Push_Layout(); };
-    auto& menu = shell::add_side_menu(scene, {{.text = "お知らせ",
-                                               .handler = "Click_Notice_Button",
-                                               .tap = [&home] { home.Open_Notice(); },
-                                               .mark = &home.Excla_Notice}});
-    home.side_menu = engine::Ref<Right_Menu>(&menu);
+    auto& menu = shell::add_side_menu(scene);
     cafe_menus::attach_side_menu(menu, root.find_descendant("Top_state_menu"));
     shell::add_scene_frame(scene);
 }
