@@ -8,6 +8,7 @@
 #include "cafe/ui/cafe_scene.h"
 #include "cafe/ui/editor/layout_panel.h"
 #include "cafe/ui/menus/cafe_menus.h"
+#include "cafe/ui/menus/kitchen_menu.h"
 #include "cafe/ui/world_view_parts.h"
 #include "cafe/ui/world_views.h"
 #include "engine/widgets/canvas.h"
@@ -234,6 +235,18 @@ void build(engine::Scene& scene) {
 
     const auto menus = cafe_menus::mount_cafe_menus(root);
     engine::Ref<Layout_entry> layout = menus.layout;
+    // The kitchen view moves from its stand-in strip into the bottom panel, which opens it on a cooking kitchen and
+    // closes it when the view asks (after a destroy or a collection).
+    if (menus.kitchen && panel.Kitchin_state_obj) {
+        menus.kitchen->object().set_parent(*panel.Kitchin_state_obj);
+        if (menus.kitchen_strip) menus.kitchen_strip->destroy();
+        Furniture_base::Set_Cooking_hook = [](Furniture_scr& kitchen) {
+            Under_state_menu_scr::Set_State_Menu(Under_state_menu_scr::STATE_MENU_STATE::KITCHIN_STATE, &kitchen);
+        };
+        Under_state_menu_scr::Kitchin_SetUp_hook = [](Furniture_scr& kitchen) { Kitchin_menu_scr::SetUp(kitchen); };
+        Under_state_menu_scr::End_Kitchin_menu_hook = [] { Kitchin_menu_scr::End_Kitchin_menu(); };
+        Kitchin_menu_scr::close_panel_hook = [] { Under_state_menu_scr::End_UnderBar_flag = true; };
+    }
     build_cursor(root);
     auto& menu = shell::add_side_menu(scene, {{.text = "お知らせ",
                                                .handler = "Click_Notice_Button",
