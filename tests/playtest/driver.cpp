@@ -318,7 +318,10 @@ std::optional<std::string> Driver::audit() {
         auto* text = t.text.get();
         const std::string shown = plain(text->text());
         const auto& rep = text->report();
-        if (!rep.fits || rep.overflow || rep.cut) problems.push_back("text does not fit its box: \"" + shown + "\"");
+        if (!rep.fits || rep.overflow || rep.cut)
+            problems.push_back(
+                fmt::format("text does not fit its box: \"{}\" ({:.0f}x{:.0f} in {:.0f}x{:.0f} at {:.0f}px)", shown,
+                            rep.extent.x, rep.extent.y, text->object().size.x, text->object().size.y, rep.used_size));
         if (!rep.missing_glyphs.empty()) problems.push_back("missing glyphs in \"" + shown + "\"");
         for (const char* raw : {"<color", "</color", "<size", "</size", "{0", "{1", "{2"})
             if (shown.find(raw) != std::string::npos) problems.push_back("raw tag or placeholder in \"" + shown + "\"");
