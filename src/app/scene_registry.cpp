@@ -1,10 +1,13 @@
 #include "app/scene_registry.h"
 
+#include <memory>
+
 #include "app/game_app.h"
 #include "base/log.h"
 #include "battle/core/unit.h"
 #include "battle/ui/battle_hooks.h"
 #include "battle/ui/battle_scene.h"
+#include "cafe/home/scene_home_menus.h"
 #include "cafe/home/side_menu.h"
 #include "cafe/sim/cafe_data.h"
 #include "cafe/sim/manager.h"
@@ -57,8 +60,22 @@ void register_scenes(GameApp& app) {
     };
     world.register_scene(Scene_Load::short_name(Scene_Load::SCENE_KND::ASSEM), upgrade::build_assembly_scene,
                          Scene_Load::SCENE_KND_to_string(Scene_Load::SCENE_KND::ASSEM));
-    world.register_scene(Scene_Load::short_name(Scene_Load::SCENE_KND::STORY), story_select::build_story_scene,
-                         Scene_Load::SCENE_KND_to_string(Scene_Load::SCENE_KND::STORY));
+    world.register_scene(
+        Scene_Load::short_name(Scene_Load::SCENE_KND::STORY),
+        [](engine::Scene& scene) {
+            // Story select opens the missions and the post box of the home menus over itself; its buttons exist
+            // when these are set as it is built.
+            auto home = std::make_shared<engine::Ref<cafe::home::Scene_home_menus>>();
+            STORY_Canvas::Mission_SetUp = [home] {
+                if (*home) (*home)->Open_Mission();
+            };
+            STORY_Canvas::PostBox_SetUp = [home] {
+                if (*home) (*home)->Open_PostBox();
+            };
+            story_select::build_story_scene(scene);
+            *home = engine::Ref<cafe::home::Scene_home_menus>(&cafe::home::mount_scene_home_menus(scene));
+        },
+        Scene_Load::SCENE_KND_to_string(Scene_Load::SCENE_KND::STORY));
     // Registered before the shell's scenes, so that the shell puts no stand-in in its place.
     world.register_scene(
         Scene_Load::short_name(Scene_Load::SCENE_KND::ZURU),

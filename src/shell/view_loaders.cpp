@@ -46,7 +46,8 @@ void Loading_Sprite_T::Set_Dish(DISH_DATA::DISH_KND dish_knd, engine::Object* se
 }
 
 void Loading_Sprite_T::Loading_Calc() {
-    if (!Loading_flag || !all_succeeded(Handle_list)) return;
+    // An address that another loader is still fetching has no request here: wait for it in the cache as well.
+    if (!Loading_flag || !all_succeeded(Handle_list) || !Load_Asset::Check_Load_Finish_ADDRESS(address_list)) return;
     for (const auto& a : address_list) Load_Sprite.push_back(Load_Asset::Get_Asset_Sprite(a));
     if (Loading_obj) Loading_obj->destroy();
     Loading_obj.reset();
@@ -75,7 +76,7 @@ void Loading_Sound_T::Set_Sound(const std::vector<std::string>& list) {
 }
 
 void Loading_Sound_T::Loading_Calc() {
-    if (!Loading_flag || !all_succeeded(Handle_list)) return;
+    if (!Loading_flag || !all_succeeded(Handle_list) || !Load_Asset::Check_Load_Finish_ADDRESS(address_list)) return;
     for (const auto& a : address_list) {
         auto asset = Load_Asset::Get_Asset(a, Load_Asset::AssetType::Sound);
         Load_Sound.push_back(asset ? asset->sound : nullptr);

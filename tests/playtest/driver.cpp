@@ -76,6 +76,16 @@ std::string path_of(const engine::Object* o) {
     return p;
 }
 
+// The first active object of that name, depth first.
+const engine::Object* shown_named(const engine::Object& root, const std::string& name) {
+    for (const auto& c : root.children()) {
+        if (!c->active_self()) continue;
+        if (c->name == name) return c.get();
+        if (const auto* o = shown_named(*c, name)) return o;
+    }
+    return nullptr;
+}
+
 bool is_ancestor_or_self(const engine::Object* a, const engine::Object* of) {
     for (const engine::Object* o = of; o; o = o->parent())
         if (o == a) return true;
@@ -268,6 +278,8 @@ std::optional<std::string> Driver::resolve(const std::string& target_text, Targe
         auto& world = engine::World::get();
         for (auto* root : {&world.active_scene().root(), &world.persistent().root()}) {
             object = root->find(target_text);
+            // A name that several objects share means the one on the screen, if any.
+            if (!object) object = shown_named(*root, target_text);
             if (!object) object = root->find_descendant(target_text);
             if (object) break;
         }

@@ -66,7 +66,7 @@ private:
     std::string last_exception_;
     int depth_ = 0;
     ServerProcess* server_ = nullptr;
-    std::string seen_error_;  // the error window's text that the script has looked for
+    std::string seen_error_;    // the error window's text that the script has looked for
     double run_seconds_ = 0.0;  // the game's own clock: frames played, not the wall clock
 };
 

@@ -2,6 +2,7 @@
 // the same result.
 #include <CLI/CLI.hpp>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -13,6 +14,7 @@
 #include "base/log.h"
 #include "base/random.h"
 #include "driver.h"
+#include "record/game_clock.h"
 #include "server_process.h"
 
 int main(int argc, char** argv) {
@@ -73,6 +75,18 @@ int main(int argc, char** argv) {
             return 2;
         }
         text = *t;
+    }
+    if (!now.empty()) {
+        auto t = base::DateTime::parse_exact(now, "yyyy-MM-dd HH:mm:ss");
+        if (!t) {
+            std::fprintf(stderr, "virelle_playtest: --now wants 'YYYY-MM-DD HH:MM:SS'\n");
+            return 2;
+        }
+        // The device's clock starts at that time too, so that a new game's dates agree with the server's.
+        const double at = record::clock::run_seconds();
+        record::clock::set_local_now_source(
+            [start = *t, at] { return start.add_seconds(record::clock::run_seconds() - at); });
+        GAME_DATA::server_base_time = t->add_seconds(-std::floor(at));
     }
     int status = 0;
     try {

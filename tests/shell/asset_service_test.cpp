@@ -8,6 +8,7 @@
 #include "shell/error_window.h"
 #include "shell/load_asset.h"
 #include "shell/scene_load.h"
+#include "shell/view_loaders.h"
 
 namespace {
 
@@ -85,6 +86,25 @@ TEST_F(AssetServiceTest, AFailedLoadIsForgottenAndOnlyTheGivenListDecidesComplet
     std::vector<std::string> list{good, bad};
     Load_Asset::Remove_Already_Address(list);
     EXPECT_EQ(list, std::vector<std::string>{bad});
+}
+
+TEST_F(AssetServiceTest, ALoaderWaitsForAnAddressThatAnotherLoaderIsFetching) {
+    const std::string a = "Effect/Other.asset";
+    Loading_Sound_T first, second;
+    int first_done = 0, second_done = 0;
+    first.Finish_calc.push_back([&] { ++first_done; });
+    second.Finish_calc.push_back([&] { ++second_done; });
+    first.Set_Sound({a});
+    second.Set_Sound({a});
+    EXPECT_TRUE(second.Handle_list.empty());  // the first one fetches it
+    second.Loading_Calc();
+    EXPECT_EQ(second_done, 0);
+    settle();
+    first.Loading_Calc();
+    second.Loading_Calc();
+    EXPECT_EQ(first_done, 1);
+    EXPECT_EQ(second_done, 1);
+    EXPECT_FALSE(Error_Window::Error_flag);
 }
 
 TEST_F(AssetServiceTest, ReleaseKeepsBattleEffectsAndANeverAskedAddressRaisesTheWindow) {

@@ -54,6 +54,11 @@ int motion_of(Unit::UNIT_IMG img) {
     }
 }
 
+engine::PictureRef sprite_at(const std::string& address) {
+    auto it = Load_Asset::Address_Sprite.find(address);
+    return it != Load_Asset::Address_Sprite.end() && it->second ? it->second->picture : nullptr;
+}
+
 }  // namespace
 
 // --- Building ---
@@ -102,6 +107,9 @@ std::vector<std::string> battle_asset_list() {
     for (auto& a : Effect_dat::Get_Effect_Path_BATTLE(spells)) out.push_back(std::move(a));
     for (const char* t : PARTICLE_TEXTURES) out.push_back(base::cformat("Effect/Texture/{0}.png", t));
     for (const char* w : DAMAGE_WORDS) out.push_back(base::cformat("Img/Battle/Damage/damage_{0}.png", w));
+    for (auto k : base::enum_values<Spell_State::ELEMENT_KND>())
+        if (k != Spell_State::ELEMENT_KND::None)
+            out.push_back(base::cformat("Img/Etc/Element_icon/Element_icon_{0}.png", base::enum_name(k)));
     for (auto k : base::enum_values<Spell_State::BUFF_KND>())
         if (k != Spell_State::BUFF_KND::None)
             out.push_back(base::cformat("Img/Battle/Buff/Buff_{0}.jpg", base::enum_name(k)));
@@ -198,6 +206,14 @@ void BattleStage::build_field(engine::Scene& scene) {
         bar.sorting.sorting_layer = "UI_UNIT";
         bar.view = engine::world::View::Perspective;
         v.hp = engine::Ref<engine::WorldBar>(&bar);
+        auto& buff = hp.add_child("buff_icon");
+        buff.position = {-0.75f, 0.0f, 0.0f};
+        buff.scale = glm::vec3(0.24f);
+        auto& bs = buff.add<engine::SpriteRenderer>();
+        bs.sorting.sorting_layer = "UI_UNIT";
+        bs.view = engine::world::View::Perspective;
+        buff.set_active(false);
+        v.buff_icon = engine::Ref<engine::SpriteRenderer>(&bs);
 
         auto& caption = o.add_child("Action_text");
         caption.position = {0, 7.0f, 0};
@@ -328,6 +344,7 @@ void BattleStage::sync_units() {
                 m->color({1, 1, 1, u.tint_alpha});
             }
         }
+        sync_marks(v);
         if (v.hp) {
             // The result window covers the field; the bars and captions draw above the interface, so they go.
             v.hp->visible = u.survive_flag() && !result_shown;
@@ -358,6 +375,36 @@ void BattleStage::sync_units() {
             v.line->visible = pts.size() >= 2 && !result_shown;
             v.line->points = std::move(pts);
         }
+    }
+}
+
+// The unit's weaknesses over its bar (35 canvas units apart, centred) and the buff its portrait shows.
+void BattleStage::sync_marks(UnitView& v) {
+    Unit& u = *v.unit;
+    if (v.hp && v.weak_count != u.weaknesses.size()) {
+        for (auto& o : v.weak_icons)
+            if (o) o->destroy();
+        v.weak_icons.clear();
+        const auto n = static_cast<std::int32_t>(std::min<std::size_t>(u.weaknesses.size(), 4));
+        for (std::int32_t i = 0; i < n; ++i) {
+            auto& o = v.hp->object().add_child("Element_frame");
+            o.position = {static_cast<float>(-35 * n / 2 + 35 * i) / 100.0f + 0.175f, 0.3f, 0.0f};
+            o.scale = glm::vec3(0.26f);
+            auto& sp = o.add<engine::SpriteRenderer>(
+                sprite_at(base::cformat("Img/Etc/Element_icon/Element_icon_{0}.png",
+                                        base::enum_name(u.weaknesses.at(static_cast<std::size_t>(i))))));
+            sp.sorting.sorting_layer = "UI_UNIT";
+            sp.view = engine::world::View::Perspective;
+            v.weak_icons.emplace_back(&o);
+        }
+        v.weak_count = u.weaknesses.size();
+    }
+    if (v.buff_icon) {
+        engine::PictureRef pic;
+        for (const auto& p : portraits)
+            if (p.unit == &u && !p.buffs.empty()) pic = p.buff_picture;
+        v.buff_icon->picture = pic;
+        v.buff_icon->object().set_active(pic != nullptr && u.survive_flag() && !result_shown);
     }
 }
 

@@ -16,6 +16,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/text.h"
+#include "engine/world/sprite_renderer.h"
 #include "engine/world/world_marks.h"
 #include "shell/ad_listener.h"
 #include "shell/model_loader.h"
@@ -40,6 +41,10 @@ public:
         engine::Ref<engine::WorldText> caption;
         engine::Ref<engine::LineStrip> line;
         std::unique_ptr<Loading_Model_T> loader;
+        // Weakness icons over the HP bar and the buff in turn beside it.
+        std::vector<engine::Ref<engine::Object>> weak_icons;
+        std::size_t weak_count = static_cast<std::size_t>(-1);
+        engine::Ref<engine::SpriteRenderer> buff_icon;
     };
     // One card of the portrait bar.
     struct PortraitView {
@@ -89,6 +94,7 @@ public:
     float cam_pitch = 20, cam_pitch_target = 20, cam_pitch_seconds = 1;
 
     // Interface.
+    engine::Ref<engine::Object> Button_Canvas;
     engine::Ref<engine::Object> Action_panel;
     std::vector<ActionButton> action_buttons;
     engine::Ref<engine::Object> Decision_row;
@@ -114,6 +120,7 @@ public:
         Unit* unit = nullptr;
         ExpCountUp count;
         engine::Ref<engine::Text> Lv_text, Lv_Max_text, Death_img;
+        std::int32_t lvup_ticks = 0;
         engine::Ref<engine::Image> Fill_img;
     };
     engine::Ref<engine::Object> Result_window;
@@ -146,6 +153,7 @@ public:
     engine::Ref<engine::Image> Auto_Lap_Fill_img;
     bool Auto_Lap_Push_flag = false;
     float Auto_Lap_Push_cnt = 0.0f;
+    bool banner_shown = false;
 
     Unit* panel_unit = nullptr;
     bool panel_shown = false;
@@ -162,6 +170,7 @@ public:
     void build_interface(engine::Object& root);
 
     void fixed_update() override;
+    void on_destroy() override;
     void update() override;
 
     // Handlers (named for scripts).
@@ -238,6 +247,7 @@ public:
     glm::vec3 cell_point(glm::vec2 cell) const override;
     void show_action_panel(bool shown) override;
     void redraw_canvas() override { redraw_panel(); }
+    void show_canvas_buttons(bool shown) override;
     void portrait_damage(const Unit& unit, std::int32_t value, bool max_hp) override;
     void clear_portrait_damage() override;
     void buff_icons_changed(const Unit& unit) override;
@@ -245,6 +255,7 @@ public:
 private:
     void sync_cells();
     void sync_units();
+    void sync_marks(UnitView& v);
     void sync_camera();
     void sync_hud();
     void redraw_panel();

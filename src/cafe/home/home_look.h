@@ -1,4 +1,4 @@
-// Small pieces of look that the home menus share.
+// Bits of look that the home menus share.
 #pragma once
 #include <string>
 

@@ -185,22 +185,4 @@ void Tutorial_panels::update() {
 
 // Home menus.
 
-void Home_menus::Open_Notice() {
-    if (!notices) return;
-    if (GameManager_CAFE::Cafe_state() != GameManager_CAFE::CAFE_STATE::MAIN) return;
-    GameManager_CAFE::Cafe_state(GameManager_CAFE::CAFE_STATE::NOTICE);
-    if (side_menu && side_menu->R_menu_app_flag) side_menu->App_R_menu(false);
-    notices->object().set_active(true);
-    notices->End_Calc = [] { GameManager_CAFE::Cafe_state(GameManager_CAFE::CAFE_STATE::MAIN); };
-    notices->SetUp();
-    SE_control::Start_SE(SE_control::SE_KND::SELECT_01, -1.0f, 1.0f);
-}
-
-void Home_menus::update() {
-    if (Excla_Notice && SAVE_DAT_scr::SAVE_DAT) {
-        const bool on = SAVE_DAT_scr::get_New_Flag(SAVE_DAT_scr::NEW_FLAG::NOTICE);
-        if (Excla_Notice->active_self() != on) Excla_Notice->set_active(on);
-    }
-}
-
 }  // namespace cafe::ui_scene

@@ -12,7 +12,6 @@
 #include "engine/widgets/text_input.h"
 #include "shell/right_menu.h"
 #include "story/home/login_bonus.h"
-#include "story/home/notices.h"
 
 namespace cafe::ui_scene {
 
@@ -78,14 +77,10 @@ public:
 };
 
 // The home menus hung off the side menu.
+// The login bonus window of the first visit of a day.
 class Home_menus : public engine::Component {
 public:
-    engine::Ref<Notice_main::Notice_screen> notices;
     engine::Ref<Login_bonus::Login_window> login;
-    engine::Ref<engine::Object> Excla_Notice;
-    engine::Ref<Right_Menu> side_menu;
-    void Open_Notice();
-    void update() override;
 };
 
 // Builds the whole café scene; the café's save runs only once this scene's café is built.

@@ -5,6 +5,7 @@
 #include "cafe/staff/worker.h"
 #include "cafe/ui/bottom_panel.h"
 #include "cafe/ui/cafe_menus_host.h"
+#include "cafe/home/side_menu.h"
 #include "cafe/ui/cafe_scene.h"
 #include "cafe/ui/editor/layout_panel.h"
 #include "cafe/ui/menus/cafe_menus.h"
@@ -226,7 +227,6 @@ void build(engine::Scene& scene) {
     build_menus(host);
 
     auto& home = root.add<Home_menus>();
-    Notice_main::notice_screen().into(home.notices, "Notice_main").hidden().mount(root);
     Login_bonus::login_window().into(home.login, "Login_window").mount(root);
     engine::Ref<Login_bonus::Login_window> login = home.login;
     GameManager_CAFE::Set_Login_window_hook = [login] {
@@ -248,14 +248,12 @@ void build(engine::Scene& scene) {
         Kitchin_menu_scr::close_panel_hook = [] { Under_state_menu_scr::End_UnderBar_flag = true; };
     }
     build_cursor(root);
-    auto& menu = shell::add_side_menu(scene, {{.text = "お知らせ",
-                                               .handler = "Click_Notice_Button",
-                                               .tap = [&home] { home.Open_Notice(); },
-                                               .mark = &home.Excla_Notice},
-                                              {.text = "レイアウト", .handler = "Push_Layout", .tap = [layout] {
-                                                   if (layout) layout->Push_Layout();
-                                               }}});
-    home.side_menu = engine::Ref<Right_Menu>(&menu);
+    // The home menu on the left holds the notices and the only way into the layout editor, which brings its own
+    // warning, entry and exit.
+    cafe::home::Push_Layout_hook = [layout] {
+        if (layout) layout->Push_Layout();
+    };
+    auto& menu = shell::add_side_menu(scene);
     if (layout) {
         layout->R_Menu = engine::Ref<Right_Menu>(&menu);
         layout->Top_state_menu = engine::Ref<engine::Object>(root.find("Top_state_menu"));

@@ -74,6 +74,7 @@ void Assembly_Top_Menu::App_Return_Button(bool flag) {
 void Assembly_Top_Menu::Top_menu_app(bool flag) {
     Top_menu_flag = flag;
     Top_menu_cnt = 0.0f;
+    object().set_active(true);
 }
 
 void Assembly_Top_Menu::update() {
@@ -85,6 +86,8 @@ void Assembly_Top_Menu::update() {
         y = Top_menu_flag ? 525.0f - 150.0f * c / d : 375.0f + 150.0f * c / d;
     }
     object().position = {0.0f, y, 0.0f};
+    // Slid away: off the screen entirely until it is asked back.
+    if (!Top_menu_flag && Top_menu_cnt >= d) object().set_active(false);
 }
 
 // Help.
@@ -245,12 +248,17 @@ void Assembly_main::Click_Return_Button() {
         case ASSEMBLY_STEP::UNIT_APP:
         case ASSEMBLY_STEP::UNIT_STATUS_INSTALL:
         case ASSEMBLY_STEP::UNIT_TIER_UP: Go_Unit_Upgrade(); break;
-        // A screen not built yet is handled by the hub: back to its menu.
+        // The staff screens return by themselves; the bar never names the hub there.
         case ASSEMBLY_STEP::WORKER_LVMAX_UP:
-        case ASSEMBLY_STEP::WORKER_LVUP: Go_Worker_Upgrade(); break;
-        case ASSEMBLY_STEP::UNIT_SPELL_UPGRADE:
-        case ASSEMBLY_STEP::UNIT_ABILITY: Go_Unit_Upgrade(); break;
-        default: base::log::errorf("値が異常{}={}", "Assembly_step", static_cast<int>(Assembly_step())); break;
+        case ASSEMBLY_STEP::WORKER_LVUP: break;
+        default: {
+            const auto step = Assembly_step();
+            const std::string name = base::enum_contains<ASSEMBLY_STEP>(static_cast<std::int64_t>(step))
+                                         ? std::string(base::enum_name(step))
+                                         : std::to_string(static_cast<int>(step));
+            base::log::errorf("値が異常{}={}", "Assembly_step", name);
+            break;
+        }
     }
     SE_control::Start_SE(SE_control::SE_KND::CANCEL_01);
 }

@@ -63,23 +63,15 @@ ui::Element fusion_ability_cell() {
         bi.raycast_target = false;
         bi.color = theme::Color{1.0f, 1.0f, 1.0f, 0.6f};
         c.Back_img = engine::Ref<engine::Image>(&bi);
+        // Picked: the cell turns jade under its name.
+        ui::plate(400.0f, 80.0f, theme::jade, 14.0f).into(c.Sel_img, "Sel_img").hidden().mount(o);
         ui::label(theme::body, "", {.width = 370.0f, .height = 64.0f}).into(c.Name_text, "Name_text").mount(o);
-        auto& sel = o.add_child("Sel_img");
-        sel.size = {408.0f, 88.0f};
-        auto& ring = sel.add<engine::Image>();
-        ring.corner_radius = 16.0f;
-        ring.color = theme::Color{0.0f, 0.0f, 0.0f, 0.0f};
-        ring.outline = theme::amber;
-        ring.outline_width = 6.0f;
-        ring.raycast_target = false;
-        sel.set_active(false);
-        c.Sel_img = engine::Ref<engine::Object>(&sel);
         ui::group(400.0f, 80.0f, ui::plate(400.0f, 80.0f, theme::dim, 14.0f),
                   ui::label(theme::small, "選択できません", {.width = 380.0f, .height = 32.0f}).at(0.0f, -22.0f))
             .into(c.Seal_img, "Seal_img")
             .hidden()
             .mount(o);
-        ui::gauge(360.0f, 10.0f, theme::sky).into(c.Push_box_obj, "Push_box_obj").at(0.0f, -32.0f).mount(o);
+        ui::gauge(360.0f, 10.0f, theme::sky).into(c.Push_box_obj, "Push_box_obj").at(0.0f, -32.0f).hidden().mount(o);
         if (c.Push_box_obj) c.Push_box_obj->fill.amount = 0.0f;
         return o;
     });
@@ -118,17 +110,17 @@ ui::Element fusion_screen(Assem_Unit_Ability*& out) {
             auto& front = ui::group(1500.0f, 700.0f).into(s.Front_screen, "Front_screen").mount(host);
             std::vector<ui::Element> slots;
             for (std::size_t j = 0; j < 4; ++j)
-                slots.push_back(ui::label(theme::body, "なし", {.width = 500.0f, .height = 40.0f, .align = LEFT})
+                slots.push_back(ui::label(theme::body, "なし", {.width = 500.0f, .height = 36.0f, .align = LEFT})
                                     .into(s.Ability_text[j], base::cformat("Ability_text_{0}", j)));
             ui::panel({.width = 560.0f, .height = 700.0f, .padding = 24.0f},
                       ui::column({.gap = 8.0f},
                                  ui::label(theme::heading, "", {.width = 500.0f, .height = 48.0f})
                                      .into(s.Unit_name_text, "Unit_name_text"),
-                                 ui::plate(500.0f, 300.0f, theme::well).named("Unit_well"),
-                                 ui::label(theme::small, "固有特性", {.width = 500.0f, .height = 30.0f, .align = LEFT}),
+                                 ui::plate(500.0f, 230.0f, theme::well).named("Unit_well"),
+                                 ui::label(theme::small, "固有特性", {.width = 500.0f, .height = 34.0f, .align = LEFT}),
                                  ui::label(theme::value, "なし", {.width = 500.0f, .height = 40.0f, .align = LEFT})
                                      .into(s.Unique_ability_text, "Unique_ability_text"),
-                                 ui::label(theme::small, "特性", {.width = 500.0f, .height = 30.0f, .align = LEFT}),
+                                 ui::label(theme::small, "特性", {.width = 500.0f, .height = 34.0f, .align = LEFT}),
                                  ui::column_of({.gap = 0.0f}, std::move(slots)),
                                  ui::button("ユニット選択", theme::info, {.width = 360.0f})
                                      .on_tap("Click_Select_Unit_button", [&s] { s.Click_Select_Unit_button(); })))
@@ -178,9 +170,9 @@ ui::Element fusion_screen(Assem_Unit_Ability*& out) {
                                   .at(FUSION_UNIT_X, FUSION_UNIT_FRONT_Y)
                                   .mount(host);
             ui::group(10.0f, 10.0f)
-                .at(0.0f, -100.0f)
+                .at(0.0f, 0.0f)
                 .with([](engine::Object& o) {
-                    o.scale = {0.6f, 0.6f, 1.0f};
+                    o.scale = {0.4f, 0.4f, 1.0f};
                 })
                 .into(s.Unit_img, "Unit_img")
                 .mount(unit_base);
@@ -189,14 +181,14 @@ ui::Element fusion_screen(Assem_Unit_Ability*& out) {
 
             // The draw and the choice.
             auto& fusion = ui::group(1500.0f, 700.0f).into(s.Fusion_screen, "Fusion_screen").hidden().mount(host);
-            auto& perform = ui::panel({.width = 900.0f, .height = 700.0f, .padding = 24.0f}, ui::spacer(10.0f, 10.0f))
+            auto& perform = ui::group(900.0f, 700.0f, ui::plate(900.0f, 700.0f, theme::panel))
                                 .into(s.Perform_menu, "Perform_menu")
                                 .at(RIGHT_X, 0.0f)
                                 .mount(fusion);
             for (std::size_t i = 0; i < s.Ability_unit_img.size(); ++i) {
                 auto& slot = s.Ability_unit_img[i];
                 const float x = -280.0f + 280.0f * static_cast<float>(i % 3);
-                const float y = 200.0f - 190.0f * static_cast<float>(i / 3);
+                const float y = 170.0f - 190.0f * static_cast<float>(i / 3);
                 auto& o = ui::group(260.0f, 170.0f, ui::plate(260.0f, 170.0f, theme::well))
                               .named(base::cformat("Ability_unit_img_{0}", i))
                               .at(x, y)
@@ -209,9 +201,12 @@ ui::Element fusion_screen(Assem_Unit_Ability*& out) {
                     .at(0.0f, -40.0f)
                     .mount(o);
             }
+            ui::label(theme::heading, "ＺＢＣを合成しています", {.width = 840.0f, .height = 48.0f})
+                .at(0.0f, 310.0f)
+                .mount(perform);
             ui::button("スキップ", theme::quiet, {.width = 200.0f})
                 .on_tap("Skip_Fusion_Perform", [&s] { s.Skip_Fusion_Perform(); })
-                .at(340.0f, -300.0f)
+                .at(330.0f, -300.0f)
                 .mount(perform);
 
             std::vector<ui::Element> picks;
@@ -219,7 +214,7 @@ ui::Element fusion_screen(Assem_Unit_Ability*& out) {
                 picks.push_back(ui::group(380.0f, 52.0f, ui::plate(380.0f, 52.0f, theme::well, 12.0f),
                                           ui::label(theme::body, "なし", {.width = 360.0f, .height = 48.0f})
                                               .into(s.Pick_text[j], base::cformat("Pick_text_{0}", j))));
-            auto& sel = ui::panel({.width = 900.0f, .height = 700.0f, .padding = 24.0f}, ui::spacer(10.0f, 10.0f))
+            auto& sel = ui::group(900.0f, 700.0f, ui::plate(900.0f, 700.0f, theme::panel))
                             .into(s.Sel_menu, "Sel_menu")
                             .at(RIGHT_X, 0.0f)
                             .mount(fusion);
@@ -231,27 +226,27 @@ ui::Element fusion_screen(Assem_Unit_Ability*& out) {
                 .at(-210.0f, -20.0f)
                 .mount(sel);
             ui::column({.gap = 8.0f},
-                       ui::label(theme::small, "固有特性", {.width = 380.0f, .height = 30.0f, .align = LEFT}),
+                       ui::label(theme::small, "固有特性", {.width = 380.0f, .height = 34.0f, .align = LEFT}),
                        ui::label(theme::value, "", {.width = 380.0f, .height = 40.0f})
                            .into(s.Sel_unique_text, "Sel_unique_text"),
-                       ui::label(theme::small, "会得する特性", {.width = 380.0f, .height = 30.0f, .align = LEFT}),
+                       ui::label(theme::small, "会得する特性", {.width = 380.0f, .height = 34.0f, .align = LEFT}),
                        ui::column_of({.gap = 8.0f}, std::move(picks)),
                        ui::button("決定", theme::primary, {.width = 320.0f, .height = 80.0f, .role = &theme::heading})
                            .on_tap("Click_Decision_button", [&s] { s.Click_Decision_button(); }))
                 .at(220.0f, -20.0f)
                 .mount(sel);
-            ui::panel({.width = 440.0f, .height = 560.0f, .fill = theme::panel_light},
+            ui::panel({.width = 520.0f, .height = 290.0f, .fill = theme::panel_light, .padding = 16.0f},
                       ui::column({.gap = 16.0f},
-                                 ui::label(theme::heading, "", {.width = 392.0f, .height = 48.0f})
+                                 ui::label(theme::heading, "", {.width = 472.0f, .height = 48.0f})
                                      .into(s.Info_name_text, "Info_name_text"),
-                                 ui::label(theme::body, "", {.width = 392.0f, .height = 340.0f, .align = LEFT})
+                                 ui::label(theme::body, "", {.width = 472.0f, .height = 120.0f, .align = LEFT})
                                      .into(s.Info_text, "Info_text"),
                                  ui::button("閉じる", theme::quiet, {.width = 200.0f})
                                      .on_tap("Click_Ability_Cancel", [&s] { s.Click_Ability_Cancel(); })))
                 .into(s.Ability_info_frame, "Ability_info_frame")
-                .at(220.0f, -20.0f)
+                .at(-470.0f, 225.0f)
                 .hidden()
-                .mount(sel);
+                .mount(fusion);
 
             // The commit: four result frames fly in and onto the unit.
             auto& commit = ui::group(900.0f, 700.0f)
@@ -279,7 +274,7 @@ ui::Element fusion_screen(Assem_Unit_Ability*& out) {
             }
             ui::button("スキップ", theme::quiet, {.width = 200.0f})
                 .on_tap("Skip_Fusion_Ability", [&s] { s.Skip_Fusion_Ability(); })
-                .at(340.0f, -300.0f)
+                .at(330.0f, -300.0f)
                 .mount(commit);
             debug_only(
                 ui::label(theme::small, "", {.width = 400.0f, .height = 40.0f}).into(s.Perform_text, "Perform_text"))
@@ -291,7 +286,7 @@ ui::Element fusion_screen(Assem_Unit_Ability*& out) {
             const std::array<const char*, 4> rarity_names{"コモン", "レア", "スーパー", "レジェンド"};
             for (std::size_t i = 0; i < 4; ++i)
                 rates.push_back(ui::column({.gap = 0.0f},
-                                           ui::label(theme::small, rarity_names[i], {.width = 200.0f, .height = 30.0f}),
+                                           ui::label(theme::small, rarity_names[i], {.width = 200.0f, .height = 34.0f}),
                                            ui::label(theme::value, "", {.width = 200.0f, .height = 40.0f})
                                                .into(s.Rate_text[i], base::cformat("Rate_text_{0}", i))));
             auto& odds =
@@ -303,7 +298,7 @@ ui::Element fusion_screen(Assem_Unit_Ability*& out) {
                                      ui::button("閉じる", theme::quiet, {.width = 200.0f})
                                          .on_tap("Close_ZBC_list_Window", [&s] { s.Close_ZBC_list_Window(); })))
                     .into(s.ZBC_list_window, "ZBC_list_window")
-                    .mount(host);
+                    .mount(parent);
             ui::panel({.width = 700.0f, .height = 420.0f, .fill = theme::panel_light},
                       ui::column({.gap = 16.0f},
                                  ui::label(theme::heading, "", {.width = 640.0f, .height = 48.0f})
@@ -315,13 +310,11 @@ ui::Element fusion_screen(Assem_Unit_Ability*& out) {
                 .into(s.ZBC_info_window, "ZBC_info_window")
                 .hidden()
                 .mount(odds);
-            odds.position = {40.0f, 70.0f, 0.0f};
             odds.set_active(false);
 
-            auto& warn = warning_window("選んだ特性をユニットに会得させますか？\n選ばなかった特性は失われます。")
-                             .into(s.Warning_window)
-                             .mount(host);
-            warn.position = {40.0f, 70.0f, 0.0f};
+            warning_window("選んだ特性をユニットに会得させますか？\n選ばなかった特性は失われます。")
+                .into(s.Warning_window)
+                .mount(parent);
             return host;
         });
 }

@@ -77,12 +77,16 @@ void Assem_Ability_button::Click() {
 void Assem_Ability_button::Push_Down() {
     button_down_flag = true;
     button_down_cnt = 0.0f;
+    if (Push_box_obj) Push_box_obj->object().parent()->set_active(true);
 }
 
 void Assem_Ability_button::Push_Up() {
     button_down_flag = false;
     button_down_cnt = 0.0f;
-    if (Push_box_obj) Push_box_obj->fill.amount = 0.0f;
+    if (Push_box_obj) {
+        Push_box_obj->fill.amount = 0.0f;
+        Push_box_obj->object().parent()->set_active(false);
+    }
 }
 
 void Assem_Ability_button::update() {
@@ -364,6 +368,8 @@ void Assem_Unit_Ability::Decide_Ability() {
         return;
     }
     Fusion_step = FUSION_STEP::ABILITY_PEFORM;
+    Ability_info_flag = false;
+    Setup_Ability_info();
     upgrade::show(Sel_menu, false);
     upgrade::show(Ability_perform_screen, true);
     perform_cnt = 0.0f;

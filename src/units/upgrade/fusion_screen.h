@@ -187,7 +187,7 @@ private:
 namespace upgrade {
 // Where the unit display stands on the front screen; the draw lowers it by 150 until the commit has played.
 inline constexpr float FUSION_UNIT_X = -470.0f;
-inline constexpr float FUSION_UNIT_FRONT_Y = -40.0f;
+inline constexpr float FUSION_UNIT_FRONT_Y = 48.0f;
 ui::Element fusion_screen(Assem_Unit_Ability*& out);
 // A listed ability, 400 × 80; and a cell of the odds window, 280 × 64.
 ui::Element fusion_ability_cell();

@@ -92,7 +92,7 @@ engine::Object& add_burst(engine::Object& parent, const std::string& name, float
     img.raycast_target = false;
     img.visible = false;
     auto& b = o.add<Burst>();
-    b.colour = theme::Color{colour.r, colour.g, colour.b, 0.45f};
+    b.colour = theme::Color{colour.r, colour.g, colour.b, 0.35f};
     field = engine::Ref<Burst>(&b);
     return o;
 }

@@ -32,7 +32,7 @@ void place_worker_picture(engine::Image& img, CHAR_DATA_cafe::WORKER_KND knd, fl
 class Burst : public engine::Component {
 public:
     float length = 0.6f;
-    float grow = 3.0f;  // scale reached at the end
+    float grow = 1.8f;  // scale reached at the end
     theme::Color colour = theme::amber;
     void play(float speed = 1.0f);
     void stop() { running_ = false; }

@@ -32,7 +32,7 @@ ui::Element worker_cell() {
         clip.add<engine::Mask>();
         auto& holder = clip.add_child("Picture_holder");
         holder.size = {10.0f, 10.0f};
-        holder.position = {0.0f, -150.0f, 0.0f};
+        holder.position = {0.0f, 60.0f, 0.0f};
         holder.scale = {PICTURE_HOLDER_SCALE, PICTURE_HOLDER_SCALE, 1.0f};
         auto& pic = holder.add_child("Worker_img");
         auto& img = pic.add<engine::Image>();
@@ -40,6 +40,12 @@ ui::Element worker_cell() {
         f.Worker_img = engine::Ref<engine::Image>(&img);
 
         ui::plate(S - 12.0f, 64.0f, theme::panel, 12.0f).named("Name_plate").at(0.0f, -S * 0.5f + 38.0f).mount(o);
+        // The selection mark: the name plate turns jade.
+        ui::plate(S - 12.0f, 64.0f, theme::jade, 12.0f)
+            .into(f.Sel_img, "Sel_img")
+            .at(0.0f, -S * 0.5f + 38.0f)
+            .hidden()
+            .mount(o);
         ui::label(theme::body, "", {.width = S - 24.0f, .height = 56.0f})
             .into(f.NAME_text, "NAME_text")
             .at(0.0f, -S * 0.5f + 38.0f)
@@ -61,17 +67,6 @@ ui::Element worker_cell() {
             .at(S * 0.5f - 54.0f, S * 0.5f - 86.0f)
             .hidden()
             .mount(o);
-        // The selection mark: a bright frame around the cell.
-        auto& sel = o.add_child("Sel_img");
-        sel.size = {S + 8.0f, S + 8.0f};
-        auto& ring = sel.add<engine::Image>();
-        ring.corner_radius = 24.0f;
-        ring.color = theme::Color{0.0f, 0.0f, 0.0f, 0.0f};
-        ring.outline = theme::jade;
-        ring.outline_width = 8.0f;
-        ring.raycast_target = false;
-        sel.set_active(false);
-        f.Sel_img = engine::Ref<engine::Object>(&sel);
 
         ui::group(S, S, ui::plate(S, S, theme::dim, 20.0f),
                   ui::label({34, theme::text}, "選択不可", {.width = S - 24.0f, .height = 56.0f}))
@@ -114,7 +109,7 @@ ui::Element worker_list() {
                     200.0f, 64.0f, ui::plate(200.0f, 64.0f, theme::well, 14.0f),
                     ui::label(theme::value, "0/0", {.width = 180.0f, .height = 56.0f}).into(l.Sel_NUM_text, "NUM_text"))
                     .into(l.Sel_NUM_Frame, "Sel_NUM_Frame"))
-            .anchor({0.5f, 1.0f}, {-250.0f, -56.0f})
+            .at(-170.0f, 370.0f)
             .mount(win);
 
         const float grid_w = 1000.0f;
@@ -126,12 +121,12 @@ ui::Element worker_list() {
         // The detail panel of the last tapped member.
         auto& info = ui::plate(480.0f, 720.0f, theme::well).named("Info_panel").at(510.0f, -52.0f).mount(win);
         auto& clip = info.add_child("Picture_mask");
-        clip.size = {440.0f, 300.0f};
-        clip.position = {0.0f, 190.0f, 0.0f};
+        clip.size = {440.0f, 270.0f};
+        clip.position = {0.0f, 210.0f, 0.0f};
         clip.add<engine::Mask>();
         auto& holder = clip.add_child("Picture_holder");
         holder.size = {10.0f, 10.0f};
-        holder.position = {0.0f, -170.0f, 0.0f};
+        holder.position = {0.0f, -20.0f, 0.0f};
         holder.scale = {PICTURE_HOLDER_SCALE, PICTURE_HOLDER_SCALE, 1.0f};
         auto& pic = holder.add_child("info_Worker_img");
         auto& img = pic.add<engine::Image>();
@@ -140,13 +135,13 @@ ui::Element worker_list() {
         ui::column(
             {.gap = 8.0f},
             ui::label(theme::heading, "", {.width = 440.0f, .height = 48.0f}).into(l.info_Name_text, "info_Name_text"),
-            ui::label(theme::small, "", {.width = 440.0f, .height = 84.0f, .align = left})
-                .into(l.info_Status_text_01, "info_Status_text_01"),
-            ui::label(theme::small, "", {.width = 440.0f, .height = 84.0f, .align = left})
-                .into(l.info_Status_text_02, "info_Status_text_02"),
             ui::label(theme::small, "", {.width = 440.0f, .height = 100.0f, .align = left})
+                .into(l.info_Status_text_01, "info_Status_text_01"),
+            ui::label(theme::small, "", {.width = 440.0f, .height = 100.0f, .align = left})
+                .into(l.info_Status_text_02, "info_Status_text_02"),
+            ui::label(theme::small, "", {.width = 440.0f, .height = 124.0f, .align = left})
                 .into(l.info_Status_text_03, "info_Status_text_03"))
-            .at(0.0f, -180.0f)
+            .at(0.0f, -150.0f)
             .mount(info);
         host.set_active(false);
         return host;

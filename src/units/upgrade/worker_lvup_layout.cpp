@@ -82,21 +82,20 @@ ui::Element worker_lvup_screen(Worker_Lvup*& out) {
             s.Ticket_num_text.resize(TICKET_KND.size());
             s.Ticket_have_text.resize(TICKET_KND.size());
 
-            auto& left =
-                ui::panel({.width = 560.0f, .height = 700.0f, .padding = 24.0f},
-                          ui::column({.gap = 12.0f},
-                                     ui::label(theme::heading, "", {.width = 500.0f, .height = 48.0f})
-                                         .into(s.Worker_name_text, "Worker_name_text"),
-                                     ui::label(theme::small, "", {.width = 500.0f, .height = 32.0f})
-                                         .into(s.Worker_root_text, "Worker_root_text"),
-                                     picture_well(500.0f, 300.0f, -120.0f, s.Worker_img, "Worker_img"),
-                                     ui::label(theme::body, "", {.width = 500.0f, .height = 150.0f, .align = LEFT})
-                                         .into(s.Worker_state_text, "Worker_state_text"),
-                                     ui::button("店員選択", theme::info, {.width = 360.0f})
-                                         .on_tap("Click_Sel_Worker", [&s] { s.Click_Sel_Worker(); })))
-                    .at(-470.0f, 0.0f)
-                    .mount(host);
-            cover("店員を選択してください", 560.0f, 560.0f, s.Lock_img).at(0.0f, 60.0f).mount(left);
+            ui::panel({.width = 560.0f, .height = 700.0f, .padding = 24.0f},
+                      ui::column({.gap = 12.0f},
+                                 ui::label(theme::heading, "", {.width = 500.0f, .height = 48.0f})
+                                     .into(s.Worker_name_text, "Worker_name_text"),
+                                 ui::label(theme::small, "", {.width = 500.0f, .height = 32.0f})
+                                     .into(s.Worker_root_text, "Worker_root_text"),
+                                 picture_well(500.0f, 300.0f, -30.0f, s.Worker_img, "Worker_img"),
+                                 ui::label(theme::body, "", {.width = 500.0f, .height = 150.0f, .align = LEFT})
+                                     .into(s.Worker_state_text, "Worker_state_text"),
+                                 ui::button("店員選択", theme::info, {.width = 360.0f})
+                                     .on_tap("Click_Sel_Worker", [&s] { s.Click_Sel_Worker(); })))
+                .at(-470.0f, 0.0f)
+                .mount(host);
+            cover("店員を選択してください", 560.0f, 560.0f, s.Lock_img).at(-470.0f, 60.0f).mount(host);
 
             std::vector<ui::Element> rows;
             for (std::size_t i = 0; i < TICKET_KND.size(); ++i) {
@@ -118,30 +117,29 @@ ui::Element worker_lvup_screen(Worker_Lvup*& out) {
                             ui::label(theme::small, "", {.width = 200.0f, .height = 64.0f, .align = RIGHT})
                                 .into(s.Ticket_have_text[i], base::cformat("Ticket_have_text_{0}", k))));
             }
-            auto& right =
-                ui::panel(
-                    {.width = 900.0f, .height = 700.0f, .padding = 24.0f},
-                    ui::column(
-                        {.gap = 16.0f},
-                        ui::label(theme::heading, "使用するチケット",
-                                  {.width = 840.0f, .height = 48.0f, .align = LEFT}),
-                        ui::column_of({.gap = 8.0f}, std::move(rows)),
-                        ui::row({.gap = 16.0f},
-                                ui::label(theme::heading, "", {.width = 420.0f, .height = 56.0f, .align = LEFT})
-                                    .into(s.Total_LV_text, "Total_LV_text"),
-                                ui::label(theme::value, "", {.width = 400.0f, .height = 56.0f, .align = RIGHT})
-                                    .into(s.Total_EXP_text, "Total_EXP_text")),
-                        double_gauge(836.0f, 28.0f, s.EXP_gauge_base, s.EXP_gauge),
-                        ui::button("決定", theme::primary, {.width = 400.0f, .height = 80.0f, .role = &theme::heading})
-                            .on_tap("Click_Decision", [&s] { s.Click_Decision(); })))
-                    .at(290.0f, 0.0f)
-                    .mount(host);
-            add_burst(left, "Upgrade_Eff_obj", 240.0f, theme::amber, s.Upgrade_Eff_obj).position = {0.0f, 60.0f, 0.0f};
+            ui::panel(
+                {.width = 900.0f, .height = 700.0f, .padding = 24.0f},
+                ui::column(
+                    {.gap = 16.0f},
+                    ui::label(theme::heading, "使用するチケット", {.width = 840.0f, .height = 48.0f, .align = LEFT}),
+                    ui::column_of({.gap = 8.0f}, std::move(rows)),
+                    ui::row({.gap = 16.0f},
+                            ui::label(theme::heading, "", {.width = 420.0f, .height = 56.0f, .align = LEFT})
+                                .into(s.Total_LV_text, "Total_LV_text"),
+                            ui::label(theme::value, "", {.width = 400.0f, .height = 56.0f, .align = RIGHT})
+                                .into(s.Total_EXP_text, "Total_EXP_text")),
+                    double_gauge(836.0f, 28.0f, s.EXP_gauge_base, s.EXP_gauge),
+                    ui::button("決定", theme::primary, {.width = 400.0f, .height = 80.0f, .role = &theme::heading})
+                        .on_tap("Click_Decision", [&s] { s.Click_Decision(); })))
+                .at(290.0f, 0.0f)
+                .mount(host);
+            add_burst(host, "Upgrade_Eff_obj", 240.0f, theme::amber, s.Upgrade_Eff_obj).position = {-470.0f, 60.0f,
+                                                                                                    0.0f};
             ui::label(theme::small, "", {.width = 300.0f, .height = 300.0f, .align = LEFT})
                 .into(s.EXP_debug_text, "EXP_debug_text")
-                .at(600.0f, 0.0f)
+                .at(290.0f, 0.0f)
                 .with([](engine::Object& o) { o.set_active(GAME_define::DEBUG_FLAG); })
-                .mount(right);
+                .mount(host);
             return host;
         });
 }
@@ -157,7 +155,7 @@ ui::Element worker_lvmax_screen(Worker_LvMAXup*& out) {
 
             ui::panel(
                 {.width = 640.0f, .height = 700.0f, .padding = 24.0f},
-                ui::column({.gap = 16.0f}, picture_well(580.0f, 420.0f, -180.0f, s.Worker_img, "Worker_img"),
+                ui::column({.gap = 16.0f}, picture_well(580.0f, 420.0f, 40.0f, s.Worker_img, "Worker_img"),
                            ui::group(580.0f, 64.0f, ui::plate(580.0f, 64.0f, theme::panel_light, 14.0f),
                                      ui::label(theme::heading, "", {.width = 560.0f, .height = 56.0f})
                                          .into(s.Worker_name_text, "Name_text"))

@@ -2,6 +2,7 @@
 
 #include "app/catalogue_fill.h"
 #include "cafe/home/home_save.h"
+#include "cafe/home/scene_home_menus.h"
 #include "cafe/home/side_menu.h"
 #include "catalog/items/dish_catalog.h"
 #include "catalog/spells/spell_records.h"
@@ -151,4 +152,25 @@ TEST_F(HomeScreens, TheLayoutButtonHandsOverToTheCafesOwnWayIn) {
     frame();
     EXPECT_TRUE(m->L_Menu_button->active_self());
     cafe::home::Push_Layout_hook = nullptr;
+}
+
+TEST(SceneHomeMenus, OneScreenAtATimeOverAnotherSceneAndTheCloseCallbackRuns) {
+    engine::World::get().reset();
+    app::fill_catalogues();
+    SAVE_DAT_scr::Create_Records();
+    SAVE_DAT_scr::Ini_Mission_dat();
+    cafe::home::Scene_home_menus* h = nullptr;
+    engine::World::get().register_scene("S", [&h](engine::Scene& s) { h = &cafe::home::mount_scene_home_menus(s); });
+    engine::World::get().load_scene("S");
+    engine::World::get().frame(1.0 / 60);
+    int closed = 0;
+    h->on_close = [&closed] { ++closed; };
+    h->Open_Mission();
+    h->Open_PostBox();  // the missions screen is up
+    EXPECT_TRUE(h->Mission_obj->object().active_self());
+    EXPECT_FALSE(h->PostBox_obj->object().active_self());
+    h->Mission_obj->Click_Cansel_button();
+    EXPECT_EQ(closed, 1);
+    h->Open_PostBox();
+    EXPECT_TRUE(h->PostBox_obj->object().active_self());
 }
