@@ -1,11 +1,11 @@
 // The café scene's layout: the simulation and its world below; the top bar, the selection toggles and the bottom
 // panel; the café's windows above the side menu; the menus; the home menus, the side menu and the scene frame.
 #include "cafe/furniture/furniture.h"
+#include "cafe/home/side_menu.h"
 #include "cafe/sim/manager.h"
 #include "cafe/staff/worker.h"
 #include "cafe/ui/bottom_panel.h"
 #include "cafe/ui/cafe_menus_host.h"
-#include "cafe/home/side_menu.h"
 #include "cafe/ui/cafe_scene.h"
 #include "cafe/ui/editor/layout_panel.h"
 #include "cafe/ui/menus/cafe_menus.h"
@@ -222,9 +222,6 @@ void build(engine::Scene& scene) {
     GameManager_CAFE::Auto_Sales_window_hook = [report_ref](const std::string& text) {
         if (report_ref) report_ref->Show(text);
     };
-
-    Menu_host host{scene, layer, *panel.Kitchin_state_obj, *panel.Layout_state_obj};
-    build_menus(host);
 
     auto& home = root.add<Home_menus>();
     Login_bonus::login_window().into(home.login, "Login_window").mount(root);
