@@ -1,15 +1,16 @@
 // How the café's menus hang off the café scene (catering list, cooking menu, kitchen view, layout editor).
 //
-// Building: the menus mount themselves under the interface root (cafe_menus::mount_cafe_menus); the scene then moves
-// the kitchen view into the bottom panel's `Kitchin_state_obj` and hooks the panel to it (cafe_scene_layout.cpp).
-// Windows that must block the side menu mount into the "Cafe_Windows" canvas, which lies above it.
+// Building: the scene calls build_menus() (menus_list.cpp) once while it is built, after the world, the top bar and
+// the bottom panel exist. Mount windows into `windows` (a full-canvas layer above everything of the café, the side
+// menu included, below the fade); fill the bottom panel's `kitchen_panel` and `layout_panel` holders (each
+// 1600 x 350, hidden until the panel shows them).
 //
 // Opening over the café: a menu raises GameManager_CAFE::Cafe_state from MAIN to its own state and back to MAIN when
 // it closes (never from another state: the café is in one screen at a time). A modal window sets the time scale to
 // 0 when it opens and back to 1 when it closes; it opens nothing while a scene fade runs
-// (GameManager_CAFE::any_fade_running()), and it dims and blocks every tap behind it (ui::modal does both; in the
-// "Cafe_Windows" canvas that covers the side menu too, which matters: a scene change at time scale 0 never ends).
-// Panel slides and placement flashes run on unscaled time, so they go on under a paused café.
+// (GameManager_CAFE::any_fade_running()), and it dims and blocks every tap behind it (ui::modal does both; in
+// `windows` that covers the side menu too, which matters: a scene change at time scale 0 never ends). Panel slides and
+// placement flashes run on unscaled time, so they go on under a paused café.
 //
 // Selection: Worker_base::Sel_Worker_obj is the selected staff member (a Ref: empty when none or destroyed); test it
 // before use. A kitchen tapped with a member selected opens the cooking menu through
@@ -17,9 +18,9 @@
 // Under_state_menu_scr::Set_State_Menu(KITCHIN_STATE, kitchen), which calls Kitchin_SetUp_hook.
 //
 // The layout editor: entering calls cafe::enter_layout() (time scale 0, state LAYOUT) and then
-// Under_state_menu_scr::Set_State_Menu(LAYOUT_STATE), which shows the panel's `Layout_state_obj` and calls
-// Reset_Layout_hook; closing the panel calls End_Layout_hook, whose end is cafe::leave_layout(). Taps on floor and wall
-// cells in LAYOUT reach the editor through Layout_menu_scr::floor_tap_hook and wall_tap_hook; a drag that began on the
+// Under_state_menu_scr::Set_State_Menu(LAYOUT_STATE), which shows `layout_panel` and calls Reset_Layout_hook;
+// closing the panel calls End_Layout_hook, whose end is cafe::leave_layout(). Taps on floor and wall cells in
+// LAYOUT reach the editor through Layout_menu_scr::floor_tap_hook and wall_tap_hook; a drag that began on the
 // piece list sets Touch_control_cafe::scroll_knd to LAYOUT_MANU and follows through Set_List_X_hook (world_views.h).
 // Placements and removals flash through Cafe_EFF::Enter_Eff (cafe/sim/cafe_eff.h), white or red.
 //
@@ -31,8 +32,23 @@
 
 #include "base/enum.h"
 #include "engine/scene/object.h"
+#include "engine/scene/scene.h"
 
 class Furniture_scr;
+
+namespace cafe::ui_scene {
+
+struct Menu_host {
+    engine::Scene& scene;
+    engine::Object& windows;
+    engine::Object& kitchen_panel;
+    engine::Object& layout_panel;
+};
+
+// Builds the café's menus into the host; the menus' side of the café scene.
+void build_menus(Menu_host& host);
+
+}  // namespace cafe::ui_scene
 
 namespace Under_state_menu_scr {
 
