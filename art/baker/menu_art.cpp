@@ -570,9 +570,9 @@ std::vector<RoundPart> fusion_parts() {
              3}};
 }
 
-// Grid of the fusion screen's slots (3 × 3, 280 × 190 apart, centre slot at the middle), in slot units of 140 px.
+// A slot's place from the middle of the fusion screen's 3 × 3 grid (280 × 190 px apart), in model units of 140 px.
 std::pair<double, double> slot_offset(int i) {
-    return {(-280.0 + 280.0 * (i % 3)) / 140.0, (190.0 - 190.0 * (i / 3) - 0.0) / 140.0 - 190.0 / 140.0};
+    return {(-280.0 + 280.0 * (i % 3)) / 140.0, (190.0 - 190.0 * (i / 3)) / 140.0};
 }
 
 json fusion_controller() {
@@ -587,20 +587,21 @@ json fusion_controller() {
                                 track("orb", "alpha", {{0, 0}, {1, 0}}), track("spark", "alpha", {{0, 0}, {1, 0}})})}};
     motions.push_back(idle);
     for (int i = 0; i < 9; ++i) {
-        // Start: the ring opens turning (each slot from its own angle), the item's light gathers into the orb.
-        const double a0 = -40.0 * i, dir = i % 2 ? -1.0 : 1.0;
+        // Start: the ring opens turning (each slot from its own angle), the item's light gathers into the orb, and
+        // the slot keeps glowing until its end motion (the draw holds it about 3.5 s).
+        const double a0 = -40.0 * i, dir = i % 2 ? -1.0 : 1.0, D = 4.5;
         json tr = json::array({
-            track("ring", "alpha", {{0, 0}, {0.15, 1}, {1.2, 1}}),
-            track("ring", "scale_x", {{0, 0.2}, {0.3, 1.15}, {0.45, 1}, {1.2, 1}}),
-            track("ring", "scale_y", {{0, 0.2}, {0.3, 1.15}, {0.45, 1}, {1.2, 1}}),
-            track("ring", "rotation", {{0, a0}, {1.2, a0 + dir * 240}}),
-            track("glow", "alpha", {{0, 0}, {0.3, 0.9}, {0.6, 0.5}, {1.2, 0.7}}),
-            track("glow", "scale_x", {{0, 0.5}, {0.3, 1.3}, {1.2, 1}}),
-            track("glow", "scale_y", {{0, 0.5}, {0.3, 1.3}, {1.2, 1}}),
-            track("orb", "alpha", {{0, 0}, {0.25, 0}, {0.45, 1}, {1.2, 1}}),
-            track("orb", "scale_x", {{0, 0.2}, {0.25, 0.2}, {0.5, 1.1}, {0.8, 0.9}, {1.2, 1}}),
-            track("orb", "scale_y", {{0, 0.2}, {0.25, 0.2}, {0.5, 1.1}, {0.8, 0.9}, {1.2, 1}}),
-            track("spark", "alpha", {{0, 0}, {0.3, 1}, {0.6, 0}, {1.2, 0}}),
+            track("ring", "alpha", {{0, 0}, {0.15, 1}, {D, 1}}),
+            track("ring", "scale_x", {{0, 0.2}, {0.3, 1.15}, {0.45, 1}, {D, 1}}),
+            track("ring", "scale_y", {{0, 0.2}, {0.3, 1.15}, {0.45, 1}, {D, 1}}),
+            track("ring", "rotation", {{0, a0}, {1.2, a0 + dir * 240}, {D, a0 + dir * 480}}),
+            track("glow", "alpha", {{0, 0}, {0.3, 0.9}, {0.6, 0.5}, {1.2, 0.7}, {2.2, 0.45}, {3.2, 0.7}, {D, 0.5}}),
+            track("glow", "scale_x", {{0, 0.5}, {0.3, 1.3}, {1.2, 1}, {2.2, 0.9}, {3.2, 1.05}, {D, 1}}),
+            track("glow", "scale_y", {{0, 0.5}, {0.3, 1.3}, {1.2, 1}, {2.2, 0.9}, {3.2, 1.05}, {D, 1}}),
+            track("orb", "alpha", {{0, 0}, {0.25, 0}, {0.45, 1}, {D, 1}}),
+            track("orb", "scale_x", {{0, 0.2}, {0.25, 0.2}, {0.5, 1.1}, {0.8, 0.9}, {1.2, 1}, {2.7, 0.9}, {D, 1}}),
+            track("orb", "scale_y", {{0, 0.2}, {0.25, 0.2}, {0.5, 1.1}, {0.8, 0.9}, {1.2, 1}, {2.7, 0.9}, {D, 1}}),
+            track("spark", "alpha", {{0, 0}, {0.3, 1}, {0.6, 0}, {D, 0}}),
             track("spark", "rotation", {{0, 0}, {0.6, 90}}),
             track("spark", "scale_x", {{0, 0.3}, {0.3, 1}, {0.6, 0.2}}),
             track("spark", "scale_y", {{0, 0.3}, {0.3, 1}, {0.6, 0.2}}),
@@ -608,7 +609,7 @@ json fusion_controller() {
         motions.push_back({{"name", Menu_art::fusion_start_motion(i)},
                            {"when", {{"MOTION_STATE", -1}}},
                            {"view", "front"},
-                           {"duration", 1.2},
+                           {"duration", D},
                            {"loop", false},
                            {"tracks", tr}});
         // End: the ring closes and the orb flies to the middle of the grid, where the unit's light is gathered.
@@ -617,7 +618,7 @@ json fusion_controller() {
             track("ring", "alpha", {{0, 1}, {0.3, 0}}),
             track("ring", "scale_x", {{0, 1}, {0.3, 0.3}}),
             track("ring", "scale_y", {{0, 1}, {0.3, 0.3}}),
-            track("ring", "rotation", {{0, a0}, {0.3, a0 - dir * 120}}),
+            track("ring", "rotation", {{0, a0 + dir * 480}, {0.3, a0 + dir * 600}}),
             track("glow", "alpha", {{0, 0.7}, {0.2, 1}, {0.5, 0}}),
             track("orb", "alpha", {{0, 1}, {0.6, 1}, {0.8, 0}}),
             track("orb", "position_x", {{0, 0}, {0.15, 0}, {0.7, -sx}}),

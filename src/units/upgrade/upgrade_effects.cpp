@@ -22,34 +22,41 @@ std::shared_ptr<const std::string> loaded_bytes(const std::string& address) {
     return nullptr;
 }
 
-// Parsed once for each loaded copy of the bytes: a scene that loads the asset again parses it again.
+// Parsed once for each loaded copy of the bytes while something shows it: the caches hold neither the bytes nor
+// the parsed asset, so nothing outlives the scene's textures.
 template <class T>
 struct Parsed {
-    std::shared_ptr<const std::string> bytes;
-    T value;
+    std::weak_ptr<const std::string> bytes;
+    std::weak_ptr<T> value;
 };
 
 engine::Ref<anim::Model> add_model(engine::Object& parent, const std::string& name, glm::vec3 at, float unit_px,
                                    const char* model_address, const char* controller_address) {
-    static std::map<std::string, Parsed<std::pair<anim::ModelAssetPtr, anim::ControllerPtr>>> parsed;
+    struct Pair {
+        std::weak_ptr<const std::string> bytes;
+        std::weak_ptr<const anim::ModelAsset> model;
+        std::weak_ptr<const anim::Controller> controller;
+    };
+    static std::map<std::string, Pair> parsed;
     auto& o = parent.add_child(name);
     o.position = at;
     o.scale = {unit_px, unit_px, 1.0f};
     const auto model_bytes = loaded_bytes(model_address), controller_bytes = loaded_bytes(controller_address);
     if (!model_bytes || !controller_bytes || !shell::package::textures()) return {};
     auto& slot = parsed[model_address];
-    if (slot.bytes != model_bytes || !slot.value.first) {
+    anim::ModelAssetPtr model = slot.model.lock();
+    anim::ControllerPtr controller = slot.controller.lock();
+    if (slot.bytes.lock() != model_bytes || !model || !controller) {
         try {
-            slot.value = {anim::load_model(*model_bytes, *shell::package::textures()),
-                          anim::load_controller(*controller_bytes)};
-            slot.bytes = model_bytes;
+            model = anim::load_model(*model_bytes, *shell::package::textures());
+            controller = anim::load_controller(*controller_bytes);
         } catch (const std::exception& e) {
             base::log::errorf("model cannot be read: {0}: {1}", model_address, e.what());
-            slot = {};
             return {};
         }
+        slot = {model_bytes, model, controller};
     }
-    auto& m = o.add<anim::Model>(slot.value.first, slot.value.second);
+    auto& m = o.add<anim::Model>(model, controller);
     return engine::Ref<anim::Model>(&m);
 }
 
@@ -71,22 +78,22 @@ float effect_unit_px(Menu_art::MENU_EFF knd, float size) {
 }
 
 anim::EffectAssetPtr menu_effect(Menu_art::MENU_EFF knd) {
-    static std::map<Menu_art::MENU_EFF, Parsed<anim::EffectAssetPtr>> parsed;
+    static std::map<Menu_art::MENU_EFF, Parsed<const anim::EffectAsset>> parsed;
     const auto bytes = loaded_bytes(Menu_art::effect_address(knd));
     if (!bytes) return nullptr;
     auto& slot = parsed[knd];
-    if (slot.bytes == bytes && slot.value) return slot.value;
+    if (auto made = slot.value.lock(); made && slot.bytes.lock() == bytes) return made;
     try {
-        slot.value = anim::load_effect(*bytes, [](const std::string& address, bool) {
+        anim::EffectAssetPtr made = anim::load_effect(*bytes, [](const std::string& address, bool) {
             const auto p = cached_picture(address);
             return p ? p->texture : engine::platform::TextureId{};
         });
-        slot.bytes = bytes;
+        slot = {bytes, made};
+        return made;
     } catch (const std::exception& e) {
         base::log::errorf("effect cannot be read: {0}: {1}", Menu_art::effect_address(knd), e.what());
-        slot = {};
+        return nullptr;
     }
-    return slot.value;
 }
 
 engine::Ref<anim::Effect> add_menu_effect(engine::Object& parent, const std::string& name, Menu_art::MENU_EFF knd,
