@@ -220,10 +220,13 @@ namespace bake {
 std::vector<SheetItem> write_effect_previews(const std::string& dir) {
     std::vector<SheetItem> items;
     std::filesystem::create_directories(dir);
-    auto rows = read_list("effects");
-    for (const auto& row : rows) {
+    std::vector<std::pair<std::string, json>> all;
+    for (const auto& row : read_list("effects")) {
         const std::string path = row.at(1), name = path.substr(path.rfind('/') + 1);
-        const json e = effect_json(name, std::stoi(row.at(2)), std::stod(row.at(3)));
+        all.emplace_back(name, effect_json(name, std::stoi(row.at(2)), std::stod(row.at(3))));
+    }
+    for (const auto& [name, text] : menu_effect_texts()) all.emplace_back(name, json::parse(text));
+    for (const auto& [name, e] : all) {
         const double t = 0.4 * e["lifetime"].get<double>() + 0.12;
         std::string body = rect(0, 0, 256, 256, 0, solid(well));
         std::uint32_t seed = name_hash(name);
