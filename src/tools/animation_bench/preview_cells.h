@@ -98,6 +98,8 @@ public:
     void Calc_INI();
     void SetUp_Model();
     void Set_Animation(CHAR_DATA_battle::CHAR_ANIM_KND anim_knd);
+    // The frame step after loading: the slide of a step motion and the return to standing.
+    void step(float seconds);
     void Click_Sel_Button();
     void Click_Reset_Button();
 

@@ -84,8 +84,12 @@ void Test_Unit_Anim::Set_Animation(CHAR_ANIM_KND anim_knd) {
 
 void Test_Unit_Anim::update() {
     Loading_Model.Loading_Calc();
+    step(engine::time::delta());
+}
+
+void Test_Unit_Anim::step(float seconds) {
     if (Unit_now_anim_knd == CHAR_ANIM_KND::STANBY || !Anim_obj) return;
-    Anim_cnt += engine::time::delta();
+    Anim_cnt += seconds;
     if (Anim_cnt < 0.15f) {
         if (Unit_now_anim_knd == CHAR_ANIM_KND::MOVE_FRONT) Anim_obj->position.x = Anim_cnt * SLIDE_SPEED;
         if (Unit_now_anim_knd == CHAR_ANIM_KND::MOVE_BACK) Anim_obj->position.x = Anim_cnt * -SLIDE_SPEED;
