@@ -13,6 +13,8 @@
 #include "engine/widgets/text.h"
 #include "gacha_shop/gacha_draw.h"
 #include "gacha_shop/gacha_simulator.h"
+#include "shell/model_loader.h"
+#include "ui/skins.h"
 
 namespace Gacha_main {
 
@@ -25,6 +27,7 @@ struct PayButton {
     Gacha_DATA::PayPtr pay;
     engine::Ref<engine::Button> button;
     engine::Ref<engine::Text> text;
+    engine::Ref<ui::PanelSkin> skin;
 };
 
 // One banner on a tab's rail.
@@ -36,6 +39,13 @@ struct Gacha_knd_frame {
     // The preview cycles through the banner's leading prizes.
     engine::Ref<engine::Text> Preview_name, Preview_status;
     engine::Ref<engine::Image> Preview_img;
+    engine::Ref<engine::Text> Period_text;
+    engine::Ref<engine::Object> Info_button;   // shown for a unit preview
+    engine::Ref<engine::Object> Preview_anim;  // parent of the previewed character's model
+    std::shared_ptr<Loading_Model_T> Loading_model = std::make_shared<Loading_Model_T>();
+    CHAR_DATA_cafe::WORKER_KND preview_worker_knd = CHAR_DATA_cafe::WORKER_KND::None;
+    CHAR_DATA_battle::UNIT_KND preview_unit_knd = CHAR_DATA_battle::UNIT_KND::None;
+    bool seal_flag = false;  // the banner closed while shown: no preview, no pay
     std::int32_t view_rotation = 0;
     float view_rotation_cnt = 0.0f;
     float view_rotation_time = 8.0f;
@@ -81,6 +91,8 @@ public:
     void Click_Gacha_Conf_YES();
     void Click_Gacha_Conf_NO();
     void Click_Gacha_rate();
+    // The unit status window in its gacha view, for the unit the banner previews.
+    void Click_Info_Button(const Gacha_knd_frame& f);
     void Click_Simuration_button();
     void Click_Reset_SIM_button();
     void Reset_Top_Circle();

@@ -18,6 +18,7 @@ namespace {
 using engine::render::Color;
 using Gacha_DATA::GACHA_KND;
 
+// Windows of the screen sit over the side menu and under the unit status window, which a rate row opens.
 void raise(engine::Object& o, int order) {
     if (auto* c = o.get<engine::Canvas>()) {
         c->sorting_layer = "STATUS_WINDOW";
@@ -43,6 +44,7 @@ ui::Element pay_button(Gacha_Screen& m, Gacha_knd_frame& f, PayButton& p, std::s
                            .named("Text")))
         .named(base::cformat("Pay_{0}_{1}", base::enum_name(knd), i))
         .with([&m, &p, knd, pay](engine::Object& o) {
+            p.skin = engine::Ref<ui::PanelSkin>(o.get<ui::PanelSkin>());
             auto& b = o.add<engine::Button>();
             b.on_click.push_back([&m, knd, pay] { m.Click_Cost_Button(knd, pay); });
             p.button = engine::Ref<engine::Button>(&b);
@@ -62,8 +64,9 @@ ui::Element banner_frame(Gacha_Screen& m, Gacha_knd_frame& f) {
                {.width = 1240.0f, .height = 640.0f, .padding = 24.0f},
                ui::column(
                    {.gap = 18.0f},
-                   ui::row({.gap = 24.0f}, ui::label(theme::title, dat->name, {.width = 900.0f, .height = 56.0f}),
-                           ui::label(theme::small, period, {.width = 260.0f, .height = 56.0f}).named("Period_text")),
+                   ui::row({.gap = 24.0f}, ui::label(theme::title, dat->name, {.width = 860.0f, .height = 64.0f}),
+                           ui::label(theme::small, period, {.width = 300.0f, .height = 66.0f})
+                               .into(f.Period_text, "Period_text")),
                    ui::row(
                        {.gap = 24.0f},
                        ui::panel(
@@ -71,13 +74,24 @@ ui::Element banner_frame(Gacha_Screen& m, Gacha_knd_frame& f) {
                            ui::picture(picture, 520.0f, 260.0f).named("Banner_img")),
                        ui::panel(
                            {.width = 600.0f, .height = 300.0f, .fill = theme::well, .padding = 16.0f, .blocks = false},
-                           ui::row({.gap = 16.0f},
-                                   ui::picture(nullptr, 160.0f, 160.0f).into(f.Preview_img, "Preview_img"),
-                                   ui::column({.gap = 8.0f},
-                                              ui::label(theme::heading, "", {.width = 390.0f, .height = 48.0f})
-                                                  .into(f.Preview_name, "Preview_name"),
-                                              ui::label(theme::small, "", {.width = 390.0f, .height = 200.0f})
-                                                  .into(f.Preview_status, "Preview_status"))))),
+                           ui::row(
+                               {.gap = 16.0f},
+                               ui::column(
+                                   {.gap = 8.0f},
+                                   ui::group(
+                                       160.0f, 160.0f,
+                                       ui::picture(nullptr, 160.0f, 160.0f).into(f.Preview_img, "Preview_img"),
+                                       ui::group(10.0f, 10.0f).at(0.0f, -70.0f).into(f.Preview_anim, "Preview_anim")),
+                                   ui::group(160.0f, 64.0f,
+                                             ui::button("詳細", theme::info, {.width = 150.0f})
+                                                 .on_tap(base::cformat("Info_{0}", base::enum_name(f.Gacha_knd)),
+                                                         [&m, &f] { m.Click_Info_Button(f); })
+                                                 .into(f.Info_button))),
+                               ui::column({.gap = 8.0f},
+                                          ui::label(theme::heading, "", {.width = 390.0f, .height = 48.0f})
+                                              .into(f.Preview_name, "Preview_name"),
+                                          ui::label(theme::small, "", {.width = 390.0f, .height = 200.0f})
+                                              .into(f.Preview_status, "Preview_status"))))),
                    ui::row({.gap = 20.0f}, ui::row_of({.gap = 20.0f}, std::move(buttons)),
                            ui::button("提供割合", theme::info, {.width = 220.0f, .height = 96.0f})
                                .on_tap(base::cformat("Rate_{0}", base::enum_name(f.Gacha_knd)),
@@ -201,7 +215,7 @@ void build_gacha_scene(engine::Scene& scene) {
                         .with([&m](engine::Object& o) {
                             m.Message_Button_00_text = engine::Ref<engine::Text>(o.get_in_children<engine::Text>(true));
                         }))))
-        .with([](engine::Object& o) { raise(o, 20); })
+        .with([](engine::Object& o) { raise(o, -20); })
         .into(m.Conf_Window, "Conf_Window")
         .hidden()
         .mount(root);
@@ -229,7 +243,7 @@ void build_gacha_scene(engine::Scene& scene) {
                             .into(boxes, "Rate_side")),
                 ui::label(theme::small, "長押しで詳細を表示します", {.width = 900.0f, .height = 36.0f}),
                 ui::button("とじる", theme::quiet).on_tap("Click_Rate_Close", [] {})))
-            .with([](engine::Object& o) { raise(o, 21); })
+            .with([](engine::Object& o) { raise(o, -19); })
             .named("Rate_Window")
             .hidden()
             .mount(root);
@@ -249,7 +263,7 @@ void build_gacha_scene(engine::Scene& scene) {
     if (auto* close = rate.find_descendant("Click_Rate_Close"))
         if (auto* b = close->get<engine::Button>()) b->on_click.assign(1, [&list] { list.Click_Cancel_button(); });
     Gacha_info_LIST_scr::Call_Status_Window = [](CHAR_DATA_battle::UNIT_KND k) {
-        UNIT_STATE_Window::Setup_window_UNITLIST(k);
+        UNIT_STATE_Window::Setup_window_Gacha(k);
     };
     units::status_window().mount(root);
 

@@ -75,13 +75,19 @@ const Shop_ItemFrame* Shop_Screen::selected() const {
     return &list[static_cast<std::size_t>(Sel_Item_num)];
 }
 
+std::string Next_reset_text(const base::DateTime& now, const base::DateTime& next_monday) {
+    // "dd.hh:mm:ss", no sign: a time already passed reads as zero.
+    auto left = next_monday - now;
+    if (left.ticks() < 0) left = base::TimeSpan{};
+    const auto days = static_cast<std::int64_t>(left.total_seconds()) / 86400;
+    return base::cformat("{0:D2}.{1:D2}:{2:D2}:{3:D2}", days, left.hours(), left.minutes(), left.seconds());
+}
+
 void Shop_Screen::update() {
-    // The weekly reset of limited goods comes with Monday's first café day change.
-    const auto now = GAME_DATA::SERVER_TIME();
-    const int to_monday = (8 - now.day_of_week()) % 7;
-    const auto next = now.date().add_days(to_monday == 0 ? 7 : to_monday) - now;
-    set(Next_Time_text, base::cformat("リセットまで {0:D2}.{1:D2}:{2:D2}:{3:D2}", next.days(), next.hours(),
-                                      next.minutes(), next.seconds()));
+    // The weekly change of limited goods comes with the café's first day change of the week.
+    const auto text = Next_reset_text(GAME_DATA::SERVER_TIME(), SAVE_DAT_scr::NEXT_MONDAY());
+    set(Next_Time_text, "リセットまで " + text);
+    set(Next_Time_shop_text, Shop_knd == SHOP_KND::INTERIOR ? "" : "限定品のリセットまで\n" + text);
 }
 
 void Shop_Screen::Enter_Shop(SHOP_KND knd) {

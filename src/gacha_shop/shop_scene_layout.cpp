@@ -142,10 +142,12 @@ void build_shop_scene(engine::Scene& scene) {
     ui::panel(
         {.width = 520.0f, .height = 680.0f, .padding = 24.0f},
         ui::column(
-            {.gap = 24.0f},
-            ui::label(theme::heading, "", {.width = 470.0f, .height = 96.0f}).into(m.Item_info_name, "Item_info_name"),
-            ui::picture(nullptr, 140.0f, 140.0f).into(m.Item_info_img, "Item_info_img"),
+            {.gap = 16.0f},
+            ui::label(theme::heading, "", {.width = 470.0f, .height = 72.0f}).into(m.Item_info_name, "Item_info_name"),
+            ui::picture(nullptr, 120.0f, 120.0f).into(m.Item_info_img, "Item_info_img"),
             ui::label(theme::body, "", {.width = 470.0f, .height = 48.0f}).into(m.Item_info_text, "Item_info_text"),
+            ui::label(theme::small, "", {.width = 470.0f, .height = 64.0f})
+                .into(m.Next_Time_shop_text, "Next_Time_text"),
             ui::panel(
                 {.width = 470.0f, .fill = theme::well, .padding = 12.0f},
                 ui::label(theme::value, "", {.width = 440.0f, .height = 48.0f}).into(m.Now_Cost_text, "Now_Cost_text")),

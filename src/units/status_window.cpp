@@ -113,6 +113,8 @@ void W::Set_View_Unit_SAVE(UK k) {
     view_unit_rank = CHAR_DATA_battle::Out_Unit_base_dat(r->Status_knd).rank;
     view_unit_nature = r->nature;
     view_unit_role_knd = r->role_knd;
+    // An owned unit has no stored position: the battle places it at random.
+    view_unit_position_knd = CHAR_DATA_battle::POSITION_KND::RANDUM;
     view_unit_tier = r->TIER();
     view_unit = save_stats(k, false);
     view_unit_base = save_stats(k, true);

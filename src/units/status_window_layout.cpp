@@ -184,7 +184,7 @@ ui::Element status_window() {
         auto& spells =
             ui::plate(1360.0f, 380.0f, theme::well).named("Spell_window").at(0.0f, -215.0f).hidden().mount(main);
         w.Spell_window = engine::Ref<engine::Object>(&spells);
-        ui::group(500.0f, 360.0f).into(w.Spell_Content, "Spell_Content").at(-330.0f, 180.0f).mount(spells);
+        ui::group(500.0f, 360.0f).into(w.Spell_Content, "Spell_Content").at(-330.0f, 0.0f).mount(spells);
         ui::label(theme::small, "ボム", {.width = 490.0f, .height = 34.0f, .align = HorizontalAlign::Left})
             .at(330.0f, 150.0f)
             .mount(spells);
@@ -197,9 +197,9 @@ ui::Element status_window() {
             .at(330.0f, -120.0f)
             .mount(spells);
 
-        // The spell information panel, over the pane.
+        // The spell information panel, over the header: the cells stay in reach, so another slot can be shown.
         auto& info =
-            ui::plate(1360.0f, 380.0f, theme::panel_light).named("Spell_info").at(0.0f, -215.0f).hidden().mount(main);
+            ui::plate(1360.0f, 372.0f, theme::panel_light).named("Spell_info").at(0.0f, 226.0f).hidden().mount(main);
         w.Spell_info = engine::Ref<engine::Object>(&info);
         ui::column({.gap = 8.0f, .cross = engine::Align::Start},
                    text_at(theme::heading, w.Spell_info_name_text, "Spell_info_name_text", 320.0f, 48.0f),
@@ -211,9 +211,9 @@ ui::Element status_window() {
                        .on_tap("Push_Spell_info_Cancel", [&w] { w.Push_Spell_info_Cancel(); }))
             .at(-500.0f, 0.0f)
             .mount(info);
-        ui::scroll(500.0f, 350.0f,
-                   ui::group(480.0f, 340.0f,
-                             text_at(theme::small, w.Spell_info_text, "Spell_info_text", 470.0f, 340.0f)
+        ui::scroll(440.0f, 344.0f,
+                   ui::group(420.0f, 340.0f,
+                             text_at(theme::small, w.Spell_info_text, "Spell_info_text", 410.0f, 340.0f)
                                  .anchor({0.5f, 1.0f})
                                  .with([](engine::Object& o) {
                                      o.pivot = {0.5f, 1.0f};
@@ -224,21 +224,21 @@ ui::Element status_window() {
                                      }
                                  })))
             .named("Spell_info_scroll")
-            .at(-80.0f, 0.0f)
+            .at(-110.0f, 0.0f)
             .mount(info);
-        ui::group(360.0f, 360.0f, ui::plate(360.0f, 360.0f, theme::well))
+        ui::group(356.0f, 356.0f, ui::plate(356.0f, 356.0f, theme::well))
             .into(w.Spell_info_range_window, "Spell_info_range_window")
-            .at(370.0f, 0.0f)
+            .at(300.0f, 0.0f)
             .mount(info);
         ui::label(theme::value, "全体攻撃", {.width = 300.0f, .height = 48.0f})
             .into(w.Spell_info_range_text, "Spell_info_range_text")
-            .at(370.0f, 0.0f)
+            .at(300.0f, 0.0f)
             .hidden()
             .mount(info);
-        auto& sp = ui::group(220.0f, 240.0f, ui::plate(220.0f, 240.0f, theme::well),
-                             ui::label(theme::small, "特殊範囲", {.width = 200.0f, .height = 34.0f}).at(0.0f, 100.0f))
+        auto& sp = ui::group(190.0f, 240.0f, ui::plate(190.0f, 240.0f, theme::well),
+                             ui::label(theme::small, "特殊範囲", {.width = 180.0f, .height = 34.0f}).at(0.0f, 100.0f))
                        .into(w.Spell_info_SP_range_window, "Spell_info_SP_range_window")
-                       .at(-330.0f, 0.0f)
+                       .at(578.0f, -40.0f)
                        .hidden()
                        .mount(info);
         (void)sp;
@@ -246,7 +246,7 @@ ui::Element status_window() {
             .into(w.Spell_info_SP_range_base, "Spell_info_SP_range_base")
             .at(0.0f, -14.0f)
             .mount(sp);
-        ui::label(theme::small, "全体", {.width = 200.0f, .height = 32.0f})
+        ui::label(theme::small, "全体", {.width = 180.0f, .height = 34.0f})
             .into(w.Spell_info_SP_range_text, "Spell_info_SP_range_text")
             .hidden()
             .mount(sp);
@@ -364,7 +364,9 @@ ui::Element spell_frame() {
             .into(c.Spell_LV_text, "Spell_LV_text")
             .at(110.0f, 0.0f)
             .mount(o);
-        ui::button("ON", theme::quiet, {.width = 96.0f, .height = 56.0f, .role = &theme::small})
+        // White with black "ON", tinted black with white "OFF".
+        static constexpr theme::ButtonLook switch_look{theme::text, theme::ink};
+        ui::button("ON", switch_look, {.width = 96.0f, .height = 56.0f, .role = &theme::small})
             .into(c.Use_Button, "Use_button")
             .with([&c](engine::Object& b) {
                 b.add<Button_common>();

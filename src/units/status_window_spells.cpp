@@ -36,6 +36,15 @@ void show(engine::Ref<engine::Object>& o, bool v) {
 std::string spell_name(Spell_State::SPELL_KND k) {
     return Spell_State::Out_spell_state(k).name.value_or(std::string(base::enum_name(k)));
 }
+// The height the text needs at a width (the label keeps its fixed size otherwise).
+float needed_height(engine::Text& t, float width) {
+    const bool fixed = !t.auto_height;
+    t.auto_height = true;
+    const float h = t.preferred_size(width).y;
+    if (fixed) t.auto_height = false;
+    return h;
+}
+
 bool stored_mode() {
     return W::Status_window_knd == W::STATUS_WINDOW_KND::VIEW_UNITLIST ||
            W::Status_window_knd == W::STATUS_WINDOW_KND::BATTLE_FRIEND;
@@ -101,7 +110,7 @@ void W::Set_Spell_Frames() {
     if (!Active) return;
     auto& w = *Active;
     const bool use_shown = stored_mode();
-    float y = -60.0f;
+    float y = 144.0f;
     for (const auto& [num, dat] : view_unit_spell_dat) {
         const auto slot = static_cast<F>(num);
         if (slot == F::None || !dat) continue;
@@ -192,7 +201,7 @@ void W::Set_Spell_info(bool flag, const CHAR_DATA_battle::SpellSlotPtr& p, F s) 
     set(w.Spell_info_text, Spell_State::Out_Spell_Info_text(p->spell_knd, p->LV, true));
     if (w.Spell_info_text) {
         auto& o = w.Spell_info_text->object();
-        o.size.y = w.Spell_info_text->preferred_size(o.size.x).y;
+        o.size.y = needed_height(*w.Spell_info_text, o.size.x);
         if (auto* parent = o.parent()) parent->size.y = std::max(o.size.y + 16.0f, 100.0f);
     }
     const bool free_slot = static_cast<int>(s) > 2;
@@ -289,7 +298,7 @@ void W::Set_Help_text() {
     set(Help_Main_Text, body);
     if (Help_Main_Text) {
         auto& o = Help_Main_Text->object();
-        o.size.y = Help_Main_Text->preferred_size(o.size.x).y;
+        o.size.y = needed_height(*Help_Main_Text, o.size.x);
         if (auto* parent = o.parent()) parent->size.y = o.size.y + 16.0f;
     }
 }

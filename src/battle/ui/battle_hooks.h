@@ -13,11 +13,11 @@ class Unit;
 namespace battle_ui {
 
 // Opens the status window for a unit of the battle (a long press on a portrait, an enemy row of the menu).
-inline std::function<void(const Unit&)> Open_status_window;
+inline std::function<void(Unit&)> Open_status_window;
 // The status window itself, mounted once in the battle scene so that the hook has somewhere to draw.
 inline std::function<ui::Element()> Status_window_element;
 
-inline void open_status(const Unit& u) {
+inline void open_status(Unit& u) {
     if (Open_status_window) Open_status_window(u);
 }
 

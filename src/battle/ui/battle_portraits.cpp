@@ -224,7 +224,7 @@ void BattleStage::sync_portraits() {
                 p.push_flag = false;
                 p.push_cnt = 0.0f;
                 if (p.cover_fill) p.cover_fill->fill.amount = 0.0f;
-                open_status(u);
+                open_status(*p.unit);
             }
         } else if (p.cover_fill) {
             p.cover_fill->fill.amount = 0.0f;
