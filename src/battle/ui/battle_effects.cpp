@@ -116,20 +116,19 @@ void BattleStage::sound(const std::string& se_knd, float volume, float pitch) {
 }
 
 void BattleStage::cam_cell(glm::vec2 cell, float seconds, std::int32_t n, glm::vec3 offset) {
-    if (!battle) return;
-    focus(battle->Out_Grid_XYZ(cell.x, cell.y) + offset, seconds, 11.0f * static_cast<float>(n) + 10.0f, true);
+    camera_control.Forcus_Grid_gridNum(cell, seconds, n, offset);
 }
 
 void BattleStage::cam_point(glm::vec3 point, float seconds, std::int32_t n) {
-    focus(point, seconds, 11.0f * static_cast<float>(n) + 10.0f, true);
+    camera_control.Forcus_XYZ_gridNum(point, seconds, n, true);
 }
 
 void BattleStage::cam_at_range(glm::vec3 point, float seconds, float range) {
-    focus(point, seconds, range, true);
+    camera_control.Forcus_XYZ_range(point, seconds, range, true);
 }
 
 void BattleStage::cam_stage() {
-    camera_whole_grid(1.0f);
+    camera_control.Set_All_STAGE(1.0f);
 }
 
 float BattleStage::random(float lo, float hi) {
