@@ -76,10 +76,6 @@ void ensure_story_node() {
     base::log::warningf("battle: no story node chosen, playing {}", STORY_DAT::Story_now_path.value_or(""));
 }
 
-constexpr float POP_SCALE = 3.0f;
-// Pop-ups stand a unit nearer the camera than the point they are given, above the unit's head.
-const glm::vec3 POP_RAISE{0.0f, 5.0f, -1.0f};
-
 constexpr const char* PARTICLE_TEXTURES[] = {"beam",  "circle", "glow", "ring",   "slash",
                                              "smoke", "spark",  "star", "streak", "wisp"};
 constexpr const char* DAMAGE_WORDS[] = {"miss", "critical", "no_effect", "no_damage"};
@@ -457,30 +453,21 @@ void BattleStage::play_sound(std::int32_t se_knd, float volume, float pitch) {
     if (const auto knd = base::enum_from_int<SE_control::SE_KND>(se_knd)) SE_control::Start_SE(*knd, volume, pitch);
 }
 
-void BattleStage::damage_number(std::int32_t value, glm::vec3 point, std::int32_t, float regist, bool max_hp) {
-    if (auto* p = add_pop(point)) p->Set_Damage_img(point + POP_RAISE, value, regist, max_hp);
+void BattleStage::damage_number(std::int32_t value, glm::vec3 point, std::int32_t unit_index, float regist,
+                                bool max_hp) {
+    if (effects) effects->Set_Damage_EFF(value, point, unit_index, regist, max_hp);
 }
 
 void BattleStage::miss_word(glm::vec3 point) {
-    if (auto* p = add_pop(point)) p->Set_Word(point + POP_RAISE, DamagePop::Word::Miss);
+    if (effects) effects->Set_Miss_EFF(point, -1);
 }
 
 void BattleStage::critical_word(glm::vec3 point) {
-    if (auto* p = add_pop(point)) p->Set_Word(point + POP_RAISE, DamagePop::Word::Critical);
+    if (effects) effects->Set_CRI_EFF(point, -1);
 }
 
 void BattleStage::no_damage_word(glm::vec3 point) {
-    if (auto* p = add_pop(point)) p->Set_Word(point + POP_RAISE, DamagePop::Word::NoDamage);
-}
-
-DamagePop* BattleStage::add_pop(glm::vec3) {
-    if (!pop_root) return nullptr;
-    auto& o = pop_root->add_child("Damage_eff");
-    // Digits of about a unit, over the unit's head.
-    o.scale = glm::vec3(POP_SCALE);
-    auto& p = o.add<DamagePop>();
-    p.pictures = pop_pictures;
-    return &p;
+    if (effects) effects->Set_NO_DAMAGE_EFF(point, -1);
 }
 
 void BattleStage::show_phase(PhaseBanner banner) {

@@ -85,7 +85,7 @@ public:
     // Effects and pop-ups.
     engine::Ref<engine::Object> effect_root;
     engine::Ref<engine::Object> pop_root;
-    std::unique_ptr<EffectPlayer> effects;
+    std::unique_ptr<Effect_battle> effects;
     std::shared_ptr<PopPictures> pop_pictures;
     std::map<std::string, engine::animation::EffectAssetPtr> effect_assets;
     engine::Ref<engine::Image> Flash_img;
@@ -281,7 +281,6 @@ private:
     void Plan_SetUp();
     void Reflesh_Gauge();
     void sync_auto_lap();
-    DamagePop* add_pop(glm::vec3 point);
     engine::animation::EffectAssetPtr effect_asset(const std::string& path);
     void sync_effects();
 };
