@@ -715,9 +715,12 @@ void Gacha_paform_new::Calc_Gacha_Paform(float dt) {
                     }
                 };
                 once(se_slot_roll, t > 0.5f, SE::GACHA_SLOT_ROLL);
-                const float hits[] = {2.9f, 2.975f, 3.05f, 3.125f, 3.2f};
-                for (std::size_t i = 0; i < se_slot_hit.size(); ++i)
-                    once(se_slot_hit[i], t >= hits[i], SE::GACHA_SLOT_HIT);
+                // Five hits 0.075 s apart; the sound's own 0.1 s rule lets only some of them through.
+                once(se_slot_hit_01, t >= 2.9f, SE::GACHA_SLOT_HIT);
+                once(se_slot_hit_02, t >= 2.975f, SE::GACHA_SLOT_HIT);
+                once(se_slot_hit_03, t >= 3.05f, SE::GACHA_SLOT_HIT);
+                once(se_slot_hit_04, t >= 3.125f, SE::GACHA_SLOT_HIT);
+                once(se_slot_hit_05, t >= 3.2f, SE::GACHA_SLOT_HIT);
                 once(se_slot_knob, t >= 3.65f, SE::GACHA_KNOB_ROLL);
                 once(se_ball_out, t >= 3.6f, SE::GACHA_BALL_OUT);
                 once(se_ball_roll, t >= 4.5f, SE::GACHA_BALL_ROLL);

@@ -129,7 +129,8 @@ public:
     bool open_eff_flag = false, Thunder_flag = false;
     bool se_memory_move = false, se_memory_in = false, se_slot_roll = false, se_slot_knob = false, se_ball_out = false,
          se_ball_roll = false, se_ball_flash = false;
-    std::array<bool, 5> se_slot_hit{};
+    bool se_slot_hit_01 = false, se_slot_hit_02 = false, se_slot_hit_03 = false, se_slot_hit_04 = false,
+         se_slot_hit_05 = false;
     std::vector<engine::Ref<Gacha_win_frame>> Win_frame_list;
     engine::Ref<engine::Object> Win_anim_obj;
     std::vector<engine::Ref<engine::animation::Model>> Win_anim_Drawable_list;
