@@ -19,8 +19,8 @@ const std::vector<Menu_eff_dat> ROWS = {
     {.knd = BOM_CUT_IN, .path = "Effect/Battle_eff/Bom_Cut_In/Bom_Cut_In", .ticks = 140, .scale = 1.0f},
     {.knd = BATTLE_LEVEL_UP, .path = "Effect/Battle_eff/Level_Up/Level_Up", .ticks = 90, .scale = 1.0f},
 };
-constexpr const char* TEXTURES[] = {"glow", "spark", "smoke", "ring",    "circle",  "star",
-                                    "beam", "rune",  "bolt",  "chevron", "streak_h"};
+constexpr const char* TEXTURES[] = {"glow",   "spark", "smoke", "ring", "circle",  "star",
+                                    "streak", "beam",  "rune",  "bolt", "chevron", "streak_h"};
 }  // namespace
 
 const std::vector<Menu_eff_dat>& effect_rows() {
