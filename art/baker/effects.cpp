@@ -208,6 +208,7 @@ void add_effects(std::vector<Asset>& out) {
         out.push_back({path + ".asset", "eff-1|" + text, [text] { return text; }});
     };
     for (const auto& row : read_list("effects")) add_one(row.at(1), std::stoi(row.at(2)), std::stod(row.at(3)));
+    add_one("Effect/Gacha_eff/Gacha_Thunder_Eff", 60, 2);
     add_one("Effect/Gacha_eff/Gacha_Open_Eff", 120, 1);
     add_one("Effect/Gacha_eff/Gacha_Close_Eff", 60, 1);
 }

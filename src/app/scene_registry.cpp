@@ -26,6 +26,7 @@
 #include "tools/animation_bench/animation_bench.h"
 #include "tools/engine_test_scene.h"
 #include "tools/startup_file_editor/startup_file_editor.h"
+#include "tools/talk_editor/talk_editor.h"
 #include "tools/test_canvas/test_canvas.h"
 #include "units/status_window.h"
 #include "units/story_select/story_canvas.h"
@@ -53,11 +54,8 @@ void register_scenes(GameApp& app) {
                          Scene_Load::SCENE_KND_to_string(Scene_Load::SCENE_KND::BATTLE));
     battle_ui::register_battle_assets();
     battle_ui::Status_window_element = units::status_window;
-    battle_ui::Open_status_window = [](const Unit& u) {
-        // The status window has no form for an enemy of a battle yet; a friend shows its owned record.
-        if (u.Enemy_flag()) return base::log::warning("status window: enemies are not shown yet");
-        UNIT_STATE_Window::Setup_window_UNITLIST(u.char_base_knd());
-    };
+    // Friend or enemy, the battle's own unit with its active effects.
+    battle_ui::Open_status_window = [](Unit& u) { UNIT_STATE_Window::Setup_window_BATTLE(u); };
     world.register_scene(Scene_Load::short_name(Scene_Load::SCENE_KND::ASSEM), upgrade::build_assembly_scene,
                          Scene_Load::SCENE_KND_to_string(Scene_Load::SCENE_KND::ASSEM));
     world.register_scene(
@@ -103,6 +101,8 @@ void register_scenes(GameApp& app) {
     world.register_scene("startup-editor", [&app](engine::Scene& scene) {
         tools::build_startup_editor(scene, app.options().input_file);
     });
+    world.register_scene("talk-editor",
+                         [&app](engine::Scene& scene) { tools::build_talk_editor(scene, app.options().input_file); });
     world.register_scene("animation-bench", [&app](engine::Scene& scene) {
         tools::build_animation_bench(scene, app.options().input_file);
     });

@@ -10,6 +10,7 @@
 #include "catalog/items/item_catalog.h"
 #include "catalog/units/unit_catalog.h"
 #include "catalog/units/worker_catalog.h"
+#include "engine/animation/model.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
 #include "gacha_shop/gacha_paform.h"
@@ -82,6 +83,19 @@ void Set_Main_screen_dat(Gacha_knd_frame& f, std::int32_t p) {
         }
         std::string status;
         engine::PictureRef icon;
+        f.preview_unit_knd = prize.Unit_knd;
+        f.preview_worker_knd = prize.Worker_knd;
+        // A character shows as its model once loaded; its icon stands in meanwhile.
+        if (f.Loading_model) f.Loading_model->Reset_Loading();
+        if (auto* parent = f.Preview_anim.get()) {
+            if (prize.Unit_knd != CHAR_DATA_battle::UNIT_KND::None)
+                f.Loading_model->Set_Battle_Unit(prize.Unit_knd,
+                                                 CHAR_DATA_battle::Out_Unit_base_dat(prize.Unit_knd).img_scale * 200.0f,
+                                                 *parent, "");
+            else if (prize.Worker_knd != CHAR_DATA_cafe::WORKER_KND::None)
+                f.Loading_model->Set_Cafe_Worker(prize.Worker_knd, *parent, "");
+        }
+        if (auto* b = f.Info_button.get()) b->set_active(prize.Unit_knd != CHAR_DATA_battle::UNIT_KND::None);
         if (prize.Unit_knd != CHAR_DATA_battle::UNIT_KND::None) {
             const auto& u = CHAR_DATA_battle::Out_Unit_base_dat(prize.Unit_knd);
             status = base::cformat("Lv{0}時ステータス\nHP {1}　MP {2}\nATK {3}　S.ATK {4}\nDEF {5}　S.DEF {6}\nSPD {7}",
@@ -112,7 +126,7 @@ void Set_Main_screen_dat(Gacha_knd_frame& f, std::int32_t p) {
     }
 }
 
-float Smooth_step(float current, float target, float dt, float smooth_time) {
+static float Smooth_step(float current, float target, float dt, float smooth_time) {
     // One critically damped step that starts from rest every frame.
     const float omega = 2.0f / smooth_time;
     const float x = omega * dt;
@@ -122,7 +136,7 @@ float Smooth_step(float current, float target, float dt, float smooth_time) {
     return target + (change + temp) * e;
 }
 
-std::vector<Gacha_knd_frame>* Gacha_Screen::rail() {
+std::deque<Gacha_knd_frame>* Gacha_Screen::rail() {
     switch (Gacha_step) {
         case GACHA_STEP::WORKER_SEL: return &Gacha_knd_frame_list.at(0);
         case GACHA_STEP::UNIT_SEL: return &Gacha_knd_frame_list.at(1);
@@ -267,6 +281,11 @@ void Gacha_Screen::Click_Gacha_rate() {
     se(SE_control::SE_KND::COOKING_MENU_02);
 }
 
+void Gacha_Screen::Click_Info_Button(const Gacha_knd_frame& f) {
+    if (Scene_Change_flag || f.preview_unit_knd == CHAR_DATA_battle::UNIT_KND::None) return;
+    if (Gacha_info_LIST_scr::Call_Status_Window) Gacha_info_LIST_scr::Call_Status_Window(f.preview_unit_knd);
+}
+
 void Gacha_Screen::Click_Simuration_button() {
     auto caption = Sim.Click_Simuration_button();
     if (auto* t = Sim_button_text.get(); t && !caption.empty()) t->text(caption);
@@ -316,12 +335,55 @@ void Gacha_Screen::update() {
     engine::World::get().load_scene(PAFORM_SCENE);
 }
 
+static void Pose_preview(Gacha_knd_frame& f) {
+    auto& l = *f.Loading_model;
+    l.Loading_Calc();
+    auto* model = l.Anim_obj.get();
+    if (auto* i = f.Preview_img.get()) i->visible = model == nullptr;
+    if (!model) return;
+    auto* m = model->get<engine::animation::Model>();
+    if (auto* parent = f.Preview_anim.get()) parent->set_active(true);
+    const float c = f.view_rotation_cnt, T = f.view_rotation_time;
+    if (f.preview_unit_knd != CHAR_DATA_battle::UNIT_KND::None) {
+        using M = CHAR_DATA_battle::CHAR_ANIM_KND;
+        const M motion = c < T / 3.0f ? M::STANBY : c < 2.0f * T / 3.0f ? M::ATTACK : M::SPELL;
+        if (m) m->set_int("MOTION_STATE", base::enum_int(motion));
+    } else if (f.preview_worker_knd != CHAR_DATA_cafe::WORKER_KND::None) {
+        using M = CHAR_DATA_cafe::CHAR_ANIM_KND;
+        const M motion = c < T / 3.0f ? M::STANBY : c < 2.0f * T / 3.0f ? M::WALK : M::ACTION;
+        const bool right = motion != M::WALK;
+        auto rec = CHAR_DATA_cafe::Out_Worker_base_dat(f.preview_worker_knd);
+        const float s = 420.0f;
+        model->scale = glm::vec3(right ? s : -s, s, s);
+        if (rec)
+            model->position = {rec->correct_Stand_Front_XY.x * s / 10.0f, rec->correct_Stand_Front_XY.y * s / 10.0f,
+                               0.0f};
+        if (m) {
+            m->set_float("para_X", static_cast<float>(base::enum_int(motion)));
+            m->set_float("para_Y", 1.0f);
+            if (rec && motion == M::WALK)
+                m->speed(static_cast<float>(rec->get_MOVE_SPD(1)) * 1.5f / 100.0f * 1.25f * 0.25f);
+            if (rec && motion == M::ACTION)
+                m->speed(static_cast<float>(rec->get_COOK_SPD(1)) * 1.5f / 100.0f * 1.25f * 0.25f);
+        }
+    }
+}
+
 void Gacha_Screen::Update_previews(float dt) {
     auto* r = rail();
     if (!r) return;
+    for (auto& f : *r)
+        if (f.NUM == Sel_Gacha_knd_frame_num && !f.seal_flag) Pose_preview(f);
+    const auto now = GAME_DATA::SERVER_TIME();
     for (auto& f : *r) {
         auto dat = Gacha_DATA::Out_Gacha_dat(f.Gacha_knd);
         if (!dat) continue;
+        if (!f.seal_flag && !Gacha_DATA::Is_open(*dat, now)) {
+            // Closed while shown: the preview stops and the period goes; the pay buttons refuse.
+            f.seal_flag = true;
+            if (auto* t = f.Period_text.get()) t->object().set_active(false);
+        }
+        if (f.seal_flag) continue;
         if (f.NUM != Sel_Gacha_knd_frame_num) {
             if (f.view_rotation != 0 || f.view_rotation_cnt != 0.0f) Set_Main_screen_dat(f, 0);
             f.view_rotation = 0;
@@ -345,7 +407,8 @@ void Gacha_Screen::Refresh() {
             for (auto& p : f.pay) {
                 const bool ok = Can_pay(*p.pay);
                 if (auto* b = p.button.get()) b->interactable = ok;
-                if (auto* x = p.text.get()) x->style().color = ok ? theme::text : theme::coral;
+                // A button the wallet cannot pay for is red and takes no clicks.
+                if (auto* k = p.skin.get()) k->fill = ok ? theme::jade : engine::render::Color::rgb(0x9a3b3b);
             }
     auto* r = rail();
     const std::size_t n = r ? r->size() : 0;

@@ -2,6 +2,7 @@
 // the prizes of the draw once they are saved.
 #pragma once
 #include <array>
+#include <deque>
 #include <vector>
 
 #include "engine/assets/store.h"
@@ -13,6 +14,8 @@
 #include "engine/widgets/text.h"
 #include "gacha_shop/gacha_draw.h"
 #include "gacha_shop/gacha_simulator.h"
+#include "shell/model_loader.h"
+#include "ui/skins.h"
 
 namespace Gacha_main {
 
@@ -25,6 +28,7 @@ struct PayButton {
     Gacha_DATA::PayPtr pay;
     engine::Ref<engine::Button> button;
     engine::Ref<engine::Text> text;
+    engine::Ref<ui::PanelSkin> skin;
 };
 
 // One banner on a tab's rail.
@@ -36,6 +40,13 @@ struct Gacha_knd_frame {
     // The preview cycles through the banner's leading prizes.
     engine::Ref<engine::Text> Preview_name, Preview_status;
     engine::Ref<engine::Image> Preview_img;
+    engine::Ref<engine::Text> Period_text;
+    engine::Ref<engine::Object> Info_button;   // shown for a unit preview
+    engine::Ref<engine::Object> Preview_anim;  // parent of the previewed character's model
+    std::shared_ptr<Loading_Model_T> Loading_model = std::make_shared<Loading_Model_T>();
+    CHAR_DATA_cafe::WORKER_KND preview_worker_knd = CHAR_DATA_cafe::WORKER_KND::None;
+    CHAR_DATA_battle::UNIT_KND preview_unit_knd = CHAR_DATA_battle::UNIT_KND::None;
+    bool seal_flag = false;  // the banner closed while shown: no preview, no pay
     std::int32_t view_rotation = 0;
     float view_rotation_cnt = 0.0f;
     float view_rotation_time = 8.0f;
@@ -45,8 +56,8 @@ class Gacha_info_LIST_scr;
 
 class Gacha_Screen : public engine::Component {
 public:
-    // Rails of the two tabs, in rail order (WORKER_SEL, UNIT_SEL).
-    std::array<std::vector<Gacha_knd_frame>, 2> Gacha_knd_frame_list;
+    // Rails of the two tabs, in rail order (WORKER_SEL, UNIT_SEL). A deque, since the frames' buttons hold them.
+    std::array<std::deque<Gacha_knd_frame>, 2> Gacha_knd_frame_list;
     std::array<engine::Ref<engine::Object>, 2> Rail;
     engine::Ref<engine::Object> Top_screen, Tab_screen, Return_button;
     engine::Ref<engine::Text> Gem_text, Cafe_Money_text, Dot_text;
@@ -81,14 +92,20 @@ public:
     void Click_Gacha_Conf_YES();
     void Click_Gacha_Conf_NO();
     void Click_Gacha_rate();
+    // The unit status window in its gacha view, for the unit the banner previews.
+    void Click_Info_Button(const Gacha_knd_frame& f);
     void Click_Simuration_button();
     void Click_Reset_SIM_button();
     void Reset_Top_Circle();
+    // Builds a tab's rail (0 staff, 1 units) from a banner list; a missing list gives an empty rail.
+    void Load_Gacha_knd_list(std::size_t tab, std::string_view list_name);
+    // Appends one banner frame to a tab's rail when the banner is open and payable now.
+    bool Add_Gacha_frame(std::size_t tab, Gacha_DATA::GACHA_KND knd);
     void Refresh();
     void Update_previews(float dt);
 
     // The rail of the shown tab (empty on the top screen).
-    std::vector<Gacha_knd_frame>* rail();
+    std::deque<Gacha_knd_frame>* rail();
 };
 
 // Shows the prize at preview position p (pick-up first, the jackpot never).

@@ -1,5 +1,6 @@
 // Layout of the gacha screen: the top screen with its two gachas, the tab screen with a rail of banners, the pay
 // confirmation and the rate list.
+#include "base/log.h"
 #include "base/text_format.h"
 #include "engine/widgets/canvas.h"
 #include "gacha_shop/gacha_rate_list.h"
@@ -18,6 +19,7 @@ namespace {
 using engine::render::Color;
 using Gacha_DATA::GACHA_KND;
 
+// Windows of the screen sit over the side menu and under the unit status window, which a rate row opens.
 void raise(engine::Object& o, int order) {
     if (auto* c = o.get<engine::Canvas>()) {
         c->sorting_layer = "STATUS_WINDOW";
@@ -43,6 +45,7 @@ ui::Element pay_button(Gacha_Screen& m, Gacha_knd_frame& f, PayButton& p, std::s
                            .named("Text")))
         .named(base::cformat("Pay_{0}_{1}", base::enum_name(knd), i))
         .with([&m, &p, knd, pay](engine::Object& o) {
+            p.skin = engine::Ref<ui::PanelSkin>(o.get<ui::PanelSkin>());
             auto& b = o.add<engine::Button>();
             b.on_click.push_back([&m, knd, pay] { m.Click_Cost_Button(knd, pay); });
             p.button = engine::Ref<engine::Button>(&b);
@@ -62,8 +65,9 @@ ui::Element banner_frame(Gacha_Screen& m, Gacha_knd_frame& f) {
                {.width = 1240.0f, .height = 640.0f, .padding = 24.0f},
                ui::column(
                    {.gap = 18.0f},
-                   ui::row({.gap = 24.0f}, ui::label(theme::title, dat->name, {.width = 900.0f, .height = 56.0f}),
-                           ui::label(theme::small, period, {.width = 260.0f, .height = 56.0f}).named("Period_text")),
+                   ui::row({.gap = 24.0f}, ui::label(theme::title, dat->name, {.width = 860.0f, .height = 64.0f}),
+                           ui::label(theme::small, period, {.width = 300.0f, .height = 66.0f})
+                               .into(f.Period_text, "Period_text")),
                    ui::row(
                        {.gap = 24.0f},
                        ui::panel(
@@ -71,13 +75,24 @@ ui::Element banner_frame(Gacha_Screen& m, Gacha_knd_frame& f) {
                            ui::picture(picture, 520.0f, 260.0f).named("Banner_img")),
                        ui::panel(
                            {.width = 600.0f, .height = 300.0f, .fill = theme::well, .padding = 16.0f, .blocks = false},
-                           ui::row({.gap = 16.0f},
-                                   ui::picture(nullptr, 160.0f, 160.0f).into(f.Preview_img, "Preview_img"),
-                                   ui::column({.gap = 8.0f},
-                                              ui::label(theme::heading, "", {.width = 390.0f, .height = 48.0f})
-                                                  .into(f.Preview_name, "Preview_name"),
-                                              ui::label(theme::small, "", {.width = 390.0f, .height = 200.0f})
-                                                  .into(f.Preview_status, "Preview_status"))))),
+                           ui::row(
+                               {.gap = 16.0f},
+                               ui::column(
+                                   {.gap = 8.0f},
+                                   ui::group(
+                                       160.0f, 160.0f,
+                                       ui::picture(nullptr, 160.0f, 160.0f).into(f.Preview_img, "Preview_img"),
+                                       ui::group(10.0f, 10.0f).at(0.0f, -70.0f).into(f.Preview_anim, "Preview_anim")),
+                                   ui::group(160.0f, 64.0f,
+                                             ui::button("詳細", theme::info, {.width = 150.0f})
+                                                 .on_tap(base::cformat("Info_{0}", base::enum_name(f.Gacha_knd)),
+                                                         [&m, &f] { m.Click_Info_Button(f); })
+                                                 .into(f.Info_button))),
+                               ui::column({.gap = 8.0f},
+                                          ui::label(theme::heading, "", {.width = 390.0f, .height = 48.0f})
+                                              .into(f.Preview_name, "Preview_name"),
+                                          ui::label(theme::small, "", {.width = 390.0f, .height = 200.0f})
+                                              .into(f.Preview_status, "Preview_status"))))),
                    ui::row({.gap = 20.0f}, ui::row_of({.gap = 20.0f}, std::move(buttons)),
                            ui::button("提供割合", theme::info, {.width = 220.0f, .height = 96.0f})
                                .on_tap(base::cformat("Rate_{0}", base::enum_name(f.Gacha_knd)),
@@ -86,6 +101,31 @@ ui::Element banner_frame(Gacha_Screen& m, Gacha_knd_frame& f) {
 }
 
 }  // namespace
+
+void Gacha_Screen::Load_Gacha_knd_list(std::size_t tab, std::string_view list_name) {
+    auto& frames = Gacha_knd_frame_list.at(tab);
+    for (auto& f : frames)
+        if (auto* o = f.frame.get()) o->destroy();
+    frames.clear();
+    for (auto k : Gacha_DATA::Load_Gacha_list(std::string(list_name)).value_or(std::vector<GACHA_KND>{}))
+        if (k != GACHA_KND::None) Add_Gacha_frame(tab, k);
+}
+
+bool Gacha_Screen::Add_Gacha_frame(std::size_t tab, GACHA_KND knd) {
+    if (knd == GACHA_KND::None) {
+        base::log::error("無効なガチャ種類です");
+        return false;
+    }
+    auto dat = Gacha_DATA::Out_Gacha_dat(knd);
+    auto* rail = Rail.at(tab).get();
+    if (!dat || !rail || !Shows_on_rail(*dat)) return false;
+    auto& frames = Gacha_knd_frame_list.at(tab);
+    auto& f = frames.emplace_back(Gacha_knd_frame{.Gacha_knd = knd, .NUM = static_cast<std::int32_t>(frames.size())});
+    for (const auto& p : dat->Pay_dat) f.pay.push_back(PayButton{.pay = p});
+    banner_frame(*this, f).at(1600.0f * static_cast<float>(f.NUM), -30.0f).mount(*rail);
+    Set_Main_screen_dat(f, 0);
+    return true;
+}
 
 void build_gacha_scene(engine::Scene& scene) {
     auto& root = shell::ui_root(scene);
@@ -105,23 +145,10 @@ void build_gacha_scene(engine::Scene& scene) {
     // Tab screen: a rail per tab, the listed banners that can be drawn now, in list order.
     auto& tab = root.add_child("Tab_screen");
     m.Tab_screen = engine::Ref<engine::Object>(&tab);
-    const std::pair<std::size_t, const char*> lists[] = {{0, "Gacha_list_worker"}, {1, "Gacha_list_unit"}};
-    for (const auto& [t, list_name] : lists) {
-        auto& frames = m.Gacha_knd_frame_list.at(t);
-        for (auto k : Gacha_DATA::Load_Gacha_list(list_name).value_or(std::vector<GACHA_KND>{})) {
-            auto dat = Gacha_DATA::Out_Gacha_dat(k);
-            if (!dat || !Shows_on_rail(*dat)) continue;
-            Gacha_knd_frame f{.Gacha_knd = k, .NUM = static_cast<std::int32_t>(frames.size())};
-            for (const auto& p : dat->Pay_dat) f.pay.push_back(PayButton{.pay = p});
-            frames.push_back(std::move(f));
-        }
-        auto& rail = tab.add_child(t == 0 ? "Rail_worker" : "Rail_unit");
-        m.Rail.at(t) = engine::Ref<engine::Object>(&rail);
-        for (auto& f : frames) {
-            banner_frame(m, f).at(1600.0f * static_cast<float>(f.NUM), -30.0f).mount(rail);
-            Set_Main_screen_dat(f, 0);
-        }
-    }
+    m.Rail.at(0) = engine::Ref<engine::Object>(&tab.add_child("Rail_worker"));
+    m.Rail.at(1) = engine::Ref<engine::Object>(&tab.add_child("Rail_unit"));
+    m.Load_Gacha_knd_list(0, "Gacha_list_worker");
+    m.Load_Gacha_knd_list(1, "Gacha_list_unit");
     ui::label(theme::heading, "", {.width = 900.0f, .height = 56.0f}).into(m.Empty_text, "Empty_text").mount(tab);
     ui::label(theme::title, "", {.width = 600.0f, .height = 50.0f})
         .into(m.Dot_text, "Dot_text")
@@ -201,7 +228,7 @@ void build_gacha_scene(engine::Scene& scene) {
                         .with([&m](engine::Object& o) {
                             m.Message_Button_00_text = engine::Ref<engine::Text>(o.get_in_children<engine::Text>(true));
                         }))))
-        .with([](engine::Object& o) { raise(o, 20); })
+        .with([](engine::Object& o) { raise(o, -20); })
         .into(m.Conf_Window, "Conf_Window")
         .hidden()
         .mount(root);
@@ -229,7 +256,7 @@ void build_gacha_scene(engine::Scene& scene) {
                             .into(boxes, "Rate_side")),
                 ui::label(theme::small, "長押しで詳細を表示します", {.width = 900.0f, .height = 36.0f}),
                 ui::button("とじる", theme::quiet).on_tap("Click_Rate_Close", [] {})))
-            .with([](engine::Object& o) { raise(o, 21); })
+            .with([](engine::Object& o) { raise(o, -19); })
             .named("Rate_Window")
             .hidden()
             .mount(root);
@@ -249,7 +276,7 @@ void build_gacha_scene(engine::Scene& scene) {
     if (auto* close = rate.find_descendant("Click_Rate_Close"))
         if (auto* b = close->get<engine::Button>()) b->on_click.assign(1, [&list] { list.Click_Cancel_button(); });
     Gacha_info_LIST_scr::Call_Status_Window = [](CHAR_DATA_battle::UNIT_KND k) {
-        UNIT_STATE_Window::Setup_window_UNITLIST(k);
+        UNIT_STATE_Window::Setup_window_Gacha(k);
     };
     units::status_window().mount(root);
 

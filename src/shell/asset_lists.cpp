@@ -221,8 +221,9 @@ std::vector<std::string> Get_Asset_Address_CAFE() {
     for (const char* n : {"Balloon_excla", "Balloon_finish", "Balloon_cross", "Balloon_check", "WorkerUP"})
         out.push_back(base::cformat("Img/Cafe/UI/{0}.png", n));
     for (const char* n : {"Street", "Door", "Entrance_marker", "Floor_flash", "Wall_flash", "Facing_arrow",
-                          "Select_marker", "Seal", "Tree_00", "Tree_01"})
+                          "Select_marker", "Seal", "Tree_00", "Tree_01", "Floor_move_marker", "Wall_move_marker"})
         out.push_back(base::cformat("Img/Cafe/Scene/{0}.png", n));
+    out.push_back("Img/Common/Pointer.png");
     append(out, SE_control::Get_SE_path_CAFE());
     out.push_back(music(BGM_control::BGM_KND::CAFE_MAIN));
     return out;

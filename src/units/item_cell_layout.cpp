@@ -68,12 +68,14 @@ ui::Element item_cell() {
             .into(c.Item_Num_text, "Item_Num_text")
             .hidden()
             .mount(cell);
-        ui::label(theme::small, "", {.width = CELL_W - 12.0f, .height = 64.0f})
-            .at(0.0f, -CELL_H / 2.0f + 40.0f)
+        // Three close lines: the longest item names need them.
+        ui::label(theme::small, "", {.width = CELL_W - 8.0f, .height = 82.0f})
+            .at(0.0f, -CELL_H / 2.0f + 46.0f)
             .into(c.Item_name_text, "Item_name_text")
             .with([](engine::Object& o) {
                 if (auto* t = o.get<engine::Text>()) {
                     t->style().color = theme::text;
+                    t->style().line_spacing = 0.8f;
                 }
             })
             .mount(cell);

@@ -36,6 +36,15 @@ void show(engine::Ref<engine::Object>& o, bool v) {
 std::string spell_name(Spell_State::SPELL_KND k) {
     return Spell_State::Out_spell_state(k).name.value_or(std::string(base::enum_name(k)));
 }
+// The height the text needs at a width (the label keeps its fixed size otherwise).
+float needed_height(engine::Text& t, float width) {
+    const bool fixed = !t.auto_height;
+    t.auto_height = true;
+    const float h = t.preferred_size(width).y;
+    if (fixed) t.auto_height = false;
+    return h;
+}
+
 bool stored_mode() {
     return W::Status_window_knd == W::STATUS_WINDOW_KND::VIEW_UNITLIST ||
            W::Status_window_knd == W::STATUS_WINDOW_KND::BATTLE_FRIEND;
@@ -101,7 +110,7 @@ void W::Set_Spell_Frames() {
     if (!Active) return;
     auto& w = *Active;
     const bool use_shown = stored_mode();
-    float y = -60.0f;
+    float y = 144.0f;
     for (const auto& [num, dat] : view_unit_spell_dat) {
         const auto slot = static_cast<F>(num);
         if (slot == F::None || !dat) continue;
@@ -192,7 +201,7 @@ void W::Set_Spell_info(bool flag, const CHAR_DATA_battle::SpellSlotPtr& p, F s) 
     set(w.Spell_info_text, Spell_State::Out_Spell_Info_text(p->spell_knd, p->LV, true));
     if (w.Spell_info_text) {
         auto& o = w.Spell_info_text->object();
-        o.size.y = w.Spell_info_text->preferred_size(o.size.x).y;
+        o.size.y = needed_height(*w.Spell_info_text, o.size.x);
         if (auto* parent = o.parent()) parent->size.y = std::max(o.size.y + 16.0f, 100.0f);
     }
     const bool free_slot = static_cast<int>(s) > 2;
@@ -236,6 +245,7 @@ void W::Set_Spell_info(bool flag, const CHAR_DATA_battle::SpellSlotPtr& p, F s) 
     }
     w.spell_info_cnt = 0.0f;
     if (w.Spell_info) w.Spell_info->scale = glm::vec3(0.0f);
+    w.Set_Ability_info(false, Ability_State::ABILITY_KND::None);
     SE_control::Start_SE(SE::BUTTON_06);
 }
 
@@ -263,22 +273,27 @@ void W::Set_Tier_List() {
     Active->Tier_Content->size = {900.0f, 210.0f * static_cast<float>(L.size()) + 200.0f};
 }
 
-void W::Open_Help_Window() {
-    show(Help_Window, true);
-    SE_control::Start_SE(SE::SELECT_01);
-    Set_Help_text();
+void UNIT_STATE_Help::awake() {
+    show(Help_Window, false);
 }
 
-void W::Close_Help_Window() {
+void UNIT_STATE_Help::Open_Help_Window() {
+    show(Help_Window, true);
+    SE_control::Start_SE(SE::SELECT_01);
+    SetUp();
+}
+
+void UNIT_STATE_Help::Close_Help_Window() {
     show(Help_Window, false);
     SE_control::Start_SE(SE::CANCEL_03);
 }
 
-void W::Set_Help_text() {
+void UNIT_STATE_Help::SetUp() {
+    const auto view_status_knd = W::view_status_knd;
     set(Help_Top_Text, "DEEP詳細");
     std::string body;
     std::vector<Ability_State::ABILITY_KND> seen;
-    if (view_status_knd != UK::None)
+    if (view_status_knd != W::UK::None)
         for (const auto& list : CHAR_DATA_battle::Out_Unit_base_dat(view_status_knd).Tier_dat)
             for (auto k : list) {
                 if (std::find(seen.begin(), seen.end(), k) != seen.end()) continue;
@@ -289,7 +304,7 @@ void W::Set_Help_text() {
     set(Help_Main_Text, body);
     if (Help_Main_Text) {
         auto& o = Help_Main_Text->object();
-        o.size.y = Help_Main_Text->preferred_size(o.size.x).y;
+        o.size.y = needed_height(*Help_Main_Text, o.size.x);
         if (auto* parent = o.parent()) parent->size.y = o.size.y + 16.0f;
     }
 }

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "app/catalogue_fill.h"
+#include "base/files.h"
 #include "base/random.h"
 #include "battle/core/battle.h"
 #include "battle/ui/battle_scene.h"
@@ -23,10 +24,20 @@
 #include "record/paths.h"
 #include "record/store.h"
 #include "record/store_life.h"
+#include "shell/asset_lists.h"
+#include "shell/load_asset.h"
+#include "shell/scene_load.h"
 
 #include "largest_battle.h"
 
 namespace {
+
+// The baked pack beside the build, from the project's root or from the build folder.
+std::string pack_folder() {
+    for (const char* d : {"build/pack", "../pack", "../../build/pack"})
+        if (std::filesystem::exists(std::string(d) + "/catalogue.json")) return d;
+    return "build/pack";
+}
 
 std::unique_ptr<Battle> largest_battle(BattleView* view) {
     const auto l = bench::largest_stage();
@@ -48,14 +59,26 @@ void battle_frame(benchmark::State& state) {
         engine::render::register_game_sorting_layers();
         engine::render::init_shape_textures(engine::platform::memory_textures());
         engine::render::Fonts::init(engine::platform::memory_textures(), engine::platform::find_game_font());
+        battle_ui::register_battle_assets();
         ready = true;
     }
     base::rng::seed(3);
     auto& world = engine::World::get();
     world.reset();
-    world.register_scene("battle_bench",
-                         [](engine::Scene& s) { battle_ui::build_battle_scene_with(s, largest_battle); });
-    world.load_scene("battle_bench");
+    // Stands in for the loading scene: the battle's list counts as loaded, so the scene runs its battle.
+    bench::set_up_nine_friends(bench::largest_stage(), false);
+    Load_Asset::reset();
+    // Effects come from the baked pack when there is one, so their particles are part of the frame.
+    for (const auto& a : Scene_Load::Get_Scean_Asset_Path(Scene_Load::SCENE_KND::BATTLE, true)) {
+        auto asset = std::make_shared<Load_Asset::Asset>();
+        if (a.ends_with(".asset"))
+            if (auto bytes = base::files::read(pack_folder() + "/" + a))
+                asset->bytes = std::make_shared<const std::string>(std::move(*bytes));
+        Load_Asset::cache_of(a)[a] = asset;
+    }
+    const auto name = Scene_Load::short_name(Scene_Load::SCENE_KND::BATTLE);
+    world.register_scene(name, [](engine::Scene& s) { battle_ui::build_battle_scene_with(s, largest_battle); });
+    world.load_scene(name);
     engine::render::DrawList list;
     engine::platform::FrameData frame;
     auto one_frame = [&] {

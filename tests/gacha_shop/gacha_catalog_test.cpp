@@ -7,6 +7,7 @@
 #include "gacha_shop/shop_list.h"
 #include "record/common/csv.h"
 #include "record/common/text_resource.h"
+#include "record/missions.h"
 
 using namespace Gacha_DATA;
 
@@ -221,6 +222,21 @@ TEST_F(GachaTest, EverythingMeantForPlayersHasASource) {
     for (const auto& r : interior)
         cheap += r.LV <= 1 && r.Cost <= 500 && r.Furniture_knd != ITEM_DATA::FURNITURE_KND::None;
     EXPECT_GE(cheap, 2);
+
+    // The achievements that the gacha and the shops feed can be reached with what has a source.
+    SAVE_DAT_scr::Ini_Mission_dat();
+    using N = SAVE_DAT_scr::NORMAL_MISSION_KND;
+    const auto goal = [](N k) { return SAVE_DAT_scr::Normal_mission_dat.at(k).goal_cnt; };
+    staff.erase(CHAR_DATA_cafe::WORKER_KND::None);
+    staff.insert(CHAR_DATA_cafe::WORKER_KND::RURIRUZA_ZE);  // the starting member
+    EXPECT_GE(static_cast<int>(staff.size()), goal(N::WORKER_HAVE_10));
+    EXPECT_GE(static_cast<int>(always_dishes.size()), goal(N::RECIPE_05));
+    units.erase(CHAR_DATA_battle::UNIT_KND::None);
+    EXPECT_GE(static_cast<int>(units.size()), goal(N::UNIT_GET_30));
+    std::int64_t cafe_money_goods = 0;  // what the café-money rows take at their holding caps
+    for (const auto& r : interior)
+        if (r.Cost_knd == Shop_main::COST_KND::CAFE_MONEY) cafe_money_goods += std::int64_t{r.Cost} * 999;
+    EXPECT_GE(cafe_money_goods, goal(N::BUY_PRICE_100000));
 }
 
 TEST_F(GachaTest, ShopListsSellInTheirOwnCurrencyAndCarryEveryLimitedKey) {

@@ -3,6 +3,7 @@
 #include "gacha_fixture.h"
 #include "gacha_shop/ad_points.h"
 #include "gacha_shop/shop_list.h"
+#include "gacha_shop/shop_scene.h"
 #include "record/store.h"
 
 using Shop_main::COST_KND;
@@ -132,4 +133,11 @@ TEST_F(GachaTest, InteriorTabsFilterTheShippedListByKindAndSealsFollowTheirOrder
     EXPECT_EQ(Shop_main::Seal_text(chair), "");
     SAVE_DAT_scr::Add_Furniture(ITEM_DATA::FURNITURE_KND::WOOD_CHAIR, 1);
     EXPECT_EQ(Shop_main::Seal_text(chair), "所持数限界");
+}
+
+TEST(ShopCountdown, ReadsDaysThenHoursMinutesAndSecondsAndNeverGoesBelowZero) {
+    const auto now = *base::DateTime::from_civil(2026, 12, 26, 12, 0, 0);
+    EXPECT_EQ(Shop_main::Next_reset_text(now, *base::DateTime::from_civil(2026, 12, 28, 0, 0, 0)), "01.12:00:00");
+    EXPECT_EQ(Shop_main::Next_reset_text(now, now.add_seconds(3 * 86400 + 4 * 3600 + 5 * 60 + 6)), "03.04:05:06");
+    EXPECT_EQ(Shop_main::Next_reset_text(now, now.add_seconds(-5)), "00.00:00:00");
 }

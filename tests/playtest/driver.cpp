@@ -325,7 +325,8 @@ std::optional<std::string> Driver::audit() {
     }
     for (const auto& a : engine::pointer::areas()) {
         const engine::Component* c = a.target.get();
-        if (!c) continue;
+        // World shapes (negative keys) lie in a world that the camera pans, as a scroll view's rows do.
+        if (!c || a.sort_key < 0) continue;
         const auto r = bounds(a.corners);
         const bool off = r.max.x < -800 || r.min.x > 800 || r.max.y < -450 || r.min.y > 450;
         if (off) problems.push_back("target off the screen: " + path_of(&c->object()));

@@ -15,6 +15,7 @@
 #include "record/store_life.h"
 #include "shell/scene_load.h"
 #include "story/tree/story_tree.h"
+#include "ui/theme.h"
 #include "units/story_select/stage_screen.h"
 #include "units/story_select/stage_skip.h"
 #include "units/story_select/story_canvas.h"
@@ -327,6 +328,33 @@ TEST_F(StoryScene, ASkipIsBoundByTheTriesPaysAndSealsTheStage) {
     EXPECT_FALSE(shown(s.Stage_Skip_Main_window));
     s.Click_Stage_Skip();  // sealed: nothing opens
     EXPECT_FALSE(shown(s.Stage_Skip_Main_window));
+}
+
+TEST_F(StoryScene, ChapterEntriesPlaceMarksByDifficultyAndShowBonusesAndTries) {
+    clear(STAGE_KND::DY_EXP_01, {D::EASY, D::HARD});
+    SAVE_DAT_scr::Get_Stage_challenge().insert_or_assign("Root/DAILY/EXP", std::uint8_t{0});
+    STAGE_DAT::Raise_DROP_up_rate(STAGE_KND::SEASON_04_APRIL_FOOL, 2.0f);
+    engine::World::get().load_scene("S");
+    frame();
+    STORY_Canvas::Push_Button("Root/DAILY");
+    frame();
+    auto& exp = *STORY_Canvas::Chapter_Button_dat.at(0);
+    ASSERT_EQ(exp.path, "Root/DAILY/EXP");
+    ASSERT_EQ(exp.Diff_BOX_list.size(), 2u);
+    EXPECT_EQ(exp.Diff_BOX_list[0]->position.x, 0.0f);
+    EXPECT_EQ(exp.Diff_BOX_list[1]->position.x, -70.0f);  // HARD: NORMAL leaves a gap
+    EXPECT_EQ(text(exp.Challenge_num_text), "残り:00回");
+    EXPECT_EQ(exp.Challenge_num_text->color, theme::coral);
+    EXPECT_FALSE(shown(exp.Event_frame));
+    // A stage with one bonus shows it and keeps it.
+    STORY_Canvas::Push_Button("Root/EVENT/SEASON/04");
+    frame();
+    auto& season = *STORY_Canvas::Chapter_Button_dat.at(0);
+    ASSERT_TRUE(shown(season.Event_frame));
+    EXPECT_EQ(text(season.Event_text), "ドロップ量ＵＰ！");
+    for (int i = 0; i < 150; ++i) frame();
+    EXPECT_EQ(text(season.Event_text), "ドロップ量ＵＰ！");
+    EXPECT_FALSE(shown(season.Challenge_num_frame));
 }
 
 TEST_F(StoryScene, AFailedLoadBindsNothingAndTheFrameStepsLeaveTheStaticsAlone) {

@@ -1,6 +1,7 @@
 // What the battle screens need from screens built later (the unit status window), handed in at start-up, and the
 // small texts the battle's windows share.
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -12,16 +13,19 @@ class Unit;
 namespace battle_ui {
 
 // Opens the status window for a unit of the battle (a long press on a portrait, an enemy row of the menu).
-inline std::function<void(const Unit&)> Open_status_window;
+inline std::function<void(Unit&)> Open_status_window;
 // The status window itself, mounted once in the battle scene so that the hook has somewhere to draw.
 inline std::function<ui::Element()> Status_window_element;
 
-inline void open_status(const Unit& u) {
+inline void open_status(Unit& u) {
     if (Open_status_window) Open_status_window(u);
 }
 
 // "Name ×N" of a reward.
 std::string reward_label(const ITEM_DATA::ITEM_DAT_T& item);
+// A portrait's summed change of the current action: HP red with its sign or green with "+", maximum HP yellow
+// or cyan with "+", thousands grouped; empty when both are 0.
+std::string damage_sum_text(std::int32_t hp, std::int32_t max_hp);
 // The current stage's missions at the chosen difficulty, one line each, with the clear mark and the reward.
 std::string mission_rows_text();
 

@@ -9,7 +9,9 @@
 #include "catalog/units/unit_catalog.h"
 #include "catalog/units/unit_labels.h"
 #include "engine/scene/time.h"
+#include "record/settings.h"
 #include "record/store.h"
+#include "shell/ad_stand_in.h"
 #include "shell/bgm_control.h"
 #include "shell/load_asset.h"
 #include "shell/se_control.h"
@@ -181,6 +183,10 @@ void BattleStage::Click_Auto_Lap_Button() {
     SE_control::Start_SE(SE::SELECT_01);
 }
 
+void BattleStage::on_destroy() {
+    if (banner_shown) shell::ad_service().hide_banner();
+}
+
 void BattleStage::Stage_SetUp() {
     if (!battle) return;
     const auto stage = STORY_DAT::Out_Now_STAGE();
@@ -243,6 +249,15 @@ void BattleStage::Push_ROLE_LIST(const std::string& name) {
 }
 
 void BattleStage::sync_auto_lap() {
+    // The advertising banner runs with auto lap, once the service is ready, and goes with it.
+    auto& ads = shell::ad_service();
+    if (BATTLE_DATA::Auto_Lap_flag && ads.initialized() && !ads.banner_visible()) {
+        ads.show_banner(record::settings().ad_banner_placement);
+        banner_shown = true;
+    } else if (!BATTLE_DATA::Auto_Lap_flag && banner_shown) {
+        ads.hide_banner();
+        banner_shown = false;
+    }
     if (!Auto_Lap_window) return;
     if (!BATTLE_DATA::Auto_Lap_flag) {
         Auto_Lap_window->set_active(false);
@@ -360,7 +375,7 @@ void BattleStage::build_menu(engine::Object& root) {
                         }
                     })))
         .into(Auto_Lap_window, "Auto_Lap_window")
-        .anchor({0.5f, 1.0f}, {0.0f, -200.0f})
+        .anchor({0.5f, 0.0f}, {0.0f, 90.0f})
         .hidden()
         .mount(root);
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/text_format.h"
+#include "battle/ui/battle_captions.h"
 #include "battle/ui/battle_stage.h"
 #include "catalog/spells/spell_records.h"
 #include "catalog/units/unit_catalog.h"
@@ -35,19 +36,20 @@ bool BattleStage::can_use_spell(const Unit& u) const {
 void BattleStage::build_bomb_window(engine::Object& root) {
     ui::modal(
         {.title = "ボム", .width = 900},
-        ui::column({.gap = 24},
-                   ui::row({.gap = 24},
-                           ui::column({.gap = 8}, ui::label(theme::body, "").into(Use_Bom_Name, "Use_Bom_Name"),
-                                      ui::label(theme::body, "").into(Use_Bom_cost, "Use_Bom_img"),
-                                      ui::button("ボムを使う", theme::danger, {.width = 320})
-                                          .on_tap("Push_BOM_Button", [this] { Push_BOM_Button(); })),
-                           ui::column({.gap = 8}, ui::label(theme::body, "").into(Use_Flash_Name, "Use_Flash_Name"),
-                                      ui::gauge(320, 16, theme::sky).into(Use_Flash_img, "Use_Flash_img"),
-                                      ui::label(theme::body, "").into(Use_Flash_Num_text, "Use_Flash_Num_text"),
-                                      ui::button("フラッシュを使う", theme::info, {.width = 320})
-                                          .on_tap("Push_FLASH_Button", [this] { Push_FLASH_Button(); }))),
-                   ui::button("戻る", theme::quiet, {.width = 240})
-                       .on_tap("Push_Return_Bom_Button", [this] { Push_Return_Bom_Button(); })))
+        ui::column(
+            {.gap = 24},
+            ui::row({.gap = 24},
+                    ui::column({.gap = 8}, ui::label(theme::body, "").into(Use_Bom_Name, "Use_Bom_Name"),
+                               ui::label(theme::body, "").into(Use_Bom_cost, "Use_Bom_img"),
+                               ui::button("ボムを使う", theme::danger, {.width = 320})
+                                   .on_tap("Push_BOM_Button", [this] { Push_BOM_Button(); })),
+                    ui::column({.gap = 8}, ui::label(theme::body, "").into(Use_Flash_Name, "Use_Flash_Name"),
+                               ui::gauge(320, 16, theme::sky).into(Use_Flash_img, "Use_Flash_img"),
+                               ui::label(theme::body, "").into(Use_Flash_Num_text, "Use_Flash_Num_text"),
+                               ui::button("フラッシュを使う", theme::info, {.width = 320})
+                                   .on_tap("Push_FLASH_Button", [this] { Push_FLASH_Button(); }))),
+            ui::button(TEXT_out_dat::text(TEXT_out_dat::TEXT_B_ACTION_BUTTON::RETURN), theme::quiet, {.width = 240})
+                .on_tap("Push_Return_Bom_Button", [this] { Push_Return_Bom_Button(); })))
         .into(Bom_Window, "Bom_Window")
         .hidden()
         .mount(root);
@@ -56,7 +58,8 @@ void BattleStage::build_bomb_window(engine::Object& root) {
               ui::column({.gap = 8}, ui::label(theme::heading, "").into(Charge_text, "Charge_text"),
                          ui::label(theme::body, "", {.width = 960}).into(Spell_num_text, "Spell_num_text"),
                          ui::row({.gap = 24},
-                                 ui::button("詠唱キャンセル", theme::quiet, {.width = 300})
+                                 ui::button(TEXT_out_dat::text(TEXT_out_dat::TEXT_B_ACTION_BUTTON::CHARGING_CANCEL),
+                                            theme::quiet, {.width = 300})
                                      .on_tap("Charge_Cancel", [this] { Click_Charge_Cancel(); }),
                                  ui::button("詠唱を続ける", theme::primary, {.width = 300})
                                      .on_tap("Charge_Keep", [this] { Click_Charge_Keep(); })
@@ -73,7 +76,17 @@ void BattleStage::build_bomb_window(engine::Object& root) {
 void BattleStage::redraw_bombs() {
     Unit* u = panel_unit;
     const bool charging = u && panel_shown && u->Action_knd == ACT::CHARGE;
-    if (Bom_Flash_text) Bom_Flash_text->text(base::cformat("ボム\n×{0:D2}", BATTLE_DATA::HAVE_BOM_NUM()));
+    if (Bom_Flash_text) {
+        // Bombs in stock, and the flash gauge's full segments (red while short of the unit's flash bomb).
+        const std::int32_t count = BATTLE_DATA::FLASH_BOM_GAUGE() / BATTLE_DATA::FLASH_SEGMENT;
+        const bool short_of = u && u->flash_knd() != Spell_State::SPELL_KND::None &&
+                              count < Spell_State::Out_spell_state(u->flash_knd()).flash_need;
+        Bom_Flash_text->text(
+            base::cformat(short_of ? "ボム ×{0:D2}\n<size=22><color=#ef6555>フラッシュ ×{1:D2}</color></size>"
+                                   : "ボム ×{0:D2}\n<size=22>フラッシュ ×{1:D2}</size>",
+                          BATTLE_DATA::HAVE_BOM_NUM(), count));
+    }
+    if (Bom_Flash_Button) Bom_Flash_Button->set_active(u && battle->Sel_F_unit_step != STEP::SPELL_RANGE);
     if (Bom_Flash_Button)
         if (auto* b = Bom_Flash_Button->get<engine::Button>())
             b->interactable = battle && battle->Battle_Unit_Can_Attack_flag();

@@ -187,8 +187,10 @@ void BattleStage::sync_portraits() {
         if (p.death_mark) p.death_mark->object().set_active(fallen);
         if (p.hp_text) {
             std::string hp = base::thousands(u.st.HP);
+            // The preview of the action being aimed: amber, and red when it would fell the unit.
             if (u.Expect_HP_flag && !fallen)
-                hp = base::cformat("<color=#f5b843>{0}</color>", base::thousands(std::max(0, u.Expect_HP_val)));
+                hp = base::cformat(u.Expect_HP_val <= 0 ? "<color=#ef6555>{0} ×</color>" : "<color=#f5b843>{0}</color>",
+                                   base::thousands(std::max(0, u.Expect_HP_val)));
             p.hp_text->text(hp);
         }
         auto share = [](std::int32_t v, std::int32_t max) {
@@ -220,9 +222,9 @@ void BattleStage::sync_portraits() {
             if (p.cover_fill) p.cover_fill->fill.amount = base::limit((p.push_cnt - 0.2f) / 0.5f, 0.0f, 1.0f);
             if (p.push_cnt >= 0.7f) {
                 p.push_flag = false;
-                p.push_cnt = 1.0f;  // the release that follows is no click
+                p.push_cnt = 0.0f;
                 if (p.cover_fill) p.cover_fill->fill.amount = 0.0f;
-                open_status(u);
+                open_status(*p.unit);
             }
         } else if (p.cover_fill) {
             p.cover_fill->fill.amount = 0.0f;

@@ -4,7 +4,10 @@
 
 #include "base/log.h"
 
+#include "base/numbers.h"
 #include "base/text_format.h"
+#include "battle/core/debug_log.h"
+#include "battle/ui/battle_captions.h"
 #include "battle/ui/battle_hooks.h"
 #include "battle/ui/battle_scene.h"
 #include "battle/ui/battle_stage.h"
@@ -14,6 +17,7 @@
 #include "engine/scene/time.h"
 #include "engine/widgets/button.h"
 #include "record/common/game_define.h"
+#include "record/settings.h"
 #include "record/store.h"
 #include "shell/bgm_control.h"
 #include "shell/scene_frame.h"
@@ -38,30 +42,40 @@ constexpr FRAME PANEL_SLOTS[] = {FRAME::N_ATTACK,      FRAME::FREE_SPELL_01, FRA
                                  FRAME::FREE_SPELL_03, FRAME::FREE_SPELL_04, FRAME::None};
 
 std::string spell_label(const Unit& u, FRAME slot) {
-    if (slot == FRAME::None) return "待機";
+    if (slot == FRAME::None) return TEXT_out_dat::text(TEXT_out_dat::TEXT_B_ACTION_BUTTON::STANBY);
     const auto s = u.spell_in(slot);
     const auto& rec = Spell_State::Out_spell_state(s);
     const std::string name = rec.name.value_or("");
-    if (slot == FRAME::N_ATTACK) return name.empty() ? "通常攻撃" : name;
+    if (slot == FRAME::N_ATTACK)
+        return name.empty() ? TEXT_out_dat::text(TEXT_out_dat::TEXT_B_ACTION_BUTTON::ATTACK) : name;
     if (s == Spell_State::SPELL_KND::None || name.empty()) return "";
-    return base::cformat("<size=22>MP:{0}</size>\n{1}", u.NEED_MP(slot), name);
+    // The cost reads red when the unit cannot pay it; a spell with a charge shows its turns.
+    const std::int32_t cost = u.NEED_MP(slot);
+    const std::int32_t charge = base::limit(rec.charge_time + u.SPELL_SPD(s), 0, 99);
+    std::string top = base::cformat(cost > u.st.MP ? "<color=#ef6555>MP:{0}</color>" : "MP:{0}", cost);
+    if (charge >= 1) top += base::cformat(" <color=#58a8ee>詠唱{0:D2}</color>", charge);
+    return base::cformat("<size=22>{0}</size>\n{1}", top, name);
 }
 
 }  // namespace
 
 void BattleStage::build_interface(engine::Object& root) {
+    TEXT_out_dat::fill();
     Menu_Active_flag = false;
+    // The buttons over the field; hidden while a talk plays.
+    auto& bar = ui::group(1600, 900).named("Button_Canvas").stretch().mount(root);
+    Button_Canvas = engine::Ref<engine::Object>(&bar);
     // Top bar: turn counter in the middle, auto battle and speed on the right.
     ui::panel({.width = 260, .height = 88, .fill = theme::panel, .padding = 8},
               ui::row({.gap = 16}, ui::label(theme::small, "TURN"),
                       ui::label(theme::title, "01").into(Turn_text, "Turn_text")))
         .named("Turn_obj")
         .anchor({0.5f, 1.0f}, {0.0f, -56.0f})
-        .mount(root);
+        .mount(bar);
     ui::button("メニュー", theme::quiet, {.width = 160})
         .on_tap("Click_Menu_Button", [this] { Click_Menu_Button(); })
         .anchor({0.5f, 1.0f}, {-315.0f, -48.0f})
-        .mount(root);
+        .mount(bar);
     ui::row({.gap = 16},
             ui::button("自動戦闘", theme::quiet, {.width = 180})
                 .on_tap("Click_Auto", [this] { Click_Auto(); })
@@ -74,13 +88,22 @@ void BattleStage::build_interface(engine::Object& root) {
                     Speed_text = engine::Ref<engine::Text>(o.get_in_children<engine::Text>(true));
                 }))
         .anchor({0.5f, 1.0f}, {310.0f, -48.0f})
-        .mount(root);
+        .mount(bar);
+    // The version mark in the corner.
+    ui::label(theme::small,
+              base::cformat("Android.{0}", record::settings().app_version) +
+                  (GAME_define::DEBUG_FLAG ? "<color=red>DebugMode</color>" : ""),
+              {.width = 360, .align = engine::render::HorizontalAlign::Right})
+        .named("Version_text")
+        .anchor({1.0f, 0.0f}, {-196.0f, 200.0f})
+        .mount(bar);
     ui::label(theme::body, "", {.width = 700, .height = 40})
         .into(Hint_text, "Hint_text")
         .anchor({0.5f, 1.0f}, {0.0f, -136.0f})
-        .mount(root);
+        .mount(bar);
 
-    build_portraits(root);
+    build_portraits(bar);
+    build_debug_text(bar);
 
     // The action panel along the bottom.
     std::vector<ui::Element> buttons;
@@ -112,9 +135,11 @@ void BattleStage::build_interface(engine::Object& root) {
             1536, 136, ui::row_of({.gap = 16}, std::move(buttons)).named("Action_buttons"),
             ui::row({.gap = 24},
                     ui::label(theme::heading, "", {.width = 700, .height = 64}).into(Decision_text, "Decision_text"),
-                    ui::button("戻る", theme::quiet, {.width = 240, .height = 96})
+                    ui::button(TEXT_out_dat::text(TEXT_out_dat::TEXT_B_ACTION_BUTTON::RETURN), theme::quiet,
+                               {.width = 240, .height = 96})
                         .on_tap("Click_Return", [this] { Click_Return(); }),
-                    ui::button("攻撃範囲決定", theme::danger, {.width = 320, .height = 96})
+                    ui::button(TEXT_out_dat::text(TEXT_out_dat::TEXT_B_ACTION_BUTTON::ATTACK_RANGE), theme::danger,
+                               {.width = 320, .height = 96})
                         .on_tap("Click_Decision", [this] { Click_Decision(); })
                         .with([this](engine::Object& o) {
                             Decision_label = engine::Ref<engine::Text>(o.get_in_children<engine::Text>(true));
@@ -127,14 +152,25 @@ void BattleStage::build_interface(engine::Object& root) {
         .mount(root);
     build_bomb_window(root);
 
-    ui::panel({.width = 640, .height = 120, .fill = theme::well, .padding = 16, .blocks = false},
+    ui::panel({.width = 640, .height = 128, .fill = theme::well, .padding = 16, .blocks = false},
               ui::label(theme::title, "").into(Phase_text, "Phase_text"))
         .into(Phase_banner, "Phase_obj")
-        .at(0, 150)
+        .with([this](engine::Object& o) { phase_banner = engine::Ref<Phase_img>(&o.add<Phase_img>()); })
+        .at(0, 300)
         .hidden()
         .mount(root);
-
-    build_menu(root);
+    if (phase_banner) phase_banner->label = Phase_text;
+    // The turn counter's two digits, tens first.
+    engine::Ref<engine::Text> ones, tens;
+    ui::panel({.width = 260, .height = 140, .fill = theme::well, .padding = 16, .blocks = false},
+              ui::row({.gap = 8}, ui::label(theme::title, "0").into(tens, "Turn_num_10"),
+                      ui::label(theme::title, "0").into(ones, "Turn_num_1")))
+        .with([this](engine::Object& o) { turn_eff = engine::Ref<Turn_Eff>(&o.add<Turn_Eff>()); })
+        .named("Turn_Eff")
+        .at(0, 120)
+        .hidden()
+        .mount(root);
+    if (turn_eff) turn_eff->turn_num = {ones, tens};
 
     // The bomb cut-in: a band across the screen with the bomb's name fading in and out.
     ui::panel({.width = 1600, .height = 200, .fill = theme::ink, .padding = 16, .blocks = false},
@@ -152,7 +188,18 @@ void BattleStage::build_interface(engine::Object& root) {
         .mount(root);
 
     build_result(root);
+    // The menu, and the auto-lap banner whose stop control stays reachable over the result.
+    build_menu(root);
+    // The dialogue player over the field, before the battle and after a victory.
+    talk = engine::Ref<Talk_main>(&story::build_talk_player(root));
     if (Status_window_element) Status_window_element().mount(root);
+}
+
+void BattleStage::show_canvas_buttons(bool shown) {
+    if (Button_Canvas) Button_Canvas->set_active(shown);
+    // A stage played by the AI alone has no auto switch.
+    if (battle && battle->stage().ALL_AI_flag)
+        if (auto* a = Button_Canvas ? Button_Canvas->find("row/Click_Auto") : nullptr) a->set_active(false);
 }
 
 void BattleStage::show_action_panel(bool shown) {
@@ -169,16 +216,24 @@ void BattleStage::redraw_panel() {
     for (auto& b : action_buttons) {
         if (!b.obj) continue;
         const std::string label = u ? spell_label(*u, b.slot) : "";
-        b.obj->set_active(!aiming && !label.empty());
+        // An empty slot stays in its place, dark and without text.
+        b.obj->set_active(!aiming && u);
         if (b.text) b.text->text(label);
-        const bool affordable =
-            !u || b.slot == FRAME::None || b.slot == FRAME::N_ATTACK || u->NEED_MP(b.slot) <= u->st.MP;
+        const bool affordable = !u || b.slot == FRAME::None || b.slot == FRAME::N_ATTACK ||
+                                (!label.empty() && u->NEED_MP(b.slot) <= u->st.MP);
         if (b.button) b.button->interactable = affordable && battle->Battle_Unit_Can_Attack_flag();
         if (b.slot == FRAME::None && b.button) b.button->interactable = true;
     }
     if (Decision_row) Decision_row->set_active(aiming);
     const bool stand_by = u && u->Action_knd == Unit::UNIT_ACTION_KND::STANBY;
-    if (Decision_label) Decision_label->text(stand_by ? "待機決定" : "攻撃範囲決定");
+    // Sealed while the action has nothing to act on.
+    if (Decision_label)
+        if (auto* b =
+                Decision_label->object().parent() ? Decision_label->object().parent()->get<engine::Button>() : nullptr)
+            b->interactable = u && can_use_spell(*u);
+    if (Decision_label)
+        Decision_label->text(stand_by ? TEXT_out_dat::text(TEXT_out_dat::TEXT_B_ACTION_BUTTON::DONE_STANBY)
+                                      : TEXT_out_dat::text(TEXT_out_dat::TEXT_B_ACTION_BUTTON::ATTACK_RANGE));
     if (Decision_text && u && aiming) {
         const auto& rec = Spell_State::Out_spell_state(u->Sel_Spell());
         Decision_text->text(stand_by ? "移動先を選んでください"
@@ -189,13 +244,30 @@ void BattleStage::redraw_panel() {
     redraw_bombs();
 }
 
+void BattleStage::build_debug_text(engine::Object& root) {
+    if (!GAME_define::DEBUG_FLAG) return;
+    // A new overlay starts a new phase log; the AI log carries over.
+    Debug_text_BATTLE::Phase_log_list().clear();
+    const ui::LabelOptions box{.width = 520, .align = engine::render::HorizontalAlign::Left};
+    ui::column({.gap = 8}, ui::label(theme::small, "", box).into(Phase_log_text, "Phase_log_text"),
+               ui::label(theme::small, "", box).into(AI_text, "AI_text"),
+               ui::label(theme::small, "", box).into(battle_text, "battle_text"))
+        .into(Debug_text_obj, "Debug_text_BATTLE")
+        .anchor({0.0f, 1.0f}, {300.0f, -260.0f})
+        .mount(root);
+}
+
+void BattleStage::sync_debug_text() {
+    if (!Debug_text_obj || !Debug_text_obj->active_in_hierarchy()) return;
+    const float dt = engine::time::delta();
+    if (Phase_log_text)
+        Phase_log_text->text(Debug_text_BATTLE::Calc_LOG_list(Debug_text_BATTLE::Phase_log_list(), dt, true));
+    if (AI_text) AI_text->text(Debug_text_BATTLE::Calc_LOG_list(Debug_text_BATTLE::AI_log_list(), dt, false));
+    if (battle_text) battle_text->text("");
+}
+
 void BattleStage::sync_hud() {
     if (Turn_text) Turn_text->text(base::cformat("{0:D2}", std::max(shown_turn, battle->Turn_now_num)));
-    if (Phase_banner) {
-        Phase_banner->set_active(phase_frames > 0);
-        if (phase_frames > 0) --phase_frames;
-    }
-    if (Phase_text) Phase_text->text(phase_text_value);
     if (Auto_text)
         Auto_text->text(BATTLE_DATA::Auto_battle_button_flag ? "自動戦闘 <color=#ef6555>ＯＮ</color>" : "自動戦闘");
     if (Speed_text) {
@@ -212,6 +284,7 @@ void BattleStage::sync_hud() {
         Hint_text->text(hint);
     }
     sync_portraits();
+    sync_debug_text();
 }
 
 // --- Handlers ---
@@ -231,7 +304,9 @@ void BattleStage::Click_Action(std::size_t index) {
     Unit* u = panel_unit;
     if (!battle || !u || index >= action_buttons.size() || battle->Battle_Phase != PH::UNIT_MAIN) return;
     const FRAME slot = action_buttons[index].slot;
-    SE_control::Start_SE(SE_control::SE_KND::SELECT_01, -1.0f, 1.0f);
+    if (u->Action_knd == Unit::UNIT_ACTION_KND::CHARGE) return;
+    if (slot != FRAME::None && u->spell_in(slot) == Spell_State::SPELL_KND::None) return;
+    SE_control::Start_SE(SE_control::SE_KND::BUTTON_02, -1.0f, 1.0f);
     if (slot == FRAME::None) {
         // Stand-by is confirmed on the decision button like any action ("待機決定").
         battle->Change_Sel_F_Unit_Step(STEP::SPELL_RANGE);

@@ -8,14 +8,17 @@
 #include <vector>
 
 #include "battle/core/battle.h"
+#include "battle/ui/camera_control.h"
 #include "battle/ui/damage_pop.h"
 #include "battle/ui/effect_player.h"
+#include "battle/ui/phase_banner.h"
 #include "battle/ui/result_unit_frame.h"
 #include "engine/input/pointer.h"
 #include "engine/scene/object.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/text.h"
+#include "engine/world/sprite_renderer.h"
 #include "engine/world/world_marks.h"
 #include "shell/ad_listener.h"
 #include "shell/model_loader.h"
@@ -40,6 +43,10 @@ public:
         engine::Ref<engine::WorldText> caption;
         engine::Ref<engine::LineStrip> line;
         std::unique_ptr<Loading_Model_T> loader;
+        // Weakness icons over the HP bar and the buff in turn beside it.
+        std::vector<engine::Ref<engine::Object>> weak_icons;
+        std::size_t weak_count = static_cast<std::size_t>(-1);
+        engine::Ref<engine::SpriteRenderer> buff_icon;
     };
     // One card of the portrait bar.
     struct PortraitView {
@@ -78,17 +85,16 @@ public:
     // Effects and pop-ups.
     engine::Ref<engine::Object> effect_root;
     engine::Ref<engine::Object> pop_root;
-    std::unique_ptr<EffectPlayer> effects;
+    std::unique_ptr<Effect_battle> effects;
     std::shared_ptr<PopPictures> pop_pictures;
     std::map<std::string, engine::animation::EffectAssetPtr> effect_assets;
     engine::Ref<engine::Image> Flash_img;
     engine::Ref<engine::Object> Bom_cut_in;
     engine::Ref<engine::Text> Bom_name_text;
-    glm::vec3 cam_focus{0, 0, 10}, cam_focus_target{0, 0, 10};
-    float cam_range = 100, cam_range_target = 100, cam_move_seconds = 1;
-    float cam_pitch = 20, cam_pitch_target = 20, cam_pitch_seconds = 1;
+    Camera_Control camera_control;
 
     // Interface.
+    engine::Ref<engine::Object> Button_Canvas;
     engine::Ref<engine::Object> Action_panel;
     std::vector<ActionButton> action_buttons;
     engine::Ref<engine::Object> Decision_row;
@@ -104,9 +110,14 @@ public:
     engine::Ref<engine::Text> Turn_text;
     engine::Ref<engine::Text> Phase_text;
     engine::Ref<engine::Object> Phase_banner;
+    engine::Ref<Phase_img> phase_banner;
+    engine::Ref<Turn_Eff> turn_eff;
     engine::Ref<engine::Text> Auto_text;
     engine::Ref<engine::Text> Speed_text;
     engine::Ref<engine::Text> Hint_text;
+    // The developer overlay, built only in debug mode: phase log, AI log and the statistics panel.
+    engine::Ref<engine::Object> Debug_text_obj;
+    engine::Ref<engine::Text> AI_text, Phase_log_text, battle_text;
     std::vector<PortraitView> portraits;
     engine::Ref<Talk_main> talk;
     // The result window.
@@ -114,6 +125,7 @@ public:
         Unit* unit = nullptr;
         ExpCountUp count;
         engine::Ref<engine::Text> Lv_text, Lv_Max_text, Death_img;
+        std::int32_t lvup_ticks = 0;
         engine::Ref<engine::Image> Fill_img;
     };
     engine::Ref<engine::Object> Result_window;
@@ -146,12 +158,11 @@ public:
     engine::Ref<engine::Image> Auto_Lap_Fill_img;
     bool Auto_Lap_Push_flag = false;
     float Auto_Lap_Push_cnt = 0.0f;
+    bool banner_shown = false;
 
     Unit* panel_unit = nullptr;
     bool panel_shown = false;
     bool result_shown = false;
-    std::string phase_text_value;
-    std::int32_t phase_frames = 0;
     std::int32_t shown_turn = 0;
 
     // The battle of the current story node (the tree's first stage when none is chosen).
@@ -162,6 +173,7 @@ public:
     void build_interface(engine::Object& root);
 
     void fixed_update() override;
+    void on_destroy() override;
     void update() override;
 
     // Handlers (named for scripts).
@@ -238,6 +250,7 @@ public:
     glm::vec3 cell_point(glm::vec2 cell) const override;
     void show_action_panel(bool shown) override;
     void redraw_canvas() override { redraw_panel(); }
+    void show_canvas_buttons(bool shown) override;
     void portrait_damage(const Unit& unit, std::int32_t value, bool max_hp) override;
     void clear_portrait_damage() override;
     void buff_icons_changed(const Unit& unit) override;
@@ -245,11 +258,13 @@ public:
 private:
     void sync_cells();
     void sync_units();
+    void sync_marks(UnitView& v);
     void sync_camera();
     void sync_hud();
+    void build_debug_text(engine::Object& root);
+    void sync_debug_text();
     void redraw_panel();
     void drag_camera(const engine::PointerEvent& e);
-    void focus(glm::vec3 point, float seconds, float range, bool limits);
     void build_effects(engine::Object& field);
     void build_menu(engine::Object& root);
     void build_result(engine::Object& root);
@@ -266,7 +281,6 @@ private:
     void Plan_SetUp();
     void Reflesh_Gauge();
     void sync_auto_lap();
-    DamagePop* add_pop(glm::vec3 point);
     engine::animation::EffectAssetPtr effect_asset(const std::string& path);
     void sync_effects();
 };

@@ -3,6 +3,7 @@
 // for an advertisement or gems. During auto lap it starts the next battle by itself.
 #include "base/log.h"
 #include "base/text_format.h"
+#include "battle/ui/battle_captions.h"
 #include "battle/ui/battle_hooks.h"
 #include "battle/ui/battle_stage.h"
 #include "battle/ui/result_rules.h"
@@ -42,7 +43,7 @@ engine::PictureRef icon_picture(const Unit& u) {
 }  // namespace
 
 void BattleStage::build_result(engine::Object& root) {
-    auto row = [](const char* caption, engine::Ref<engine::Text>& value, const char* name) {
+    auto row = [](const std::string& caption, engine::Ref<engine::Text>& value, const char* name) {
         return ui::row({.gap = 16}, ui::label(theme::body, caption, {.width = 180}),
                        ui::label(theme::heading, "", {.width = 260}).into(value, name));
     };
@@ -54,11 +55,14 @@ void BattleStage::build_result(engine::Object& root) {
                     ui::label(theme::body, "", {.width = 900}).into(Title_Text, "Title_Text")),
             ui::row(
                 {.gap = 32, .cross = engine::Align::Start},
-                ui::column({.gap = 8, .cross = engine::Align::Start}, row("取得金", text_add_money, "text_add_money"),
-                           ui::label(theme::small, "", {.width = 440}).into(text_now_money, "text_now_money"),
-                           row("取得ＥＸＰ", text_add_exp, "text_add_exp"),
-                           row("経過ターン", text_turn_val, "text_turn_val"),
-                           row("スタミナ", text_stamina_val, "text_stamina_val")),
+                ui::column(
+                    {.gap = 8, .cross = engine::Align::Start},
+                    row(TEXT_out_dat::text(TEXT_out_dat::TEXT_B_RESULT::GET_MONEY), text_add_money, "text_add_money"),
+                    ui::label(theme::small, "", {.width = 440}).into(text_now_money, "text_now_money"),
+                    row(TEXT_out_dat::text(TEXT_out_dat::TEXT_B_RESULT::GET_EXP), text_add_exp, "text_add_exp"),
+                    row(TEXT_out_dat::text(TEXT_out_dat::TEXT_B_RESULT::PASSED_TURN), text_turn_val, "text_turn_val"),
+                    row(TEXT_out_dat::text(TEXT_out_dat::TEXT_B_RESULT::NOW_STAMINA), text_stamina_val,
+                        "text_stamina_val")),
                 ui::column({.gap = 8, .cross = engine::Align::Start}, ui::label(theme::small, "ミッション"),
                            ui::label(theme::body, "", {.width = 680, .align = engine::render::HorizontalAlign::Left})
                                .into(Result_missions, "Mission_frame"),
@@ -67,7 +71,8 @@ void BattleStage::build_result(engine::Object& root) {
                                .into(Result_items, "Item_Base"))),
             ui::row({.gap = 12}).into(Unit_frame_base, "Unit_frame_base"),
             ui::row({.gap = 24},
-                    ui::button("再戦", theme::primary, {.width = 300, .height = 80})
+                    ui::button(TEXT_out_dat::text(TEXT_out_dat::TEXT_B_RESULT::RESTART), theme::primary,
+                               {.width = 300, .height = 80})
                         .on_tap("Click_Retry", [this] { Click_Retry(); })
                         .into(Retry_button)
                         .with([this](engine::Object& o) {
@@ -77,7 +82,8 @@ void BattleStage::build_result(engine::Object& root) {
                                 .hidden()
                                 .mount(o);
                         }),
-                    ui::button("ステージ選択画面へ", theme::quiet, {.width = 360, .height = 80})
+                    ui::button(TEXT_out_dat::text(TEXT_out_dat::TEXT_B_RESULT::NEXT), theme::quiet,
+                               {.width = 360, .height = 80})
                         .on_tap("Click_Stage_Select", [this] { Click_Stage_Select(); }))))
         .into(Result_window, "Result_window")
         .hidden()
@@ -153,7 +159,10 @@ void BattleStage::open_result(Battle& b) {
     // The core calls this once per outcome, so the winnings are paid once.
     const auto paid = battle_result::settle(b);
     result_victory = paid.victory;
-    if (Result_title) Result_title->text(paid.victory ? "<color=#f5b843>かち</color>" : "<color=#ef6555>まけ</color>");
+    if (Result_title)
+        Result_title->text(
+            paid.victory ? "<color=#f5b843>" + TEXT_out_dat::text(TEXT_out_dat::TEXT_B_RESULT::WIN) + "</color>"
+                         : "<color=#ef6555>" + TEXT_out_dat::text(TEXT_out_dat::TEXT_B_RESULT::LOSE) + "</color>");
     if (Title_Text) Title_Text->text(paid.title);
     if (text_add_money) text_add_money->text(base::cformat("+{0}", base::thousands(paid.money)));
     if (text_now_money) text_now_money->text(base::cformat("所持 {0}", base::thousands(SAVE_DAT_scr::BATTLE_MONEY())));
@@ -181,21 +190,17 @@ void BattleStage::open_result(Battle& b) {
             fr.unit = f;
             const auto& was = before.at(result_frames.size());
             fr.count = ExpCountUp::start(was.lv, was.exp, was.cap, paid.victory ? paid.exp : 0);
-            ui::panel({.width = 180, .height = 150, .fill = theme::well, .padding = 8},
+            ui::panel({.width = 180, .height = 170, .fill = theme::well, .padding = 8},
                       ui::column({.gap = 4}, ui::picture(icon_picture(*f), 64, 64).named("Anim"),
                                  ui::label(theme::small, "", {.width = 160}).into(fr.Lv_text, "Lv_text"),
                                  ui::gauge(150, 10, theme::jade).into(fr.Fill_img, "Fill_img"),
                                  ui::label(theme::small, "<color=#f5b843>LV MAX</color>", {.width = 160})
                                      .into(fr.Lv_Max_text, "Lv_Max_text")
+                                     .hidden(),
+                                 ui::label(theme::small, "<color=#ef6555>戦闘不能</color>", {.width = 160})
+                                     .into(fr.Death_img, "Death_img")
                                      .hidden()))
                 .named(base::cformat("Result_Unit_frame_{0:D2}", f->Unit_num()))
-                .with([&fr](engine::Object& o) {
-                    ui::label(theme::title, "<color=#ef6555>×</color>", {.width = 64, .height = 64})
-                        .into(fr.Death_img, "Death_img")
-                        .at(0, 30)
-                        .hidden()
-                        .mount(o);
-                })
                 .mount(*Unit_frame_base);
             result_frames.push_back(std::move(fr));
         }
@@ -204,7 +209,8 @@ void BattleStage::open_result(Battle& b) {
 
     retry_sealed = paid.challenge_sealed;
     if (Retry_Button_text)
-        Retry_Button_text->text(base::cformat("再戦\n<size=22>[スタミナ[{0}]]</size>", stage_cost()));
+        Retry_Button_text->text(base::cformat("{0}\n<size=22>[スタミナ[{1}]]</size>",
+                                              TEXT_out_dat::text(TEXT_out_dat::TEXT_B_RESULT::RESTART), stage_cost()));
     if (Retry_Seal_text) Retry_Seal_text->object().set_active(retry_sealed);
     if (Retry_Button_text) Retry_Button_text->object().set_active(!retry_sealed);
     // Auto lap goes on only after a victory that leaves a try and the stamina for the next one.
@@ -245,8 +251,14 @@ void BattleStage::result_tick() {
         if (Result_cnt == 30 + 5 * static_cast<std::int32_t>(i) && (!fr.unit->survive_flag() || lost) && fr.Death_img)
             fr.Death_img->object().set_active(true);
         auto rec = SAVE_DAT_scr::UNIT_DAT(fr.unit->char_base_knd());
-        if (rec && fr.count.step(rec->LV(), rec->EXP)) SE_control::Start_SE(SE::UNIT_LVUP);
-        if (fr.Lv_text) fr.Lv_text->text(base::cformat("LV.{0}", fr.count.Ini_LV));
+        if (rec && fr.count.step(rec->LV(), rec->EXP)) {
+            SE_control::Start_SE(SE::UNIT_LVUP);
+            fr.lvup_ticks = 40;
+        }
+        if (fr.Lv_text)
+            fr.Lv_text->text(
+                base::cformat(fr.lvup_ticks > 0 ? "LV.{0} <color=#f5b843>UP!</color>" : "LV.{0}", fr.count.Ini_LV));
+        if (fr.lvup_ticks > 0) --fr.lvup_ticks;
         if (fr.Fill_img) {
             fr.Fill_img->fill.amount = fr.count.fill();
             fr.Fill_img->color = fr.count.at_cap() ? theme::amber : theme::jade;

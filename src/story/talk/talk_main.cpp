@@ -346,7 +346,7 @@ void Talk_main::show_slot(const Talk_dat_T& page, const Talk_dat_T::Char_dat_T& 
         const auto address =
             coloured ? CHAR_DATA_talk::face_picture_address(k, f) : CHAR_DATA_talk::stand_picture_address(k);
         if (S.char_img) {
-            S.char_img->picture = Load_Asset::Get_Asset_Sprite(address);
+            S.char_img->picture = talk_picture(address);
             S.char_img->set_native_size();
             S.obj->size = S.char_img->object().size;
             if (S.own_img) fit_halo(*S.own_img, S.obj->size, coloured);
@@ -373,7 +373,7 @@ void Talk_main::show_slot(const Talk_dat_T& page, const Talk_dat_T::Char_dat_T& 
         return;
     }
     F->object().set_active(true);
-    if (F->Char_img) F->Char_img->picture = Load_Asset::Get_Asset_Sprite(CHAR_DATA_talk::face_picture_address(k, f));
+    if (F->Char_img) F->Char_img->picture = talk_picture(CHAR_DATA_talk::face_picture_address(k, f));
     F->Set_Reverse(e.Face_Flip);
     if (e.Active_flag) {
         if (F->Back_img) F->Back_img->color = WHITE.with_alpha(F->Back_img->color.a);
@@ -386,6 +386,19 @@ void Talk_main::show_slot(const Talk_dat_T& page, const Talk_dat_T::Char_dat_T& 
     F->object().position = {F->ini_XY.x, F->ini_XY.y, 0.0f};
     F->Ini_Animation();
     for (auto a : e.Anim_knd) F->Set_Animation(a);
+}
+
+engine::PictureRef Talk_main::talk_picture(const std::string& address) const {
+    // The editor shows any face number typed: a picture that cannot be had is logged and drawn as the placeholder,
+    // instead of the error window (whose OK would drop every unsaved edit).
+    if (TEST_flag) {
+        const auto it = Load_Asset::Address_Sprite.find(address);
+        if (address.empty() || it == Load_Asset::Address_Sprite.end() || !it->second || !it->second->picture) {
+            base::log::warningf("会話の絵がありません：{0}", address);
+            return Load_Asset::None_img;
+        }
+    }
+    return Load_Asset::Get_Asset_Sprite(address);
 }
 
 void Talk_main::speaker_colours(const Talk_dat_T& p) {

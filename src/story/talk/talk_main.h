@@ -117,6 +117,7 @@ private:
     void fade_faces(float from, float to, float seconds);
     void show_slot(const Talk_dat_T& page, const Talk_dat_T::Char_dat_T& e);
     void speaker_colours(const Talk_dat_T& page);
+    engine::PictureRef talk_picture(const std::string& address) const;
     void play_music(int bgm_num);
     void clear_stage();
 

@@ -139,7 +139,8 @@ void Loading_Talk_dat(const Rows& rows, Cast& cast, std::vector<Talk_dat_T>& pag
     cast.clear();
     if (rows.empty()) throw ScriptError(0, "キャストの行がありません");
     for (const auto& c : rows.front())
-        if (auto knd = base::enum_parse<TALK_CHAR_KND>(c)) cast.push_back(*knd);
+        // `Num` is the count of members, not one: it has no catalogue record.
+        if (auto knd = base::enum_parse<TALK_CHAR_KND>(c); knd && *knd != TALK_CHAR_KND::Num) cast.push_back(*knd);
 
     for (std::size_t r = 1; r < rows.size(); ++r) {
         const auto& row = rows[r];

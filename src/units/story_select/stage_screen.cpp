@@ -378,7 +378,7 @@ void STORY_Stage_Screen::Click_Drop_Item_button() {
             drops = it->second;
     fill_items(
         Drop_Item_list, Drop_Item_content, drops, [](std::size_t) { return false; }, true,
-        [](std::size_t) { return std::string(); }, 140.0f, 0.75f, 6);
+        [](std::size_t) { return std::string(); }, 190.0f, 1.0f, 4);
     SE_control::Start_SE(SE::SELECT_03);
 }
 

@@ -14,6 +14,19 @@ namespace {
 
 using engine::render::HorizontalAlign;
 
+// A see-through cover over a rectangle (locks and seals).
+ui::Element veil(float w, float h, theme::Color c) {
+    return ui::Element("veil", [w, h, c](engine::Object& parent, const std::string& name) -> engine::Object& {
+        auto& o = parent.add_child(name);
+        o.size = {w, h};
+        auto& img = o.add<engine::Image>();
+        img.color = c;
+        img.corner_radius = theme::radius;
+        img.raycast_target = false;
+        return o;
+    });
+}
+
 void no_pointer(engine::Object& o) {
     std::vector<engine::Graphic*> gs;
     o.get_all_in_children<engine::Graphic>(gs, true);
@@ -23,7 +36,7 @@ void no_pointer(engine::Object& o) {
 // A cover over a button that shows why it cannot be used; the tap still reaches the button, which reads the cover.
 ui::Element seal(float w, float h, engine::Ref<engine::Object>& field, const std::string& name,
                  engine::Ref<engine::Text>& text, const std::string& text_name) {
-    return ui::group(w, h, ui::plate(w, h, theme::Color{0.08f, 0.05f, 0.14f, 0.82f}),
+    return ui::group(w, h, veil(w, h, theme::Color{0.08f, 0.05f, 0.14f, 0.94f}),
                      ui::label({22, theme::coral}, "", {.width = w - 16.0f, .height = h - 8.0f}).into(text, text_name))
         .into(field, name)
         .with(no_pointer)
@@ -66,7 +79,9 @@ ui::Element diff_button() {
             .with(no_pointer)
             .hidden()
             .mount(host);
-        auto& lock = ui::plate(250.0f, 92.0f, theme::Color{0.08f, 0.05f, 0.14f, 0.55f})
+        // The lock covers the strength line with its reason; the difficulty's name stays readable.
+        auto& lock = ui::group(250.0f, 92.0f, veil(250.0f, 92.0f, theme::Color{0.08f, 0.05f, 0.14f, 0.45f}),
+                               veil(244.0f, 40.0f, theme::Color{0.08f, 0.05f, 0.14f, 0.95f}).at(0.0f, -22.0f))
                          .into(b->Lock_img, "Lock_img")
                          .with(no_pointer)
                          .mount(host);

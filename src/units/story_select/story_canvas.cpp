@@ -38,6 +38,15 @@ STORY_DAT::Story_tree_dat_T* node_at(const std::string& path) {
 
 constexpr float ENTRY_PITCH = 200.0f;
 
+// The height the text needs at a width (the label keeps its fixed size otherwise).
+float needed_height(engine::Text& t, float width) {
+    const bool fixed = !t.auto_height;
+    t.auto_height = true;
+    const float h = t.preferred_size(width).y;
+    if (fixed) t.auto_height = false;
+    return h;
+}
+
 }  // namespace
 
 // --- Chapter entries ---
@@ -58,8 +67,8 @@ void STORY_Button::SetUp(const std::string& story_path) {
         show(Diff_BOX_base, true);
         if (!Diff_BOX_base) continue;
         auto c = GAME_DATA::DIFF_COLOR.contains(k) ? GAME_DATA::DIFF_COLOR.at(k) : GAME_DATA::Color{1, 1, 1, 1};
-        // A completed difficulty is a filled star, a cleared one an outlined mark.
-        auto& mark = ui::label({32, theme::text}, complete ? "★" : "◆", {.width = 36.0f, .height = 40.0f})
+        auto& mark = ui::label({32, theme::text}, complete ? Diff_BOX_Complete_img : Diff_BOX_Clear_img,
+                               {.width = 36.0f, .height = 40.0f})
                          .named(std::string("Diff_BOX_") + std::string(base::enum_name(k)))
                          .mount(*Diff_BOX_base);
         if (auto* t = mark.get<engine::Text>()) t->color = {c.r, c.g, c.b, c.a};
@@ -156,7 +165,7 @@ void STORY_Help::SetUp() {
     set_text(Help_Main_Text, body);
     if (Help_Main_Text) {
         auto& o = Help_Main_Text->object();
-        o.size.y = Help_Main_Text->preferred_size(o.size.x).y;
+        o.size.y = needed_height(*Help_Main_Text, o.size.x);
         // The scroll content follows the text.
         if (auto* p = o.parent()) p->size.y = o.size.y + 16.0f;
     }

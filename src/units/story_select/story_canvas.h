@@ -32,6 +32,9 @@ public:
     engine::Ref<engine::Object> Event_frame;
     engine::Ref<engine::Text> Event_text;
     engine::Ref<engine::Object> Diff_BOX_base;
+    // The marks of a cleared and of a completed difficulty.
+    std::string Diff_BOX_Clear_img = "◆";
+    std::string Diff_BOX_Complete_img = "★";
     std::vector<engine::Ref<engine::Object>> Diff_BOX_list;
     std::string path;
     std::vector<EVENT_KND> event_list;
@@ -85,7 +88,8 @@ public:
     // The battle result raises it; the next set-up opens the chapter of the last stage.
     static inline bool& Battle_Return_flag = story_links::Battle_Return_flag;
 
-    // The missions screen and the post box, which their own area fills in: set up on opening, closed on closing.
+    // The missions screen and the post box live with the home menus, above this folder, which fill these in before
+    // the scene is built: set up on opening, closed on closing. Their buttons exist only when they are set.
     static inline std::function<void()> Mission_SetUp, Mission_End, PostBox_SetUp, PostBox_End;
 
     static void Move_Tree(const std::string& stage_path);

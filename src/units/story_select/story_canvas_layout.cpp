@@ -18,6 +18,19 @@ namespace {
 using engine::render::HorizontalAlign;
 
 // Decorations take no pointer, so a tap passes to the entry below them.
+// A see-through cover over a rectangle (locks and seals).
+ui::Element veil(float w, float h, theme::Color c) {
+    return ui::Element("veil", [w, h, c](engine::Object& parent, const std::string& name) -> engine::Object& {
+        auto& o = parent.add_child(name);
+        o.size = {w, h};
+        auto& img = o.add<engine::Image>();
+        img.color = c;
+        img.corner_radius = theme::radius;
+        img.raycast_target = false;
+        return o;
+    });
+}
+
 void no_pointer(engine::Object& o) {
     std::vector<engine::Graphic*> gs;
     o.get_all_in_children<engine::Graphic>(gs, true);
@@ -70,8 +83,11 @@ ui::Element story_button() {
             .with(no_pointer)
             .hidden()
             .mount(host);
-        ui::group(1160.0f, 180.0f, ui::plate(1160.0f, 180.0f, theme::Color{0.05f, 0.03f, 0.1f, 0.6f}),
-                  ui::label({30, theme::coral}, "", {.width = 700.0f, .height = 48.0f}).into(b->Seal_text, "Seal_text"))
+        // The lock veils the entry without hiding its name; its text sits under the name.
+        ui::group(1160.0f, 180.0f, veil(1160.0f, 180.0f, theme::Color{0.05f, 0.03f, 0.1f, 0.45f}),
+                  ui::label({26, theme::coral}, "", {.width = 700.0f, .height = 44.0f, .align = HorizontalAlign::Left})
+                      .into(b->Seal_text, "Seal_text")
+                      .at(-180.0f, -52.0f))
             .into(b->Seal_img, "Seal_img")
             .with(no_pointer)
             .hidden()
@@ -139,9 +155,13 @@ void build_story_scene(engine::Scene& scene) {
         .at(-690.0f, 0.0f)
         .hidden()
         .mount(bar);
-    ui::label(theme::title, "", {.width = 520.0f, .height = 64.0f, .align = HorizontalAlign::Left})
+    // Node names may run to two lines.
+    ui::label(theme::heading, "", {.width = 520.0f, .height = 96.0f, .align = HorizontalAlign::Left})
         .into(canvas.Top_text_SERI, "Top_text")
         .at(-330.0f, 0.0f)
+        .with([](engine::Object& o) {
+            if (auto* t = o.get<engine::Text>()) t->style().line_spacing = 0.85f;
+        })
         .mount(bar);
     ui::label(theme::small, "", {.width = 280.0f, .height = 72.0f, .align = HorizontalAlign::Left})
         .into(canvas.Stamina_text, "Stamina_text")

@@ -170,6 +170,8 @@ void Unit_App_scr::Calc_App_Animation() {
         SE_flag[3] = true;
         SE_control::Start_SE(SE::BATTLE_BLACK_OUT_01, 1.0f, 1.4f);
     }
+    // The log's top line starts at the window's top and its last line reaches the bottom when the looks swap.
+    if (Flavor_text_01) Flavor_text_01->object().position = {0.0f, -180.0f + 360.0f * std::min(t / 2.22f, 1.0f), 0.0f};
     colour_copy(Perform_holder_before.get(), t < 0.5f ? 1.0f - 2.0f * t : 0.0f);
     colour_copy(Perform_holder_after.get(), t < 3.0f ? 0.0f : t < 3.5f ? 2.0f * (t - 3.0f) : 1.0f);
     if (t >= 0.5f && Screen_Eff && !Screen_Eff->object().active_self()) {

@@ -1,5 +1,6 @@
 // Layout of the appearance change screen: the target on the left, the donor on the right with the disc price, the
 // decision button between them; and the performance view with the two looks and the flavour text.
+#include "engine/widgets/canvas.h"
 #include "ui/build.h"
 #include "units/upgrade/skin_change.h"
 #include "units/upgrade/spell_common.h"
@@ -12,7 +13,12 @@ constexpr auto LEFT = engine::render::HorizontalAlign::Left;
 // A unit's stage: a dark well with the model standing at its foot.
 ui::Element stage(engine::Ref<engine::Object>& holder, const std::string& name) {
     return ui::group(520.0f, 440.0f, ui::plate(520.0f, 440.0f, theme::well),
-                     ui::group(10.0f, 10.0f).at(0.0f, -190.0f).into(holder, name));
+                     ui::group(10.0f, 10.0f)
+                         .at(0.0f, -170.0f)
+                         .with([](engine::Object& o) {
+                             o.scale = {0.55f, 0.55f, 1.0f};
+                         })
+                         .into(holder, name));
 }
 }  // namespace
 
@@ -63,19 +69,25 @@ ui::Element skin_change_screen(Unit_App_scr*& out) {
         auto& anim = ui::group(1500.0f, 700.0f, ui::plate(1500.0f, 700.0f, theme::well))
                          .into(s.Anim_screen, "Anim_screen")
                          .mount(host);
-        s.Screen_Eff = add_effect(anim, "Screen_Eff", shimmer_effect(), {0.0f, -350.0f, 0.0f});
+        anim.add<engine::Mask>();  // the drifting dust stays inside the view
+        s.Screen_Eff = add_effect(anim, "Screen_Eff", shimmer_effect(), {0.0f, 0.0f, 0.0f});
         auto& before = anim.add_child("Perform_holder_before");
-        before.position = {220.0f, -260.0f, 0.0f};
-        before.scale = {1.2f, 1.2f, 1.0f};
+        before.position = {300.0f, -300.0f, 0.0f};
+        before.scale = {0.75f, 0.75f, 1.0f};
         s.Perform_holder_before = engine::Ref<engine::Object>(&before);
         auto& after = anim.add_child("Perform_holder_after");
-        after.position = {220.0f, -260.0f, 0.0f};
-        after.scale = {1.2f, 1.2f, 1.0f};
+        after.position = {300.0f, -300.0f, 0.0f};
+        after.scale = {0.75f, 0.75f, 1.0f};
         s.Perform_holder_after = engine::Ref<engine::Object>(&after);
-        ui::label(theme::small, "", {.width = 640.0f, .height = 660.0f, .align = LEFT})
+        // The log scrolls up through a clipped window, as a terminal would.
+        auto& log_window = anim.add_child("Flavor_window");
+        log_window.size = {660.0f, 640.0f};
+        log_window.position = {-380.0f, 0.0f, 0.0f};
+        log_window.add<engine::Mask>();
+        ui::label(theme::small, "", {.width = 640.0f, .height = 1000.0f, .align = LEFT})
             .into(s.Flavor_text_01, "Flavor_text_01")
-            .at(-380.0f, 0.0f)
-            .mount(anim);
+            .at(0.0f, -180.0f)
+            .mount(log_window);
         ui::label(theme::heading, "外見データ上書き中……", {.width = 600.0f, .height = 56.0f})
             .into(s.Flavor_text_02, "Flavor_text_02")
             .at(300.0f, 300.0f)

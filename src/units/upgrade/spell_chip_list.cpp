@@ -38,7 +38,7 @@ void SpellChip_frame::Setup(SPELL_KND spell_knd) {
     Spell_knd = spell_knd;
     if (Spell_name) Spell_name->text(upgrade::spell_name(spell_knd));
     for (int i = 0; i < 4; ++i) {
-        if (spell_color.at(i)) spell_color.at(i)->color = upgrade::slot_colour(free_frame(i));
+        if (spell_color.at(i)) upgrade::set_fill(*spell_color.at(i), upgrade::slot_colour(free_frame(i)));
         if (Spell_num_text.at(i)) Spell_num_text.at(i)->text(base::cformat("{0:D2}", chip_count(spell_knd, i)));
     }
     if (Chip_img) Chip_img->picture = upgrade::chip_picture(spell_knd);
@@ -106,11 +106,11 @@ void SpellChip_List::Set_Spell_frame_NUM() {
         auto& slot = Sel_Spell_frame.at(i);
         if (!slot) continue;
         const int n = chip_count(Sel_Spell_knd, i);
-        if (auto* t = slot->find("num_text"))
+        if (auto* t = slot->find_descendant("num_text"))
             if (auto* text = upgrade::text_of(*t)) text->text(base::cformat("x{0:D2}", n));
-        if (auto* f = slot->find("num_frame"))
-            if (auto* img = f->get<engine::Graphic>()) img->color = upgrade::slot_colour(free_frame(i));
-        if (auto* b = slot->find("Use_button")) upgrade::set_button_look(*b, n > 0 ? theme::primary : theme::danger);
+        if (auto* f = slot->find_descendant("num_frame")) upgrade::set_fill(*f, upgrade::slot_colour(free_frame(i)));
+        if (auto* b = slot->find_descendant("Use_button"))
+            upgrade::set_button_look(*b, n > 0 ? theme::primary : theme::danger);
     }
     if (Spell_Sel_window) Spell_Sel_window->set_active(true);
     Set_Spell_info(Sel_Spell_knd);
@@ -257,29 +257,32 @@ ui::Element spell_chip_list() {
                                   .into(list.Empty_text, "Empty_text")),
                     ui::button("やめる", theme::quiet)
                         .on_tap("Click_Cancel_button", [&list] { list.Click_Cancel_button(); })),
-                ui::panel({.width = 560.0f, .height = 680.0f, .fill = theme::panel_light, .padding = 16.0f},
-                          ui::column({.gap = 12.0f},
-                                     ui::label(theme::heading, "", {.width = 520.0f, .height = 44.0f, .align = left})
-                                         .into(list.Spell_info_name_text, "Spell_info_name_text"),
-                                     ui::row({.gap = 8.0f},
-                                             ui::label(theme::value, "", {.width = 256.0f, .align = left})
-                                                 .into(list.Spell_info_mp_text, "Spell_info_mp_text"),
-                                             ui::label(theme::body, "", {.width = 256.0f, .align = left})
-                                                 .into(list.Spell_info_distance_text, "Spell_info_distance_text")),
-                                     ui::label(theme::small, "", {.width = 520.0f, .height = 120.0f, .align = left})
-                                         .into(list.Spell_info_text, "Spell_info_text"),
-                                     ui::group(520.0f, 150.0f, ui::plate(520.0f, 150.0f, theme::well),
-                                               ui::group(10.0f, 10.0f)
-                                                   .with([](engine::Object& g) {
-                                                       g.scale = {0.4f, 0.4f, 1.0f};
-                                                   })
-                                                   .into(list.Spell_info_range_window, "Spell_info_range_window"),
-                                               ui::label(theme::body, "範囲：フィールド全体", {.width = 480.0f})
-                                                   .into(list.Spell_info_range_text, "Spell_info_range_text")),
-                                     ui::column_of({.gap = 8.0f}, std::move(slots)),
-                                     ui::button("戻る", theme::quiet, {.width = 200.0f})
-                                         .on_tap("Click_Spell_frame_Return_button",
-                                                 [&list] { list.Click_Spell_frame_Return_button(); })))
+                ui::panel(
+                    {.width = 560.0f, .height = 680.0f, .fill = theme::panel_light, .padding = 16.0f},
+                    ui::column(
+                        {.gap = 12.0f},
+                        ui::label(theme::heading, "", {.width = 520.0f, .height = 44.0f, .align = left})
+                            .into(list.Spell_info_name_text, "Spell_info_name_text"),
+                        ui::row({.gap = 8.0f},
+                                ui::label(theme::value, "", {.width = 256.0f, .align = left})
+                                    .into(list.Spell_info_mp_text, "Spell_info_mp_text"),
+                                ui::label(theme::body, "", {.width = 256.0f, .align = left})
+                                    .into(list.Spell_info_distance_text, "Spell_info_distance_text")),
+                        ui::row({.gap = 16.0f},
+                                ui::label(theme::small, "", {.width = 300.0f, .height = 180.0f, .align = left})
+                                    .into(list.Spell_info_text, "Spell_info_text"),
+                                ui::group(200.0f, 180.0f, ui::plate(200.0f, 180.0f, theme::well),
+                                          ui::group(10.0f, 10.0f)
+                                              .with([](engine::Object& g) {
+                                                  g.scale = {0.45f, 0.45f, 1.0f};
+                                              })
+                                              .into(list.Spell_info_range_window, "Spell_info_range_window"),
+                                          ui::label(theme::body, "範囲：\n全体", {.width = 180.0f, .height = 96.0f})
+                                              .into(list.Spell_info_range_text, "Spell_info_range_text"))),
+                        ui::column_of({.gap = 8.0f}, std::move(slots)),
+                        ui::button("戻る", theme::quiet, {.width = 200.0f})
+                            .on_tap("Click_Spell_frame_Return_button",
+                                    [&list] { list.Click_Spell_frame_Return_button(); })))
                     .into(list.Spell_Sel_window, "Spell_Sel_window")))
             .mount(host);
         list.Spell_Sel_window->set_active(false);

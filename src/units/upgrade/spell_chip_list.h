@@ -17,7 +17,7 @@ public:
     Spell_State::SPELL_KND Spell_knd = Spell_State::SPELL_KND::None;
     engine::Ref<engine::Text> Spell_name;
     engine::Ref<engine::Image> Chip_img;
-    std::array<engine::Ref<engine::Image>, 4> spell_color;
+    std::array<engine::Ref<engine::Object>, 4> spell_color;
     std::array<engine::Ref<engine::Text>, 4> Spell_num_text;
     engine::Ref<engine::Object> Sel_img;
 

@@ -80,6 +80,13 @@ ui::Element hold_button(std::string text, const theme::ButtonLook& look, ui::But
     });
 }
 
+void set_fill(engine::Object& o, theme::Color colour) {
+    if (auto* p = o.get<ui::PanelSkin>())
+        p->fill = colour;
+    else if (auto* g = o.get<engine::Graphic>())
+        g->color = colour;
+}
+
 void set_button_look(engine::Object& button, const theme::ButtonLook& look) {
     auto* skin = button.get<ui::ButtonSkin>();
     if (!skin) skin = button.get_in_children<ui::ButtonSkin>(true);
@@ -151,7 +158,7 @@ anim::EffectAssetPtr shimmer_effect() {
         auto a = std::make_shared<anim::EffectAsset>();
         a->name = "Upgrade_shimmer";
         a->lifetime = 30.0f;
-        auto dust = emitter(anim::EmitterShape::Line, 800.0f, 120.0f, {1.5f, 3.0f}, {60.0f, 160.0f},
+        auto dust = emitter(anim::EmitterShape::Box, 700.0f, 160.0f, {1.5f, 3.0f}, {60.0f, 160.0f},
                             {{0.0f, 6.0f}, {0.5f, 12.0f}, {1.0f, 2.0f}},
                             {{0.0f, theme::sky.with_alpha(0.0f)},
                              {0.3f, theme::muted.with_alpha(0.7f)},

@@ -41,6 +41,9 @@ inline theme::Color white_alpha(float a) {
 ui::Element hold_button(std::string text, const theme::ButtonLook& look, ui::ButtonOptions o, std::string name,
                         std::function<void()> down, std::function<void()> up);
 
+// Recolours a plate (its panel skin) or any other drawn object.
+void set_fill(engine::Object& o, theme::Color colour);
+
 // Gives a themed button another look (its skin, found on the object or under it).
 void set_button_look(engine::Object& button, const theme::ButtonLook& look);
 // The first text of an object or its children.

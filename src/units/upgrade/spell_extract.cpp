@@ -236,6 +236,8 @@ void Unit_Spell_Out::Click_Run_button() {
     Active_Screen_Shift(false);
     if (Unit_base) Unit_base->position = {-400.0f, -300.0f, 0.0f};
     if (Chip_after) Chip_after->picture = upgrade::chip_picture(spell);
+    // The blank chip the disc turns into.
+    if (Chip_before) Chip_before->picture = Load_Asset::Get_Spell_Chip_img(Spell_State::ELEMENT_KND::None);
     if (Eff_Spell_name_frame) {
         if (auto* t = upgrade::text_of(*Eff_Spell_name_frame)) {
             t->text(upgrade::spell_name(spell));

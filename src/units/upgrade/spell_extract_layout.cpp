@@ -18,7 +18,7 @@ ui::Element disc_row(Unit_Spell_Out& s, const std::string& caption, engine::Ref<
         return [&s, unit_stock, plus] { unit_stock ? s.Push_Unit_Disc(plus) : s.Push_Rank_Disc(plus); };
     };
     auto up = [&s] { s.Up_Disc_Button(); };
-    const std::string prefix = unit_stock ? "Unit_DISC" : "Rank_DISC";
+    const std::string prefix = unit_stock ? "Spell_Out_Unit_DISC" : "Spell_Out_Rank_DISC";
     return ui::row(
         {.gap = 16.0f},
         ui::group(88.0f, 88.0f, ui::plate(88.0f, 88.0f, theme::well, 44.0f),
@@ -93,8 +93,6 @@ ui::Element spell_extract_screen(Unit_Spell_Out*& out) {
                                 .into(s.Spell_Out_Paform_screen, "Spell_Out_Paform_screen")
                                 .mount(host);
             s.Magic_Circle_Eff = add_effect(perform, "Magic_Circle_Eff", magic_circle_effect(), {0.0f, -150.0f, 0.0f});
-            ui::picture(nullptr, 200.0f, 200.0f).into(s.Chip_before, "Chip_before").at(0.0f, -150.0f).mount(perform);
-            ui::picture(nullptr, 200.0f, 200.0f).into(s.Chip_after, "Chip_after").at(0.0f, -150.0f).mount(perform);
             auto& drop = perform.add_child("Eff_DISC_base");
             drop.position = {0.0f, 260.0f, 0.0f};
             ui::group(160.0f, 160.0f, ui::plate(160.0f, 160.0f, theme::amber, 80.0f),
@@ -102,6 +100,9 @@ ui::Element spell_extract_screen(Unit_Spell_Out*& out) {
                       ui::picture(nullptr, 120.0f, 120.0f).into(s.Eff_DISC_char_img, "Eff_DISC_char_img"))
                 .into(s.Eff_DISC_obj, "Eff_DISC_obj")
                 .mount(drop);
+            // The chips lie over the falling disc: it sinks into them.
+            ui::picture(nullptr, 200.0f, 200.0f).into(s.Chip_before, "Chip_before").at(0.0f, -150.0f).mount(perform);
+            ui::picture(nullptr, 200.0f, 200.0f).into(s.Chip_after, "Chip_after").at(0.0f, -150.0f).mount(perform);
             s.Thunder_Eff = add_effect(perform, "Thunder_Eff", thunder_effect(), {0.0f, -150.0f, 0.0f});
             ui::group(420.0f, 80.0f, ui::label(theme::heading, "", {.width = 400.0f, .height = 64.0f}))
                 .with([](engine::Object& o) {

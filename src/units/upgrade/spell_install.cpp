@@ -37,9 +37,11 @@ upgrade::Install Unit_Spell_Install_scr::order() const {
 
 void Unit_Spell_Install_scr::Setup() {
     for (int i = 0; i < 4; ++i) {
-        if (Spell_frame_color_before.at(i)) Spell_frame_color_before.at(i)->color = upgrade::slot_colour(free_frame(i));
+        if (Spell_frame_color_before.at(i))
+            upgrade::set_fill(*Spell_frame_color_before.at(i), upgrade::slot_colour(free_frame(i)));
         if (Spell_frame_color_after.at(i))
-            Spell_frame_color_after.at(i)->color = upgrade::slot_colour(GAME_define::SPELL_FRAME::FREE_SPELL_02);
+            upgrade::set_fill(*Spell_frame_color_after.at(i),
+                              upgrade::slot_colour(GAME_define::SPELL_FRAME::FREE_SPELL_02));
     }
     Sel_unit_list->assign(1, UNIT_KND::None);
     SpellChip_List::Sel_Spell_knd = SPELL_KND::None;
@@ -126,12 +128,12 @@ void Unit_Spell_Install_scr::Refresh_Text() {
     }
     if (Sel_Spell_text) Sel_Spell_text->text(base::cformat("{0}", upgrade::spell_name(spell)));
     auto* badge_text = Sel_Spell_NUM_obj ? Sel_Spell_NUM_obj->find("num") : nullptr;
-    auto* badge = Sel_Spell_NUM_obj ? Sel_Spell_NUM_obj->get<engine::Graphic>() : nullptr;
+    auto* badge = Sel_Spell_NUM_obj.get();
     const auto money = SAVE_DAT_scr::BATTLE_MONEY();
     if (!chip_chosen()) {
         if (badge_text)
             if (auto* t = upgrade::text_of(*badge_text)) t->text("");
-        if (badge) badge->color = theme::muted;
+        if (badge) upgrade::set_fill(*badge, theme::muted);
         if (Money_text) {
             Money_text->color = theme::text;
             Money_text->text(base::cformat("{0:#,0}\n↓\n---,---,---", money));
@@ -141,7 +143,7 @@ void Unit_Spell_Install_scr::Refresh_Text() {
     const int n = SpellChip_List::Sel_Spell_num;
     if (badge_text)
         if (auto* t = upgrade::text_of(*badge_text)) t->text(base::cformat("{0}", n + 1));
-    if (badge) badge->color = upgrade::slot_colour(free_frame(n));
+    if (badge) upgrade::set_fill(*badge, upgrade::slot_colour(free_frame(n)));
     if (Spell_After_text.at(n)) {
         Spell_After_text.at(n)->text(upgrade::spell_name(spell));
         Spell_After_text.at(n)->color = theme::jade;

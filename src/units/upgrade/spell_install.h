@@ -31,8 +31,8 @@ public:
     engine::Ref<engine::Text> Unit_name;
     std::array<engine::Ref<engine::Text>, 4> Spell_Before_text;
     std::array<engine::Ref<engine::Text>, 4> Spell_After_text;
-    std::array<engine::Ref<engine::Image>, 4> Spell_frame_color_before;
-    std::array<engine::Ref<engine::Image>, 4> Spell_frame_color_after;
+    std::array<engine::Ref<engine::Object>, 4> Spell_frame_color_before;
+    std::array<engine::Ref<engine::Object>, 4> Spell_frame_color_after;
     engine::Ref<engine::Text> Sel_Spell_text;
     engine::Ref<engine::Object> Sel_Spell_NUM_obj;
     engine::Ref<engine::Object> Seal_img;

@@ -1,6 +1,7 @@
 // Layout of the spell install screen: the unit on the left; its four free slots now and after, the chosen chip,
 // the money preview and the sealed run button on the right; the confirmation; the performance view; the picker.
 #include "base/text_format.h"
+#include "engine/widgets/canvas.h"
 #include "ui/build.h"
 #include "units/upgrade/spell_chip_list.h"
 #include "units/upgrade/spell_common.h"
@@ -11,7 +12,7 @@ namespace upgrade {
 namespace {
 
 // One slot line: its colour mark and the spell's name.
-ui::Element slot_line(engine::Ref<engine::Image>& mark, engine::Ref<engine::Text>& text, const std::string& name) {
+ui::Element slot_line(engine::Ref<engine::Object>& mark, engine::Ref<engine::Text>& text, const std::string& name) {
     return ui::row(
         {.gap = 8.0f}, ui::plate(16.0f, 48.0f, theme::muted, 6.0f).into(mark, name + "_mark"),
         ui::label(theme::body, "", {.width = 300.0f, .height = 48.0f, .align = engine::render::HorizontalAlign::Left})
@@ -84,7 +85,7 @@ ui::Element spell_install_screen(Unit_Spell_Install_scr*& out) {
                                         {.width = 460.0f, .height = 96.0f, .fill = theme::sealed.fill, .padding = 8.0f},
                                         ui::label(theme::body, "", {.width = 440.0f, .height = 72.0f})
                                             .into(s.Seal_text, "Seal_text"))
-                                        .into(s.Seal_img, "Seal_img")))))
+                                        .into(s.Seal_img, "Install_Seal_img")))))
                     .at(290.0f, 0.0f))
                 .into(s.Front_Screen, "Front_Screen")
                 .mount(host);
@@ -95,7 +96,8 @@ ui::Element spell_install_screen(Unit_Spell_Install_scr*& out) {
                                 .mount(host);
             s.Magic_Circle_Eff = add_effect(perform, "Magic_Circle_Eff", magic_circle_effect(), {0.0f, -125.0f, 0.0f});
             auto& anim = ui::group(1400.0f, 600.0f).into(s.Perform_Anim, "Perform_Anim").mount(perform);
-            add_effect(anim, "Perform_shimmer", shimmer_effect(), {0.0f, -300.0f, 0.0f})->play_on_start = true;
+            anim.add<engine::Mask>();  // the drifting dust stays inside the view
+            add_effect(anim, "Perform_shimmer", shimmer_effect(), {0.0f, 0.0f, 0.0f})->play_on_start = true;
             ui::picture(nullptr, 160.0f, 160.0f)
                 .into(s.Perform_chip_img, "Perform_chip_img")
                 .at(0.0f, 160.0f)

@@ -398,7 +398,7 @@ void Unit_Spell_Upgrade_scr::SetUp_Sel_Use_Item() {
         auto& o = upgrade::spell_use_item_cell().mount(*Use_Item_frame_base);
         const int i = static_cast<int>(Use_Item_list.size());
         o.name = base::cformat("Spell_Upgrade_UseItem_frame_{0}", i);
-        o.position = {-315.0f + 210.0f * static_cast<float>(i % 4), 87.0f - 174.0f * static_cast<float>(i / 4), 0.0f};
+        o.position = {-270.0f + 270.0f * static_cast<float>(i % 3), -90.0f - 180.0f * static_cast<float>(i / 3), 0.0f};
         auto* c = o.get<Spell_Upgrade_UseItem_frame>();
         Use_Item_list.emplace_back(c);
         return *c;
@@ -412,6 +412,9 @@ void Unit_Spell_Upgrade_scr::SetUp_Sel_Use_Item() {
     auto chip = SAVE_DAT_scr::get_ITEM_SPELL_CHIP(k);
     for (int s = 0; s < 4; ++s)
         if (chip && chip->frame_num.at(static_cast<std::size_t>(s)) > 0) add().SetUp(k, s);
+    const auto rows = static_cast<float>((Use_Item_list.size() + 2) / 3);
+    Use_Item_frame_base->size.y = std::max(360.0f, 180.0f * rows);
+    if (Use_Item_scroll) Use_Item_scroll->vertical_position(1.0f);
     buff_LV = 0;
     Total_EXP = 0;
     Can_Run_flag = false;

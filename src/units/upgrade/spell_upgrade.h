@@ -10,6 +10,7 @@
 #include "catalog/spells/spell_kinds.h"
 #include "engine/animation/particles_effect.h"
 #include "engine/widgets/graphic.h"
+#include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text.h"
 #include "record/common/game_define.h"
 #include "shell/model_loader.h"
@@ -120,6 +121,7 @@ public:
     engine::Ref<engine::Text> Use_Item_after_Spell_MP_text;
     engine::Ref<engine::Text> Use_Item_spell_info_after_text;
     engine::Ref<engine::Object> Use_Item_frame_base;
+    engine::Ref<engine::ScrollView> Use_Item_scroll;
     engine::Ref<engine::Text> EXP_text;
     engine::Ref<engine::Image> EXP_Fill_img;
     engine::Ref<engine::Text> EXP_gauge_LV_text;

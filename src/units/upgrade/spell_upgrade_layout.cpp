@@ -46,31 +46,31 @@ ui::Element spell_use_item_cell() {
     return ui::Element(
         "Spell_Upgrade_UseItem_frame", [](engine::Object& parent, const std::string& name) -> engine::Object& {
             auto& o = parent.add_child(name);
-            o.size = {200.0f, 176.0f};
+            o.size = {260.0f, 176.0f};
             auto& cell = o.add<Spell_Upgrade_UseItem_frame>();
-            ui::plate(200.0f, 176.0f, theme::panel_light).mount(o);
-            ui::picture(nullptr, 64.0f, 64.0f).into(cell.Item_img, "Item_img").at(-60.0f, 46.0f).mount(o);
-            ui::label(theme::small, "", {.width = 116.0f, .height = 64.0f, .align = LEFT})
+            ui::plate(260.0f, 176.0f, theme::panel_light).mount(o);
+            ui::label(theme::small, "", {.width = 244.0f, .height = 64.0f})
                 .into(cell.Name_text, "Name_text")
-                .at(34.0f, 46.0f)
+                .at(0.0f, 52.0f)
                 .mount(o);
-            ui::label(theme::small, "", {.width = 80.0f, .height = 30.0f})
-                .into(cell.Add_text, "Add_text")
-                .at(-60.0f, -2.0f)
-                .mount(o);
-            ui::label(theme::value, "0/0", {.width = 116.0f, .height = 36.0f})
+            ui::picture(nullptr, 44.0f, 44.0f).into(cell.Item_img, "Item_img").at(-100.0f, -2.0f).mount(o);
+            ui::label(theme::value, "0/0", {.width = 120.0f, .height = 36.0f})
                 .into(cell.Have_Num_text, "Have_Num_text")
-                .at(34.0f, -2.0f)
+                .at(-10.0f, -2.0f)
+                .mount(o);
+            ui::label(theme::small, "", {.width = 72.0f, .height = 34.0f})
+                .into(cell.Add_text, "Add_text")
+                .at(88.0f, -2.0f)
                 .mount(o);
             hold_button(
-                "－", theme::quiet, {.width = 92.0f, .height = 56.0f, .role = &theme::heading}, "Push_Down_button",
+                "－", theme::quiet, {.width = 112.0f, .height = 56.0f, .role = &theme::heading}, "Push_Down_button",
                 [&cell] { cell.Push_Down_button(); }, [&cell] { cell.Rerease_Down_button(); })
-                .at(-50.0f, -54.0f)
+                .at(-62.0f, -58.0f)
                 .mount(o);
             hold_button(
-                "＋", theme::quiet, {.width = 92.0f, .height = 56.0f, .role = &theme::heading}, "Push_Up_button",
+                "＋", theme::quiet, {.width = 112.0f, .height = 56.0f, .role = &theme::heading}, "Push_Up_button",
                 [&cell] { cell.Push_Up_button(); }, [&cell] { cell.Rerease_Up_button(); })
-                .at(50.0f, -54.0f)
+                .at(62.0f, -58.0f)
                 .mount(o);
             return o;
         });
@@ -157,10 +157,14 @@ ui::Element spell_upgrade_screen(Unit_Spell_Upgrade_scr*& out) {
                                                             "Use_Item_after_Spell_MP_text", 240.0f, 36.0f)),
                                            text_box(theme::small, s.Use_Item_spell_info_after_text,
                                                     "Use_Item_spell_info_after_text", 380.0f, 96.0f))),
-                        ui::group(
-                            840.0f, 360.0f,
-                            ui::plate(840.0f, 360.0f, theme::well),
-                            ui::group(10.0f, 10.0f).at(0.0f, 0.0f).into(s.Use_Item_frame_base, "Use_Item_frame_base")),
+                        ui::group(840.0f, 360.0f, ui::plate(840.0f, 360.0f, theme::well),
+                                  // More kinds than fit scroll; the cells hang from the top.
+                                  ui::scroll(840.0f, 360.0f, ui::group(840.0f, 360.0f).named("Use_Item_frame_base"))
+                                      .with([&s](engine::Object& o) {
+                                          s.Use_Item_scroll =
+                                              engine::Ref<engine::ScrollView>(o.get<engine::ScrollView>());
+                                          s.Use_Item_frame_base = s.Use_Item_scroll->content;
+                                      })),
                         ui::row({.gap = 16.0f},
                                 ui::column({.gap = 4.0f},
                                            ui::row({.gap = 8.0f},

@@ -7,6 +7,7 @@
 
 #include "../core/battle_fixture.h"
 #include "base/files.h"
+#include "battle/ui/battle_hooks.h"
 #include "battle/ui/battle_scene.h"
 #include "battle/ui/battle_stage.h"
 #include "engine/platform/platform.h"
@@ -26,6 +27,10 @@ using STAGE_DAT::STAGE_KND;
 
 namespace {
 
+std::string pack_dir() {
+    return std::string(VIRELLE_BUILD_DIR) + "/../pack";
+}
+
 class SceneSweepTest : public BattleTest, public ::testing::WithParamInterface<STAGE_KND> {
 protected:
     void SetUp() override {
@@ -40,8 +45,7 @@ protected:
         engine::World::get().on_exception = [this](const std::exception& e) { failures.push_back(e.what()); };
         Error_Window::Error_flag = false;
         battle_ui::register_battle_assets();
-        static const std::string pack =
-            base::files::read(std::string(VIRELLE_BUILD_DIR) + "/../pack/catalogue.json").value_or("");
+        static const std::string pack = base::files::read(pack_dir() + "/catalogue.json").value_or("");
         catalogue = pack;
     }
     void TearDown() override {
@@ -63,8 +67,14 @@ protected:
         auto& world = engine::World::get();
         world.reset();
         Load_Asset::reset();
-        for (const auto& a : Scene_Load::Get_Scean_Asset_Path(Scene_Load::SCENE_KND::BATTLE, true))
-            Load_Asset::cache_of(a)[a] = std::make_shared<Load_Asset::Asset>();
+        // Effects come from the baked pack when there is one, so their particles run too.
+        for (const auto& a : Scene_Load::Get_Scean_Asset_Path(Scene_Load::SCENE_KND::BATTLE, true)) {
+            auto asset = std::make_shared<Load_Asset::Asset>();
+            if (a.ends_with(".asset"))
+                if (auto bytes = base::files::read(pack_dir() + "/" + a))
+                    asset->bytes = std::make_shared<const std::string>(std::move(*bytes));
+            Load_Asset::cache_of(a)[a] = asset;
+        }
         world.register_scene(Scene_Load::short_name(Scene_Load::SCENE_KND::BATTLE), [&](engine::Scene& s) {
             battle_ui::build_battle_scene_with(s, [&](BattleView* view) {
                 BATTLE_DATA::BattleRequest r;
@@ -153,4 +163,64 @@ TEST_F(SceneSweepTest, TheSameSeedPlaysTheSameBattle) {
     const auto b = outcome();
     EXPECT_EQ(a, b);
     EXPECT_TRUE(failures.empty());
+}
+
+// A defeat that allows it offers the retry in place once: paying gems takes them and the battle goes on; the second
+// defeat offers nothing.
+TEST_F(SceneSweepTest, ADefeatOffersOneRetryInPlaceForGems) {
+    SAVE_DAT_scr::AUTO_BATTLE_FLAG(true);
+    SAVE_DAT_scr::BATTLE_SPEED(20);
+    for (const auto key : every_stage()) {
+        const auto stage = STAGE_DAT::Out_Stage_dat(key);
+        if (!stage->Retry_flag) continue;
+        weak_team(stage->unit_num);
+        SAVE_DAT_scr::NOW_STAMINA(999);
+        SAVE_DAT_scr::GEM(150);
+        auto* s = play(key, GAME_DATA::DIFF_KND::EASY);
+        if (!s || !s->battle || !s->battle->retry_possible()) continue;
+        ASSERT_TRUE(s->Retry_Window && s->Retry_Window->active_self());
+        ASSERT_TRUE(s->Retry_OK_frame->active_self());
+        EXPECT_NE(s->Retry_GEM_text->text().find("墨石：150 → 50"), std::string::npos) << s->Retry_GEM_text->text();
+        s->Click_Retry_JEM_button();
+        EXPECT_TRUE(s->Retry_JEM_OK_frame->active_self());
+        s->Click_Retry_JEM_OK_button();
+        EXPECT_EQ(SAVE_DAT_scr::GEM(), 50);
+        EXPECT_FALSE(s->result_shown);
+        // The battle goes on from the start cells and is lost again: no second offer.
+        auto& world = engine::World::get();
+        for (int f = 0; f < 20'000 && !s->result_shown; ++f) world.frame(1.0 / 3);
+        ASSERT_TRUE(s->result_shown);
+        EXPECT_FALSE(s->Retry_Window->active_self());
+        EXPECT_TRUE(failures.empty());
+        return;
+    }
+    GTEST_SKIP() << "no stage lost early enough by a weak team";
+}
+
+TEST(PortraitDamageText, SumsHpAndMaximumChanges) {
+    struct Case {
+        std::int32_t hp, max;
+        const char* text;
+    };
+    for (const Case c : {Case{-1300, 0, "<color=#ff0000>-1,300</color> "}, Case{200, 0, "<color=#00ff00>+200</color> "},
+                         Case{0, -50, "<color=#ffff00>-50</color> "},
+                         Case{-5, 20, "<color=#ff0000>-5</color> <color=#00ffff>+20</color>"}, Case{0, 0, ""}})
+        EXPECT_EQ(battle_ui::damage_sum_text(c.hp, c.max), c.text) << c.hp << " " << c.max;
+}
+
+// A saved formation without a unit lays out an empty bar, and the side test ends the battle at once.
+TEST_F(SceneSweepTest, AnEmptyFormationEndsInTheResultWindow) {
+    const auto key = STAGE_DAT::get_STAGE_DAT().begin()->first;
+    for (const auto& [k, s] : STAGE_DAT::get_STAGE_DAT())
+        if (k != key && s->e_dat.contains(GAME_DATA::DIFF_KND::EASY) &&
+            !s->e_dat.at(GAME_DATA::DIFF_KND::EASY).empty()) {
+            team(s->unit_num, {}, 1, 0);
+            auto* st = play(k, GAME_DATA::DIFF_KND::EASY);
+            ASSERT_NE(st, nullptr);
+            EXPECT_TRUE(st->result_shown);
+            EXPECT_EQ(st->battle->Battle_end_knd, Battle::BATTLE_END_KND::LOSING);
+            EXPECT_TRUE(failures.empty()) << failures.front();
+            EXPECT_FALSE(Error_Window::Error_flag);
+            return;
+        }
 }

@@ -294,6 +294,32 @@ TEST_F(SpellScreens, SpellUpgradeHoldStepsInBurstsAndStopsAtTheTopLevel) {
     EXPECT_LT(chip.Use_num, 20);
     frame();
     EXPECT_EQ(upgrade_screen->EXP_text->text(), "DEEP MAX");
+    // More than thirty units in all: the performance deals thirty icons.
+    upgrade_screen->Click_Run_Spell_Upgrade();
+    upgrade_screen->Click_Run_Warning_OK_button();
+    EXPECT_EQ(upgrade_screen->Eff_dat_list.size(), 30u);
+    EXPECT_EQ(starter()->Spell_dat.at(101)->LV, GAME_define::SPELL_LV_CAP);
+}
+
+TEST_F(SpellScreens, SpellUpgradeWithStoredPointsAndNoItemPlaysWithoutIcons) {
+    // An install keeps the slot's points, so they can carry levels with nothing spent.
+    starter()->Spell_dat.at(101)->EXP = 5;
+    show(upgrade_screen);
+    upgrade_screen->SetUp();
+    *Unit_Spell_Upgrade_scr::sel_unit_list = {K::RURIRUZA_ZE};
+    upgrade_screen->End_UNITLIST_Calc();
+    upgrade_screen->Click_Spell_Frame(GAME_define::SPELL_FRAME::FREE_SPELL_01);
+    upgrade_screen->Click_Spell_Sel_Enter_Button();
+    EXPECT_TRUE(Unit_Spell_Upgrade_scr::Use_Item_list.empty());
+    EXPECT_TRUE(upgrade_screen->Can_Run_flag);
+    upgrade_screen->Click_Run_Spell_Upgrade();
+    upgrade_screen->Click_Run_Warning_OK_button();
+    EXPECT_TRUE(upgrade_screen->Eff_dat_list.empty());
+    EXPECT_EQ(starter()->Spell_dat.at(101)->LV, 3);
+    EXPECT_EQ(starter()->Spell_dat.at(101)->EXP, 1);
+    run(5.5);
+    EXPECT_FALSE(upgrade_screen->Paform_flag);
+    EXPECT_TRUE(bar->Top_menu_flag);
 }
 
 TEST_F(SpellScreens, AppearanceNeedsBothChoicesAndPaysTheDonorsDiscsOnce) {
@@ -321,6 +347,36 @@ TEST_F(SpellScreens, AppearanceNeedsBothChoicesAndPaysTheDonorsDiscsOnce) {
     EXPECT_TRUE(app->Select_screen->active_self());
     reload();
     EXPECT_EQ(starter()->App_knd, K::YOUSEI_SLASH);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SpellScreens, PickerDetailsDropTheReachOfAnAllRangeSpell) {
+    const auto beam = upgrade::innate_spell(K::RURIRUZA_ZE, 2);
+    const auto wide = upgrade::innate_spell(K::RURIRUZA_ZE, 3);
+    ASSERT_TRUE(Spell_State::Out_spell_state(wide).ALL_RANGE_flag);
+    add_ITEM_SPELL_CHIP(beam, 2, 1);
+    add_ITEM_SPELL_CHIP(wide, 3, 1);
+    show(install);
+    install->Setup();
+    auto& picker = *install->SPELL_CHIP_LIST;
+    picker.object().set_active(true);
+    picker.Setup();
+    ASSERT_EQ(picker.SpellChip_list.size(), 2u);
+    for (auto& c : picker.SpellChip_list)
+        if (c->Spell_knd == beam) c->Click();
+    frame();
+    EXPECT_EQ(picker.Spell_info_distance_text->text(), "射程：0");
+    EXPECT_FALSE(picker.Spell_info_range_text->active_self());
+    EXPECT_FALSE(picker.Spell_info_range_list.empty());
+    for (auto& c : picker.SpellChip_list)
+        if (c->Spell_knd == wide) c->Click();
+    frame();
+    EXPECT_EQ(picker.Spell_info_distance_text->text(), "");
+    EXPECT_TRUE(picker.Spell_info_range_text->active_self());
+    EXPECT_TRUE(picker.Spell_info_range_list.empty());
 }
 
 }  // namespace
