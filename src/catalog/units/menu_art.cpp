@@ -54,6 +54,13 @@ std::vector<std::string> menu_asset_addresses() {
     return out;
 }
 
+std::vector<std::string> level_up_asset_addresses() {
+    std::vector<std::string> out = {effect_address(LEVEL_UP)};
+    for (const char* t : {"glow", "ring", "spark", "chevron", "star"})
+        out.push_back(base::cformat("Effect/Texture/{0}.png", t));
+    return out;
+}
+
 std::vector<std::string> battle_asset_addresses() {
     std::vector<std::string> out = {effect_address(BOM_CUT_IN), effect_address(BATTLE_LEVEL_UP)};
     for (const char* t : TEXTURES) out.push_back(base::cformat("Effect/Texture/{0}.png", t));
