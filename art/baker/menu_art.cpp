@@ -307,13 +307,13 @@ std::vector<Em> d3_eff() {
 // The unit comes out renewed: a column of light, stars and a long shower of gold.
 std::vector<Em> d4_eff() {
     std::vector<Em> v;
-    v.push_back({.texture = "beam",
+    v.push_back({.texture = "streak",
                  .angle = 90,
                  .spread = 0,
                  .bursts = {{0, 1}},
                  .life0 = 0.9,
                  .life1 = 0.9,
-                 .sizes = {{0, 1.0}, {0.3, 4.6}, {1, 5.0}},
+                 .sizes = {{0, 1.5}, {0.3, 6.5}, {1, 7.0}},
                  .colours = swell("#ffffff", pale_gold)});
     v.push_back({.texture = "glow",
                  .bursts = {{0.05, 1}},
@@ -397,32 +397,47 @@ std::vector<Em> screen_change() {
 
 // The bomb cut-in: streaks racing across a band, with a flash at its heart (played at three times its speed).
 std::vector<Em> bom_cut_in() {
+    // Sized for the battle canvas at 120 px a unit: the band is about 13 units wide.
     std::vector<Em> v;
     v.push_back({.texture = "beam",
                  .bursts = {{0, 1}},
                  .life0 = 2.2,
                  .life1 = 2.2,
-                 .sizes = {{0, 2}, {0.1, 16}, {0.85, 16}, {1, 18}},
-                 .colours = {{0, coral_c + "00"}, {0.1, coral_c + "bb"}, {0.85, gold + "99"}, {1, gold + "00"}}});
-    v.push_back({.texture = "streak_h",
-                 .shape = "box",
-                 .radius = 1.2,
-                 .spread = 0,
-                 .rate = 40,
-                 .life0 = 0.4,
-                 .life1 = 0.7,
-                 .speed0 = 18,
-                 .speed1 = 28,
-                 .sizes = {{0, 2.0}, {1, 1.4}},
-                 .colours = fade("#ffffff", gold),
-                 .start = 0.1,
-                 .duration = 1.8});
+                 .sizes = {{0, 2}, {0.1, 13}, {0.85, 13}, {1, 14}},
+                 .colours = {{0, coral_c + "00"}, {0.1, coral_c + "99"}, {0.85, gold + "77"}, {1, gold + "00"}}});
+    for (double angle : {0.0, 180.0})
+        v.push_back({.texture = "streak_h",
+                     .shape = "box",
+                     .radius = 0.9,
+                     .angle = angle,
+                     .spread = 0,
+                     .rate = 24,
+                     .life0 = 0.3,
+                     .life1 = 0.5,
+                     .speed0 = 14,
+                     .speed1 = 22,
+                     .sizes = {{0, 1.6}, {1, 1.1}},
+                     .colours = fade("#ffffff", gold),
+                     .start = 0.1,
+                     .duration = 1.8});
     v.push_back({.texture = "glow",
                  .bursts = {{0.1, 1}},
                  .life0 = 0.8,
                  .life1 = 0.8,
-                 .sizes = {{0, 1}, {1, 7}},
+                 .sizes = {{0, 1}, {1, 6}},
                  .colours = swell("#ffffff", coral_c)});
+    v.push_back({.texture = "star",
+                 .shape = "box",
+                 .radius = 5,
+                 .rate = 20,
+                 .life0 = 0.3,
+                 .life1 = 0.5,
+                 .speed0 = 0,
+                 .speed1 = 0.3,
+                 .sizes = {{0, 0.2}, {0.4, 0.5}, {1, 0.1}},
+                 .colours = swell("#ffffff", pale_gold),
+                 .start = 0.2,
+                 .duration = 1.6});
     return v;
 }
 
@@ -485,8 +500,8 @@ std::string texture_svg(const std::string& t) {
         return doc(256, 256, s, defs);
     }
     if (t == "bolt")
-        s = path("M70,0 L40,54 L62,56 L36,128 L92,46 L68,44 L94,0Z", solid("#ffffff")) +
-            path("M72,8 L50,50 L68,52 L52,100 L82,50 L62,48 L84,8Z", {"#ffffff", "none", 0, 1});
+        s = path("M90,2 L42,60 L64,62 L34,126 L94,50 L72,48 L94,2Z", solid("#ffffff")) +
+            path("M66,20 L50,44 L58,44 L48,64Z", {"#ffffff", "none", 0, 0.8});
     else if (t == "chevron")
         s = path("M64,22 L112,72 L92,72 L64,44 L36,72 L16,72Z", solid("#ffffff")) +
             path("M64,62 L112,112 L92,112 L64,84 L36,112 L16,112Z", {"#ffffff", "none", 0, 0.7});

@@ -237,6 +237,7 @@ std::vector<std::string> Get_Asset_Address_STORY() {
     std::vector<std::string> out;
     if (SAVE_DAT_scr::SAVE_DAT) out = Get_Dish_Path(true);
     append(out, SE_control::Get_SE_path_STORY());
+    append(out, Menu_art::level_up_asset_addresses());
     out.push_back(music(BGM_control::BGM_KND::MENU_ETC));
     return out;
 }

@@ -19,8 +19,8 @@ const std::vector<Menu_eff_dat> ROWS = {
     {.knd = BOM_CUT_IN, .path = "Effect/Battle_eff/Bom_Cut_In/Bom_Cut_In", .ticks = 140, .scale = 1.0f},
     {.knd = BATTLE_LEVEL_UP, .path = "Effect/Battle_eff/Level_Up/Level_Up", .ticks = 90, .scale = 1.0f},
 };
-constexpr const char* TEXTURES[] = {"glow", "spark", "smoke", "ring",    "circle",  "star",
-                                    "beam", "rune",  "bolt",  "chevron", "streak_h"};
+constexpr const char* TEXTURES[] = {"glow",   "spark", "smoke", "ring", "circle",  "star",
+                                    "streak", "beam",  "rune",  "bolt", "chevron", "streak_h"};
 }  // namespace
 
 const std::vector<Menu_eff_dat>& effect_rows() {
@@ -51,6 +51,13 @@ std::vector<std::string> menu_asset_addresses() {
         if (r.knd != BOM_CUT_IN && r.knd != BATTLE_LEVEL_UP) out.push_back(std::string(r.path) + ".asset");
     for (const char* t : TEXTURES) out.push_back(base::cformat("Effect/Texture/{0}.png", t));
     out.insert(out.end(), {UNIT_FUSION_MODEL, UNIT_FUSION_CONTROLLER, PERFORM_ANIM_MODEL, PERFORM_ANIM_CONTROLLER});
+    return out;
+}
+
+std::vector<std::string> level_up_asset_addresses() {
+    std::vector<std::string> out = {effect_address(LEVEL_UP)};
+    for (const char* t : {"glow", "ring", "spark", "chevron", "star"})
+        out.push_back(base::cformat("Effect/Texture/{0}.png", t));
     return out;
 }
 

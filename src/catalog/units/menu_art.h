@@ -38,7 +38,11 @@ inline constexpr const char* PERFORM_ANIM_CONTROLLER = "Img/Menu/Perform_Anim/Pe
 
 // What the upgrade scene loads: the menu effects, their textures, both models with their controllers.
 std::vector<std::string> menu_asset_addresses();
-// What the battle needs beside its catalogue: the bomb cut-in and the level-up effect.
+// The level-up effect with its textures, for a scene outside the upgrade screens that shows a level gained (the
+// stage-skip window's unit cells).
+std::vector<std::string> level_up_asset_addresses();
+// What the battle needs beside its catalogue: the bomb cut-in and the level-up effect. The cut-in is made for the
+// battle canvas at 120 px a unit and plays at three times its speed; the level-up suits a figure one unit tall.
 std::vector<std::string> battle_asset_addresses();
 // Both lists, once each, for the baker.
 std::vector<std::string> all_asset_addresses();

@@ -3,6 +3,8 @@
 // a one-shot that ends, and the spell performance's animation loops by itself.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -48,13 +50,24 @@ TEST_F(MenuArt, EffectsReadWithTheirTexturesAndLifetimes) {
         EXPECT_FALSE(e->emitters.empty()) << address;
         for (const auto& t : textures) EXPECT_TRUE(catalogue["assets"].contains(t)) << address << " needs " << t;
     }
-    // The scene lists take what the effects need with them.
-    auto in = [](const std::vector<std::string>& list, const std::string& a) {
-        return std::find(list.begin(), list.end(), a) != list.end();
+}
+
+// Each scene list that carries an effect carries the textures it draws with.
+TEST_F(MenuArt, SceneListsCarryTheTexturesOfTheirEffects) {
+    using enum Menu_art::MENU_EFF;
+    auto covers = [&](const std::vector<std::string>& list, Menu_art::MENU_EFF knd) {
+        const std::string address = Menu_art::effect_address(knd);
+        EXPECT_NE(std::find(list.begin(), list.end(), address), list.end()) << address;
+        engine::animation::load_effect(read(dir + address), [&](const std::string& t, bool) {
+            EXPECT_NE(std::find(list.begin(), list.end(), t), list.end()) << address << " needs " << t;
+            return engine::platform::TextureId{};
+        });
     };
-    EXPECT_TRUE(in(Menu_art::menu_asset_addresses(), "Effect/Texture/rune.png"));
-    EXPECT_TRUE(in(Menu_art::battle_asset_addresses(), "Effect/Texture/streak_h.png"));
-    EXPECT_FALSE(in(Menu_art::menu_asset_addresses(), Menu_art::effect_address(Menu_art::MENU_EFF::BOM_CUT_IN)));
+    for (auto knd : {LEVEL_UP, MAGIC_CIRCLE, THUNDER, D_EFF, D2_EFF, D3_EFF, D4_EFF, SCREEN_CHANGE})
+        covers(Menu_art::menu_asset_addresses(), knd);
+    covers(Menu_art::level_up_asset_addresses(), LEVEL_UP);
+    covers(Menu_art::battle_asset_addresses(), BOM_CUT_IN);
+    covers(Menu_art::battle_asset_addresses(), BATTLE_LEVEL_UP);
 }
 
 TEST_F(MenuArt, FusionSlotHasEveryMotionThePerformancePlays) {
