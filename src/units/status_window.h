@@ -71,6 +71,12 @@ public:
 };
 
 // The tier help: every ability that the unit's tiers grant, each explained once, in order of first appearance.
+namespace units {
+ui::Element spell_frame();
+ui::Element tier_frame();
+ui::Element eff_frame();
+}  // namespace units
+
 class UNIT_STATE_Help : public engine::Component {
 public:
     engine::Ref<engine::Object> Help_Window, Help_button;
@@ -152,6 +158,10 @@ public:
     engine::Ref<engine::Text> ELEMENT_RESIST_01, BUFF_RESIST_01, BUFF_RESIST_02;
     engine::Ref<engine::Text> Bom_text, Spell_list_text;
     engine::Ref<engine::Object> Spell_Content, BOM_Content, FLASH_Content;
+    // The cell templates of the spell, tier and effects panes.
+    ui::Element Spell_Frame_obj = units::spell_frame();
+    ui::Element Tier_frame_obj = units::tier_frame();
+    ui::Element Eff_frame_obj = units::eff_frame();
     engine::Ref<engine::Object> Spell_info;
     engine::Ref<engine::Text> Spell_info_name_text, Spell_info_text, Spell_info_mp_text, Spell_info_Rank_text,
         Spell_info_distance_text;

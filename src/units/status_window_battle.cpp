@@ -14,10 +14,6 @@
 
 using W = UNIT_STATE_Window;
 
-namespace units {
-ui::Element eff_frame();
-}
-
 namespace {
 
 W::Stats unit_stats(const Unit::Stats& s, bool current) {
@@ -136,7 +132,8 @@ void W::Set_Eff_List(Unit& u) {
     if (!Active || !Active->Eff_Content) return;
     int n = 0;
     auto add = [&n](engine::Ref<UNIT_STATE_Eff_frame>& cell) {
-        auto& o = units::eff_frame().named("Eff_" + std::to_string(n)).into(cell).mount(*Active->Eff_Content);
+        auto made = Active->Eff_frame_obj;
+        auto& o = made.named("Eff_" + std::to_string(n)).into(cell).mount(*Active->Eff_Content);
         o.position = {0.0f, -140.0f * static_cast<float>(n) - 70.0f, 0.0f};
         ++n;
     };

@@ -20,8 +20,6 @@ using F = GAME_define::SPELL_FRAME;
 using SE = SE_control::SE_KND;
 
 namespace units {
-ui::Element spell_frame();
-ui::Element tier_frame();
 ui::Element range_cell();
 }  // namespace units
 
@@ -119,8 +117,8 @@ void W::Set_Spell_Frames() {
                                                                    : &w.Spell_Content;
         if (!*parent) continue;
         engine::Ref<UNIT_STATE_Spell_Frame> cell;
-        auto& o =
-            units::spell_frame().named("Spell_Frame_" + std::string(base::enum_name(slot))).into(cell).mount(**parent);
+        auto made = w.Spell_Frame_obj;
+        auto& o = made.named("Spell_Frame_" + std::string(base::enum_name(slot))).into(cell).mount(**parent);
         Spell_Frame_list[slot] = cell;
         cell->SetUp(dat, slot);
         if (slot == F::FLASH_BOM || slot == F::BOM) {
@@ -265,7 +263,8 @@ void W::Set_Tier_List() {
             text += base::cformat("・{0}", a ? a->name : std::string());
         }
         engine::Ref<UNIT_STATE_Tier_frame> cell;
-        auto& o = units::tier_frame().named("Tier_" + std::to_string(i)).into(cell).mount(*Active->Tier_Content);
+        auto made = Active->Tier_frame_obj;
+        auto& o = made.named("Tier_" + std::to_string(i)).into(cell).mount(*Active->Tier_Content);
         o.position = {0.0f, -210.0f * static_cast<float>(i) - 105.0f, 0.0f};
         cell->Setup(static_cast<int>(i), text, static_cast<int>(i) >= view_unit_tier);
         Tier_list.push_back(cell);
