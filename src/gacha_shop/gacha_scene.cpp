@@ -136,7 +136,7 @@ static float Smooth_step(float current, float target, float dt, float smooth_tim
     return target + (change + temp) * e;
 }
 
-std::vector<Gacha_knd_frame>* Gacha_Screen::rail() {
+std::deque<Gacha_knd_frame>* Gacha_Screen::rail() {
     switch (Gacha_step) {
         case GACHA_STEP::WORKER_SEL: return &Gacha_knd_frame_list.at(0);
         case GACHA_STEP::UNIT_SEL: return &Gacha_knd_frame_list.at(1);

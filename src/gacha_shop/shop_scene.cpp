@@ -43,6 +43,16 @@ void set(engine::Ref<engine::Text>& t, std::string s) {
 
 }  // namespace
 
+ITEM_DATA::ITEM_KND Currency_item(COST_KND knd) {
+    switch (knd) {
+        case COST_KND::CAFE_MONEY: return ITEM_DATA::ITEM_KND::CAFE_MONEY;
+        case COST_KND::BATTLE_MONEY: return ITEM_DATA::ITEM_KND::BATTLE_MONEY;
+        case COST_KND::GEM: return ITEM_DATA::ITEM_KND::GEM_STONE;
+        case COST_KND::AD_POWER: return ITEM_DATA::ITEM_KND::AD_POWER;
+    }
+    return ITEM_DATA::ITEM_KND::None;
+}
+
 engine::PictureRef Goods_picture(const ShopRow& r) {
     if (r.Furniture_knd != ITEM_DATA::FURNITURE_KND::None) return Load_Asset::Get_Furniture_img(r.Furniture_knd, 0, 0);
     if (r.Floor_knd != ITEM_DATA::FLOOR_KND::None) return Load_Asset::Get_Floor_img(r.Floor_knd, 0);
@@ -203,7 +213,7 @@ void Shop_Screen::Refresh() {
         const auto& r = f.row;
         const bool affordable = Wallet(r.Cost_knd) >= r.Cost;
         if (auto* t = f.Price_text.get()) {
-            t->text(base::cformat("{0:#,0} {1}", r.Cost, currency_word(r.Cost_knd)));
+            t->text(base::cformat("{0:#,0}", r.Cost));
             t->style().color = affordable ? theme::amber : theme::coral;
         }
         const auto left = Limit_remaining(r);
@@ -232,9 +242,12 @@ void Shop_Screen::Refresh() {
         const std::int64_t total = std::int64_t{r.Cost} * Buy_num;
         set(Buy_name_text, goods_name(r));
         set(buy_num_text, base::cformat("{0}", Buy_num));
-        set(have_num_text, base::cformat("所持数 : {0}→{1}", have, have + Buy_num));
-        set(cost_text, base::cformat("合計 : {0:#,0}", total));
-        set(have_cash_text, base::cformat("{0} : {1:#,0}→{2:#,0}", currency_word(r.Cost_knd), wallet, wallet - total));
+        set(have_num_text, base::cformat("{0}→{1}", have, have + Buy_num));
+        set(cost_text, base::cformat("{0:#,0}", total));
+        set(have_cash_text, base::cformat("{0:#,0}→{1:#,0}", wallet, wallet - total));
+        const auto icon = Load_Asset::Get_Item_img(Currency_item(r.Cost_knd));
+        for (auto* i : {Cost_img.get(), Now_Cost_img.get()})
+            if (i) i->picture = icon;
     }
 }
 

@@ -23,6 +23,7 @@ struct Shop_ItemFrame {
     engine::Ref<ui::PanelSkin> skin;
     engine::Ref<engine::Text> Name_text;
     engine::Ref<engine::Text> Price_text;
+    engine::Ref<engine::Image> Price_img;  // the currency's icon beside the price
     engine::Ref<engine::Text> Limit_num_text;
     engine::Ref<engine::Text> Seal_text;
 };
@@ -41,6 +42,7 @@ public:
     engine::Ref<engine::Object> Buy_button;
     engine::Ref<engine::Object> Buy_Window;
     engine::Ref<engine::Text> Buy_name_text, buy_num_text, have_num_text, cost_text, have_cash_text;
+    engine::Ref<engine::Image> Cost_img, Now_Cost_img;  // currency icons beside the total and the wallet
     engine::Ref<engine::Text> Next_Time_text;
     engine::Ref<engine::Text> Next_Time_shop_text;  // in the normal, gem and ad shops
 
@@ -89,6 +91,8 @@ namespace Shop_main {
 
 // Time left to the weekly change of limited goods, "dd.hh:mm:ss".
 std::string Next_reset_text(const base::DateTime& now, const base::DateTime& next_monday);
+// The item that stands for a currency, whose icon shows beside prices.
+ITEM_DATA::ITEM_KND Currency_item(COST_KND knd);
 // The picture of a row's goods; null for a row that sells nothing.
 engine::PictureRef Goods_picture(const ShopRow& r);
 // The display name of a row's goods; empty for a row that sells nothing.

@@ -4,6 +4,7 @@
 #include "catalog/items/dish_catalog.h"
 #include "catalog/items/item_asset_addresses.h"
 #include "catalog/items/item_catalog.h"
+#include "catalog/units/menu_art.h"
 #include "catalog/units/unit_catalog.h"
 #include "catalog/units/worker_catalog.h"
 #include "record/store.h"
@@ -220,8 +221,9 @@ std::vector<std::string> Get_Asset_Address_CAFE() {
     for (const char* n : {"Balloon_excla", "Balloon_finish", "Balloon_cross", "Balloon_check", "WorkerUP"})
         out.push_back(base::cformat("Img/Cafe/UI/{0}.png", n));
     for (const char* n : {"Street", "Door", "Entrance_marker", "Floor_flash", "Wall_flash", "Facing_arrow",
-                          "Select_marker", "Seal", "Tree_00", "Tree_01"})
+                          "Select_marker", "Seal", "Tree_00", "Tree_01", "Floor_move_marker", "Wall_move_marker"})
         out.push_back(base::cformat("Img/Cafe/Scene/{0}.png", n));
+    out.push_back("Img/Common/Pointer.png");
     append(out, SE_control::Get_SE_path_CAFE());
     out.push_back(music(BGM_control::BGM_KND::CAFE_MAIN));
     return out;
@@ -250,6 +252,7 @@ std::vector<std::string> Get_Asset_Address_SHOP() {
 std::vector<std::string> Get_Asset_Address_ASSEM() {
     auto out = SE_control::Get_SE_path_ASSEM();
     out.push_back("Img/Common/DISC_00.png");
+    append(out, Menu_art::menu_asset_addresses());
     out.push_back(music(BGM_control::BGM_KND::MENU_ETC));
     return out;
 }

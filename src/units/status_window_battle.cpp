@@ -210,9 +210,7 @@ void W::Set_View_Unit_DEFAULT(UK k) {
     view_unit_ability_knd[0] = m.unique_ability;
     for (std::size_t i = 0; i < 4 && i < m.Ini_ability.size(); ++i) view_unit_ability_knd.at(i + 1) = m.Ini_ability[i];
     view_bom_flag = view_flash_flag = view_unique_ability_flag = view_party_skill_flag = true;
-    Set_Tier_List();
-    if (Active) Active->draw_texts();
-    Set_Spell_Frames();
+    Set_State_text();
 }
 
 void W::Step_Battle_Unit(int delta) {

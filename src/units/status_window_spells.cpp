@@ -245,6 +245,7 @@ void W::Set_Spell_info(bool flag, const CHAR_DATA_battle::SpellSlotPtr& p, F s) 
     }
     w.spell_info_cnt = 0.0f;
     if (w.Spell_info) w.Spell_info->scale = glm::vec3(0.0f);
+    w.Set_Ability_info(false, Ability_State::ABILITY_KND::None);
     SE_control::Start_SE(SE::BUTTON_06);
 }
 
@@ -272,22 +273,27 @@ void W::Set_Tier_List() {
     Active->Tier_Content->size = {900.0f, 210.0f * static_cast<float>(L.size()) + 200.0f};
 }
 
-void W::Open_Help_Window() {
-    show(Help_Window, true);
-    SE_control::Start_SE(SE::SELECT_01);
-    Set_Help_text();
+void UNIT_STATE_Help::awake() {
+    show(Help_Window, false);
 }
 
-void W::Close_Help_Window() {
+void UNIT_STATE_Help::Open_Help_Window() {
+    show(Help_Window, true);
+    SE_control::Start_SE(SE::SELECT_01);
+    SetUp();
+}
+
+void UNIT_STATE_Help::Close_Help_Window() {
     show(Help_Window, false);
     SE_control::Start_SE(SE::CANCEL_03);
 }
 
-void W::Set_Help_text() {
+void UNIT_STATE_Help::SetUp() {
+    const auto view_status_knd = W::view_status_knd;
     set(Help_Top_Text, "DEEP詳細");
     std::string body;
     std::vector<Ability_State::ABILITY_KND> seen;
-    if (view_status_knd != UK::None)
+    if (view_status_knd != W::UK::None)
         for (const auto& list : CHAR_DATA_battle::Out_Unit_base_dat(view_status_knd).Tier_dat)
             for (auto k : list) {
                 if (std::find(seen.begin(), seen.end(), k) != seen.end()) continue;

@@ -51,6 +51,20 @@ TEST_F(CafeSim, UpAndDownSwapADishWithItsNeighbour) {
     EXPECT_FLOAT_EQ(cafe_menus::catering_content_height(0), 320.0f);
 }
 
+TEST_F(CafeSim, ATapOnTheCateringTableOpensTheListAndPausesTheCafe) {
+    open_cafe();
+    int opened = 0;
+    GameManager_CAFE::Start_Catering_hook = [&opened] { ++opened; };
+    slot(3, 4).Touch_Calc();
+    frames(1);
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(GameManager_CAFE::Cafe_state(), GameManager_CAFE::CAFE_STATE::CATERING);
+    slot(3, 4).Touch_Calc();  // the café is no longer in its main state: nothing opens twice
+    frames(1);
+    EXPECT_EQ(opened, 1);
+    GameManager_CAFE::Start_Catering_hook = nullptr;
+}
+
 TEST_F(CafeSim, CookingFiguresFollowTheDishLevelAndTheCleanPlates) {
     using cafe_menus::cook_duration_text;
     EXPECT_EQ(cook_duration_text(base::TimeSpan{}), "");

@@ -205,6 +205,11 @@ void Furniture_scr::Touch_Calc() {
     const auto g = gimmick();
     const auto& table = ITEM_DATA::Gimmick_knd_dat();
     if (static_cast<std::size_t>(g) >= table.size() || !table[static_cast<std::size_t>(g)].touch_event) return;
+    if (g == G::CATERING) {
+        GameManager_CAFE::Start_Catering_window_flag = true;
+        cafe::se(SE_control::SE_KND::COOKING_MENU_02);
+        return;
+    }
     Worker_scr* sel = Worker_base::Out_Sel_Worker();
     if (g == G::SINK) {
         if (!sel) return;

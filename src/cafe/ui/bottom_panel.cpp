@@ -66,6 +66,7 @@ void Panel::Set_State_Menu(STATE_MENU_STATE state, Furniture_scr* kitchen) {
             staff_readings();
             break;
         case STATE_MENU_STATE::KITCHIN_STATE:
+            kitchen_ = engine::Ref<Furniture_scr>(kitchen);
             if (kitchen && Kitchin_SetUp_hook) Kitchin_SetUp_hook(*kitchen);
             show_only(&Kitchin_state_obj);
             break;
@@ -133,6 +134,10 @@ void Panel::update() {
     if (Menu_state != STATE_MENU_STATE::None) {
         place(Menu_cnt < move_time ? -350.0f + 350.0f * Menu_cnt / move_time : 0.0f);
         if (Menu_state == STATE_MENU_STATE::CHAR_STATE) staff_readings();
+        // The kitchen shown was collected (or emptied another way): its view closes.
+        if (Menu_state == STATE_MENU_STATE::KITCHIN_STATE &&
+            (!kitchen_ || kitchen_->Out_Furniture_State() == ITEM_DATA::FURNITURE_STATE::None))
+            End_UnderBar_flag = true;
     } else {
         place(Menu_cnt < move_time ? -350.0f * Menu_cnt / move_time : -350.0f);
         if (Menu_cnt > move_time && END_flag) {

@@ -3,6 +3,7 @@
 #pragma once
 #include "cafe/ui/cafe_menus_host.h"
 #include "engine/scene/object.h"
+#include "engine/scene/ref.h"
 #include "engine/widgets/graphic.h"
 #include "engine/widgets/text.h"
 
@@ -39,6 +40,7 @@ public:
     void update() override;
 
 private:
+    engine::Ref<Furniture_scr> kitchen_;  // the kitchen the kitchen view shows
     void show_only(engine::Ref<engine::Object>* which);
     void staff_readings();
     void place(float offset);

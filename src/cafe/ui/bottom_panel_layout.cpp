@@ -1,5 +1,7 @@
 // Layout of the bottom panel: the staff view (icon, name, action, level, experience, speeds, stop and close), and
 // the holders of the kitchen and layout views that the menus fill.
+#include "cafe/furniture/furniture.h"
+#include "cafe/staff/worker.h"
 #include "cafe/ui/bottom_panel.h"
 #include "ui/build.h"
 
@@ -16,6 +18,7 @@ Under_state_menu_scr::Panel& build_bottom_panel(engine::Object& root) {
     auto& p = host.add<Under_state_menu_scr::Panel>();
     const auto left = engine::render::HorizontalAlign::Left;
     const auto right = engine::render::HorizontalAlign::Right;
+    const theme::TextRole caption{28, theme::muted};
     ui::group(
         W, H, ui::plate(W - 32.0f, H - 16.0f, theme::panel).at(0.0f, -8.0f),
         ui::row({.gap = 32.0f},
@@ -36,9 +39,12 @@ Under_state_menu_scr::Panel& build_bottom_panel(engine::Object& root) {
                                    ui::label(theme::body, "", {.width = 280.0f, .height = 40.0f, .align = right})
                                        .into(p.Char_state_Exp_text, "Char_state_Exp_text")),
                            ui::gauge(520.0f, 24.0f, theme::jade).into(p.Char_state_Exp_gauge, "Char_state_Exp_gauge")),
+                // Captions and values in the same lines: two for walking and cooking, then washing.
                 ui::row({.gap = 8.0f},
-                        ui::label(theme::small, "移動速度\n調理速度\n洗浄速度",
-                                  {.width = 130.0f, .height = 132.0f, .align = left}),
+                        ui::column(
+                            {.gap = 0.0f},
+                            ui::label(caption, "移動速度\n調理速度", {.width = 150.0f, .height = 88.0f, .align = left}),
+                            ui::label(caption, "洗浄速度\n", {.width = 150.0f, .height = 88.0f, .align = left})),
                         ui::column({.gap = 0.0f},
                                    ui::label(theme::body, "", {.width = 100.0f, .height = 88.0f, .align = right})
                                        .into(p.Char_state_move_cook, "Char_state_move_cook"),
@@ -55,6 +61,13 @@ Under_state_menu_scr::Panel& build_bottom_panel(engine::Object& root) {
             .anchor({1.0f, 1.0f}, {-120.0f, -56.0f}))
         .into(p.body, "Under_state_menu_body")
         .mount(host);
+    // A selected staff member and a tapped kitchen that cooks open their views here.
+    Worker_base::Open_Char_State_hook = [](Worker_scr&) {
+        Under_state_menu_scr::Set_State_Menu(Under_state_menu_scr::STATE_MENU_STATE::CHAR_STATE);
+    };
+    Furniture_base::Set_Cooking_hook = [](Furniture_scr& kitchen) {
+        Under_state_menu_scr::Set_State_Menu(Under_state_menu_scr::STATE_MENU_STATE::KITCHIN_STATE, &kitchen);
+    };
     return p;
 }
 

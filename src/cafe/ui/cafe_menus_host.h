@@ -17,6 +17,13 @@
 // Furniture_base::Open_Cooking_Menu_hook; a kitchen that cooks opens the bottom panel's kitchen view through
 // Under_state_menu_scr::Set_State_Menu(KITCHIN_STATE, kitchen), which calls Kitchin_SetUp_hook.
 //
+// The layout editor: entering calls cafe::enter_layout() (time scale 0, state LAYOUT) and then
+// Under_state_menu_scr::Set_State_Menu(LAYOUT_STATE), which shows `layout_panel` and calls Reset_Layout_hook;
+// closing the panel calls End_Layout_hook, whose end is cafe::leave_layout(). Taps on floor and wall cells in
+// LAYOUT reach the editor through Layout_menu_scr::floor_tap_hook and wall_tap_hook; a drag that began on the
+// piece list sets Touch_control_cafe::scroll_knd to LAYOUT_MANU and follows through Set_List_X_hook (world_views.h).
+// Placements and removals flash through Cafe_EFF::Enter_Eff (cafe/sim/cafe_eff.h), white or red.
+//
 // Statics that hold scene objects must be Refs (or be emptied by the hooks below): a café scene is built before the
 // one it replaces ends, so nothing may be cleared on destruction that the next scene already set up.
 #pragma once

@@ -1,13 +1,12 @@
 // The café scene's layout: the simulation and its world below; the top bar, the selection toggles and the bottom
 // panel; the café's windows above the side menu; the menus; the home menus, the side menu and the scene frame.
 #include "cafe/furniture/furniture.h"
+#include "cafe/home/side_menu.h"
 #include "cafe/sim/manager.h"
 #include "cafe/staff/worker.h"
 #include "cafe/ui/bottom_panel.h"
 #include "cafe/ui/cafe_menus_host.h"
-#include "cafe/home/side_menu.h"
 #include "cafe/ui/cafe_scene.h"
-#include "cafe/ui/editor/layout_panel.h"
 #include "cafe/ui/menus/cafe_menus.h"
 #include "cafe/ui/world_view_parts.h"
 #include "cafe/ui/world_views.h"
@@ -111,8 +110,8 @@ void toggles(engine::Object& root) {
         using M = GameManager_CAFE::SELECT_MODE;
         for (auto [f, m] : {std::pair{worker_frame, M::WORKER}, std::pair{furniture_frame, M::FURNITURE}})
             if (f)
-                if (auto* i = f->get<engine::Image>())
-                    i->color = GameManager_CAFE::Select_Mode == m ? theme::amber : theme::text;
+                if (auto* skin = f->get<ui::PanelSkin>())
+                    skin->fill = GameManager_CAFE::Select_Mode == m ? theme::amber : theme::text;
     };
     paint();
     GameManager_CAFE::Reset_SelectMode_hook = paint;
@@ -136,7 +135,7 @@ void windows(engine::Object& layer, Cafe_LVup& lvup, Auto_Sales_window& report, 
                                        .into(report.Auto_Sales_text, "Auto_Sales_text")),
                          ui::button("OK", theme::primary)
                              .on_tap("Click_Auto_Sales_Button", [&report] { report.Click_Auto_Sales_Button(); })))
-        .into(report.window, "Auto_Sales_window")
+        .into(report.window, "Auto_Sales_window_obj")
         .hidden()
         .mount(layer);
     ui::modal({.title = "カフェの遊び方", .width = 1000.0f},
@@ -221,12 +220,6 @@ void build(engine::Scene& scene) {
     GameManager_CAFE::Auto_Sales_window_hook = [report_ref](const std::string& text) {
         if (report_ref) report_ref->Show(text);
     };
-    Worker_base::Open_Char_State_hook = [](Worker_scr&) {
-        Under_state_menu_scr::Set_State_Menu(Under_state_menu_scr::STATE_MENU_STATE::CHAR_STATE);
-    };
-    Furniture_base::Set_Cooking_hook = [](Furniture_scr& kitchen) {
-        Under_state_menu_scr::Set_State_Menu(Under_state_menu_scr::STATE_MENU_STATE::KITCHIN_STATE, &kitchen);
-    };
 
     Menu_host host{scene, layer, *panel.Kitchin_state_obj, *panel.Layout_state_obj};
     build_menus(host);
@@ -238,18 +231,12 @@ void build(engine::Scene& scene) {
         if (login) login->Set_Login_window();
     };
 
-    const auto menus = cafe_menus::mount_cafe_menus(root);
-    engine::Ref<Layout_entry> layout = menus.layout;
+    build_cursor(root);
     // The home menu on the left holds the notices and the only way into the layout editor, which brings its own
-    // warning, entry and exit.
-    cafe::home::Push_Layout_hook = [layout] {
-        if (layout) layout->Push_Layout();
-    };
+    // warning, entry and exit; the side menu and the top bar stand aside while it is open.
+    cafe::home::Push_Layout_hook = [] { cafe_menus::Push_Layout(); };
     auto& menu = shell::add_side_menu(scene);
-    if (layout) {
-        layout->R_Menu = engine::Ref<Right_Menu>(&menu);
-        layout->Top_state_menu = engine::Ref<engine::Object>(root.find("Top_state_menu"));
-    }
+    cafe_menus::attach_side_menu(menu, root.find_descendant("Top_state_menu"));
     shell::add_scene_frame(scene);
 }
 

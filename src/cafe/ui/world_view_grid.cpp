@@ -108,7 +108,7 @@ void Floor_view::update() {
     if (shape_->enabled() != floor_->tap_enabled) shape_->enabled(floor_->tap_enabled);
     const bool arrow_on = floor_->knd != ITEM_DATA::FLOOR_KND::None && floor_->Direction_cnt > 0.0f;
     if (!arrow_on) return hide(arrow_);
-    auto& arrow = need(arrow_, object(), "Direction", "CAFE_BALLOON", ARROW);
+    auto& arrow = need(arrow_, object(), "Direction_obj", "CAFE_BALLOON", ARROW);
     const auto [fx, fy] = arrow_flips(d);
     arrow.visible = true;
     arrow.flip_x = fx;
@@ -177,7 +177,7 @@ void Wall_view::update() {
         shown_furniture_ = shown_decoration_ = ITEM_DATA::FURNITURE_KND::None;
         return;
     }
-    auto& furniture = need(furniture_, object(), "Wall_Furniture", "CAFE_WALL");
+    auto& furniture = need(furniture_, object(), "Wall_Furniture_obj", "CAFE_WALL");
     if (shown_furniture_ != wall_->Wall_Furniture_knd) {
         shown_furniture_ = wall_->Wall_Furniture_knd;
         set_picture(furniture, Load_Asset::Get_Furniture_img(shown_furniture_, 0, 0));
@@ -194,7 +194,7 @@ void Wall_view::update() {
         shown_decoration_ = ITEM_DATA::FURNITURE_KND::None;
         return;
     }
-    auto& decoration = need(decoration_, object(), "Decoration", "CAFE_WALL");
+    auto& decoration = need(decoration_, object(), "Decoration_obj", "CAFE_WALL");
     if (shown_decoration_ != wall_->Decoration_knd) {
         shown_decoration_ = wall_->Decoration_knd;
         set_picture(decoration, Load_Asset::Get_Furniture_img(shown_decoration_, 0, 0));
@@ -231,7 +231,7 @@ void Furniture_view::pictures() {
         behind_ = behind;
         set_picture(*img_, none ? nullptr : Load_Asset::Get_Furniture_img(knd_, frame_, behind ? 1 : 0));
         if (has_front)
-            set_picture(need(front_, object(), "Front", "OBJECT"),
+            set_picture(need(front_, object(), "Front_obj", "OBJECT"),
                         Load_Asset::Get_Furniture_img(knd_, frame_, behind ? 3 : 2));
     }
     img_->visible = !none;
@@ -269,7 +269,7 @@ void Furniture_view::extras() {
         hide(decoration_);
         deco_ = ITEM_DATA::FURNITURE_KND::None;
     } else {
-        auto& decoration = need(decoration_, object(), "Decoration", "OBJECT");
+        auto& decoration = need(decoration_, object(), "Decoration_obj", "OBJECT");
         if (deco_ != slot_->Decoration_knd) {
             deco_ = slot_->Decoration_knd;
             set_picture(decoration, Load_Asset::Get_Furniture_img(deco_, 0, 0));
@@ -289,7 +289,7 @@ void Furniture_view::extras() {
     if (!slot_->dish_shown || slot_->Dish_knd == DISH_DATA::DISH_KND::None) {
         hide(dish_);
     } else {
-        auto& dish = need(dish_, object(), "Dish", "OBJECT");
+        auto& dish = need(dish_, object(), "Dish_obj", "OBJECT");
         if (dish_knd_ != slot_->Dish_knd) {
             dish_knd_ = slot_->Dish_knd;
             set_picture(dish, Load_Asset::Get_Dish_img(dish_knd_));
@@ -305,7 +305,7 @@ void Furniture_view::extras() {
     if (slot_->balloon.empty()) {
         hide(balloon_);
     } else {
-        auto& balloon = need(balloon_, object(), "Baloon", "CAFE_BALLOON");
+        auto& balloon = need(balloon_, object(), "Baloon_obj", "CAFE_BALLOON");
         if (balloon_name_ != slot_->balloon) {
             balloon_name_ = slot_->balloon;
             set_picture(balloon, Load_Asset::Get_Asset_Sprite("Img/Cafe/UI/" + balloon_name_ + ".png"));
@@ -318,7 +318,7 @@ void Furniture_view::extras() {
     if (!slot_->warning_shown) {
         hide(warning_);
     } else {
-        auto& warning = need(warning_, object(), "Access_eff", "CAFE_BALLOON", "Img/Cafe/UI/Balloon_excla.png");
+        auto& warning = need(warning_, object(), "Access_eff_obj", "CAFE_BALLOON", "Img/Cafe/UI/Balloon_excla.png");
         warning.visible = true;
         warning.object().position = {0.0f, 3.0f, 0.0f};
         warning.object().scale = 0.54f * inv;
@@ -330,7 +330,7 @@ void Furniture_view::extras() {
     if (slot_->Direction_cnt <= 0.0f) {
         hide(arrow_);
     } else {
-        auto& arrow = need(arrow_, object(), "Direction", "CAFE_BALLOON", ARROW);
+        auto& arrow = need(arrow_, object(), "Direction_obj", "CAFE_BALLOON", ARROW);
         const auto [fx, fy] = arrow_flips(d);
         arrow.visible = true;
         arrow.flip_x = fx;
@@ -346,7 +346,7 @@ void Furniture_view::extras() {
         if (bar_) bar_->visible = false;
     } else {
         if (!bar_) {
-            auto& bar = object().add_child("Bar").add<engine::WorldBar>();
+            auto& bar = object().add_child("Grean_bar").add<engine::WorldBar>();
             bar.size = {180.0f, 22.0f};
             bar.sorting.sorting_layer = "CAFE_BAR";
             bar_ = engine::Ref<engine::WorldBar>(&bar);

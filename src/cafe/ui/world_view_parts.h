@@ -83,6 +83,11 @@ public:
     void awake() override;
     void update() override;
 
+    // The leg parts whose order changes while the customer sits.
+    std::vector<engine::animation::PartState*> model_B_R_leg_01, model_B_R_leg_02, model_B_R_leg_03, model_B_L_leg_01,
+        model_B_L_leg_02, model_B_L_leg_03;
+    void Setup_Model();
+
 private:
     bool build_model();
     Customer_scr* customer_ = nullptr;

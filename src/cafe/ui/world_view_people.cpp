@@ -4,6 +4,7 @@
 #include <map>
 
 #include "base/log.h"
+#include "base/text_format.h"
 #include "cafe/customers/customer.h"
 #include "cafe/staff/worker.h"
 #include "cafe/ui/world_view_parts.h"
@@ -32,14 +33,8 @@ std::map<CHAR_DATA_cafe::WORKER_KND, std::vector<engine::assets::RequestPtr>>& l
     return m;
 }
 
-const char* const FRONT_LEGS[] = {"B_R_leg_01", "B_L_leg_01"};
-const char* const REAR_LEGS[] = {"B_R_leg_02",    "B_R_leg_03",    "B_L_leg_02",    "B_L_leg_03",
-                                 "B_R_leg_02_00", "B_R_leg_03_00", "B_L_leg_02_00", "B_L_leg_03_00",
-                                 "B_R_leg_02_01", "B_R_leg_03_01", "B_L_leg_02_01", "B_L_leg_03_01",
-                                 "B_R_leg_02_02", "B_R_leg_03_02", "B_L_leg_02_02", "B_L_leg_03_02"};
-
-engine::animation::PartState* leg(engine::animation::Model& m, const char* name) {
-    if (auto* p = m.part(std::string("Drawables/") + name)) return p;
+engine::animation::PartState* leg(engine::animation::Model& m, const std::string& name) {
+    if (auto* p = m.part("Drawables/" + name)) return p;
     return m.part(name);
 }
 
@@ -50,7 +45,7 @@ void Character_view::awake() {
     worker_ = object().get<Worker_scr>();
     knd_ = customer_ ? customer_->Char_knd : worker_ ? worker_->Char_knd : CHAR_DATA_cafe::WORKER_KND::None;
     if (worker_) {
-        auto& dish = sprite_child(object(), "Have_dish", "OBJECT");
+        auto& dish = sprite_child(object(), "Have_obj", "OBJECT");
         dish.visible = false;
         dish.object().scale = {0.78f, 0.78f, 1.0f};
         dish_ = engine::Ref<engine::SpriteRenderer>(&dish);
@@ -105,7 +100,28 @@ bool Character_view::build_model() {
     m.sorting_layer("OBJECT");
     anim_ = engine::Ref<engine::Object>(&obj);
     model_ = engine::Ref<engine::animation::Model>(&m);
+    Setup_Model();
     return true;
+}
+
+void Character_view::Setup_Model() {
+    for (auto* list : {&model_B_R_leg_01, &model_B_R_leg_02, &model_B_R_leg_03, &model_B_L_leg_01, &model_B_L_leg_02,
+                       &model_B_L_leg_03})
+        list->clear();
+    auto& m = *model_;
+    auto add = [&m](std::vector<engine::animation::PartState*>& list, const std::string& name) {
+        if (auto* p = leg(m, name)) list.push_back(p);
+    };
+    add(model_B_R_leg_01, "B_R_leg_01");
+    add(model_B_R_leg_02, "B_R_leg_02");
+    add(model_B_R_leg_03, "B_R_leg_03");
+    add(model_B_L_leg_01, "B_L_leg_01");
+    add(model_B_L_leg_02, "B_L_leg_02");
+    add(model_B_L_leg_03, "B_L_leg_03");
+    // Split leg pieces of some models all count with the right leg's middle part.
+    for (int i = 0; i < 3; ++i)
+        for (const char* n : {"B_R_leg_02_{0:D2}", "B_R_leg_03_{0:D2}", "B_L_leg_02_{0:D2}", "B_L_leg_03_{0:D2}"})
+            add(model_B_R_leg_02, base::cformat(n, i));
 }
 
 void Character_view::update() {
@@ -121,11 +137,10 @@ void Character_view::update() {
     const std::int32_t order = customer_ ? customer_->sort_order : worker_->sort_order;
     m.sorting_order(order);
     if (customer_ && customer_->leg_order_seated != seated_legs_) {
+        // Seated, the far legs go behind the body; standing, every leg keeps the model's own order.
         seated_legs_ = customer_->leg_order_seated;
-        for (const char* n : FRONT_LEGS)
-            if (auto* p = leg(m, n)) p->order = seated_legs_ ? std::optional<int>(0) : std::nullopt;
-        for (const char* n : REAR_LEGS)
-            if (auto* p = leg(m, n)) p->order = seated_legs_ ? std::optional<int>(-100) : std::nullopt;
+        for (auto* list : {&model_B_R_leg_02, &model_B_R_leg_03, &model_B_L_leg_02, &model_B_L_leg_03})
+            for (auto* p : *list) p->order = seated_legs_ ? std::optional<int>(-100) : std::nullopt;
     }
     if (worker_) {
         m.color(worker_->tinted ? engine::render::Color{0.0f, 0.0f, 0.0f, 0.25f} : engine::render::WHITE);

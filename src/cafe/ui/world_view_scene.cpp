@@ -63,13 +63,17 @@ void Camera::Set_Camera_Zoom(float change) {
 namespace Touch_control_cafe {
 
 void Reset_Drag() {
-    if (GameManager_CAFE::Cafe_state() == GameManager_CAFE::CAFE_STATE::LAYOUT) scroll_knd = SCROLL_KND::MAIN_CAFE;
+    if (GameManager_CAFE::Cafe_state() != GameManager_CAFE::CAFE_STATE::LAYOUT) return;
+    scroll_knd = SCROLL_KND::MAIN_CAFE;
+    Cursor_CAFE_scr::Drag_flag = false;
+    Cursor_CAFE_scr::Drag_origin_obj.reset();
 }
 
 void Touch::update() {
     using P = MyTouches::MyTouchPhase;
     using S = GameManager_CAFE::CAFE_STATE;
-    const P phase = MyTouches::MyTouch::GetPhase();
+    Touch_Phase = MyTouches::MyTouch::GetPhase();
+    const P phase = Touch_Phase;
     if (phase == P::Ended) Reset_Drag();
     auto& cam = Camera_control_2D::current();
     if (!cam) return;
@@ -95,6 +99,67 @@ void Touch::update() {
 
 }  // namespace Touch_control_cafe
 
+namespace Cursor_CAFE_scr {
+
+void App_Cursor() {
+    if (Cursor_img) Cursor_img->visible = true;
+}
+
+void Cursor::update() {
+    using P = MyTouches::MyTouchPhase;
+    Touch_Phase = MyTouches::MyTouch::GetPhase();
+    if (!Cursor_img) return;
+    const bool hidden_by_drag = Drag_flag && GameManager_CAFE::Cafe_state() == GameManager_CAFE::CAFE_STATE::LAYOUT;
+    Cursor_img->visible = Touch_Phase != P::None && !hidden_by_drag;
+    if (!Cursor_img->visible) return;
+    // The tracker counts canvas pixels from the bottom-left; the mark's parent is centred.
+    const glm::vec3 p = MyTouches::MyTouch::GetPosition();
+    Cursor_img->object().position = {p.x - 800.0f, p.y - 450.0f, 0.0f};
+}
+
+}  // namespace Cursor_CAFE_scr
+
+namespace Select_cursor_scr {
+
+namespace {
+engine::Ref<Marker>& current() {
+    static engine::Ref<Marker> m;
+    return m;
+}
+}  // namespace
+
+void Set_Cursor(bool flag, glm::vec3 pos) {
+    auto& m = current();
+    if (!m) return;
+    if (auto* sr = m->object().get<engine::SpriteRenderer>()) sr->visible = flag;
+    if (flag) m->base_pos = pos;
+}
+
+void Marker::awake() {
+    current() = engine::Ref<Marker>(this);
+}
+
+void Marker::update() {
+    cnt += engine::time::delta();
+    // A fixed turn per frame about the upright axis, seen flat as a narrowing and widening.
+    angle += 4.0f;
+    if (angle >= 360.0f) angle -= 360.0f;
+    object().position = base_pos + glm::vec3{0.0f, 0.1f * std::sin(2.0f * 3.14159265f * cnt), 0.0f};
+    object().scale.x = std::cos(angle * 3.14159265f / 180.0f);
+}
+
+}  // namespace Select_cursor_scr
+
+void EVENT_AREA::awake() {
+    update();
+}
+
+void EVENT_AREA::update() {
+    Base_XY = {static_cast<float>(Grid_XY.x - Grid_XY.y) * 2.56f, static_cast<float>(Grid_XY.x + Grid_XY.y) * 1.28f};
+    if (auto* sr = object().get<engine::SpriteRenderer>()) sr->order((Grid_XY.x + Grid_XY.y) * 100);
+    object().position = {Base_XY.x, Base_XY.y, 0.0f};
+}
+
 namespace cafe::ui_scene {
 
 namespace {
@@ -104,10 +169,7 @@ class World_painter : public engine::Component {
 public:
     engine::Ref<engine::SpriteRenderer> door;
     engine::Ref<engine::SpriteRenderer> entrance;
-    engine::Ref<engine::SpriteRenderer> select;
     engine::Ref<GameManager_CAFE::Manager> manager;
-    float select_cnt = 0.0f;
-    float select_angle = 0.0f;
 
     void update() override {
         attach_all();
@@ -115,16 +177,8 @@ public:
             if (door) door->color = engine::render::WHITE.with_alpha(manager->door_alpha);
             if (entrance) entrance->visible = manager->entrance_marker_shown;
         }
-        if (!select) return;
         Worker_scr* w = Worker_base::Out_Sel_Worker();
-        select->visible = w != nullptr;
-        if (!w) return;
-        select_cnt += engine::time::delta();
-        select_angle += 4.0f;
-        if (select_angle >= 360.0f) select_angle -= 360.0f;
-        select->object().position =
-            w->Move_XYZ + glm::vec3{0.0f, 0.1f * std::sin(2.0f * 3.14159265f * select_cnt), 0.0f};
-        select->object().scale.x = std::cos(select_angle * 3.14159265f / 180.0f);
+        Select_cursor_scr::Set_Cursor(w != nullptr, w ? w->Move_XYZ : glm::vec3{0.0f});
     }
 
 private:
@@ -182,6 +236,8 @@ void build_world(engine::Scene& scene, engine::Object& game) {
     cam.add<engine::OrthoCameraComponent>().size = 16.0f;
     cam.add<Liner_01>();
     cam.add<Camera_control_2D::Camera>();
+    // The pointer tracker steps first, then the touches read this frame's phase and movement.
+    cam.add<MyTouches::MyTouch>();
     cam.add<Touch_control_cafe::Touch>();
     street(game);
     game.add_child("Cafe_EFF").add<Cafe_EFF::Layer>();
@@ -201,15 +257,26 @@ void build_world(engine::Scene& scene, engine::Object& game) {
     auto& back_area = game.add_child("BACK_AREA");
     auto& entrance = sprite_child(back_area, "Customer_enter", "CAFE_FLASH");
     entrance.picture = Load_Asset::Get_Asset_Sprite("Img/Cafe/Scene/Entrance_marker.png");
-    entrance.object().position = cafe::cell_point(door_cell);
-    entrance.order((door_cell.x + door_cell.y) * 100);
     entrance.visible = false;
+    entrance.object().add<EVENT_AREA>().Grid_XY = {GameManager_CAFE::Entrance_grid_XY[0],
+                                                   GameManager_CAFE::Entrance_grid_XY[1]};
     painter.entrance = engine::Ref<engine::SpriteRenderer>(&entrance);
-    auto& select = sprite_child(game, "Select_cursor", "CAFE_WALL");
+    auto& select = sprite_child(game, "Sel_cursor_obj", "CAFE_WALL");
     select.picture = Load_Asset::Get_Asset_Sprite("Img/Cafe/Scene/Select_marker.png");
     select.visible = false;
     select.order(1000000);  // over every floor tile; walls never reach the floor cells
-    painter.select = engine::Ref<engine::SpriteRenderer>(&select);
+    select.object().add<Select_cursor_scr::Marker>();
+}
+
+void build_cursor(engine::Object& root) {
+    auto& o = root.add_child("Cursor_img");
+    o.size = {64.0f, 64.0f};
+    o.pivot = {0.1f, 0.9f};  // the tip of the arrow
+    auto& img = o.add<engine::Image>(Load_Asset::Get_Asset_Sprite("Img/Common/Pointer.png"));
+    img.raycast_target = false;
+    img.visible = false;
+    Cursor_CAFE_scr::Cursor_img = engine::Ref<engine::Image>(&img);
+    root.add<Cursor_CAFE_scr::Cursor>();
 }
 
 }  // namespace cafe::ui_scene

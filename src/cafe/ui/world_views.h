@@ -7,8 +7,11 @@
 #include <functional>
 
 #include "base/enum.h"
+#include "cafe/sim/cafe_data.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
+#include "engine/widgets/graphic.h"
+#include "record/common/my_touch.h"
 
 class Liner_01;
 
@@ -51,14 +54,60 @@ void Reset_Drag();
 // Drags pan the camera and the wheel zooms it, in the café's main and layout states.
 class Touch : public engine::Component {
 public:
+    MyTouches::MyTouchPhase Touch_Phase = MyTouches::MyTouchPhase::None;
     void update() override;
 };
 
 }  // namespace Touch_control_cafe
 
+namespace Cursor_CAFE_scr {
+
+// A drag in the layout editor that began on a piece (nothing raises it yet); the cursor hides while it is set.
+inline bool Drag_flag = false;
+inline engine::Ref<engine::Object> Drag_origin_obj;
+inline engine::Ref<engine::Image> Cursor_img;
+void App_Cursor();
+
+// The mark under the pointer while it is pressed.
+class Cursor : public engine::Component {
+public:
+    MyTouches::MyTouchPhase Touch_Phase = MyTouches::MyTouchPhase::None;
+    void update() override;
+};
+
+}  // namespace Cursor_CAFE_scr
+
+namespace Select_cursor_scr {
+
+// The turning, bobbing mark at the feet of the selected staff member.
+class Marker : public engine::Component {
+public:
+    float cnt = 0.0f;
+    glm::vec3 base_pos{0.0f};
+    float angle = 0.0f;
+    void awake() override;
+    void update() override;
+};
+
+// Shows the mark at a point of the world, or hides it.
+void Set_Cursor(bool flag, glm::vec3 pos);
+
+}  // namespace Select_cursor_scr
+
+// A marker sprite kept on a café cell (the entrance marker).
+class EVENT_AREA : public engine::Component {
+public:
+    cafe::Cell Grid_XY;
+    glm::vec2 Base_XY{0.0f};
+    void awake() override;
+    void update() override;
+};
+
 namespace cafe::ui_scene {
 
 // Builds the camera, the street and scene pieces and the painter under `game` (the simulation's root object).
 void build_world(engine::Scene& scene, engine::Object& game);
+// The pointer's mark on the interface root.
+void build_cursor(engine::Object& root);
 
 }  // namespace cafe::ui_scene

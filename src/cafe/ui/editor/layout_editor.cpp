@@ -4,6 +4,7 @@
 
 #include "base/log.h"
 #include "cafe/furniture/furniture.h"
+#include "cafe/sim/cafe_eff.h"
 #include "cafe/sim/manager.h"
 #include "catalog/items/item_catalog.h"
 #include "record/store.h"
@@ -19,8 +20,11 @@ using CAT = ITEM_DATA::FURNITURE_CATEGORY;
 using SE = SE_control::SE_KND;
 using D = CAFE_DATA::DIRECTION;
 
+using FLASH_KND = Cafe_EFF::EFF_KND;
+
+// A placement flash: white where something was placed, red where something was removed.
 void flash(FLASH_KND k, glm::vec3 point, bool red) {
-    if (flash_hook) flash_hook(k, point, red);
+    Cafe_EFF::Enter_Eff(k, point, {0.0f, 0.0f, 0.0f}, red ? Cafe_EFF::RED : Cafe_EFF::WHITE);
 }
 
 glm::vec3 tile_point(cafe::Cell c) {

@@ -3,8 +3,8 @@
 // café is in its layout state. The panel (layout_panel.h) draws the lists and binds the buttons; everything here
 // works without it, so the grid's taps and the tests reach the same rules.
 //
-// Seams: flash_hook shows a placement flash (kind, world point, red for a removal); the café's world view calls
-// Touch_Floor / Touch_Wall through Layout_menu_scr::floor_tap_hook / wall_tap_hook (install_grid_hooks()).
+// Seams: the café's world view calls Touch_Floor / Touch_Wall through Layout_menu_scr::floor_tap_hook /
+// wall_tap_hook (install_grid_hooks()) and draws the move markers from the marker fields.
 #pragma once
 #include <glm/vec3.hpp>
 
@@ -81,9 +81,6 @@ struct Info {
     }
 };
 inline Info info;
-
-VIRELLE_ENUM(FLASH_KND, std::int32_t, SET_UP_00 = 0, SET_UP_01_L = 1, SET_UP_01_R = 2)
-inline std::function<void(FLASH_KND, glm::vec3, bool red)> flash_hook;
 
 // Free counts: owned minus placed (negative when more are placed than owned).
 std::int32_t Count_Layout(ITEM_DATA::FURNITURE_KND knd);

@@ -4,7 +4,9 @@
 #include "base/text_format.h"
 #include "cafe/furniture/furniture.h"
 #include "cafe/sim/manager.h"
+#include "cafe/ui/cafe_menus_host.h"
 #include "cafe/ui/menus/cafe_question.h"
+#include "cafe/ui/world_views.h"
 #include "catalog/items/item_catalog.h"
 #include "engine/input/pointer.h"
 #include "engine/scene/time.h"
@@ -62,9 +64,10 @@ void Layout_list_drag::draw(engine::DrawContext& ctx) {
 }
 
 void Layout_list_drag::on_pointer(engine::PointerEvent& e) {
-    // The list follows the pointer sideways, unscaled: the café stands still while editing.
-    if (e.kind == engine::PointerEvent::Kind::BeginDrag || e.kind == engine::PointerEvent::Kind::Drag)
-        Layout_menu_scr::Set_List_X(Layout_menu_scr::Out_List_X() + e.delta.x);
+    // A drag that begins on the list scrolls the list, not the camera, until the touch ends; the café's touch
+    // handling moves it by the pointer's sideways movement of each frame.
+    if (e.kind == engine::PointerEvent::Kind::BeginDrag)
+        Touch_control_cafe::scroll_knd = Touch_control_cafe::SCROLL_KND::LAYOUT_MANU;
 }
 
 void Layout_panel_scr::rebuild_cells() {
@@ -204,14 +207,17 @@ void Layout_entry::Layout_Warning_NG() {
 void Layout_entry::Set_Layout() {
     cafe::enter_layout();
     Layout_menu_scr::install_grid_hooks();
-    if (Layout_panel) Layout_panel->set_active(true);
-    Layout_menu_scr::Reset_Layout();
+    // The bottom panel opens on the editor, which resets it.
+    Under_state_menu_scr::Set_State_Menu(Under_state_menu_scr::STATE_MENU_STATE::LAYOUT_STATE);
+    if (Under_state_menu_scr::Menu_state() != Under_state_menu_scr::STATE_MENU_STATE::LAYOUT_STATE)
+        Layout_menu_scr::Reset_Layout();
     cafe::se(SE_control::SE_KND::LAYOUT_SET_01);
     if (R_Menu) {
         R_Menu->App_R_menu(false);
         R_Menu->object().set_active(false);
     }
     if (Top_state_menu) Top_state_menu->set_active(false);
+    if (Sel_buttons) Sel_buttons->set_active(false);
     cafe::se(SE_control::SE_KND::COOKING_MENU_02);
 }
 
@@ -223,7 +229,7 @@ void Layout_entry::End_Layout() {
     cafe::se(SE_control::SE_KND::LAYOUT_END_01);
     if (R_Menu) R_Menu->object().set_active(true);
     if (Top_state_menu) Top_state_menu->set_active(true);
-    if (Layout_panel) Layout_panel->set_active(false);
+    if (Sel_buttons) Sel_buttons->set_active(true);
 }
 
 void Layout_entry::update() {

@@ -2,9 +2,10 @@
 // the horizontally scrolling list of free pieces, the info panel of the selected piece, the move and remove
 // buttons, the reachability check and the close button; and the side menu's way in, with its warning.
 //
-// Hosting: mount_layout_editor() puts the panel, hidden, under the café's interface root and returns the entry
-// component; the side menu's "レイアウト" button calls Push_Layout(). While the editor is open the café's world
-// view reads Layout_menu_scr's marker fields and sends floor and wall taps through the grid hooks.
+// Hosting: the bottom panel holds layout_panel() in its layout view; the side menu's "レイアウト" button calls
+// Layout_entry::Push_Layout(), and closing the bottom panel ends the editor (Layout_entry::End_Layout()). While the
+// editor is open the café's world view reads Layout_menu_scr's marker fields and sends floor and wall taps through
+// the grid hooks.
 #pragma once
 #include <vector>
 
@@ -73,6 +74,7 @@ public:
     engine::Ref<engine::Object> Layout_panel;
     engine::Ref<Right_Menu> R_Menu;
     engine::Ref<engine::Object> Top_state_menu;
+    engine::Ref<engine::Object> Sel_buttons;  // the staff-only and furniture-only selection buttons
 
     void Push_Layout();
     void Layout_Warning_APP();
@@ -99,7 +101,5 @@ const std::vector<CategoryButton>& category_buttons();
 
 ui::Element layout_panel();
 ui::Element layout_cell();
-// Mounts the panel (hidden) under `root` with the entry; the question window is shared with the café's menus.
-Layout_entry& mount_layout_editor(engine::Object& root, engine::Ref<Cafe_question> question);
 
 }  // namespace cafe_editor

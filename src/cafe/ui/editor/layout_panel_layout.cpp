@@ -57,7 +57,6 @@ ui::Element layout_panel() {
         auto& root = parent.add_child(name);
         root.size = {PANEL_W, PANEL_H};
         auto& m = root.add<Layout_panel_scr>();
-        ui::plate(PANEL_W, PANEL_H, theme::panel, 24.0f).named("Image_back").mount(root);
 
         struct Tab {
             const char* text;
@@ -114,7 +113,7 @@ ui::Element layout_panel() {
 
         ui::label(theme::small, "", {.width = 560.0f, .height = 40.0f, .align = HorizontalAlign::Left})
             .into(m.Mode_text, "Mode_text")
-            .at(300.0f, 140.0f)
+            .at(280.0f, 130.0f)
             .mount(root);
 
         ui::panel(
@@ -133,39 +132,24 @@ ui::Element layout_panel() {
             .hidden()
             .mount(root);
 
-        ui::button("移動", theme::quiet, {.width = 200.0f, .height = 64.0f})
+        ui::button("移動", theme::quiet, {.width = 180.0f, .height = 64.0f})
             .on_tap("Switc_MoveMODE_flag", [] { Layout_menu_scr::Switc_MoveMODE_flag(); })
             .with([&m](engine::Object& o) { m.MoveMODE_button = engine::Ref<ui::ButtonSkin>(skin_of(o)); })
-            .at(680.0f, 120.0f)
+            .at(670.0f, 40.0f)
             .mount(root);
         ui::group(200.0f, 64.0f,
-                  ui::button("撤去", theme::quiet, {.width = 200.0f, .height = 64.0f})
+                  ui::button("撤去", theme::quiet, {.width = 180.0f, .height = 64.0f})
                       .on_tap("Switc_RemoveMODE_flag", [] { Layout_menu_scr::Switc_RemoveMODE_flag(); })
                       .with([&m](engine::Object& o) { m.RemoveMODE_button = engine::Ref<ui::ButtonSkin>(skin_of(o)); }))
             .into(m.FURNITURE_screen, "FURNITURE_screen")
-            .at(680.0f, 40.0f)
+            .at(670.0f, -40.0f)
             .mount(root);
-        ui::button("導線チェック", theme::info, {.width = 200.0f, .height = 64.0f, .role = &theme::small})
+        ui::button("導線チェック", theme::info, {.width = 180.0f, .height = 64.0f, .role = &theme::small})
             .on_tap("Click_Access_Check_Button", [] { Layout_menu_scr::Click_Access_Check_Button(); })
-            .at(680.0f, -40.0f)
+            .at(670.0f, -120.0f)
             .mount(root);
         return root;
     });
-}
-
-Layout_entry& mount_layout_editor(engine::Object& root, engine::Ref<Cafe_question> question) {
-    auto& host = root.add_child("Layout_editor");
-    host.size = {1600.0f, 900.0f};
-    auto& entry = host.add<Layout_entry>();
-    entry.Message_box = question;
-    auto& panel = layout_panel().at(0.0f, -450.0f + 175.0f).mount(host);
-    ui::button("閉じる", theme::primary, {.width = 200.0f, .height = 64.0f})
-        .on_tap("End_Layout", [&entry] { entry.End_Layout(); })
-        .at(680.0f, -120.0f)
-        .mount(panel);
-    panel.set_active(false);
-    entry.Layout_panel = engine::Ref<engine::Object>(&panel);
-    return entry;
 }
 
 }  // namespace cafe_editor

@@ -3,59 +3,120 @@
 #include "cafe/furniture/furniture.h"
 #include "cafe/sim/manager.h"
 #include "cafe/staff/worker.h"
+#include "cafe/ui/cafe_menus_host.h"
 #include "cafe/ui/editor/layout_panel.h"
 #include "cafe/ui/menus/cafe_question.h"
 #include "cafe/ui/menus/catering_window.h"
 #include "cafe/ui/menus/cooking_menu.h"
 #include "cafe/ui/menus/kitchen_menu.h"
+#include "cafe/ui/world_view_parts.h"
+#include "cafe/ui/world_views.h"
+#include "engine/world/sprite_renderer.h"
+#include "shell/load_asset.h"
+#include "shell/right_menu.h"
 #include "ui/build.h"
 
 namespace cafe_menus {
 
-Mounted mount_cafe_menus(engine::Object& root) {
-    Mounted m;
-    catering_window().into(m.catering, "CateringList_window").mount(root);
-    cooking_menu().into(m.cooking, "Cooking_Menu").mount(root);
+namespace {
+engine::Ref<Layout_entry>& entry() {
+    static engine::Ref<Layout_entry> e;
+    return e;
+}
+}  // namespace
 
-    // The kitchen view stands in a strip along the bottom edge, with its own close button.
-    auto& strip = ui::group(1600.0f, 350.0f).named("Kitchin_strip").at(0.0f, -450.0f + 175.0f).mount(root);
-    ui::plate(1560.0f, 330.0f, theme::ink, 24.0f).named("Strip_back").mount(strip);
-    kitchen_view().into(m.kitchen, "Kitchin_menu").at(-60.0f, 0.0f).mount(strip);
-    strip.set_active(false);
-    m.kitchen_strip = engine::Ref<engine::Object>(&strip);
-    engine::Ref<engine::Object> strip_ref = m.kitchen_strip;
-    auto close = [strip_ref] {
-        Kitchin_menu_scr::End_Kitchin_menu();
-        if (strip_ref) strip_ref->set_active(false);
-    };
-    ui::button("閉じる", theme::quiet, {.width = 140.0f, .height = 64.0f})
-        .on_tap("Click_Under_Cancel",
-                [close] {
-                    cafe::se(SE_control::SE_KND::CANCEL_01);
-                    close();
-                })
-        .at(710.0f, 100.0f)
-        .mount(strip);
+void Push_Layout() {
+    if (auto& e = entry()) e->Push_Layout();
+}
 
-    question_window("はい", "いいえ").into(m.question, "Cafe_question").mount(root);
-    if (m.kitchen) m.kitchen->Message_box = m.question;
-    m.layout = engine::Ref<Layout_entry>(&cafe_editor::mount_layout_editor(root, m.question));
-
-    engine::Ref<CateringList_window> catering = m.catering;
-    GameManager_CAFE::Start_Catering_hook = [catering] {
-        if (catering) catering->Start_Catering();
-    };
-    engine::Ref<Cooking_Menu_scr> cooking = m.cooking;
-    Furniture_base::Open_Cooking_Menu_hook = [cooking](Furniture_scr& k, Worker_scr& w) {
-        if (cooking) cooking->Open(k, w);
-    };
-    Furniture_base::Set_Cooking_hook = [strip_ref](Furniture_scr& k) {
-        if (!strip_ref) return;
-        strip_ref->set_active(true);
-        Kitchin_menu_scr::SetUp(k);
-    };
-    Kitchin_menu_scr::close_panel_hook = close;
-    return m;
+void attach_side_menu(Right_Menu& menu, engine::Object* top_bar) {
+    if (auto& e = entry()) {
+        e->R_Menu = engine::Ref<Right_Menu>(&menu);
+        e->Top_state_menu = engine::Ref<engine::Object>(top_bar);
+        if (engine::Object* root = top_bar ? top_bar->parent() : nullptr)
+            e->Sel_buttons = engine::Ref<engine::Object>(root->find_descendant("Sel_buttons"));
+    }
 }
 
 }  // namespace cafe_menus
+
+namespace cafe::ui_scene {
+
+namespace {
+
+// The move markers of the layout editor on the grid: the floor cell or the wall cell chosen as a move's source.
+class Layout_markers : public engine::Component {
+public:
+    engine::Ref<engine::SpriteRenderer> floor_marker;
+    engine::Ref<engine::SpriteRenderer> wall_marker;
+    void update() override {
+        if (floor_marker) {
+            floor_marker->visible = Layout_menu_scr::base_marker_shown;
+            floor_marker->object().position = Layout_menu_scr::base_marker_point;
+        }
+        if (wall_marker) {
+            wall_marker->visible = Layout_menu_scr::wall_marker_shown;
+            wall_marker->object().position = Layout_menu_scr::wall_marker_point;
+            wall_marker->flip_x = Layout_menu_scr::wall_marker_mirrored;
+        }
+    }
+};
+
+void add_markers(engine::Scene& scene) {
+    engine::Object* game = scene.find("Game_Screen");
+    if (!game) return;
+    auto& holder = game->add_child("Layout_markers");
+    auto& m = holder.add<Layout_markers>();
+    auto& floor = sprite_child(holder, "Move_layout_base_eff", "CAFE_FLASH");
+    floor.picture = Load_Asset::Get_Asset_Sprite("Img/Cafe/Scene/Floor_move_marker.png");
+    floor.visible = false;
+    floor.order(1000001);
+    auto& wall = sprite_child(holder, "Move_layout_base_eff_Wall", "CAFE_FLASH");
+    wall.picture = Load_Asset::Get_Asset_Sprite("Img/Cafe/Scene/Wall_move_marker.png");
+    wall.visible = false;
+    wall.order(1000001);
+    m.floor_marker = engine::Ref<engine::SpriteRenderer>(&floor);
+    m.wall_marker = engine::Ref<engine::SpriteRenderer>(&wall);
+}
+
+}  // namespace
+
+void build_menus(Menu_host& host) {
+    add_markers(host.scene);
+    engine::Ref<CateringList_window> catering;
+    engine::Ref<Cooking_Menu_scr> cooking;
+    engine::Ref<Cafe_question> question;
+    cafe_menus::catering_window().into(catering, "CateringList_window").mount(host.windows);
+    cafe_menus::cooking_menu().into(cooking, "Cooking_Menu").mount(host.windows);
+    cafe_menus::question_window("はい", "いいえ").into(question, "Cafe_question").mount(host.windows);
+
+    engine::Ref<Kitchin_menu_scr> kitchen;
+    cafe_menus::kitchen_view().into(kitchen, "Kitchin_menu").mount(host.kitchen_panel);
+    if (kitchen) kitchen->Message_box = question;
+
+    auto& entry = host.windows.add<Layout_entry>();
+    entry.Message_box = question;
+    auto& panel = cafe_editor::layout_panel().mount(host.layout_panel);
+    entry.Layout_panel = engine::Ref<engine::Object>(&panel);
+    cafe_menus::entry() = engine::Ref<Layout_entry>(&entry);
+
+    GameManager_CAFE::Start_Catering_hook = [catering] {
+        if (catering) catering->Start_Catering();
+    };
+    Furniture_base::Open_Cooking_Menu_hook = [cooking](Furniture_scr& k, Worker_scr& w) {
+        if (cooking) cooking->Open(k, w);
+    };
+    Under_state_menu_scr::Kitchin_SetUp_hook = [](Furniture_scr& k) { Kitchin_menu_scr::SetUp(k); };
+    Under_state_menu_scr::End_Kitchin_menu_hook = [] { Kitchin_menu_scr::End_Kitchin_menu(); };
+    Kitchin_menu_scr::close_panel_hook = [] { Under_state_menu_scr::End_UnderBar_flag = true; };
+    Under_state_menu_scr::Reset_Layout_hook = [] { Layout_menu_scr::Reset_Layout(); };
+    Touch_control_cafe::Set_List_X_hook = [](float dx) {
+        Layout_menu_scr::Set_List_X(Layout_menu_scr::Out_List_X() + dx);
+    };
+    engine::Ref<Layout_entry> e(&entry);
+    Under_state_menu_scr::End_Layout_hook = [e] {
+        if (e) e->End_Layout();
+    };
+}
+
+}  // namespace cafe::ui_scene

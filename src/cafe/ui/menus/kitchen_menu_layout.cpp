@@ -44,7 +44,6 @@ ui::Element kitchen_view() {
             .at(360.0f, -200.0f)
             .hidden()
             .mount(view);
-        ui::plate(VIEW_W, VIEW_H, theme::panel).named("Kitchin_frame").mount(view);
         ui::group(220.0f, 220.0f, ui::plate(220.0f, 220.0f, theme::well).named("Dish_frame"),
                   ui::picture(nullptr, 190.0f, 190.0f).into(m.Dish_img, "Dish_img"))
             .named("Dish_box")

@@ -1,0 +1,151 @@
+// The café screen's own rules: the level-up window's cells and rewards, the bottom panel's slide on real time and
+// its closing, and the camera's limits.
+#include "cafe/sim/cafe_eff.h"
+#include "cafe/ui/bottom_panel.h"
+#include "cafe/ui/cafe_scene.h"
+#include "cafe/ui/world_views.h"
+#include "cafe_fixture.h"
+#include "engine/scene/time.h"
+#include "engine/world/sprite_renderer.h"
+
+namespace {
+
+using PS = Under_state_menu_scr::STATE_MENU_STATE;
+
+// The café with its world, a level-up window and the bottom panel, without the shell's pieces.
+struct Screen {
+    engine::Ref<cafe::ui_scene::Cafe_LVup> lvup;
+    engine::Ref<Under_state_menu_scr::Panel> panel;
+};
+Screen& screen() {
+    static Screen s;
+    return s;
+}
+
+void open_screen() {
+    engine::World::get().register_scene("cafe_screen", [](engine::Scene& s) {
+        cafe::build_cafe_scene(s);
+        cafe::ui_scene::build_world(s, *s.find("Game_Screen"));
+        auto& root = s.add("Canvas");
+        auto& lvup = root.add<cafe::ui_scene::Cafe_LVup>();
+        lvup.window = engine::Ref<engine::Object>(&root.add_child("CAFE_LVup_Window", false));
+        lvup.gift_window_frame = engine::Ref<engine::Object>(&lvup.window->add_child("gift_window_frame"));
+        screen().lvup = engine::Ref<cafe::ui_scene::Cafe_LVup>(&lvup);
+        screen().panel = engine::Ref<Under_state_menu_scr::Panel>(&cafe::ui_scene::build_bottom_panel(root));
+    });
+    engine::World::get().load_scene("cafe_screen");
+    headless::frames(2);
+}
+
+}  // namespace
+
+TEST_F(CafeSim, LevelUpCellsFollowTheLevelAndOkPaysThatLevel) {
+    open_screen();
+    struct Case {
+        int level;
+        std::vector<float> xs;  // staff slot, width extension, money, gems: whichever are offered
+    };
+    const Case cases[] = {{2, {-210.0f, 0.0f, 210.0f}},
+                          {4, {-315.0f, -105.0f, 105.0f, 315.0f}},
+                          {5, {-105.0f, 105.0f}},
+                          {46, {-105.0f, 105.0f}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        SAVE_DAT_scr::CAFE_LV(c.level);
+        screen().lvup->Open_Info_Window();
+        EXPECT_EQ(engine::time::scale(), 0.0f);
+        const auto& cells = screen().lvup->Gift_Itemframe_list;
+        ASSERT_EQ(cells.size(), c.xs.size());
+        for (std::size_t i = 0; i < cells.size(); ++i) EXPECT_FLOAT_EQ(cells[i]->position.x, c.xs[i]);
+        EXPECT_EQ(screen().lvup->money_num, c.level);
+        EXPECT_EQ(screen().lvup->gem_num, c.level * 50);
+        frames(1);  // the cells of an earlier opening are gone
+        EXPECT_EQ(screen().lvup->gift_window_frame->child_count(), c.xs.size());
+    }
+    const auto money = SAVE_DAT_scr::CAFE_MONEY(), gems = SAVE_DAT_scr::GEM(), plates = SAVE_DAT_scr::PLATE_NOW();
+    SAVE_DAT_scr::CAFE_LVUP_FLAG(true);
+    screen().lvup->Click_Decidion();
+    EXPECT_EQ(SAVE_DAT_scr::CAFE_MONEY(), money + 46 * 1000);
+    EXPECT_EQ(SAVE_DAT_scr::GEM(), gems + 46 * 50);
+    EXPECT_EQ(SAVE_DAT_scr::PLATE_NOW(), std::min(plates + 100, SAVE_DAT_scr::PLATE_MAX()));
+    EXPECT_FALSE(SAVE_DAT_scr::CAFE_LVUP_FLAG());
+    EXPECT_FALSE(screen().lvup->window->active_self());
+    EXPECT_EQ(engine::time::scale(), 1.0f);
+}
+
+TEST_F(CafeSim, BottomPanelSlidesOnRealTimeAndClosesWhatItShows) {
+    open_screen();
+    auto& p = *screen().panel;
+    const float rest = p.rest_y;
+    EXPECT_FLOAT_EQ(p.object().position.y, rest - 350.0f);
+    Worker_base::Set_Sel_Worker_obj(Worker_base::Worker_dat.at(0));  // opens the staff view
+    ASSERT_EQ(Under_state_menu_scr::Menu_state(), PS::CHAR_STATE);
+    engine::time::scale(0.0f);  // a paused café: the panel still slides
+    frames(6);
+    EXPECT_GT(p.object().position.y, rest - 350.0f);
+    EXPECT_LT(p.object().position.y, rest);
+    frames(12);
+    EXPECT_FLOAT_EQ(p.object().position.y, rest);
+    EXPECT_TRUE(p.Char_state_obj->active_self());
+    // Closing while open starts from the top; the views are hidden once it is down, and the selection is gone.
+    Under_state_menu_scr::End_Under_Menu();
+    EXPECT_EQ(Worker_base::Out_Sel_Worker(), nullptr);
+    frames(3);
+    EXPECT_LT(p.object().position.y, rest);
+    frames(20);
+    EXPECT_FLOAT_EQ(p.object().position.y, rest - 350.0f);
+    EXPECT_FALSE(p.Char_state_obj->active_self());
+    // Without a selection the stop button does nothing.
+    const auto state = Worker_base::Worker_dat.at(0)->Worker_state;
+    Under_state_menu_scr::Stop_Action();
+    EXPECT_EQ(Worker_base::Worker_dat.at(0)->Worker_state, state);
+    // Closing the layout view ends the editor; closing the kitchen view ends the kitchen view.
+    int layout_ends = 0, kitchen_ends = 0;
+    Under_state_menu_scr::End_Layout_hook = [&] { ++layout_ends; };
+    Under_state_menu_scr::End_Kitchin_menu_hook = [&] { ++kitchen_ends; };
+    Under_state_menu_scr::Set_State_Menu(PS::LAYOUT_STATE);
+    Under_state_menu_scr::End_Under_Menu();
+    Under_state_menu_scr::Set_State_Menu(PS::KITCHIN_STATE, &slot(6, 4));
+    Under_state_menu_scr::End_UnderBar_flag = true;
+    frames(1);
+    EXPECT_EQ(layout_ends, 1);
+    EXPECT_EQ(kitchen_ends, 1);
+    EXPECT_FALSE(Under_state_menu_scr::End_UnderBar_flag);
+    Under_state_menu_scr::End_Layout_hook = nullptr;
+    Under_state_menu_scr::End_Kitchin_menu_hook = nullptr;
+    engine::time::scale(1.0f);
+}
+
+TEST_F(CafeSim, CameraPanAndZoomStayInsideTheirLimits) {
+    open_screen();
+    auto& cam = *Camera_control_2D::current();
+    cam.Set_Camera_Position({100.0f, -5.0f, -20.0f});
+    frames(1);
+    EXPECT_FLOAT_EQ(cam.object().position.x, 43.0f);
+    EXPECT_FLOAT_EQ(cam.object().position.y, 0.0f);
+    cam.Set_Camera_Position({-100.0f, 100.0f, -20.0f});
+    frames(1);
+    EXPECT_FLOAT_EQ(cam.object().position.x, -38.0f);
+    EXPECT_FLOAT_EQ(cam.object().position.y, 40.0f);
+    for (int i = 0; i < 30; ++i) cam.Set_Camera_Zoom(1.0f);
+    EXPECT_FLOAT_EQ(cam.size(), 20.0f);
+    for (int i = 0; i < 30; ++i) cam.Set_Camera_Zoom(-1.0f);
+    EXPECT_FLOAT_EQ(cam.size(), 5.0f);
+}
+
+TEST_F(CafeSim, PlacementFlashesRiseAndFadeOnRealTime) {
+    open_screen();
+    engine::time::scale(0.0f);  // they run out under a paused café too
+    Cafe_EFF::Enter_Eff(Cafe_EFF::EFF_KND::SET_UP_00, cafe::cell_point({3, 2}), {}, Cafe_EFF::RED);
+    Cafe_EFF::Enter_Eff(Cafe_EFF::EFF_KND::SET_UP_01_L, {0.0f, 5.0f, 0.0f}, {}, Cafe_EFF::WHITE);
+    ASSERT_EQ(Cafe_EFF::Eff_list().size(), 2u);
+    frames(15);  // a quarter of a second: half the floor flash's height, half its alpha
+    const auto& floor = Cafe_EFF::Eff_list().at(0);
+    EXPECT_NEAR(floor.obj->scale.y * 512.0f, 2560.0f, 200.0f);
+    // Its bottom edge stays on the cell's front tip.
+    EXPECT_NEAR(floor.obj->position.y - floor.obj->scale.y * 2.56f, cafe::cell_point({3, 2}).y - 1.28f, 0.01f);
+    EXPECT_NEAR(floor.obj->get<engine::SpriteRenderer>()->color.a, 0.5f, 0.05f);
+    frames(20);
+    EXPECT_TRUE(Cafe_EFF::Eff_list().empty());
+    engine::time::scale(1.0f);
+}
