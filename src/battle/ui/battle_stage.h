@@ -121,7 +121,7 @@ public:
     std::vector<PortraitView> portraits;
     engine::Ref<Talk_main> talk;
     // The result window.
-    struct ResultFrame {
+    struct Result_Unit_frame_view {
         Unit* unit = nullptr;
         ExpCountUp count;
         engine::Ref<engine::Text> Lv_text, Lv_Max_text, Death_img;
@@ -131,9 +131,14 @@ public:
     engine::Ref<engine::Object> Result_window;
     engine::Ref<engine::Text> Result_title, Title_Text;
     engine::Ref<engine::Text> text_add_money, text_now_money, text_add_exp, text_turn_val, text_stamina_val;
+    // Fixed captions, written when the window first shows.
+    engine::Ref<engine::Text> text_money, text_exp, text_turn, text_stamina, text_R_button;
+    bool captions_written = false;
+    // What this result paid: battle money, and the experience every friend got.
+    std::int32_t Price_money = 0, Price_exp = 0;
     engine::Ref<engine::Text> Result_missions, Result_items;
     engine::Ref<engine::Object> Unit_frame_base;
-    std::vector<ResultFrame> result_frames;
+    std::vector<Result_Unit_frame_view> Unit_frame_list;
     engine::Ref<engine::Object> Retry_button;
     engine::Ref<engine::Text> Retry_Button_text, Retry_Seal_text;
     engine::Ref<engine::Object> Retry_Window, Retry_OK_frame, Retry_NG_frame, Retry_JEM_OK_frame;
@@ -183,8 +188,8 @@ public:
     void Click_Return();
     void Click_Auto();
     void Click_Speed();
-    void Click_Retry();
-    void Click_Stage_Select();
+    void Click_Retry_Button();
+    void Click_Next_Stage();
     void Click_Retry_Stert_button();
     void Click_Retry_JEM_button();
     void Click_Retry_JEM_OK_button();
