@@ -81,6 +81,15 @@ public:
     Gacha_DATA::GACHA_KND Box_knd = Gacha_DATA::GACHA_KND::None;
     Gacha_DATA::PayPtr Box_pay;
 
+private:
+    struct PendingBox {
+        engine::PictureRef img;
+        std::string main_text, cost_text, button_00_text, button_01_text;
+    };
+    static inline PendingBox pending_box_;
+    void open_message_box();
+
+public:
     void start() override;
     void update() override;
     void Calc_Change_Screen(GACHA_STEP step);
@@ -89,6 +98,10 @@ public:
     void Click_Return_Button();
     void Clicl_LR_Button(bool L_flag);
     void Click_Cost_Button(Gacha_DATA::GACHA_KND knd, Gacha_DATA::PayPtr pay);
+    // Composes the pay confirmation; the box opens on the next frame.
+    static void Enter_Message_BOX(engine::PictureRef img, std::string main_text, std::string cost_text,
+                                  std::string button_00_text, std::string button_01_text);
+    static inline bool Message_box_flag = false;
     void Click_Gacha_Conf_YES();
     void Click_Gacha_Conf_NO();
     void Click_Gacha_rate();

@@ -102,18 +102,26 @@ void Shop_Screen::update() {
 
 void Shop_Screen::Enter_Shop(SHOP_KND knd) {
     SE_control::Start_SE(SE_control::SE_KND::SHOP_IN);
-    Shop_knd = knd;
-    // A new visit shows every goods frame under the first tab.
-    Sort_NUM = 0;
-    for (auto& f : Item_frame_list.at(at_of(knd)))
-        if (auto* o = f.frame.get()) o->set_active(true);
-    if (auto* v = Shop_Scroll_View.at(at_of(knd)).get()) v->vertical_position(1.0f);
     Shop_Step = static_cast<SHOP_STEP>(base::enum_int(knd) + 1);
-    Sel_Item_num = -1;
+    SetUp_Shop(knd);
+    if (auto* s = Shop_Side.get()) s->set_active(true);
+    Reset_Calc();
+}
+
+void Shop_Screen::SetUp_Shop(SHOP_KND knd) {
     if (auto* f = Front_Screen.get()) f->set_active(false);
     for (std::size_t i = 0; i < Shop_Screen_of.size(); ++i)
         if (auto* s = Shop_Screen_of.at(i).get()) s->set_active(i == at_of(knd));
-    if (auto* s = Shop_Side.get()) s->set_active(true);
+    Shop_knd = knd;
+    // A new visit shows every goods frame under the first tab, from the top.
+    for (auto& f : Item_frame_list.at(at_of(knd)))
+        if (auto* o = f.frame.get()) o->set_active(true);
+    if (auto* v = Shop_Scroll_View.at(at_of(knd)).get()) v->vertical_position(1.0f);
+    Sort_NUM = 0;
+}
+
+void Shop_Screen::Reset_Calc() {
+    Sel_Item_num = -1;
     Refresh();
 }
 
@@ -186,17 +194,15 @@ void Shop_Screen::Click_Buy_Window_Buy() {
     if (!f || Buy_num < 1 || !Buy(f->row, Buy_num)) return;
     SE_control::Start_SE(SE_control::SE_KND::SHOP_BUY);
     if (auto* w = Buy_Window.get()) w->set_active(false);
-    Sel_Item_num = -1;
     Buy_num = 0;
-    Refresh();
+    Reset_Calc();
 }
 
 void Shop_Screen::Click_Buy_Window_Cancel() {
     SE_control::Start_SE(SE_control::SE_KND::CANCEL_01);
     if (auto* w = Buy_Window.get()) w->set_active(false);
-    Sel_Item_num = -1;
     Buy_num = 0;
-    Refresh();
+    Reset_Calc();
 }
 
 void Shop_Screen::Refresh() {

@@ -62,6 +62,10 @@ public:
     void update() override;
 
     void Enter_Shop(SHOP_KND knd);
+    // Shows one shop's list from the top under its first tab.
+    void SetUp_Shop(SHOP_KND knd);
+    // No selection, and every frame, the info panel and the wallets redrawn.
+    void Reset_Calc();
     void Click_Return_Button();
     void Select(int num);
     void Click_Buy_button();

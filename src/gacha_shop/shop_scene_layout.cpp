@@ -40,7 +40,8 @@ ui::Element goods_frame(Shop_Screen& m, Shop_ItemFrame& f, int num, const std::s
                            ui::row({.gap = 6.0f},
                                    ui::picture(Load_Asset::Get_Item_img(Currency_item(f.row.Cost_knd)), 36.0f, 36.0f)
                                        .into(f.Price_img, "Price_img"),
-                                   ui::label(theme::value, "", {.width = 208.0f, .height = 40.0f})
+                                   ui::label(theme::value, "",
+                                             {.width = 208.0f, .height = 40.0f, .align = HorizontalAlign::Left})
                                        .into(f.Price_text, "Price_text")),
                            ui::label(theme::small, "", {.width = 250.0f, .height = 32.0f})
                                .into(f.Limit_num_text, "Limit_num_text")),
