@@ -1,6 +1,7 @@
 // The recipe families; each appends the assets it makes to the list.
 #pragma once
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "baker/pack.h"
@@ -28,6 +29,9 @@ void add_scene_pictures(std::vector<Asset>& out);
 void add_battle_pictures(std::vector<Asset>& out);
 void add_characters(std::vector<Asset>& out);
 void add_effects(std::vector<Asset>& out);
+void add_menu_art(std::vector<Asset>& out);
+// Name and text of each menu effect, for the stills.
+std::vector<std::pair<std::string, std::string>> menu_effect_texts();
 void add_sounds(std::vector<Asset>& out);
 void add_music(std::vector<Asset>& out);
 

@@ -208,6 +208,7 @@ void add_effects(std::vector<Asset>& out) {
         out.push_back({path + ".asset", "eff-1|" + text, [text] { return text; }});
     };
     for (const auto& row : read_list("effects")) add_one(row.at(1), std::stoi(row.at(2)), std::stod(row.at(3)));
+    add_one("Effect/Gacha_eff/Gacha_Thunder_Eff", 60, 2);
     add_one("Effect/Gacha_eff/Gacha_Open_Eff", 120, 1);
     add_one("Effect/Gacha_eff/Gacha_Close_Eff", 60, 1);
 }
@@ -220,10 +221,13 @@ namespace bake {
 std::vector<SheetItem> write_effect_previews(const std::string& dir) {
     std::vector<SheetItem> items;
     std::filesystem::create_directories(dir);
-    auto rows = read_list("effects");
-    for (const auto& row : rows) {
+    std::vector<std::pair<std::string, json>> all;
+    for (const auto& row : read_list("effects")) {
         const std::string path = row.at(1), name = path.substr(path.rfind('/') + 1);
-        const json e = effect_json(name, std::stoi(row.at(2)), std::stod(row.at(3)));
+        all.emplace_back(name, effect_json(name, std::stoi(row.at(2)), std::stod(row.at(3))));
+    }
+    for (const auto& [name, text] : menu_effect_texts()) all.emplace_back(name, json::parse(text));
+    for (const auto& [name, e] : all) {
         const double t = 0.4 * e["lifetime"].get<double>() + 0.12;
         std::string body = rect(0, 0, 256, 256, 0, solid(well));
         std::uint32_t seed = name_hash(name);

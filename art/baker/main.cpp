@@ -14,6 +14,7 @@
 #include "catalog/spells/asset_addresses.h"
 #include "catalog/spells/effect_catalog.h"
 #include "catalog/stages/stage_catalog.h"
+#include "catalog/units/menu_art.h"
 #include "catalog/units/unit_assets.h"
 #include "catalog/units/unit_catalog.h"
 #include "catalog/units/worker_catalog.h"
@@ -31,6 +32,7 @@ std::vector<std::string> catalogue_addresses() {
     for (auto& a : CHAR_DATA_cafe::worker_asset_paths()) all.push_back(a);
     STAGE_DAT::Fill_Stage_Catalogue();
     for (auto& a : STAGE_DAT::stage_asset_addresses()) all.push_back(a);
+    for (auto& a : Menu_art::all_asset_addresses()) all.push_back(a);
     return all;
 }
 
@@ -65,6 +67,7 @@ int main(int argc, char** argv) {
         bake::add_battle_pictures(assets);
         bake::add_characters(assets);
         bake::add_effects(assets);
+        bake::add_menu_art(assets);
         bake::add_sounds(assets);
         bake::add_music(assets);
         {

@@ -15,10 +15,6 @@
 namespace Ad_main {
 namespace {
 
-constexpr std::array<AD_USE_KND, 5> use_kinds{AD_USE_KND::STAMINA_HEAL_25, AD_USE_KND::EXP_CHALENGE,
-                                              AD_USE_KND::MONEY_CHALENGE, AD_USE_KND::ZBC_CHALENGE,
-                                              AD_USE_KND::DISC_CHALENGE};
-
 void se(SE_control::SE_KND k) {
     SE_control::Start_SE(k);
 }
@@ -134,15 +130,19 @@ void Ad_Screen::Finifh_Ad_50() {
     get_point_cnt = 2.0f;
 }
 
+void Ad_Screen::Set_Ad_use_button_text(engine::Text* text, AD_USE_KND knd) {
+    if (!text) return;
+    const auto& d = Ad_Use_knd_dat().at(knd);
+    text->text(base::cformat("{0}\n[消費{1}p：本日残り{2}回]", d.name, d.use_power, Uses_left(knd)));
+    text->style().color = Cheack_Can_Use_Ad(knd) ? theme::jade : theme::coral;
+}
+
 void Ad_Screen::Reset_Text() {
-    for (std::size_t i = 0; i < use_kinds.size(); ++i) {
-        auto* t = Ad_use_text.at(i).get();
-        if (!t) continue;
-        const auto k = use_kinds.at(i);
-        const auto& d = Ad_Use_knd_dat().at(k);
-        t->text(base::cformat("{0}\n[消費{1}p：本日残り{2}回]", d.name, d.use_power, Uses_left(k)));
-        t->style().color = Cheack_Can_Use_Ad(k) ? theme::jade : theme::coral;
-    }
+    Set_Ad_use_button_text(Ad_use_text_Stamina.get(), AD_USE_KND::STAMINA_HEAL_25);
+    Set_Ad_use_button_text(Ad_use_text_ExpStage.get(), AD_USE_KND::EXP_CHALENGE);
+    Set_Ad_use_button_text(Ad_use_text_MoneyStage.get(), AD_USE_KND::MONEY_CHALENGE);
+    Set_Ad_use_button_text(Ad_use_text_ZbcStage.get(), AD_USE_KND::ZBC_CHALENGE);
+    Set_Ad_use_button_text(Ad_use_text_DiscStage.get(), AD_USE_KND::DISC_CHALENGE);
 }
 
 }  // namespace Ad_main

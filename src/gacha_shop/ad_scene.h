@@ -24,8 +24,8 @@ public:
     engine::Ref<engine::Object> Ad_Warning_Window;
     engine::Ref<engine::Text> Ad_Warning_Text;
     engine::Ref<engine::Text> Ad_Count_text;
-    // Stamina, EXP, MONEY, ZBC, DISC.
-    std::array<engine::Ref<engine::Text>, 5> Ad_use_text;
+    engine::Ref<engine::Text> Ad_use_text_Stamina, Ad_use_text_ExpStage, Ad_use_text_MoneyStage, Ad_use_text_ZbcStage,
+        Ad_use_text_DiscStage;
     engine::Ref<engine::Object> Get_Point_frame;
     engine::Ref<Ad_Listener> AD_LISTENER;
 
@@ -42,6 +42,8 @@ public:
     void Return_Front_Screen();
     void Use_button(AD_USE_KND knd);
     void Finifh_Ad_50();
+    // Writes one use button's caption: name, price and uses left today, green when the points allow it.
+    void Set_Ad_use_button_text(engine::Text* text, AD_USE_KND knd);
     void Reset_Text();
 
     // Shows the banner placement once the service is initialised, asking every 0.5 s until then.

@@ -12,11 +12,11 @@ namespace {
 using Ad_main::Ad_Screen;
 using Ad_main::AD_USE_KND;
 
-ui::Element use_button(Ad_Screen& m, std::size_t i, AD_USE_KND knd, const char* handler) {
+ui::Element use_button(Ad_Screen& m, engine::Ref<engine::Text> Ad_Screen::*text, AD_USE_KND knd, const char* handler) {
     return ui::button("", theme::quiet, {.width = 560.0f, .height = 112.0f})
         .on_tap(handler, [&m, knd] { m.Use_button(knd); })
-        .with([&m, i](engine::Object& o) {
-            m.Ad_use_text.at(i) = engine::Ref<engine::Text>(o.get_in_children<engine::Text>(true));
+        .with([&m, text](engine::Object& o) {
+            m.*text = engine::Ref<engine::Text>(o.get_in_children<engine::Text>(true));
         });
 }
 
@@ -80,14 +80,20 @@ void build_ad_scene(engine::Scene& scene) {
         {.width = 1240.0f, .padding = 32.0f},
         ui::column(
             {.gap = 16.0f}, ui::label(theme::heading, "ポイントを使う"),
-            ui::row({.gap = 24.0f, .cross = engine::Align::End},
-                    ui::column({.gap = 16.0f}, use_button(m, 0, AD_USE_KND::STAMINA_HEAL_25, "Stamina_Heal_Button"),
-                               use_button(m, 1, AD_USE_KND::EXP_CHALENGE, "EXP_Stage_Button"),
-                               use_button(m, 2, AD_USE_KND::MONEY_CHALENGE, "MONEY_Stage_Button")),
-                    ui::column({.gap = 16.0f}, use_button(m, 3, AD_USE_KND::ZBC_CHALENGE, "ZBC_Stage_Button"),
-                               use_button(m, 4, AD_USE_KND::DISC_CHALENGE, "DISC_Stage_Button"),
-                               ui::button("もどる", theme::quiet, {.width = 560.0f, .height = 112.0f})
-                                   .on_tap("Return_Front_Screen", [&m] { m.Return_Front_Screen(); })))))
+            ui::row(
+                {.gap = 24.0f, .cross = engine::Align::End},
+                ui::column(
+                    {.gap = 16.0f},
+                    use_button(m, &Ad_Screen::Ad_use_text_Stamina, AD_USE_KND::STAMINA_HEAL_25, "Stamina_Heal_Button"),
+                    use_button(m, &Ad_Screen::Ad_use_text_ExpStage, AD_USE_KND::EXP_CHALENGE, "EXP_Stage_Button"),
+                    use_button(m, &Ad_Screen::Ad_use_text_MoneyStage, AD_USE_KND::MONEY_CHALENGE,
+                               "MONEY_Stage_Button")),
+                ui::column(
+                    {.gap = 16.0f},
+                    use_button(m, &Ad_Screen::Ad_use_text_ZbcStage, AD_USE_KND::ZBC_CHALENGE, "ZBC_Stage_Button"),
+                    use_button(m, &Ad_Screen::Ad_use_text_DiscStage, AD_USE_KND::DISC_CHALENGE, "DISC_Stage_Button"),
+                    ui::button("もどる", theme::quiet, {.width = 560.0f, .height = 112.0f})
+                        .on_tap("Return_Front_Screen", [&m] { m.Return_Front_Screen(); })))))
         .into(m.Use_Point_Screen, "Use_Point_Screen")
         .anchor({0.5f, 0.5f}, {0.0f, -40.0f})
         .hidden()

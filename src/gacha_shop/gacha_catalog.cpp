@@ -316,9 +316,13 @@ std::vector<std::string> Banner_picture_addresses() {
             if (std::find(out.begin(), out.end(), a) == out.end()) out.push_back(std::move(a));
         }
     // The machine of the draw performance, which loads nothing of its own.
-    for (const char* a : {"Img/Gacha/Machine.png", "Img/Gacha/Machine_NewYear.png", "Img/Gacha/Lamp.png",
-                          "Img/Gacha/Capsule.png", "Img/Gacha/Flash.png", "Img/Gacha/Rays.png"})
+    for (const char* a :
+         {"Img/Gacha/Machine.png", "Img/Gacha/Machine_NewYear.png", "Img/Gacha/Lamp.png", "Img/Gacha/Capsule.png",
+          "Img/Gacha/Flash.png", "Img/Gacha/Rays.png", "Effect/Gacha_eff/Gacha_Thunder_Eff.asset"})
         out.emplace_back(a);
+    // The particle pictures of its thunder and opening effects.
+    for (const char* t : {"glow", "spark", "smoke", "ring", "circle", "streak", "star"})
+        out.push_back(base::cformat("Effect/Texture/{0}.png", t));
     return out;
 }
 

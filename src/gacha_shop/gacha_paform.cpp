@@ -333,28 +333,23 @@ void Gacha_Machine::on_disable() {
     if (auto* b = Ball.get()) b->set_active(false);
 }
 
-void Gacha_Flash::play() {
-    running_ = true;
-    t_ = 0.0f;
-    object().set_active(true);
-}
-
-void Gacha_Flash::stop() {
-    running_ = false;
-    object().set_active(false);
-}
-
-void Gacha_Flash::update() {
-    if (!running_) return;
-    t_ += engine::time::delta() * speed;
-    if (t_ >= lifetime) {
-        stop();
-        return;
+engine::animation::EffectAssetPtr Gacha_effect_asset(const std::string& address) {
+    auto it = Load_Asset::Address_obj.find(address);
+    if (it == Load_Asset::Address_obj.end() || !it->second || !it->second->bytes) {
+        base::log::warningf("effect not loaded: {0}", address);
+        return nullptr;
     }
-    const float u = t_ / lifetime;
-    const float s = size * (0.2f + 1.8f * u);
-    object().scale = glm::vec3(s, s, 1.0f);
-    if (auto* g = object().get<engine::Image>()) g->color = Color{colour.r, colour.g, colour.b, (1.0f - u) * colour.a};
+    try {
+        return engine::animation::load_effect(*it->second->bytes, [](const std::string& texture, bool) {
+            auto t = Load_Asset::Address_Sprite.find(texture);
+            if (t == Load_Asset::Address_Sprite.end() || !t->second || !t->second->picture)
+                return engine::platform::TextureId{};
+            return t->second->picture->texture;
+        });
+    } catch (const std::exception& e) {
+        base::log::errorf("effect cannot be read: {0}: {1}", address, e.what());
+        return nullptr;
+    }
 }
 
 // ---- the performance ----
@@ -399,7 +394,8 @@ Gacha_paform_new::GACHA_MOTION_KND Choose_Motion(const std::vector<WinPtr>& wins
 
 void Gacha_paform_new::start() {
     if (auto* t = Thunder_Eff.get()) {
-        t->size = 0.0f;
+        // A first play at size zero, unseen, so that the thunder is ready when it strikes.
+        t->scale(0.0f);
         t->play();
     }
     Ini_Gacha();
@@ -417,8 +413,8 @@ void Gacha_paform_new::Ini_Gacha() {
     show(Result_End_Button, false);
     Result_cnt = 0.0f;
     if (auto* t = Thunder_Eff.get()) {
-        t->stop();
-        t->size = 2.0f;
+        t->stop(true);
+        t->scale(1.0f);
     }
     for (auto& f : Win_frame_list)
         if (auto* c = f.get()) c->object().destroy();
@@ -696,7 +692,8 @@ void Gacha_paform_new::Calc_Gacha_Paform(float dt) {
                 if (t >= 7.0f && !open_eff_flag) {
                     if (auto* e = Open_Eff.get()) {
                         e->object().position = {0.0f, -200.0f, 0.0f};
-                        e->speed = 2.5f;
+                        e->asset(Gacha_effect_asset(GACHA_OPEN_EFF));
+                        e->speed(2.5f);
                         e->play();
                     }
                     se(SE::GACHA_BALL_FLASH);
@@ -715,9 +712,12 @@ void Gacha_paform_new::Calc_Gacha_Paform(float dt) {
                     }
                 };
                 once(se_slot_roll, t > 0.5f, SE::GACHA_SLOT_ROLL);
-                const float hits[] = {2.9f, 2.975f, 3.05f, 3.125f, 3.2f};
-                for (std::size_t i = 0; i < se_slot_hit.size(); ++i)
-                    once(se_slot_hit[i], t >= hits[i], SE::GACHA_SLOT_HIT);
+                // Five hits 0.075 s apart; the sound's own 0.1 s rule lets only some of them through.
+                once(se_slot_hit_01, t >= 2.9f, SE::GACHA_SLOT_HIT);
+                once(se_slot_hit_02, t >= 2.975f, SE::GACHA_SLOT_HIT);
+                once(se_slot_hit_03, t >= 3.05f, SE::GACHA_SLOT_HIT);
+                once(se_slot_hit_04, t >= 3.125f, SE::GACHA_SLOT_HIT);
+                once(se_slot_hit_05, t >= 3.2f, SE::GACHA_SLOT_HIT);
                 once(se_slot_knob, t >= 3.65f, SE::GACHA_KNOB_ROLL);
                 once(se_ball_out, t >= 3.6f, SE::GACHA_BALL_OUT);
                 once(se_ball_roll, t >= 4.5f, SE::GACHA_BALL_ROLL);
@@ -735,7 +735,8 @@ void Gacha_paform_new::Calc_Gacha_Paform(float dt) {
                 show(Gacha_Win_frame, true);
                 if (auto* e = Open_Eff.get()) {
                     e->object().position = {0.0f, -50.0f, 0.0f};
-                    e->speed = 1.0f;
+                    e->asset(Gacha_effect_asset(GACHA_CLOSE_EFF));
+                    e->speed(1.0f);
                     e->play();
                 }
                 show(Skip_Button, false);
@@ -809,7 +810,8 @@ void Gacha_paform_new::Skip_Gacha_Animation() {
     show(Gacha_Win_frame, true);
     if (auto* e = Open_Eff.get()) {
         e->object().position = {0.0f, -50.0f, 0.0f};
-        e->speed = 1.0f;
+        e->asset(Gacha_effect_asset(GACHA_CLOSE_EFF));
+        e->speed(1.0f);
         e->play();
     }
     SE_control::Stop_ALL_SE();

@@ -9,6 +9,7 @@
 
 #include "engine/animation/easing.h"
 #include "engine/animation/model.h"
+#include "engine/animation/particles_effect.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/widgets/graphic.h"
@@ -73,23 +74,13 @@ private:
     float t_ = 0.0f;
 };
 
-// A flash of light that grows and fades: stands for the thunder and the capsule's opening.
-class Gacha_Flash : public engine::Component {
-public:
-    float lifetime = 1.0f;
-    float speed = 1.0f;
-    float size = 1.0f;  // scale of the whole effect; 0 hides it
-    engine::render::Color colour{1.0f, 0.96f, 0.85f, 1.0f};
+// The baked particle effect at an address ("Effect/Gacha_eff/Gacha_Open_Eff.asset"), read from the loaded assets;
+// null (the emitter plays nothing) when it is not loaded or cannot be read.
+engine::animation::EffectAssetPtr Gacha_effect_asset(const std::string& address);
 
-    void play();
-    void stop();
-    bool running() const { return running_; }
-    void update() override;
-
-private:
-    bool running_ = false;
-    float t_ = 0.0f;
-};
+inline constexpr const char* GACHA_THUNDER_EFF = "Effect/Gacha_eff/Gacha_Thunder_Eff.asset";
+inline constexpr const char* GACHA_OPEN_EFF = "Effect/Gacha_eff/Gacha_Open_Eff.asset";
+inline constexpr const char* GACHA_CLOSE_EFF = "Effect/Gacha_eff/Gacha_Close_Eff.asset";
 
 class Gacha_paform_new : public engine::Component {
 public:
@@ -104,7 +95,7 @@ public:
     std::function<Gacha_win_frame&(engine::Object&)> Win_frame_obj;
     engine::Ref<engine::Object> Gacha_anime_frame, Memory_Device;
     engine::Ref<engine::Image> Memory_Device_img;
-    engine::Ref<Gacha_Flash> Thunder_Eff, Open_Eff;
+    engine::Ref<engine::animation::Effect> Thunder_Eff, Open_Eff;
     engine::Ref<engine::Object> Gacha_Anime_NORMAL, Gacha_Anime_SHOUGATSU, Gacha_Anime_obj;
     engine::Ref<engine::Object> Gacha_Win_frame, Win_anim;
     engine::Ref<engine::Image> Win_img;
@@ -129,7 +120,8 @@ public:
     bool open_eff_flag = false, Thunder_flag = false;
     bool se_memory_move = false, se_memory_in = false, se_slot_roll = false, se_slot_knob = false, se_ball_out = false,
          se_ball_roll = false, se_ball_flash = false;
-    std::array<bool, 5> se_slot_hit{};
+    bool se_slot_hit_01 = false, se_slot_hit_02 = false, se_slot_hit_03 = false, se_slot_hit_04 = false,
+         se_slot_hit_05 = false;
     std::vector<engine::Ref<Gacha_win_frame>> Win_frame_list;
     engine::Ref<engine::Object> Win_anim_obj;
     std::vector<engine::Ref<engine::animation::Model>> Win_anim_Drawable_list;

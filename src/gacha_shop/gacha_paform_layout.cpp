@@ -53,14 +53,12 @@ void build_machine(engine::Object& parent, engine::Object& screen, const char* n
     m.Ball_img = engine::Ref<engine::Image>(&bi);
 }
 
-void flash(engine::Object& parent, const char* name, Color c, float lifetime, engine::Ref<Gacha_Flash>& out) {
-    auto& o = parent.add_child(name, false);
-    auto& img = image(o, c, 600.0f, 600.0f);
-    img.picture = Load_Asset::Get_Asset_Sprite("Img/Gacha/Flash.png");
-    auto& f = o.add<Gacha_Flash>();
-    f.lifetime = lifetime;
-    f.colour = c;
-    out = engine::Ref<Gacha_Flash>(&f);
+// An emitter of baked particles; the effect's units are a hundredth of the screen's pixels.
+void emitter(engine::Object& parent, const char* name, engine::animation::EffectAssetPtr asset,
+             engine::Ref<engine::animation::Effect>& out) {
+    auto& o = parent.add_child(name);
+    o.scale = glm::vec3(100.0f, 100.0f, 1.0f);
+    out = engine::Ref<engine::animation::Effect>(&o.add<engine::animation::Effect>(std::move(asset)));
 }
 
 Gacha_win_frame& make_cell(engine::Object& parent, const engine::Ref<engine::Object>& pre_scr) {
@@ -114,8 +112,9 @@ void build_gacha_paform_scene(engine::Scene& scene) {
     p.Memory_Device = engine::Ref<engine::Object>(&device);
     auto& dev_img = image(device, Color{1, 1, 1, 1}, 512.0f, 256.0f);
     p.Memory_Device_img = engine::Ref<engine::Image>(&dev_img);
-    flash(anime, "Thunder_Eff", Color{0.75f, 0.85f, 1.0f, 0.9f}, 0.8f, p.Thunder_Eff);
-    flash(anime, "Open_Eff", Color{1.0f, 0.96f, 0.85f, 1.0f}, 1.2f, p.Open_Eff);
+    // The thunder strikes the memory device as it goes in, above the machine.
+    emitter(anime, "Thunder_Eff", Gacha_effect_asset(GACHA_THUNDER_EFF), p.Thunder_Eff);
+    if (auto* t = p.Thunder_Eff.get()) t->object().position = {400.0f, 50.0f, 0.0f};
 
     auto& prize = anime.add_child("Gacha_Win_frame", false);
     p.Gacha_Win_frame = engine::Ref<engine::Object>(&prize);
@@ -130,6 +129,8 @@ void build_gacha_paform_scene(engine::Scene& scene) {
         .at(0.0f, -300.0f)
         .hidden()
         .mount(prize);
+    // The opening bursts over the capsule and then over the prize display that takes its place.
+    emitter(anime, "Open_Eff", Gacha_effect_asset(GACHA_OPEN_EFF), p.Open_Eff);
     auto& pre = root.add_child("Pre_scr", false);
     p.Pre_scr = engine::Ref<engine::Object>(&pre);
 

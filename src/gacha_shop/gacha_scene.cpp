@@ -136,7 +136,7 @@ static float Smooth_step(float current, float target, float dt, float smooth_tim
     return target + (change + temp) * e;
 }
 
-std::vector<Gacha_knd_frame>* Gacha_Screen::rail() {
+std::deque<Gacha_knd_frame>* Gacha_Screen::rail() {
     switch (Gacha_step) {
         case GACHA_STEP::WORKER_SEL: return &Gacha_knd_frame_list.at(0);
         case GACHA_STEP::UNIT_SEL: return &Gacha_knd_frame_list.at(1);
@@ -145,6 +145,7 @@ std::vector<Gacha_knd_frame>* Gacha_Screen::rail() {
 }
 
 void Gacha_Screen::start() {
+    Message_box_flag = false;
     Calc_Change_Screen(GACHA_STEP::TOP);
     if (Return_Gacha_flag) {
         // Back from the performance: the same tab, and the same banner while it is still on the rail.
@@ -224,21 +225,34 @@ void Gacha_Screen::Click_Cost_Button(Gacha_DATA::GACHA_KND knd, Gacha_DATA::PayP
     if (!dat || !Gacha_DATA::Is_open(*dat, GAME_DATA::SERVER_TIME())) return;
     const int have = Held_amount(pay->Cost_knd);
     auto item = ITEM_DATA::Out_Item_knd_dat(pay->Cost_knd);
-    if (auto* t = Message_Main_text.get())
-        t->text(
-            base::cformat("<color=red>{0}</color>を<color=red>{1:#,0}</color>消費して\nこのガチャを<color=red>{2}</"
-                          "color>回まわしますか？",
-                          item ? item->name : cost_name(pay->Cost_knd), pay->Cost_num, pay->Draw_num));
-    if (auto* t = Message_Cost_text.get())
-        t->text(base::cformat("所持数 : {0:#,0}→{1:#,0}", have, have - pay->Cost_num));
-    if (auto* t = Message_Button_00_text.get()) t->text(base::cformat("{0}回まわす", pay->Draw_num));
-    if (auto* t = Message_Button_01_text.get()) t->text("もどる");
-    if (auto* i = Message_Cost_img.get()) i->picture = Load_Asset::Get_Item_img(pay->Cost_knd);
+    Enter_Message_BOX(
+        Load_Asset::Get_Item_img(pay->Cost_knd),
+        base::cformat("<color=red>{0}</color>を<color=red>{1:#,0}</color>消費して\nこのガチャを<color=red>{2}</"
+                      "color>回まわしますか？",
+                      item ? item->name : cost_name(pay->Cost_knd), pay->Cost_num, pay->Draw_num),
+        base::cformat("所持数 : {0:#,0}→{1:#,0}", have, have - pay->Cost_num),
+        base::cformat("{0}回まわす", pay->Draw_num), "もどる");
     // The box draws from the banner whose button opened it, whatever the rail shows when it is confirmed.
     Box_knd = knd;
     Box_pay = pay;
-    if (auto* w = Conf_Window.get()) w->set_active(true);
     se(SE_control::SE_KND::SELECT_01);
+}
+
+void Gacha_Screen::Enter_Message_BOX(engine::PictureRef img, std::string main_text, std::string cost_text,
+                                     std::string button_00_text, std::string button_01_text) {
+    pending_box_ = PendingBox{std::move(img), std::move(main_text), std::move(cost_text), std::move(button_00_text),
+                              std::move(button_01_text)};
+    Message_box_flag = true;
+}
+
+void Gacha_Screen::open_message_box() {
+    if (auto* i = Message_Cost_img.get()) i->picture = pending_box_.img;
+    if (auto* t = Message_Main_text.get()) t->text(pending_box_.main_text);
+    if (auto* t = Message_Cost_text.get()) t->text(pending_box_.cost_text);
+    if (auto* t = Message_Button_00_text.get()) t->text(pending_box_.button_00_text);
+    if (auto* t = Message_Button_01_text.get()) t->text(pending_box_.button_01_text);
+    if (auto* w = Conf_Window.get()) w->set_active(true);
+    Message_box_flag = false;
 }
 
 void Gacha_Screen::Click_Gacha_Conf_YES() {
@@ -315,6 +329,7 @@ void Gacha_Screen::update() {
         for (std::size_t i = 0; i < Sim_text.size(); ++i)
             if (auto* t = Sim_text[i].get()) t->text(Sim.sim_Result_text.at(i));
     }
+    if (Message_box_flag) open_message_box();
     if (Reflesh_Gem_Money) {
         if (auto* t = Gem_text.get()) t->text(base::cformat("{0:#,0}", SAVE_DAT_scr::GEM()));
         if (auto* t = Cafe_Money_text.get()) t->text(base::cformat("{0:#,0}", SAVE_DAT_scr::CAFE_MONEY()));

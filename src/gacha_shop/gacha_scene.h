@@ -2,6 +2,7 @@
 // the prizes of the draw once they are saved.
 #pragma once
 #include <array>
+#include <deque>
 #include <vector>
 
 #include "engine/assets/store.h"
@@ -55,8 +56,8 @@ class Gacha_info_LIST_scr;
 
 class Gacha_Screen : public engine::Component {
 public:
-    // Rails of the two tabs, in rail order (WORKER_SEL, UNIT_SEL).
-    std::array<std::vector<Gacha_knd_frame>, 2> Gacha_knd_frame_list;
+    // Rails of the two tabs, in rail order (WORKER_SEL, UNIT_SEL). A deque, since the frames' buttons hold them.
+    std::array<std::deque<Gacha_knd_frame>, 2> Gacha_knd_frame_list;
     std::array<engine::Ref<engine::Object>, 2> Rail;
     engine::Ref<engine::Object> Top_screen, Tab_screen, Return_button;
     engine::Ref<engine::Text> Gem_text, Cafe_Money_text, Dot_text;
@@ -80,6 +81,15 @@ public:
     Gacha_DATA::GACHA_KND Box_knd = Gacha_DATA::GACHA_KND::None;
     Gacha_DATA::PayPtr Box_pay;
 
+private:
+    struct PendingBox {
+        engine::PictureRef img;
+        std::string main_text, cost_text, button_00_text, button_01_text;
+    };
+    static inline PendingBox pending_box_;
+    void open_message_box();
+
+public:
     void start() override;
     void update() override;
     void Calc_Change_Screen(GACHA_STEP step);
@@ -88,6 +98,10 @@ public:
     void Click_Return_Button();
     void Clicl_LR_Button(bool L_flag);
     void Click_Cost_Button(Gacha_DATA::GACHA_KND knd, Gacha_DATA::PayPtr pay);
+    // Composes the pay confirmation; the box opens on the next frame.
+    static void Enter_Message_BOX(engine::PictureRef img, std::string main_text, std::string cost_text,
+                                  std::string button_00_text, std::string button_01_text);
+    static inline bool Message_box_flag = false;
     void Click_Gacha_Conf_YES();
     void Click_Gacha_Conf_NO();
     void Click_Gacha_rate();
@@ -96,11 +110,15 @@ public:
     void Click_Simuration_button();
     void Click_Reset_SIM_button();
     void Reset_Top_Circle();
+    // Builds a tab's rail (0 staff, 1 units) from a banner list; a missing list gives an empty rail.
+    void Load_Gacha_knd_list(std::size_t tab, std::string_view list_name);
+    // Appends one banner frame to a tab's rail when the banner is open and payable now.
+    bool Add_Gacha_frame(std::size_t tab, Gacha_DATA::GACHA_KND knd);
     void Refresh();
     void Update_previews(float dt);
 
     // The rail of the shown tab (empty on the top screen).
-    std::vector<Gacha_knd_frame>* rail();
+    std::deque<Gacha_knd_frame>* rail();
 };
 
 // Shows the prize at preview position p (pick-up first, the jackpot never).

@@ -1,5 +1,6 @@
 // Layout of the gacha screen: the top screen with its two gachas, the tab screen with a rail of banners, the pay
 // confirmation and the rate list.
+#include "base/log.h"
 #include "base/text_format.h"
 #include "engine/widgets/canvas.h"
 #include "gacha_shop/gacha_rate_list.h"
@@ -106,6 +107,31 @@ ui::Element banner_frame(Gacha_Screen& m, Gacha_knd_frame& f) {
 
 }  // namespace
 
+void Gacha_Screen::Load_Gacha_knd_list(std::size_t tab, std::string_view list_name) {
+    auto& frames = Gacha_knd_frame_list.at(tab);
+    for (auto& f : frames)
+        if (auto* o = f.frame.get()) o->destroy();
+    frames.clear();
+    for (auto k : Gacha_DATA::Load_Gacha_list(std::string(list_name)).value_or(std::vector<GACHA_KND>{}))
+        if (k != GACHA_KND::None) Add_Gacha_frame(tab, k);
+}
+
+bool Gacha_Screen::Add_Gacha_frame(std::size_t tab, GACHA_KND knd) {
+    if (knd == GACHA_KND::None) {
+        base::log::error("無効なガチャ種類です");
+        return false;
+    }
+    auto dat = Gacha_DATA::Out_Gacha_dat(knd);
+    auto* rail = Rail.at(tab).get();
+    if (!dat || !rail || !Shows_on_rail(*dat)) return false;
+    auto& frames = Gacha_knd_frame_list.at(tab);
+    auto& f = frames.emplace_back(Gacha_knd_frame{.Gacha_knd = knd, .NUM = static_cast<std::int32_t>(frames.size())});
+    for (const auto& p : dat->Pay_dat) f.pay.push_back(PayButton{.pay = p});
+    banner_frame(*this, f).at(1600.0f * static_cast<float>(f.NUM), -30.0f).mount(*rail);
+    Set_Main_screen_dat(f, 0);
+    return true;
+}
+
 void build_gacha_scene(engine::Scene& scene) {
     auto& root = shell::ui_root(scene);
     auto& m = root.add<Gacha_Screen>();
@@ -124,23 +150,10 @@ void build_gacha_scene(engine::Scene& scene) {
     // Tab screen: a rail per tab, the listed banners that can be drawn now, in list order.
     auto& tab = root.add_child("Tab_screen");
     m.Tab_screen = engine::Ref<engine::Object>(&tab);
-    const std::pair<std::size_t, const char*> lists[] = {{0, "Gacha_list_worker"}, {1, "Gacha_list_unit"}};
-    for (const auto& [t, list_name] : lists) {
-        auto& frames = m.Gacha_knd_frame_list.at(t);
-        for (auto k : Gacha_DATA::Load_Gacha_list(list_name).value_or(std::vector<GACHA_KND>{})) {
-            auto dat = Gacha_DATA::Out_Gacha_dat(k);
-            if (!dat || !Shows_on_rail(*dat)) continue;
-            Gacha_knd_frame f{.Gacha_knd = k, .NUM = static_cast<std::int32_t>(frames.size())};
-            for (const auto& p : dat->Pay_dat) f.pay.push_back(PayButton{.pay = p});
-            frames.push_back(std::move(f));
-        }
-        auto& rail = tab.add_child(t == 0 ? "Rail_worker" : "Rail_unit");
-        m.Rail.at(t) = engine::Ref<engine::Object>(&rail);
-        for (auto& f : frames) {
-            banner_frame(m, f).at(1600.0f * static_cast<float>(f.NUM), -30.0f).mount(rail);
-            Set_Main_screen_dat(f, 0);
-        }
-    }
+    m.Rail.at(0) = engine::Ref<engine::Object>(&tab.add_child("Rail_worker"));
+    m.Rail.at(1) = engine::Ref<engine::Object>(&tab.add_child("Rail_unit"));
+    m.Load_Gacha_knd_list(0, "Gacha_list_worker");
+    m.Load_Gacha_knd_list(1, "Gacha_list_unit");
     ui::label(theme::heading, "", {.width = 900.0f, .height = 56.0f}).into(m.Empty_text, "Empty_text").mount(tab);
     ui::label(theme::title, "", {.width = 600.0f, .height = 50.0f})
         .into(m.Dot_text, "Dot_text")

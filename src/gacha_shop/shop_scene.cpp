@@ -43,6 +43,16 @@ void set(engine::Ref<engine::Text>& t, std::string s) {
 
 }  // namespace
 
+ITEM_DATA::ITEM_KND Currency_item(COST_KND knd) {
+    switch (knd) {
+        case COST_KND::CAFE_MONEY: return ITEM_DATA::ITEM_KND::CAFE_MONEY;
+        case COST_KND::BATTLE_MONEY: return ITEM_DATA::ITEM_KND::BATTLE_MONEY;
+        case COST_KND::GEM: return ITEM_DATA::ITEM_KND::GEM_STONE;
+        case COST_KND::AD_POWER: return ITEM_DATA::ITEM_KND::AD_POWER;
+    }
+    return ITEM_DATA::ITEM_KND::None;
+}
+
 engine::PictureRef Goods_picture(const ShopRow& r) {
     if (r.Furniture_knd != ITEM_DATA::FURNITURE_KND::None) return Load_Asset::Get_Furniture_img(r.Furniture_knd, 0, 0);
     if (r.Floor_knd != ITEM_DATA::FLOOR_KND::None) return Load_Asset::Get_Floor_img(r.Floor_knd, 0);
@@ -92,18 +102,26 @@ void Shop_Screen::update() {
 
 void Shop_Screen::Enter_Shop(SHOP_KND knd) {
     SE_control::Start_SE(SE_control::SE_KND::SHOP_IN);
-    Shop_knd = knd;
-    // A new visit shows every goods frame under the first tab.
-    Sort_NUM = 0;
-    for (auto& f : Item_frame_list.at(at_of(knd)))
-        if (auto* o = f.frame.get()) o->set_active(true);
-    if (auto* v = Shop_Scroll_View.at(at_of(knd)).get()) v->vertical_position(1.0f);
     Shop_Step = static_cast<SHOP_STEP>(base::enum_int(knd) + 1);
-    Sel_Item_num = -1;
+    SetUp_Shop(knd);
+    if (auto* s = Shop_Side.get()) s->set_active(true);
+    Reset_Calc();
+}
+
+void Shop_Screen::SetUp_Shop(SHOP_KND knd) {
     if (auto* f = Front_Screen.get()) f->set_active(false);
     for (std::size_t i = 0; i < Shop_Screen_of.size(); ++i)
         if (auto* s = Shop_Screen_of.at(i).get()) s->set_active(i == at_of(knd));
-    if (auto* s = Shop_Side.get()) s->set_active(true);
+    Shop_knd = knd;
+    // A new visit shows every goods frame under the first tab, from the top.
+    for (auto& f : Item_frame_list.at(at_of(knd)))
+        if (auto* o = f.frame.get()) o->set_active(true);
+    if (auto* v = Shop_Scroll_View.at(at_of(knd)).get()) v->vertical_position(1.0f);
+    Sort_NUM = 0;
+}
+
+void Shop_Screen::Reset_Calc() {
+    Sel_Item_num = -1;
     Refresh();
 }
 
@@ -176,17 +194,15 @@ void Shop_Screen::Click_Buy_Window_Buy() {
     if (!f || Buy_num < 1 || !Buy(f->row, Buy_num)) return;
     SE_control::Start_SE(SE_control::SE_KND::SHOP_BUY);
     if (auto* w = Buy_Window.get()) w->set_active(false);
-    Sel_Item_num = -1;
     Buy_num = 0;
-    Refresh();
+    Reset_Calc();
 }
 
 void Shop_Screen::Click_Buy_Window_Cancel() {
     SE_control::Start_SE(SE_control::SE_KND::CANCEL_01);
     if (auto* w = Buy_Window.get()) w->set_active(false);
-    Sel_Item_num = -1;
     Buy_num = 0;
-    Refresh();
+    Reset_Calc();
 }
 
 void Shop_Screen::Refresh() {
@@ -203,7 +219,7 @@ void Shop_Screen::Refresh() {
         const auto& r = f.row;
         const bool affordable = Wallet(r.Cost_knd) >= r.Cost;
         if (auto* t = f.Price_text.get()) {
-            t->text(base::cformat("{0:#,0} {1}", r.Cost, currency_word(r.Cost_knd)));
+            t->text(base::cformat("{0:#,0}", r.Cost));
             t->style().color = affordable ? theme::amber : theme::coral;
         }
         const auto left = Limit_remaining(r);
@@ -232,9 +248,12 @@ void Shop_Screen::Refresh() {
         const std::int64_t total = std::int64_t{r.Cost} * Buy_num;
         set(Buy_name_text, goods_name(r));
         set(buy_num_text, base::cformat("{0}", Buy_num));
-        set(have_num_text, base::cformat("所持数 : {0}→{1}", have, have + Buy_num));
-        set(cost_text, base::cformat("合計 : {0:#,0}", total));
-        set(have_cash_text, base::cformat("{0} : {1:#,0}→{2:#,0}", currency_word(r.Cost_knd), wallet, wallet - total));
+        set(have_num_text, base::cformat("{0}→{1}", have, have + Buy_num));
+        set(cost_text, base::cformat("{0:#,0}", total));
+        set(have_cash_text, base::cformat("{0:#,0}→{1:#,0}", wallet, wallet - total));
+        const auto icon = Load_Asset::Get_Item_img(Currency_item(r.Cost_knd));
+        for (auto* i : {Cost_img.get(), Now_Cost_img.get()})
+            if (i) i->picture = icon;
     }
 }
 

@@ -23,6 +23,7 @@ struct Shop_ItemFrame {
     engine::Ref<ui::PanelSkin> skin;
     engine::Ref<engine::Text> Name_text;
     engine::Ref<engine::Text> Price_text;
+    engine::Ref<engine::Image> Price_img;  // the currency's icon beside the price
     engine::Ref<engine::Text> Limit_num_text;
     engine::Ref<engine::Text> Seal_text;
 };
@@ -41,6 +42,7 @@ public:
     engine::Ref<engine::Object> Buy_button;
     engine::Ref<engine::Object> Buy_Window;
     engine::Ref<engine::Text> Buy_name_text, buy_num_text, have_num_text, cost_text, have_cash_text;
+    engine::Ref<engine::Image> Cost_img, Now_Cost_img;  // currency icons beside the total and the wallet
     engine::Ref<engine::Text> Next_Time_text;
     engine::Ref<engine::Text> Next_Time_shop_text;  // in the normal, gem and ad shops
 
@@ -60,6 +62,10 @@ public:
     void update() override;
 
     void Enter_Shop(SHOP_KND knd);
+    // Shows one shop's list from the top under its first tab.
+    void SetUp_Shop(SHOP_KND knd);
+    // No selection, and every frame, the info panel and the wallets redrawn.
+    void Reset_Calc();
     void Click_Return_Button();
     void Select(int num);
     void Click_Buy_button();
@@ -89,6 +95,8 @@ namespace Shop_main {
 
 // Time left to the weekly change of limited goods, "dd.hh:mm:ss".
 std::string Next_reset_text(const base::DateTime& now, const base::DateTime& next_monday);
+// The item that stands for a currency, whose icon shows beside prices.
+ITEM_DATA::ITEM_KND Currency_item(COST_KND knd);
 // The picture of a row's goods; null for a row that sells nothing.
 engine::PictureRef Goods_picture(const ShopRow& r);
 // The display name of a row's goods; empty for a row that sells nothing.

@@ -35,11 +35,16 @@ ui::Element goods_frame(Shop_Screen& m, Shop_ItemFrame& f, int num, const std::s
                        ui::label(theme::body, name.empty() ? "―" : name,
                                  {.width = 300.0f, .height = 72.0f, .align = HorizontalAlign::Left})
                            .into(f.Name_text, "Name_text"),
-                       ui::column({.gap = 0.0f},
-                                  ui::label(theme::value, "", {.width = 250.0f, .height = 40.0f})
-                                      .into(f.Price_text, "Price_text"),
-                                  ui::label(theme::small, "", {.width = 250.0f, .height = 32.0f})
-                                      .into(f.Limit_num_text, "Limit_num_text")),
+                       ui::column(
+                           {.gap = 0.0f},
+                           ui::row({.gap = 6.0f},
+                                   ui::picture(Load_Asset::Get_Item_img(Currency_item(f.row.Cost_knd)), 36.0f, 36.0f)
+                                       .into(f.Price_img, "Price_img"),
+                                   ui::label(theme::value, "",
+                                             {.width = 208.0f, .height = 40.0f, .align = HorizontalAlign::Left})
+                                       .into(f.Price_text, "Price_text")),
+                           ui::label(theme::small, "", {.width = 250.0f, .height = 32.0f})
+                               .into(f.Limit_num_text, "Limit_num_text")),
                        ui::label(theme::body, "", {.width = 170.0f, .height = 72.0f}).into(f.Seal_text, "Seal_text")))
                    .with([&f](engine::Object& o) { f.skin = engine::Ref<ui::PanelSkin>(o.get<ui::PanelSkin>()); }))
         .on_tap(shop + "_Item_frame_" + std::to_string(num), [&m, num] { m.Select(num); })
@@ -200,9 +205,17 @@ void build_shop_scene(engine::Scene& scene) {
                 {.gap = 16.0f}, step("-10", -10, "Click_Sub_10"), step("-1", -1, "Click_Sub_1"),
                 ui::label(theme::title, "0", {.width = 160.0f, .height = 64.0f}).into(m.buy_num_text, "buy_num_text"),
                 step("+1", 1, "Click_Add_1"), step("+10", 10, "Click_Add_10")),
-            ui::label(theme::body, "", {.width = 880.0f, .height = 40.0f}).into(m.have_num_text, "have_num_text"),
-            ui::label(theme::value, "", {.width = 880.0f, .height = 40.0f}).into(m.cost_text, "cost_text"),
-            ui::label(theme::body, "", {.width = 880.0f, .height = 40.0f}).into(m.have_cash_text, "have_cash_text"),
+            ui::row(
+                {.gap = 12.0f}, ui::label(theme::small, "所持数", {.width = 200.0f, .height = 40.0f}),
+                ui::spacer(40.0f, 40.0f),
+                ui::label(theme::body, "", {.width = 600.0f, .height = 40.0f}).into(m.have_num_text, "have_num_text")),
+            ui::row({.gap = 12.0f}, ui::label(theme::small, "合計", {.width = 200.0f, .height = 40.0f}),
+                    ui::picture(nullptr, 40.0f, 40.0f).into(m.Cost_img, "Cost_img"),
+                    ui::label(theme::value, "", {.width = 600.0f, .height = 40.0f}).into(m.cost_text, "cost_text")),
+            ui::row({.gap = 12.0f}, ui::label(theme::small, "所持金", {.width = 200.0f, .height = 40.0f}),
+                    ui::picture(nullptr, 40.0f, 40.0f).into(m.Now_Cost_img, "Now_Cost_img"),
+                    ui::label(theme::body, "", {.width = 600.0f, .height = 40.0f})
+                        .into(m.have_cash_text, "have_cash_text")),
             ui::row(
                 {.gap = 24.0f},
                 ui::button("やめる", theme::quiet).on_tap("Click_Cancel_Button", [&m] { m.Click_Buy_Window_Cancel(); }),

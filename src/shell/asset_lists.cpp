@@ -4,6 +4,7 @@
 #include "catalog/items/dish_catalog.h"
 #include "catalog/items/item_asset_addresses.h"
 #include "catalog/items/item_catalog.h"
+#include "catalog/units/menu_art.h"
 #include "catalog/units/unit_catalog.h"
 #include "catalog/units/worker_catalog.h"
 #include "record/store.h"
@@ -236,6 +237,7 @@ std::vector<std::string> Get_Asset_Address_STORY() {
     std::vector<std::string> out;
     if (SAVE_DAT_scr::SAVE_DAT) out = Get_Dish_Path(true);
     append(out, SE_control::Get_SE_path_STORY());
+    append(out, Menu_art::level_up_asset_addresses());
     out.push_back(music(BGM_control::BGM_KND::MENU_ETC));
     return out;
 }
@@ -251,6 +253,7 @@ std::vector<std::string> Get_Asset_Address_SHOP() {
 std::vector<std::string> Get_Asset_Address_ASSEM() {
     auto out = SE_control::Get_SE_path_ASSEM();
     out.push_back("Img/Common/DISC_00.png");
+    append(out, Menu_art::menu_asset_addresses());
     out.push_back(music(BGM_control::BGM_KND::MENU_ETC));
     return out;
 }

@@ -3,6 +3,7 @@
 #include "base/text_format.h"
 #include "catalog/spells/ability_records.h"
 #include "catalog/spells/spell_labels.h"
+#include "catalog/spells/spell_records.h"
 #include "catalog/units/unit_catalog.h"
 #include "catalog/units/unit_stats.h"
 #include "record/store.h"
@@ -45,6 +46,8 @@ std::vector<UNIT_KND>* Unit_Formation_Window::edited_set() {
 void Unit_Formation_Window::SetUp(GAME_DATA::BATTLE_MAMBER member_num) {
     if (!Active) return;
     auto& w = *Active;
+    if (w.UnitList_obj && UNITLIST_base::Active_list.get() != w.UnitList_obj.get())
+        w.previous_list = UNITLIST_base::Active_list;
     w.object().set_active(true);
     Member_num = member_num;
     w.sel_unit_list->assign(1, UNIT_KND::None);
@@ -67,7 +70,8 @@ void Unit_Formation_Window::Set_Formation_window() {
         Formation_Name_text->text(sets->at(static_cast<std::size_t>(sel))->name);
     if (Formation_window)
         formation_sets::show_selected_set(Member_num, *Formation_window, fl::Formation_obj_list, 0.55f,
-                                          Common_Unit_button::UNIT_BUTTON_KND::FORMATION_EDIT_CHEAM);
+                                          Common_Unit_button::UNIT_BUTTON_KND::FORMATION_EDIT_CHEAM,
+                                          Formation_unit_button_obj);
 }
 
 void Unit_Formation_Window::Click_Change() {
@@ -106,6 +110,7 @@ void Unit_Formation_Window::Click_Remove() {
 void Unit_Formation_Window::Click_Cancel() {
     Assem_Formation_screen::Window_End_flag = true;
     object().set_active(false);
+    if (previous_list) UNITLIST_base::Active_list = previous_list;
     SE_control::Start_SE(SE_control::SE_KND::CANCEL_01);
 }
 
@@ -143,7 +148,9 @@ void Unit_Formation_Window::Set_Status_text() {
             MiniStatus_unit_img->object().set_active(false);
         }
         for (auto* t :
-             {&Name_text, &STATUS_text_01, &STATUS_text_02, &ABILITY_text, &ELEMENT_text, &BUFF_text_01, &BUFF_text_02})
+             {&Name_text, &STATUS_text_01, &STATUS_text_02, &SPELL_00_text, &SPELL_01_text, &SPELL_02_text,
+              &SPELL_03_text, &SPELL_04_text, &BOM_text, &FLASH_text, &ABILITY_00_text, &ABILITY_01_text,
+              &ABILITY_02_text, &ABILITY_03_text, &ABILITY_04_text, &ELEMENT_text, &BUFF_text_01, &BUFF_text_02})
             set(*t, "");
         return;
     }
@@ -159,15 +166,24 @@ void Unit_Formation_Window::Set_Status_text() {
                                       SAVE_DEF(u, false), SAVE_S_DEF(u, false), SAVE_SPD(u, false)));
     set(STATUS_text_02, base::cformat("{0}\n{1}\n{2}\n{3}", SAVE_CRI(u, false), SAVE_AVD(u, false), SAVE_LUK(u, false),
                                       SAVE_MOV(u, false)));
-    std::string abilities;
+    using F = GAME_define::SPELL_FRAME;
+    const std::pair<engine::Ref<engine::Text>*, F> spells[] = {
+        {&SPELL_00_text, F::N_ATTACK},      {&SPELL_01_text, F::FREE_SPELL_01}, {&SPELL_02_text, F::FREE_SPELL_02},
+        {&SPELL_03_text, F::FREE_SPELL_03}, {&SPELL_04_text, F::FREE_SPELL_04}, {&BOM_text, F::BOM},
+        {&FLASH_text, F::FLASH_BOM}};
+    for (const auto& [text, slot] : spells) {
+        auto it = r->Spell_dat.find(static_cast<std::int32_t>(slot));
+        const bool held = it != r->Spell_dat.end() && it->second;
+        set(*text, held ? Spell_State::Out_spell_state(it->second->spell_knd).name.value_or("") : std::string());
+    }
     auto name_of = [](Ability_State::ABILITY_KND k) {
         auto d = Ability_State::Out_Abiity_dat(k);
         return d ? d->name : std::string();
     };
-    abilities += name_of(Out_Unit_base_dat(u).unique_ability);
+    set(ABILITY_00_text, name_of(Out_Unit_base_dat(u).unique_ability));
+    engine::Ref<engine::Text>* slots[] = {&ABILITY_01_text, &ABILITY_02_text, &ABILITY_03_text, &ABILITY_04_text};
     for (std::size_t i = 0; i < 4; ++i)
-        abilities += "\n" + name_of(i < r->ability_knd.size() ? r->ability_knd[i] : Ability_State::ABILITY_KND::None);
-    set(ABILITY_text, abilities);
+        set(*slots[i], name_of(i < r->ability_knd.size() ? r->ability_knd[i] : Ability_State::ABILITY_KND::None));
     std::string element;
     for (auto e : base::enum_values<Spell_State::ELEMENT_KND>()) {
         auto n = Spell_State::ELEMENT_NAME(e);

@@ -25,13 +25,20 @@ public:
 
     MINI_STATUS_KND Mini_status_knd = MINI_STATUS_KND::STATUS;
     engine::Ref<engine::Object> Formation_window;
+    ui::Element Formation_unit_button_obj = units::unit_cell();
     engine::Ref<UNITLIST_base> UnitList_obj;
+    engine::Ref<UNITLIST_base> previous_list;  // the scene's list, given back on closing
     engine::Ref<engine::Text> Formation_Name_text;
     engine::Ref<engine::Text> MiniStatus_Page_text;
     engine::Ref<engine::Object> MiniStatus_STATUS, MiniStatus_ABILITY, MiniStatus_RESIST;
     engine::Ref<engine::Image> MiniStatus_unit_img;
-    engine::Ref<engine::Text> Name_text, STATUS_text_01, STATUS_text_02, ABILITY_text, ELEMENT_text, BUFF_text_01,
-        BUFF_text_02;
+    engine::Ref<engine::Text> Name_text, STATUS_text_01, STATUS_text_02;
+    // Spells by slot: normal attack, the four free slots, bomb, flash bomb.
+    engine::Ref<engine::Text> SPELL_00_text, SPELL_01_text, SPELL_02_text, SPELL_03_text, SPELL_04_text, BOM_text,
+        FLASH_text;
+    // The unique ability, then the four ability slots.
+    engine::Ref<engine::Text> ABILITY_00_text, ABILITY_01_text, ABILITY_02_text, ABILITY_03_text, ABILITY_04_text;
+    engine::Ref<engine::Text> ELEMENT_text, BUFF_text_01, BUFF_text_02;
     engine::Ref<engine::Object> Change_button_obj, Remove_button_obj;
     std::shared_ptr<UNITLIST_base::UnitList> sel_unit_list = std::make_shared<UNITLIST_base::UnitList>();
 

@@ -33,9 +33,12 @@ ui::Element formation_editor() {
         auto& w = host.add<Unit_Formation_Window>();
         Unit_Formation_Window::Active = engine::Ref<Unit_Formation_Window>(&w);
 
+        // The editor's own list serves the editor only: the scene's list stays the one other screens open.
+        const auto scene_list = UNITLIST_base::Active_list;
         units::unit_list({.width = 900.0f, .x = -340.0f, .return_button = false, .dim = false})
             .into(w.UnitList_obj, "UnitList_obj")
             .mount(host);
+        if (scene_list) UNITLIST_base::Active_list = scene_list;
 
         auto& side = ui::plate(640.0f, 860.0f, theme::panel).named("Edit_frame").at(460.0f, 0.0f).mount(host);
         ui::row(
@@ -117,7 +120,31 @@ ui::Element formation_editor() {
         auto& ab = mini.add_child("MiniStatus_ABILITY");
         ab.size = {420.0f, 180.0f};
         ab.position = {80.0f, -22.0f, 0.0f};
-        page_text(w.ABILITY_text, "ABILITY_text", 400.0f, 180.0f).mount(ab);
+        // Spells on the left, abilities on the right, one short line each.
+        auto line = [&ab](engine::Ref<engine::Text>& f, const std::string& n, float x, float y) {
+            ui::label(theme::small, "", {.width = 200.0f, .height = 24.0f, .align = HorizontalAlign::Left})
+                .into(f, n)
+                .with([](engine::Object& o) {
+                    if (auto* t = o.get<engine::Text>()) t->style().color = theme::text;
+                })
+                .at(x, y)
+                .mount(ab);
+        };
+        {
+            const float top = 78.0f, pitch = 25.0f;
+            engine::Ref<engine::Text>* spells[] = {&w.SPELL_00_text, &w.SPELL_01_text, &w.SPELL_02_text,
+                                                   &w.SPELL_03_text, &w.SPELL_04_text, &w.BOM_text,
+                                                   &w.FLASH_text};
+            const char* spell_names[] = {"SPELL_00_text", "SPELL_01_text", "SPELL_02_text", "SPELL_03_text",
+                                         "SPELL_04_text", "BOM_text",      "FLASH_text"};
+            for (int i = 0; i < 7; ++i) line(*spells[i], spell_names[i], -106.0f, top - pitch * static_cast<float>(i));
+            engine::Ref<engine::Text>* abilities[] = {&w.ABILITY_00_text, &w.ABILITY_01_text, &w.ABILITY_02_text,
+                                                      &w.ABILITY_03_text, &w.ABILITY_04_text};
+            const char* ability_names[] = {"ABILITY_00_text", "ABILITY_01_text", "ABILITY_02_text", "ABILITY_03_text",
+                                           "ABILITY_04_text"};
+            for (int i = 0; i < 5; ++i)
+                line(*abilities[i], ability_names[i], 106.0f, top - pitch * static_cast<float>(i));
+        }
         w.MiniStatus_ABILITY = engine::Ref<engine::Object>(&ab);
         ab.set_active(false);
         auto& rs = mini.add_child("MiniStatus_RESIST");

@@ -3,6 +3,7 @@
 #include "base/log.h"
 #include "record/store.h"
 #include "shell/se_control.h"
+#include "units/formation_editor.h"
 
 namespace formation_sets {
 
@@ -43,7 +44,7 @@ void step_selected(BATTLE_MAMBER size, int delta) {
 }
 
 void show_selected_set(BATTLE_MAMBER size, engine::Object& panel, std::vector<engine::Ref<Common_Unit_button>>& slots,
-                       float scale, Common_Unit_button::UNIT_BUTTON_KND kind) {
+                       float scale, Common_Unit_button::UNIT_BUTTON_KND kind, const ui::Element& cell_template) {
     for (auto& c : slots)
         if (c) c->object().destroy();
     slots.clear();
@@ -55,7 +56,8 @@ void show_selected_set(BATTLE_MAMBER size, engine::Object& panel, std::vector<en
     const auto positions = slot_positions(size);
     for (std::size_t i = 0; i < positions.size(); ++i) {
         engine::Ref<Common_Unit_button> cell;
-        auto& o = units::unit_cell().named("Slot_" + std::to_string(i)).into(cell).mount(panel);
+        auto o_template = cell_template;
+        auto& o = o_template.named("Slot_" + std::to_string(i)).into(cell).mount(panel);
         o.position = {positions[i].x, positions[i].y, 0.0f};
         const auto unit = i < set->Unit_knd.size() ? set->Unit_knd[i] : CHAR_DATA_battle::UNIT_KND::None;
         cell->SetUp(static_cast<int>(i), unit, kind);
@@ -90,7 +92,9 @@ void Assem_Formation_screen::Click_R_button() {
 }
 
 void Assem_Formation_screen::Click_Edit_Formation() {
-    if (Open_Editor) Open_Editor(Sel_member_knd);
+    if (Go_Unit_Edit_Formation) Go_Unit_Edit_Formation();
+    if (Unit_Formation_window_obj) Unit_Formation_window_obj->set_active(true);
+    Unit_Formation_Window::SetUp(Sel_member_knd);
     SE_control::Start_SE(SE_control::SE_KND::SELECT_01);
 }
 
@@ -101,7 +105,8 @@ void Assem_Formation_screen::Set_Unit_Formation() {
         Formation_Name_text->text(sets->at(static_cast<std::size_t>(sel))->name);
     if (Formation_window)
         formation_sets::show_selected_set(Sel_member_knd, *Formation_window, Formation_obj_list, 0.55f,
-                                          Common_Unit_button::UNIT_BUTTON_KND::FORMATION_VIEW);
+                                          Common_Unit_button::UNIT_BUTTON_KND::FORMATION_VIEW,
+                                          Formation_unit_button_obj);
 }
 
 void Assem_Formation_screen::update() {

@@ -26,19 +26,22 @@ bool is_team_size(int member_num);
 // Fills `slots` with one cell per slot of the selected set of `size`, placed by slot_positions at `scale`.
 void show_selected_set(GAME_DATA::BATTLE_MAMBER size, engine::Object& panel,
                        std::vector<engine::Ref<Common_Unit_button>>& slots, float scale,
-                       Common_Unit_button::UNIT_BUTTON_KND kind);
+                       Common_Unit_button::UNIT_BUTTON_KND kind, const ui::Element& cell_template);
 
 }  // namespace formation_sets
 
 class Assem_Formation_screen : public engine::Component {
 public:
     engine::Ref<engine::Object> Formation_window;
-    engine::Ref<engine::Text> Formation_Name_text;
+    // The editor's window, shown over the chooser by the edit button.
+    engine::Ref<engine::Object> Unit_Formation_window_obj;
+    ui::Element Formation_unit_button_obj = units::unit_cell();
     static inline std::vector<engine::Ref<Common_Unit_button>> Formation_obj_list;
+    engine::Ref<engine::Text> Formation_Name_text;
     GAME_DATA::BATTLE_MAMBER Sel_member_knd = GAME_DATA::BATTLE_MAMBER::MAMBER_01;
-    // The hub's step to the chooser, and the editor's opening; the hub and the editor fill these in.
+    // The hub's steps to the chooser and to the editor; the upgrade scene fills these in.
     static inline std::function<void()> Go_Unit_Sel_Formation;
-    static inline std::function<void(GAME_DATA::BATTLE_MAMBER)> Open_Editor;
+    static inline std::function<void()> Go_Unit_Edit_Formation;
     // Raised by the editor when it closes (starts raised, so the first frame draws).
     static inline bool Window_End_flag = true;
 

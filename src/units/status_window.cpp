@@ -140,6 +140,7 @@ void W::Set_State_text() {
     Set_Tier_List();
     if (Active) Active->draw_texts();
     Set_Spell_Frames();
+    Set_Spell_info(false, nullptr, GAME_define::SPELL_FRAME::None);
 }
 
 void W::draw_texts() {
@@ -207,7 +208,7 @@ void W::draw_texts() {
         spells += s->use_flag ? name + "\n" : "<color=#b3a9d1>" + name + "（OFF）</color>\n";
     }
     set(Spell_list_text, spells);
-    if (ROLE_window) ROLE_window->set_active(false);
+    close_popups();
 }
 
 void W::Set_Mother_and_Battle_data() {
@@ -227,7 +228,7 @@ void W::Ini_window(bool battle_flag) {
     show_tab(0);
     // The effects tab belongs to the battle's units only.
     if (TAB_Eff) TAB_Eff->set_active(battle_flag);
-    if (ROLE_window) ROLE_window->set_active(false);
+    close_popups();
     unit_change_flag = false;
     // Outside battle there is nobody to walk to.
     const bool walk =
@@ -239,7 +240,8 @@ void W::Ini_window(bool battle_flag) {
     setup_cnt = 0.0f;
     if (Spell_info) Spell_info->set_active(false);
     push_spell_num = -1;
-    if (Help_Window) Help_Window->set_active(false);
+    Set_Ability_info(false, Ability_State::ABILITY_KND::None);
+    if (Help && Help->Help_Window) Help->Help_Window->set_active(false);
 }
 
 void W::show_tab(int index) {
@@ -251,9 +253,10 @@ void W::show_tab(int index) {
             if (auto* g = (*tabs[i])->get<engine::Graphic>())
                 g->tint = i == index ? theme::coral : engine::render::WHITE;
     }
-    if (ROLE_window) ROLE_window->set_active(false);
+    close_popups();
     if (Spell_info) Spell_info->set_active(false);
     push_spell_num = -1;
+    Set_Ability_info(false, Ability_State::ABILITY_KND::None);
     if (Help_button) Help_button->set_active(index == 3);
     for (auto* content : {index == 3 ? &Tier_Content : nullptr, index == 4 ? &Eff_Content : nullptr})
         if (content && *content)
@@ -272,28 +275,6 @@ void W::Push_Button_TAB_SPELL() {
 void W::Push_Button_TAB_RESIST() {
     show_tab(2);
     SE_control::Start_SE(SE_control::SE_KND::BUTTON_01);
-}
-
-void W::Push_Button_ROLE() {
-    if (!ROLE_window) return;
-    if (ROLE_window->active_self()) {
-        ROLE_window->set_active(false);
-        SE_control::Start_SE(SE_control::SE_KND::CANCEL_03);
-    } else {
-        ROLE_window->set_active(true);
-        SE_control::Start_SE(SE_control::SE_KND::BUTTON_06);
-    }
-}
-
-void W::Push_ROLE_LIST(const std::string& name) {
-    static const char* names[] = {"ATTACKER", "SHOOTER", "COMMANDER", "BLOCKER",
-                                  "HEALER",   "BUFFER",  "DEBUFFER",  "GRAPPLER"};
-    for (int i = 0; i < 8; ++i)
-        if (name == names[i]) view_unit_role_knd = static_cast<CHAR_DATA_battle::ROLE_KND>(i + 1);
-    if (ROLE_window) ROLE_window->set_active(false);
-    set(ROLE_text, CHAR_DATA_battle::ROLE_NAME(view_unit_role_knd).value_or(""));
-    Set_Mother_and_Battle_data();
-    SE_control::Start_SE(SE_control::SE_KND::SELECT_01);
 }
 
 void W::Click_NAME_frame() {
@@ -368,6 +349,7 @@ void W::update() {
         spell_info_cnt += engine::time::delta();
         Spell_info->scale = glm::vec3(std::min(spell_info_cnt / setup_time, 1.0f));
     }
+    step_popups();
     if (!setup_flag || !Main_window) return;
     setup_cnt += engine::time::delta();
     float s = setup_cnt / setup_time;

@@ -70,6 +70,24 @@ public:
     void Setup(int tier_index, const std::string& text, bool sealed);
 };
 
+// The tier help: every ability that the unit's tiers grant, each explained once, in order of first appearance.
+namespace units {
+ui::Element spell_frame();
+ui::Element tier_frame();
+ui::Element eff_frame();
+}  // namespace units
+
+class UNIT_STATE_Help : public engine::Component {
+public:
+    engine::Ref<engine::Object> Help_Window, Help_button;
+    engine::Ref<engine::Text> Help_Top_Text, Help_Main_Text;
+
+    void awake() override;
+    void Open_Help_Window();
+    void Close_Help_Window();
+    void SetUp();
+};
+
 class UNIT_STATE_Window : public engine::Component {
 public:
     VIRELLE_CLASS_ENUM(STATUS_WINDOW_KND, std::int32_t, VIEW_UNITLIST = 0, GACHA_VIEW = 1, BATTLE_FRIEND = 2,
@@ -128,7 +146,7 @@ public:
     engine::Ref<engine::Object> Status_window, Spell_window, Resist_window;
     engine::Ref<engine::Object> TAB_Status, TAB_Spell, TAB_Resist;
     engine::Ref<engine::Object> Tacticse_frame;
-    engine::Ref<engine::Object> ROLE_window;
+    engine::Ref<engine::Object> ROLE_window, POSITION_window;
     engine::Ref<engine::Object> L_button, R_button;
     engine::Ref<engine::TextInput> NAME_inputField;
     engine::Ref<engine::Image> Main_img;
@@ -140,6 +158,10 @@ public:
     engine::Ref<engine::Text> ELEMENT_RESIST_01, BUFF_RESIST_01, BUFF_RESIST_02;
     engine::Ref<engine::Text> Bom_text, Spell_list_text;
     engine::Ref<engine::Object> Spell_Content, BOM_Content, FLASH_Content;
+    // The cell templates of the spell, tier and effects panes.
+    ui::Element Spell_Frame_obj = units::spell_frame();
+    ui::Element Tier_frame_obj = units::tier_frame();
+    ui::Element Eff_frame_obj = units::eff_frame();
     engine::Ref<engine::Object> Spell_info;
     engine::Ref<engine::Text> Spell_info_name_text, Spell_info_text, Spell_info_mp_text, Spell_info_Rank_text,
         Spell_info_distance_text;
@@ -149,10 +171,21 @@ public:
     float spell_info_cnt = 0.0f;
     engine::Ref<engine::Object> Tier_window, TAB_Tier, Tier_Content;
     engine::Ref<engine::Object> Eff_window, TAB_Eff, Eff_Content;
-    engine::Ref<engine::Object> Help_button, Help_Window;
-    engine::Ref<engine::Text> Help_Top_Text, Help_Main_Text;
+    engine::Ref<engine::Object> Help_button;  // shown on the tier tab only
+    engine::Ref<UNIT_STATE_Help> Help;
     float setup_cnt = 0.0f;
     static constexpr float setup_time = 0.1f;
+    // The role and position pop-ups: their switch, their choices and the time since they opened.
+    engine::Ref<engine::Object> ROLE_Button, POSITION_Button;
+    std::vector<engine::Ref<engine::Object>> ROLE_button_list, POSITION_button_list;
+    float Role_window_cnt = 0.0f;
+    float Position_window_cnt = 0.0f;
+    // The ability information panel and the entry it shows (10: the party skill, -1: none).
+    engine::Ref<engine::Object> Ability_info_window;
+    engine::Ref<engine::Text> Ability_info_name_text, Ability_info_text;
+    float ability_info_cnt = 0.0f;
+    int push_ability_num = -1;
+    static constexpr int PARTY_SKILL_NUM = 10;
 
     // Entry points.
     static void Setup_window_UNITLIST(UK unit_knd);
@@ -179,6 +212,13 @@ public:
     void Push_Button_TAB_RESIST();
     void Push_Button_ROLE();
     void Push_ROLE_LIST(const std::string& name);
+    void Push_Button_POSITION();
+    void Push_POSITION_LIST(const std::string& name);
+    // Ability information: entries 0-5 of the view record, or the party skill.
+    void Set_Ability_info(bool active_flag, Ability_State::ABILITY_KND knd);
+    void Push_Ability_info(int ability_num);
+    void Push_Party_info();
+    void Push_Ability_info_Cancel();
     void Click_NAME_frame();
     void End_NAME_Edit(const std::string& text);
     void Push_Retrun_BUTTON();
@@ -194,9 +234,6 @@ public:
     void Push_Spell_info_Cancel();
     // Tier pane and its help.
     static void Set_Tier_List();
-    void Open_Help_Window();
-    void Close_Help_Window();
-    void Set_Help_text();
     void Push_L_Unit_button();
     void Push_R_Unit_button();
 
@@ -210,6 +247,10 @@ private:
     void show_tab(int index);
     void draw_texts();
     void step_unit(int delta);
+    // Closes the role and position pop-ups (their switches read "切り替え" again).
+    void close_popups();
+    // Grows the open pop-ups to full size in 0.1 s; their choices take taps only once they are whole.
+    void step_popups();
 };
 
 namespace units {

@@ -14,10 +14,6 @@
 
 using W = UNIT_STATE_Window;
 
-namespace units {
-ui::Element eff_frame();
-}
-
 namespace {
 
 W::Stats unit_stats(const Unit::Stats& s, bool current) {
@@ -136,7 +132,8 @@ void W::Set_Eff_List(Unit& u) {
     if (!Active || !Active->Eff_Content) return;
     int n = 0;
     auto add = [&n](engine::Ref<UNIT_STATE_Eff_frame>& cell) {
-        auto& o = units::eff_frame().named("Eff_" + std::to_string(n)).into(cell).mount(*Active->Eff_Content);
+        auto made = Active->Eff_frame_obj;
+        auto& o = made.named("Eff_" + std::to_string(n)).into(cell).mount(*Active->Eff_Content);
         o.position = {0.0f, -140.0f * static_cast<float>(n) - 70.0f, 0.0f};
         ++n;
     };
@@ -210,9 +207,7 @@ void W::Set_View_Unit_DEFAULT(UK k) {
     view_unit_ability_knd[0] = m.unique_ability;
     for (std::size_t i = 0; i < 4 && i < m.Ini_ability.size(); ++i) view_unit_ability_knd.at(i + 1) = m.Ini_ability[i];
     view_bom_flag = view_flash_flag = view_unique_ability_flag = view_party_skill_flag = true;
-    Set_Tier_List();
-    if (Active) Active->draw_texts();
-    Set_Spell_Frames();
+    Set_State_text();
 }
 
 void W::Step_Battle_Unit(int delta) {

@@ -86,22 +86,28 @@ ui::Element status_window() {
             .at(200.0f, 160.0f)
             .mount(main);
 
-        // Role: the label and its switch; the choices pop up over the panes.
-        auto& tactics =
-            ui::column(
+        // Role and position: each label with its switch; the choices pop up over the panes.
+        auto tactic = [](engine::Ref<engine::Text>& field, const std::string& field_name,
+                         engine::Ref<engine::Object>& button, const std::string& handler, std::function<void()> tap) {
+            return ui::row(
                 {.gap = 8.0f},
-                ui::group(260.0f, 48.0f, ui::plate(260.0f, 48.0f, theme::well, 10.0f),
-                          text_at(theme::body, w.ROLE_text, "ROLE_text", 240.0f, 40.0f, HorizontalAlign::Centre)),
-                ui::button("切り替え", theme::info, {.width = 260.0f})
-                    .on_tap("Push_Button_ROLE", [&w] { w.Push_Button_ROLE(); }),
-                ui::group(
-                    260.0f, 48.0f, ui::plate(260.0f, 48.0f, theme::well, 10.0f),
-                    text_at(theme::body, w.POSITION_text, "POSITION_text", 240.0f, 40.0f, HorizontalAlign::Centre)))
-                .named("Tacticse_frame")
-                .into(w.Tacticse_frame)
-                .at(540.0f, 160.0f)
-                .mount(main);
-        (void)tactics;
+                ui::group(150.0f, 56.0f, ui::plate(150.0f, 56.0f, theme::well, 10.0f),
+                          text_at(theme::body, field, field_name, 140.0f, 48.0f, HorizontalAlign::Centre)),
+                ui::button("切り替え", theme::info, {.width = 140.0f, .height = 56.0f, .role = &theme::small})
+                    .on_tap(handler, std::move(tap))
+                    .into(button, handler));
+        };
+        ui::column(
+            {.gap = 8.0f, .cross = engine::Align::End},
+            ui::label(theme::small, "ロール", {.width = 298.0f, .height = 32.0f, .align = HorizontalAlign::Left}),
+            tactic(w.ROLE_text, "ROLE_text", w.ROLE_Button, "Push_Button_ROLE", [&w] { w.Push_Button_ROLE(); }),
+            ui::label(theme::small, "ポジション", {.width = 298.0f, .height = 32.0f, .align = HorizontalAlign::Left}),
+            tactic(w.POSITION_text, "POSITION_text", w.POSITION_Button, "Push_Button_POSITION",
+                   [&w] { w.Push_Button_POSITION(); }))
+            .named("Tacticse_frame")
+            .into(w.Tacticse_frame)
+            .at(545.0f, 168.0f)
+            .mount(main);
 
         // Tabs.
         ui::row({.gap = 16.0f},
@@ -160,17 +166,31 @@ ui::Element status_window() {
                     .mount(box);
                 y -= 32.0f;
             };
-            auto line = [&box, &y](engine::Ref<engine::Text>& f, const std::string& n) {
-                text_at(theme::body, f, n, 400.0f, 32.0f).at(0.0f, y).mount(box);
+            // Each name is a target of its own: a tap explains it.
+            auto line = [&box, &y](engine::Ref<engine::Text>& f, const std::string& n, const std::string& handler,
+                                   std::function<void()> tap) {
+                ui::plate(400.0f, 32.0f, theme::panel, 8.0f)
+                    .on_tap(handler, std::move(tap))
+                    .with([&f, n](engine::Object& o) { text_at(theme::body, f, n, 384.0f, 32.0f).mount(o); })
+                    .at(0.0f, y)
+                    .mount(box);
                 y -= 34.0f;
             };
+            auto ability = [&w, &line](std::size_t i) {
+                line(w.ABILITY_TEXT.at(i), "ABILITY_TEXT_" + std::to_string(i),
+                     "Push_Ability_info_" + std::to_string(i), [&w, i] { w.Push_Ability_info(static_cast<int>(i)); });
+            };
             caption("固有アビリティ");
-            line(w.ABILITY_TEXT[0], "ABILITY_TEXT_0");
+            ability(0);
             caption("アビリティ");
-            for (std::size_t i = 1; i < 5; ++i) line(w.ABILITY_TEXT.at(i), "ABILITY_TEXT_" + std::to_string(i));
+            for (std::size_t i = 1; i < 5; ++i) ability(i);
             caption("パーティスキル");
             // The last row has the room below it for a second line.
-            shrinking_to(18.0f, text_at(theme::body, w.PARTY_SKILL, "PARTY_SKILL", 400.0f, 64.0f))
+            ui::plate(400.0f, 64.0f, theme::panel, 8.0f)
+                .on_tap("Push_Party_info", [&w] { w.Push_Party_info(); })
+                .with([&w](engine::Object& o) {
+                    shrinking_to(18.0f, text_at(theme::body, w.PARTY_SKILL, "PARTY_SKILL", 384.0f, 64.0f)).mount(o);
+                })
                 .at(0.0f, y - 16.0f)
                 .mount(box);
         }
@@ -276,7 +296,7 @@ ui::Element status_window() {
             .named("Eff_Scroll")
             .mount(effects);
         ui::button("DEEP詳細", theme::info, {.width = 200.0f})
-            .on_tap("Open_Help_Window", [&w] { w.Open_Help_Window(); })
+            .on_tap("Open_Help_Window", [&w] { w.Help->Open_Help_Window(); })
             .into(w.Help_button, "Open_Help_Window")
             .at(560.0f, 10.0f)
             .hidden()
@@ -306,26 +326,67 @@ ui::Element status_window() {
             const auto role = static_cast<CHAR_DATA_battle::ROLE_KND>(i);
             const std::string n(base::enum_name(role));
             roles.push_back(ui::button(CHAR_DATA_battle::ROLE_NAME(role).value_or(n), theme::quiet, {.width = 240.0f})
-                                .on_tap(n, [&w, n] { w.Push_ROLE_LIST(n); }));
+                                .on_tap(n, [&w, n] { w.Push_ROLE_LIST(n); })
+                                .with([&w](engine::Object& o) { w.ROLE_button_list.emplace_back(&o); }));
         }
         std::vector<ui::Element> role_rows;
         for (std::size_t i = 0; i < roles.size(); i += 4)
             role_rows.push_back(ui::row_of({.gap = 8.0f}, {roles[i], roles[i + 1], roles[i + 2], roles[i + 3]}));
-        ui::panel({.fill = theme::panel_light}, ui::column_of({.gap = 8.0f}, std::move(role_rows)))
+        ui::panel({.width = 1040.0f, .height = 176.0f, .fill = theme::panel_light},
+                  ui::column_of({.gap = 8.0f}, std::move(role_rows)))
             .into(w.ROLE_window, "ROLE_window")
             .at(0.0f, -215.0f)
             .hidden()
             .mount(main);
 
+        // Position choices.
+        std::vector<ui::Element> positions;
+        for (auto p : {CHAR_DATA_battle::POSITION_KND::FRONT, CHAR_DATA_battle::POSITION_KND::MIDDLE,
+                       CHAR_DATA_battle::POSITION_KND::BACK}) {
+            const std::string n(base::enum_name(p));
+            positions.push_back(
+                ui::button(CHAR_DATA_battle::POSITION_NAME(p).value_or(n), theme::quiet, {.width = 240.0f})
+                    .on_tap(n, [&w, n] { w.Push_POSITION_LIST(n); })
+                    .with([&w](engine::Object& o) { w.POSITION_button_list.emplace_back(&o); }));
+        }
+        ui::panel({.width = 800.0f, .height = 112.0f, .fill = theme::panel_light},
+                  ui::row_of({.gap = 8.0f}, std::move(positions)))
+            .into(w.POSITION_window, "POSITION_window")
+            .at(0.0f, -215.0f)
+            .hidden()
+            .mount(main);
+
+        // Ability information, over the header like the spell information.
+        auto& ability_info = ui::plate(1360.0f, 372.0f, theme::panel_light)
+                                 .named("Ability_info_window")
+                                 .at(0.0f, 226.0f)
+                                 .hidden()
+                                 .mount(main);
+        w.Ability_info_window = engine::Ref<engine::Object>(&ability_info);
+        ui::column(
+            {.gap = 16.0f, .cross = engine::Align::Start},
+            text_at(theme::heading, w.Ability_info_name_text, "Ability_info_name_text", 1280.0f, 48.0f),
+            text_at(theme::body, w.Ability_info_text, "Ability_info_text", 1280.0f, 200.0f).with([](engine::Object& o) {
+                if (auto* t = o.get<engine::Text>()) {
+                    t->style().color = theme::text;
+                    t->style().vertical = engine::render::VerticalAlign::Top;
+                }
+            }),
+            ui::button("閉じる", theme::quiet, {.width = 160.0f})
+                .on_tap("Push_Ability_info_Cancel", [&w] { w.Push_Ability_info_Cancel(); }))
+            .mount(ability_info);
+
         // The tier help over the window.
+        auto& help = host.add<UNIT_STATE_Help>();
+        w.Help = engine::Ref<UNIT_STATE_Help>(&help);
         ui::modal(
             {.title = "", .width = 1200.0f},
             ui::column(
                 {.gap = 16.0f},
-                text_at(theme::heading, w.Help_Top_Text, "Help_Top_Text", 1100.0f, 48.0f, HorizontalAlign::Centre),
+                text_at(theme::heading, help.Help_Top_Text, "Help_Top_Text", 1100.0f, 48.0f, HorizontalAlign::Centre),
                 ui::scroll(1120.0f, 520.0f,
                            ui::group(1100.0f, 520.0f,
-                                     text_at(theme::small, w.Help_Main_Text, "Help_Main_Text", 1080.0f, 520.0f)
+                                     text_at(theme::small, help.Help_Main_Text, "Help_Main_Text", 1080.0f, 520.0f)
                                          .anchor({0.5f, 1.0f})
                                          .with([](engine::Object& o) {
                                              o.pivot = {0.5f, 1.0f};
@@ -335,16 +396,17 @@ ui::Element status_window() {
                                                  t->style().vertical = engine::render::VerticalAlign::Top;
                                              }
                                          }))),
-                ui::button("閉じる", theme::quiet).on_tap("Close_Help_Window", [&w] { w.Close_Help_Window(); })))
+                ui::button("閉じる", theme::quiet).on_tap("Close_Help_Window", [&help] { help.Close_Help_Window(); })))
             .with([](engine::Object& o) {
                 if (auto* c = o.get<engine::Canvas>()) {
                     c->sorting_layer = "STATUS_WINDOW";
                     c->order = 10;
                 }
             })
-            .into(w.Help_Window, "Help_Window")
+            .into(help.Help_Window, "Help_Window")
             .hidden()
             .mount(host);
+        help.Help_button = w.Help_button;
 
         w.awake_links();
         host.set_active(false);

@@ -20,8 +20,6 @@ using F = GAME_define::SPELL_FRAME;
 using SE = SE_control::SE_KND;
 
 namespace units {
-ui::Element spell_frame();
-ui::Element tier_frame();
 ui::Element range_cell();
 }  // namespace units
 
@@ -119,8 +117,8 @@ void W::Set_Spell_Frames() {
                                                                    : &w.Spell_Content;
         if (!*parent) continue;
         engine::Ref<UNIT_STATE_Spell_Frame> cell;
-        auto& o =
-            units::spell_frame().named("Spell_Frame_" + std::string(base::enum_name(slot))).into(cell).mount(**parent);
+        auto made = w.Spell_Frame_obj;
+        auto& o = made.named("Spell_Frame_" + std::string(base::enum_name(slot))).into(cell).mount(**parent);
         Spell_Frame_list[slot] = cell;
         cell->SetUp(dat, slot);
         if (slot == F::FLASH_BOM || slot == F::BOM) {
@@ -245,6 +243,7 @@ void W::Set_Spell_info(bool flag, const CHAR_DATA_battle::SpellSlotPtr& p, F s) 
     }
     w.spell_info_cnt = 0.0f;
     if (w.Spell_info) w.Spell_info->scale = glm::vec3(0.0f);
+    w.Set_Ability_info(false, Ability_State::ABILITY_KND::None);
     SE_control::Start_SE(SE::BUTTON_06);
 }
 
@@ -264,7 +263,8 @@ void W::Set_Tier_List() {
             text += base::cformat("・{0}", a ? a->name : std::string());
         }
         engine::Ref<UNIT_STATE_Tier_frame> cell;
-        auto& o = units::tier_frame().named("Tier_" + std::to_string(i)).into(cell).mount(*Active->Tier_Content);
+        auto made = Active->Tier_frame_obj;
+        auto& o = made.named("Tier_" + std::to_string(i)).into(cell).mount(*Active->Tier_Content);
         o.position = {0.0f, -210.0f * static_cast<float>(i) - 105.0f, 0.0f};
         cell->Setup(static_cast<int>(i), text, static_cast<int>(i) >= view_unit_tier);
         Tier_list.push_back(cell);
@@ -272,22 +272,27 @@ void W::Set_Tier_List() {
     Active->Tier_Content->size = {900.0f, 210.0f * static_cast<float>(L.size()) + 200.0f};
 }
 
-void W::Open_Help_Window() {
-    show(Help_Window, true);
-    SE_control::Start_SE(SE::SELECT_01);
-    Set_Help_text();
+void UNIT_STATE_Help::awake() {
+    show(Help_Window, false);
 }
 
-void W::Close_Help_Window() {
+void UNIT_STATE_Help::Open_Help_Window() {
+    show(Help_Window, true);
+    SE_control::Start_SE(SE::SELECT_01);
+    SetUp();
+}
+
+void UNIT_STATE_Help::Close_Help_Window() {
     show(Help_Window, false);
     SE_control::Start_SE(SE::CANCEL_03);
 }
 
-void W::Set_Help_text() {
+void UNIT_STATE_Help::SetUp() {
+    const auto view_status_knd = W::view_status_knd;
     set(Help_Top_Text, "DEEP詳細");
     std::string body;
     std::vector<Ability_State::ABILITY_KND> seen;
-    if (view_status_knd != UK::None)
+    if (view_status_knd != W::UK::None)
         for (const auto& list : CHAR_DATA_battle::Out_Unit_base_dat(view_status_knd).Tier_dat)
             for (auto k : list) {
                 if (std::find(seen.begin(), seen.end(), k) != seen.end()) continue;

@@ -115,10 +115,8 @@ void UNITLIST_base::SetupList() {
         auto r = SAVE_DAT_scr::UNIT_DAT(kind);
         if (!r || !r->get_flag) continue;
         engine::Ref<Common_Unit_button> cell;
-        auto& o = units::unit_cell()
-                      .named("Unit_frame_" + std::string(base::enum_name(kind)))
-                      .into(cell)
-                      .mount(*Scroll_Content);
+        auto made = Unit_frame_obj;
+        auto& o = made.named("Unit_frame_" + std::string(base::enum_name(kind))).into(cell).mount(*Scroll_Content);
         o.position = glm::vec3(0.0f);
         o.scale = glm::vec3(List_frame_scale);
         cell->SetUp(static_cast<int>(kind), kind, cell_kind(List_Screen_knd));

@@ -49,6 +49,7 @@ public:
     // Parts.
     engine::Ref<engine::ScrollView> Scroll_View;
     engine::Ref<engine::Object> Scroll_Content;
+    ui::Element Unit_frame_obj = units::unit_cell();  // one cell per owned unit is made from it
     std::vector<engine::Ref<Common_Unit_button>> unit_frame_list;
     float List_frame_scale = 1.0f;
     engine::Ref<engine::Text> SelUnit_MAX_text;

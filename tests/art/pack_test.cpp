@@ -15,6 +15,7 @@
 #include "catalog/spells/asset_addresses.h"
 #include "catalog/spells/effect_catalog.h"
 #include "catalog/stages/stage_catalog.h"
+#include "catalog/units/menu_art.h"
 #include "catalog/units/unit_assets.h"
 #include "catalog/units/unit_catalog.h"
 #include "catalog/units/worker_catalog.h"
@@ -75,6 +76,7 @@ TEST_F(Pack, CatalogueAddressesArePresent) {
     for (const auto& row : list("sounds")) need("Sound/SE/" + row.at(1) + ".mp3");
     for (const auto& row : list("music")) need("Sound/BGM/" + row.at(1) + ".mp3");
     for (const auto& row : list("effects")) need(row.at(1) + ".asset");
+    for (const auto& a : Menu_art::all_asset_addresses()) need(a);
     EXPECT_EQ(list("sounds").size(), 163u);
     EXPECT_EQ(list("music").size(), 20u);
     EXPECT_EQ(list("effects").size(), 74u);

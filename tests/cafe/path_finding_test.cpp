@@ -44,7 +44,7 @@ TEST_F(CafeSim, WalledInPiecesAreUnreachableAndNearestObjectsTieToSmallerCells) 
     cafe::leave_layout();
     EXPECT_FALSE(Out_Best_Course({0, 0}, {6, 4}, false));
     EXPECT_FALSE(slot(6, 4).access_flag);
-    EXPECT_TRUE(slot(6, 4).warning_shown);
+    EXPECT_TRUE(slot(6, 4).Access_eff_flag);
     EXPECT_TRUE(slot(0, 4).access_flag);
     EXPECT_TRUE(Furniture_base::sink_access_flag);
     // Two sinks equally near: the smaller x wins.

@@ -514,7 +514,10 @@ std::optional<std::string> Driver::line(const std::vector<std::string>& w, const
         std::printf("%s = %s\n", w[1].c_str(), v ? v->c_str() : "(none)");
     } else if (cmd == "shot") {
         if (auto e = need(1)) return e;
-        const std::string path = unquote(w[1]);
+        // Like include, a relative path is taken from the project's root, wherever the run starts.
+        std::string path = unquote(w[1]);
+        const char* src = std::getenv("VIRELLE_SOURCE_DIR");
+        if (src && !path.empty() && path.front() != '/') path = base::files::join(src, path);
         if (auto dir = base::files::parent(path); !dir.empty()) base::files::make_dirs(dir);
         game_.runner().screenshot(path);
         frames(1);

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "app/catalogue_fill.h"
+#include "catalog/spells/ability_records.h"
+#include "catalog/spells/spell_records.h"
+#include "catalog/units/unit_catalog.h"
 #include "engine/scene/world.h"
 #include "record/store.h"
 #include "record/store_life.h"
@@ -82,6 +85,30 @@ TEST_F(EditorTest, ChangeMarksTheUnitPlacedAndRemoveKeepsTheLastUnit) {
     w->Click_Cancel();
     EXPECT_TRUE(Assem_Formation_screen::Window_End_flag);
     EXPECT_FALSE(w->object().active_self());
+}
+
+TEST_F(EditorTest, TheMiniStatusNamesEachSpellSlotAndAbilityOfTheRecord) {
+    using F = GAME_define::SPELL_FRAME;
+    Unit_Formation_Window::SetUp(BATTLE_MAMBER::MAMBER_02);
+    fl::Ministatus_unit_knd = UK::RURIRUZA_ZE;
+    fl::RefreshFlag_MiniStatus = true;
+    frame();
+    auto r = SAVE_DAT_scr::UNIT_DAT(UK::RURIRUZA_ZE);
+    auto spell = [&r](F slot) {
+        return *Spell_State::Out_spell_state(r->Spell_dat.at(static_cast<int>(slot))->spell_knd).name;
+    };
+    EXPECT_EQ(w->SPELL_00_text->text(), spell(F::N_ATTACK));
+    EXPECT_EQ(w->SPELL_02_text->text(), spell(F::FREE_SPELL_02));
+    EXPECT_EQ(w->BOM_text->text(), spell(F::BOM));
+    EXPECT_EQ(w->FLASH_text->text(), spell(F::FLASH_BOM));
+    EXPECT_EQ(w->ABILITY_00_text->text(),
+              Ability_State::Out_Abiity_dat(CHAR_DATA_battle::Out_Unit_base_dat(UK::RURIRUZA_ZE).unique_ability)->name);
+    // Nobody shown: every line empties.
+    fl::Ministatus_unit_knd = UK::None;
+    fl::RefreshFlag_MiniStatus = true;
+    frame();
+    EXPECT_EQ(w->SPELL_00_text->text(), "");
+    EXPECT_EQ(w->ABILITY_00_text->text(), "");
 }
 
 TEST(MiniStatus, ResistanceHasEightClassesOnly) {

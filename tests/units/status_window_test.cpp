@@ -5,6 +5,7 @@
 #include "catalog/spells/ability_records.h"
 #include "catalog/spells/spell_labels.h"
 #include "catalog/units/unit_catalog.h"
+#include "catalog/units/unit_labels.h"
 #include "catalog/units/unit_stats.h"
 #include "engine/scene/world.h"
 #include "record/store.h"
@@ -99,6 +100,63 @@ TEST_F(StatusWindowTest, NameAndRoleReachTheRecordAndTheListRedrawsOnClose) {
     EXPECT_FALSE(w->object().active_self());
 }
 
+TEST_F(StatusWindowTest, RoleAndPositionPopUpsGrowInAndTakeChoicesOnlyWhenWhole) {
+    W::Setup_window_UNITLIST(UK::RURIRUZA_ZE);
+    frame();
+    auto label = [](engine::Ref<engine::Object>& b) { return b->get_in_children<engine::Text>(true)->text(); };
+    w->Push_Button_ROLE();
+    EXPECT_EQ(label(w->ROLE_Button), "閉じる");
+    frame(0.05);
+    EXPECT_LT(w->ROLE_window->scale.x, 1.0f);
+    EXPECT_FALSE(w->ROLE_button_list.at(0)->active_self());
+    for (int i = 0; i < 4; ++i) frame(0.05);
+    EXPECT_EQ(w->ROLE_window->scale.x, 1.0f);
+    EXPECT_TRUE(w->ROLE_button_list.at(0)->active_self());
+    // Opening the position choices closes the role choices.
+    w->Push_Button_POSITION();
+    frame();
+    EXPECT_FALSE(w->ROLE_window->active_self());
+    EXPECT_EQ(label(w->ROLE_Button), "切り替え");
+    EXPECT_EQ(label(w->POSITION_Button), "閉じる");
+    w->Push_POSITION_LIST("BACK");
+    frame();
+    EXPECT_EQ(W::view_unit_position_knd, CHAR_DATA_battle::POSITION_KND::BACK);
+    EXPECT_EQ(w->POSITION_text->text(), *CHAR_DATA_battle::POSITION_NAME(CHAR_DATA_battle::POSITION_KND::BACK));
+    EXPECT_EQ(label(w->POSITION_Button), "切り替え");
+    // The record has no position: reopening shows the random placement again.
+    W::Setup_window_UNITLIST(UK::RURIRUZA_ZE);
+    EXPECT_EQ(W::view_unit_position_knd, CHAR_DATA_battle::POSITION_KND::RANDUM);
+}
+
+TEST_F(StatusWindowTest, AbilityInformationTogglesAndGivesWayToSpellInformation) {
+    using F = GAME_define::SPELL_FRAME;
+    W::Setup_window_UNITLIST(UK::RURIRUZA_ZE);
+    const auto unique = Ability_State::Out_Abiity_dat(W::view_unit_ability_knd[0]);
+    ASSERT_TRUE(unique);
+    w->Push_Ability_info(1);  // an empty slot
+    EXPECT_FALSE(w->Ability_info_window->active_self());
+    w->Push_Ability_info(0);
+    ASSERT_TRUE(w->Ability_info_window->active_self());
+    EXPECT_EQ(w->Ability_info_name_text->text(), unique->name);
+    EXPECT_EQ(w->Ability_info_text->text(), unique->info);
+    w->Push_Ability_info(0);  // the same again closes it
+    EXPECT_FALSE(w->Ability_info_window->active_self());
+    EXPECT_EQ(w->push_ability_num, -1);
+    w->Push_Party_info();
+    EXPECT_EQ(w->push_ability_num, W::PARTY_SKILL_NUM);
+    // The spell information takes the panel's place and makes it forget its entry.
+    W::Push_Spell_info(F::FREE_SPELL_02);
+    EXPECT_FALSE(w->Ability_info_window->active_self());
+    EXPECT_EQ(w->push_ability_num, -1);
+    w->Push_Party_info();
+    EXPECT_TRUE(w->Ability_info_window->active_self());
+    EXPECT_FALSE(w->Spell_info->active_self());
+    EXPECT_EQ(W::push_spell_num, -1);
+    // A tab change closes it too.
+    w->Push_Button_TAB_SPELL();
+    EXPECT_FALSE(w->Ability_info_window->active_self());
+}
+
 TEST_F(StatusWindowTest, TheWalkButtonsDoNothingWithoutAWalkList) {
     W::Setup_window_UNITLIST(UK::RURIRUZA_ZE);
     W::unit_list.clear();
@@ -187,11 +245,11 @@ TEST_F(StatusWindowTest, TheGachaViewIsTheCatalogueUnitAtNinetyAndTierFour) {
     // Every DEEP is attained.
     for (const auto& c : W::Tier_list) EXPECT_EQ(c->Info_text->color, theme::text);
     // The tier help explains each ability once, in order of first appearance.
-    w->Open_Help_Window();
+    w->Help->Open_Help_Window();
     const auto& tiers = CHAR_DATA_battle::Out_Unit_base_dat(UK::INK_BIRD).Tier_dat;
     ASSERT_FALSE(tiers[0].empty());
     const auto first = Ability_State::Out_Abiity_dat(tiers[0][0]);
-    const auto text = w->Help_Main_Text->text();
+    const auto text = w->Help->Help_Main_Text->text();
     EXPECT_TRUE(text.starts_with("◎【" + first->name + "】\n　　"));
     EXPECT_EQ(text.find("◎【" + first->name + "】"), text.rfind("◎【" + first->name + "】"));
 }

@@ -45,7 +45,7 @@ void BattleStage::build_effects(engine::Object& field) {
     auto& pops = base.add_child("DAMAGE_NUM");
     effect_root = engine::Ref<engine::Object>(&root);
     pop_root = engine::Ref<engine::Object>(&pops);
-    effects = std::make_unique<EffectPlayer>(root, *this);
+    effects = std::make_unique<Effect_battle>(root, *this);
     effects->asset_of = [this](const std::string& path) { return effect_asset(path); };
 
     auto pics = std::make_shared<PopPictures>();
@@ -57,6 +57,8 @@ void BattleStage::build_effects(engine::Object& field) {
     pics->no_effect = cached_picture("Img/Battle/Damage/damage_no_effect.png");
     pics->no_damage = cached_picture("Img/Battle/Damage/damage_no_damage.png");
     pop_pictures = pics;
+    effects->damage_root = pop_root;
+    effects->pop_pictures = pics;
 }
 
 engine::animation::EffectAssetPtr BattleStage::effect_asset(const std::string& path) {
@@ -81,19 +83,19 @@ engine::animation::EffectAssetPtr BattleStage::effect_asset(const std::string& p
 }
 
 void BattleStage::effect_on_unit(Effect_dat::EFFECT_KND knd, const Unit& unit) {
-    if (effects) effects->enter_unit(knd, unit);
+    if (effects) effects->Enter_Eff(knd, unit);
 }
 
 void BattleStage::effect_at(Effect_dat::EFFECT_KND knd, glm::vec3 point, float yaw_degrees) {
-    if (effects) effects->enter_point(knd, yaw_degrees, point, point, false);
+    if (effects) effects->Enter_Eff(knd, yaw_degrees, point, point, false);
 }
 
 void BattleStage::bomb_cut_in(const std::string& spell_name) {
-    if (effects) effects->enter_bomb(spell_name);
+    if (effects) effects->Enter_Bom_Eff(spell_name);
 }
 
 void BattleStage::flash_fade_in(std::int32_t hold_ticks, std::int32_t fade_ticks) {
-    if (effects) effects->set_flash(EffectPlayer::FLASH_KND::FADE_IN, {0, 0, 0, 1}, hold_ticks, fade_ticks);
+    if (effects) effects->Set_Flash(Effect_battle::FLASH_KND::FADE_IN, {0, 0, 0, 1}, hold_ticks, fade_ticks);
 }
 
 void BattleStage::sync_effects() {
@@ -116,20 +118,19 @@ void BattleStage::sound(const std::string& se_knd, float volume, float pitch) {
 }
 
 void BattleStage::cam_cell(glm::vec2 cell, float seconds, std::int32_t n, glm::vec3 offset) {
-    if (!battle) return;
-    focus(battle->Out_Grid_XYZ(cell.x, cell.y) + offset, seconds, 11.0f * static_cast<float>(n) + 10.0f, true);
+    camera_control.Forcus_Grid_gridNum(cell, seconds, n, offset);
 }
 
 void BattleStage::cam_point(glm::vec3 point, float seconds, std::int32_t n) {
-    focus(point, seconds, 11.0f * static_cast<float>(n) + 10.0f, true);
+    camera_control.Forcus_XYZ_gridNum(point, seconds, n, true);
 }
 
 void BattleStage::cam_at_range(glm::vec3 point, float seconds, float range) {
-    focus(point, seconds, range, true);
+    camera_control.Forcus_XYZ_range(point, seconds, range, true);
 }
 
 void BattleStage::cam_stage() {
-    camera_whole_grid(1.0f);
+    camera_control.Set_All_STAGE(1.0f);
 }
 
 float BattleStage::random(float lo, float hi) {

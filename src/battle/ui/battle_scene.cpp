@@ -76,10 +76,6 @@ void ensure_story_node() {
     base::log::warningf("battle: no story node chosen, playing {}", STORY_DAT::Story_now_path.value_or(""));
 }
 
-constexpr float POP_SCALE = 3.0f;
-// Pop-ups stand a unit nearer the camera than the point they are given, above the unit's head.
-const glm::vec3 POP_RAISE{0.0f, 5.0f, -1.0f};
-
 constexpr const char* PARTICLE_TEXTURES[] = {"beam",  "circle", "glow", "ring",   "slash",
                                              "smoke", "spark",  "star", "streak", "wisp"};
 constexpr const char* DAMAGE_WORDS[] = {"miss", "critical", "no_effect", "no_damage"};
@@ -132,6 +128,7 @@ std::unique_ptr<Battle> BattleStage::story_battle(BattleView* view) {
 
 void BattleStage::adopt_battle(std::unique_ptr<Battle> made) {
     battle = std::move(made);
+    camera_control.battle = battle.get();
 }
 
 void BattleStage::build_field(engine::Scene& scene) {
@@ -305,7 +302,7 @@ void BattleStage::update() {
     sync_units();
     sync_auto_lap();
     if (const float w = engine::pointer::free_wheel(); w != 0.0f && !result_shown && !Menu_Active_flag)
-        cam_range_target = base::limit(cam_range_target - 5.0f * w, 8.0f, 150.0f);
+        camera_control.zoom(-5.0f * w);
     sync_camera();
     sync_hud();
     sync_effects();
@@ -409,42 +406,12 @@ void BattleStage::sync_marks(UnitView& v) {
 }
 
 void BattleStage::sync_camera() {
-    if (!camera || !camera_obj) return;
-    const float dt = engine::time::unscaled_delta();
-    auto ease = [dt](float& now, float target, float seconds) {
-        const float k = seconds <= 0.0f ? 1.0f : base::limit(dt / (seconds * 0.5f), 0.0f, 1.0f);
-        now = now + (target - now) * k;
-    };
-    ease(cam_pitch, cam_pitch_target, cam_pitch_seconds);
-    ease(cam_range, cam_range_target, cam_move_seconds);
-    ease(cam_focus.x, cam_focus_target.x, cam_move_seconds);
-    ease(cam_focus.y, cam_focus_target.y, cam_move_seconds);
-    ease(cam_focus.z, cam_focus_target.z, cam_move_seconds);
-    const float p = cam_pitch * 3.14159265f / 180.0f;
-    camera->pitch = cam_pitch;
-    camera_obj->position = cam_focus + glm::vec3(0.0f, cam_range * std::sin(p), -cam_range * std::cos(p));
+    if (camera && camera_obj) camera_control.update(engine::time::unscaled_delta(), *camera_obj, *camera);
 }
 
 void BattleStage::drag_camera(const engine::PointerEvent& e) {
     if (e.kind != engine::PointerEvent::Kind::Drag || result_shown || Menu_Active_flag) return;
-    // 50 screen pixels move the focus one unit.
-    glm::vec3 p = cam_focus_target - glm::vec3(e.delta.x / 50.0f, 0.0f, e.delta.y / 50.0f);
-    focus(p, 0.0f, cam_range_target, true);
-}
-
-void BattleStage::focus(glm::vec3 point, float seconds, float range, bool limits) {
-    if (limits) {
-        point.x = base::limit(point.x, -60.0f, 60.0f);
-        point.y = base::limit(point.y, -20.0f, 20.0f);
-        point.z = base::limit(point.z, -5.0f, 50.0f);
-    }
-    cam_focus_target = point;
-    cam_range_target = base::limit(range, 8.0f, 150.0f);
-    cam_move_seconds = seconds;
-    if (seconds <= 0.0f) {
-        cam_focus = cam_focus_target;
-        cam_range = cam_range_target;
-    }
+    camera_control.drag(e.delta);
 }
 
 // --- BattleView ---
@@ -459,75 +426,61 @@ void BattleStage::player_choice(Battle& b, Unit& u) {
 }
 
 void BattleStage::camera_angle(float degrees, float seconds) {
-    cam_pitch_target = degrees;
-    cam_pitch_seconds = seconds;
-    if (seconds <= 0.0f) cam_pitch = degrees;
+    camera_control.Set_Camera_Angle(degrees, seconds);
 }
 
 void BattleStage::camera_point(glm::vec3 point, float seconds, float range, bool limits) {
-    focus(point, seconds, range, limits);
+    camera_control.Forcus_XYZ_range(point, seconds, range, limits);
 }
 
 void BattleStage::camera_point_cells(glm::vec3 point, float seconds, std::int32_t n, bool limits) {
-    focus(point, seconds, 11.0f * static_cast<float>(n) + 10.0f, limits);
+    camera_control.Forcus_XYZ_gridNum(point, seconds, n, limits);
 }
 
 void BattleStage::camera_cell(float x, float y, float seconds, std::int32_t n) {
-    focus(battle->Out_Grid_XYZ(x, y), seconds, 11.0f * static_cast<float>(n) + 10.0f, true);
+    camera_control.Forcus_Grid_gridNum({x, y}, seconds, n, glm::vec3(0.0f));
 }
 
 void BattleStage::camera_whole_grid(float seconds) {
-    const auto s = battle->grid().Grid_NUM_XY;
-    focus(battle->Out_Grid_XYZ((s.x - 1) * 0.5f, (s.y - 1) * 0.5f), seconds,
-          11.0f * static_cast<float>(s.x) * 0.6f + 10.0f, true);
+    camera_control.Set_View_ALL_Grid(seconds);
 }
 
 void BattleStage::camera_two_cells(glm::ivec2 a, glm::ivec2 b, float seconds) {
-    const glm::vec3 pa = battle->Out_Grid_XYZ(static_cast<float>(a.x), static_cast<float>(a.y));
-    const glm::vec3 pb = battle->Out_Grid_XYZ(static_cast<float>(b.x), static_cast<float>(b.y));
-    const int n = std::abs(a.x - b.x) + std::abs(a.y - b.y) + 2;
-    focus((pa + pb) * 0.5f, seconds, 11.0f * static_cast<float>(n) + 10.0f, true);
+    camera_control.Set_Camera_Multi_Grid({a, b}, seconds);
 }
 
 void BattleStage::play_sound(std::int32_t se_knd, float volume, float pitch) {
     if (const auto knd = base::enum_from_int<SE_control::SE_KND>(se_knd)) SE_control::Start_SE(*knd, volume, pitch);
 }
 
-void BattleStage::damage_number(std::int32_t value, glm::vec3 point, std::int32_t, float regist, bool max_hp) {
-    if (auto* p = add_pop(point)) p->Set_Damage_img(point + POP_RAISE, value, regist, max_hp);
+void BattleStage::damage_number(std::int32_t value, glm::vec3 point, std::int32_t unit_index, float regist,
+                                bool max_hp) {
+    if (effects) effects->Set_Damage_EFF(value, point, unit_index, regist, max_hp);
 }
 
 void BattleStage::miss_word(glm::vec3 point) {
-    if (auto* p = add_pop(point)) p->Set_Word(point + POP_RAISE, DamagePop::Word::Miss);
+    if (effects) effects->Set_Miss_EFF(point, -1);
 }
 
 void BattleStage::critical_word(glm::vec3 point) {
-    if (auto* p = add_pop(point)) p->Set_Word(point + POP_RAISE, DamagePop::Word::Critical);
+    if (effects) effects->Set_CRI_EFF(point, -1);
 }
 
 void BattleStage::no_damage_word(glm::vec3 point) {
-    if (auto* p = add_pop(point)) p->Set_Word(point + POP_RAISE, DamagePop::Word::NoDamage);
-}
-
-DamagePop* BattleStage::add_pop(glm::vec3) {
-    if (!pop_root) return nullptr;
-    auto& o = pop_root->add_child("Damage_eff");
-    // Digits of about a unit, over the unit's head.
-    o.scale = glm::vec3(POP_SCALE);
-    auto& p = o.add<DamagePop>();
-    p.pictures = pop_pictures;
-    return &p;
+    if (effects) effects->Set_NO_DAMAGE_EFF(point, -1);
 }
 
 void BattleStage::show_phase(PhaseBanner banner) {
-    phase_text_value = banner == PhaseBanner::STANDBY  ? "STANDBY PHASE"
-                       : banner == PhaseBanner::BATTLE ? "BATTLE PHASE"
-                                                       : "END PHASE";
-    phase_frames = 60;
+    using K = Phase_img::PHASE_KND;
+    if (phase_banner)
+        phase_banner->Set_Phase_img(banner == PhaseBanner::STANDBY  ? K::STANDBY
+                                    : banner == PhaseBanner::BATTLE ? K::BATTLE
+                                                                    : K::END);
 }
 
 void BattleStage::show_turn(std::int32_t turn) {
     shown_turn = turn;
+    if (turn_eff) turn_eff->Set_Turn_num(turn);
 }
 
 }  // namespace battle_ui

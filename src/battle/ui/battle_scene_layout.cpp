@@ -6,6 +6,7 @@
 
 #include "base/numbers.h"
 #include "base/text_format.h"
+#include "battle/core/debug_log.h"
 #include "battle/ui/battle_captions.h"
 #include "battle/ui/battle_hooks.h"
 #include "battle/ui/battle_scene.h"
@@ -102,6 +103,7 @@ void BattleStage::build_interface(engine::Object& root) {
         .mount(bar);
 
     build_portraits(bar);
+    build_debug_text(bar);
 
     // The action panel along the bottom.
     std::vector<ui::Element> buttons;
@@ -150,12 +152,25 @@ void BattleStage::build_interface(engine::Object& root) {
         .mount(root);
     build_bomb_window(root);
 
-    ui::panel({.width = 640, .height = 120, .fill = theme::well, .padding = 16, .blocks = false},
+    ui::panel({.width = 640, .height = 128, .fill = theme::well, .padding = 16, .blocks = false},
               ui::label(theme::title, "").into(Phase_text, "Phase_text"))
         .into(Phase_banner, "Phase_obj")
-        .at(0, 150)
+        .with([this](engine::Object& o) { phase_banner = engine::Ref<Phase_img>(&o.add<Phase_img>()); })
+        .at(0, 300)
         .hidden()
         .mount(root);
+    if (phase_banner) phase_banner->label = Phase_text;
+    // The turn counter's two digits, tens first.
+    engine::Ref<engine::Text> ones, tens;
+    ui::panel({.width = 260, .height = 140, .fill = theme::well, .padding = 16, .blocks = false},
+              ui::row({.gap = 8}, ui::label(theme::title, "0").into(tens, "Turn_num_10"),
+                      ui::label(theme::title, "0").into(ones, "Turn_num_1")))
+        .with([this](engine::Object& o) { turn_eff = engine::Ref<Turn_Eff>(&o.add<Turn_Eff>()); })
+        .named("Turn_Eff")
+        .at(0, 120)
+        .hidden()
+        .mount(root);
+    if (turn_eff) turn_eff->turn_num = {ones, tens};
 
     // The bomb cut-in: a band across the screen with the bomb's name fading in and out.
     ui::panel({.width = 1600, .height = 200, .fill = theme::ink, .padding = 16, .blocks = false},
@@ -229,13 +244,30 @@ void BattleStage::redraw_panel() {
     redraw_bombs();
 }
 
+void BattleStage::build_debug_text(engine::Object& root) {
+    if (!GAME_define::DEBUG_FLAG) return;
+    // A new overlay starts a new phase log; the AI log carries over.
+    Debug_text_BATTLE::Phase_log_list().clear();
+    const ui::LabelOptions box{.width = 520, .align = engine::render::HorizontalAlign::Left};
+    ui::column({.gap = 8}, ui::label(theme::small, "", box).into(Phase_log_text, "Phase_log_text"),
+               ui::label(theme::small, "", box).into(AI_text, "AI_text"),
+               ui::label(theme::small, "", box).into(battle_text, "battle_text"))
+        .into(Debug_text_obj, "Debug_text_BATTLE")
+        .anchor({0.0f, 1.0f}, {300.0f, -260.0f})
+        .mount(root);
+}
+
+void BattleStage::sync_debug_text() {
+    if (!Debug_text_obj || !Debug_text_obj->active_in_hierarchy()) return;
+    const float dt = engine::time::delta();
+    if (Phase_log_text)
+        Phase_log_text->text(Debug_text_BATTLE::Calc_LOG_list(Debug_text_BATTLE::Phase_log_list(), dt, true));
+    if (AI_text) AI_text->text(Debug_text_BATTLE::Calc_LOG_list(Debug_text_BATTLE::AI_log_list(), dt, false));
+    if (battle_text) battle_text->text("");
+}
+
 void BattleStage::sync_hud() {
     if (Turn_text) Turn_text->text(base::cformat("{0:D2}", std::max(shown_turn, battle->Turn_now_num)));
-    if (Phase_banner) {
-        Phase_banner->set_active(phase_frames > 0);
-        if (phase_frames > 0) --phase_frames;
-    }
-    if (Phase_text) Phase_text->text(phase_text_value);
     if (Auto_text)
         Auto_text->text(BATTLE_DATA::Auto_battle_button_flag ? "自動戦闘 <color=#ef6555>ＯＮ</color>" : "自動戦闘");
     if (Speed_text) {
@@ -252,6 +284,7 @@ void BattleStage::sync_hud() {
         Hint_text->text(hint);
     }
     sync_portraits();
+    sync_debug_text();
 }
 
 // --- Handlers ---

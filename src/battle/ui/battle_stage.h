@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "battle/core/battle.h"
+#include "battle/ui/camera_control.h"
 #include "battle/ui/damage_pop.h"
 #include "battle/ui/effect_player.h"
+#include "battle/ui/phase_banner.h"
 #include "battle/ui/result_unit_frame.h"
 #include "engine/input/pointer.h"
 #include "engine/scene/object.h"
@@ -83,15 +85,13 @@ public:
     // Effects and pop-ups.
     engine::Ref<engine::Object> effect_root;
     engine::Ref<engine::Object> pop_root;
-    std::unique_ptr<EffectPlayer> effects;
+    std::unique_ptr<Effect_battle> effects;
     std::shared_ptr<PopPictures> pop_pictures;
     std::map<std::string, engine::animation::EffectAssetPtr> effect_assets;
     engine::Ref<engine::Image> Flash_img;
     engine::Ref<engine::Object> Bom_cut_in;
     engine::Ref<engine::Text> Bom_name_text;
-    glm::vec3 cam_focus{0, 0, 10}, cam_focus_target{0, 0, 10};
-    float cam_range = 100, cam_range_target = 100, cam_move_seconds = 1;
-    float cam_pitch = 20, cam_pitch_target = 20, cam_pitch_seconds = 1;
+    Camera_Control camera_control;
 
     // Interface.
     engine::Ref<engine::Object> Button_Canvas;
@@ -110,13 +110,18 @@ public:
     engine::Ref<engine::Text> Turn_text;
     engine::Ref<engine::Text> Phase_text;
     engine::Ref<engine::Object> Phase_banner;
+    engine::Ref<Phase_img> phase_banner;
+    engine::Ref<Turn_Eff> turn_eff;
     engine::Ref<engine::Text> Auto_text;
     engine::Ref<engine::Text> Speed_text;
     engine::Ref<engine::Text> Hint_text;
+    // The developer overlay, built only in debug mode: phase log, AI log and the statistics panel.
+    engine::Ref<engine::Object> Debug_text_obj;
+    engine::Ref<engine::Text> AI_text, Phase_log_text, battle_text;
     std::vector<PortraitView> portraits;
     engine::Ref<Talk_main> talk;
     // The result window.
-    struct ResultFrame {
+    struct Result_Unit_frame_view {
         Unit* unit = nullptr;
         ExpCountUp count;
         engine::Ref<engine::Text> Lv_text, Lv_Max_text, Death_img;
@@ -126,9 +131,14 @@ public:
     engine::Ref<engine::Object> Result_window;
     engine::Ref<engine::Text> Result_title, Title_Text;
     engine::Ref<engine::Text> text_add_money, text_now_money, text_add_exp, text_turn_val, text_stamina_val;
+    // Fixed captions, written when the window first shows.
+    engine::Ref<engine::Text> text_money, text_exp, text_turn, text_stamina, text_R_button;
+    bool captions_written = false;
+    // What this result paid: battle money, and the experience every friend got.
+    std::int32_t Price_money = 0, Price_exp = 0;
     engine::Ref<engine::Text> Result_missions, Result_items;
     engine::Ref<engine::Object> Unit_frame_base;
-    std::vector<ResultFrame> result_frames;
+    std::vector<Result_Unit_frame_view> Unit_frame_list;
     engine::Ref<engine::Object> Retry_button;
     engine::Ref<engine::Text> Retry_Button_text, Retry_Seal_text;
     engine::Ref<engine::Object> Retry_Window, Retry_OK_frame, Retry_NG_frame, Retry_JEM_OK_frame;
@@ -158,8 +168,6 @@ public:
     Unit* panel_unit = nullptr;
     bool panel_shown = false;
     bool result_shown = false;
-    std::string phase_text_value;
-    std::int32_t phase_frames = 0;
     std::int32_t shown_turn = 0;
 
     // The battle of the current story node (the tree's first stage when none is chosen).
@@ -180,8 +188,8 @@ public:
     void Click_Return();
     void Click_Auto();
     void Click_Speed();
-    void Click_Retry();
-    void Click_Stage_Select();
+    void Click_Retry_Button();
+    void Click_Next_Stage();
     void Click_Retry_Stert_button();
     void Click_Retry_JEM_button();
     void Click_Retry_JEM_OK_button();
@@ -258,9 +266,10 @@ private:
     void sync_marks(UnitView& v);
     void sync_camera();
     void sync_hud();
+    void build_debug_text(engine::Object& root);
+    void sync_debug_text();
     void redraw_panel();
     void drag_camera(const engine::PointerEvent& e);
-    void focus(glm::vec3 point, float seconds, float range, bool limits);
     void build_effects(engine::Object& field);
     void build_menu(engine::Object& root);
     void build_result(engine::Object& root);
@@ -277,7 +286,6 @@ private:
     void Plan_SetUp();
     void Reflesh_Gauge();
     void sync_auto_lap();
-    DamagePop* add_pop(glm::vec3 point);
     engine::animation::EffectAssetPtr effect_asset(const std::string& path);
     void sync_effects();
 };

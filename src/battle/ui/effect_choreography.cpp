@@ -26,8 +26,8 @@ struct Ctx {
     // Cells: A+k and T+k run k columns ahead in the acting side's direction.
     glm::vec2 A(float k = 0) const { return {static_cast<float>(r.A.x) + k * s, static_cast<float>(r.A.y)}; }
     glm::vec2 T(float k = 0) const { return {static_cast<float>(r.T.x) + k * s, static_cast<float>(r.T.y)}; }
-    glm::vec2 B() const { return r.base_cell; }
-    glm::vec2 G() const { return r.target_cell; }
+    glm::vec2 B() const { return r.Base_Grid; }
+    glm::vec2 G() const { return r.Target_Grid; }
     glm::vec3 P(glm::vec2 c) const { return st.cell_point(c); }
     void cam_cell(glm::vec2 c, float sec, int n, glm::vec3 offset = glm::vec3(0.0f)) const {
         st.cam_cell(c, sec, n, offset);
@@ -36,7 +36,7 @@ struct Ctx {
     glm::vec3 mir(glm::vec3 v) const { return {s * v.x, v.y, -s * v.z}; }
     float scale() const { return dat.scale != 0.0f ? dat.scale : 1.0f; }
     glm::vec3 span() const { return (P(T()) - P(A())) / scale(); }
-    glm::vec3 pts() const { return (r.target_point - r.base_point) / scale(); }
+    glm::vec3 pts() const { return (r.Target_XYZ - r.Base_XYZ) / scale(); }
     bool every(int k, int a, int b) const { return t() >= a && t() <= b && t() % k == 0; }
 };
 
@@ -89,8 +89,8 @@ void lobbed_arc(const Ctx& c) {
         r.emitter_local = r.off;
         c.S(1);
     }
-    glm::vec3 o = r.target_point - (r.base_point + glm::vec3(c.s * r.off.x, r.off.y, r.off.z));
-    if (r.reverse) o = {-o.x, o.y, -o.z};
+    glm::vec3 o = r.Target_XYZ - (r.Base_XYZ + glm::vec3(c.s * r.off.x, r.off.y, r.off.z));
+    if (r.reverse_flag) o = {-o.x, o.y, -o.z};
     if (t == 20) {
         const glm::vec2 b = c.B(), g = c.G();
         const float dx = g.x - b.x, dy = g.y - b.y;
@@ -110,14 +110,14 @@ void lobbed_arc(const Ctx& c) {
 }  // namespace
 
 void choreograph(EffectRun& r, EffectStage& st) {
-    const Ctx c{r, st, Effect_dat::Out_effect_dat(r.knd), r.reverse ? -1.0f : 1.0f};
+    const Ctx c{r, st, Effect_dat::Out_effect_dat(r.knd), r.reverse_flag ? -1.0f : 1.0f};
     const int t = r.cnt;
     const bool t0 = t == 0;
     const glm::vec3 up2{0, 2, 0};
     switch (r.knd) {
         case K::MOVE:
             if (t0) {
-                r.object_world = r.base_point;
+                r.object_world = r.Base_XYZ;
                 r.emitter_local = {1, 0, 0};
                 c.named("BATTLE_UNIT_MOVE");
             }
@@ -186,7 +186,7 @@ void choreograph(EffectRun& r, EffectStage& st) {
         case K::MAIDEN_PIT:
             if (t0) {
                 c.cam_cell(c.G(), 0.5f, 3);
-                r.emitter_world = r.target_point + up2;
+                r.emitter_world = r.Target_XYZ + up2;
                 c.S(1);
             }
             break;
@@ -367,7 +367,7 @@ void choreograph(EffectRun& r, EffectStage& st) {
                 r.object_world = c.P(c.A()) + up2;
                 // Two columns towards +x for both sides.
                 const glm::vec2 x{static_cast<float>(r.T.x + 2), static_cast<float>(r.T.y)};
-                r.inputs = (c.P(x) - r.base_point) / c.scale();
+                r.inputs = (c.P(x) - r.Base_XYZ) / c.scale();
                 c.S(1);
             }
             if (t == 30) c.S(2);
@@ -384,7 +384,7 @@ void choreograph(EffectRun& r, EffectStage& st) {
             if (t0) {
                 c.cam_cell(c.B(), 0.5f, 1);
                 r.inputs = r.off;
-                r.aim = glm::vec3(r.base_point.x, r.base_point.y, -r.base_point.z);
+                r.aim = glm::vec3(r.Base_XYZ.x, r.Base_XYZ.y, -r.Base_XYZ.z);
             }
             if (c.every(4, 0, 12)) c.S(2);
             if (t == 30) {
@@ -423,7 +423,7 @@ void choreograph(EffectRun& r, EffectStage& st) {
             if (t0) {
                 c.cam_cell(c.B(), 0.5f, 1);
                 r.inputs = c.mir(c.pts());
-                r.aim = glm::vec3(r.target_point.x, r.target_point.y, -r.target_point.z);
+                r.aim = glm::vec3(r.Target_XYZ.x, r.Target_XYZ.y, -r.Target_XYZ.z);
                 c.S(1);
             }
             if (t == 30) {
@@ -510,7 +510,7 @@ void choreograph(EffectRun& r, EffectStage& st) {
             break;
         case K::KOUGEKI_MEIREI:
             if (t0) {
-                r.object_local = r.target_point;
+                r.object_local = r.Target_XYZ;
                 c.cam_cell(c.G(), 1.0f, 2);
                 c.S(1, -1.0f, 0.5f);
             }
@@ -558,7 +558,7 @@ void choreograph(EffectRun& r, EffectStage& st) {
         case K::REI_KUN_FLASH:
             if (t0) {
                 c.cam_cell(c.G(), 0.5f, 3);
-                r.emitter_world = r.target_point;
+                r.emitter_world = r.Target_XYZ;
                 c.S(1);
                 c.S(3);
             }

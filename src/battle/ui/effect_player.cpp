@@ -9,20 +9,20 @@ namespace battle_ui {
 
 using Effect_dat::EFFECT_KND;
 
-EffectPlayer::EffectPlayer(engine::Object& root, EffectStage& stage) : root_(root), stage_(stage) {}
+Effect_battle::Effect_battle(engine::Object& root, EffectStage& stage) : root_(root), stage_(stage) {}
 
-const std::string& EffectPlayer::name_of(std::size_t i) const {
-    return list_.at(i)->name;
+const std::string& Effect_battle::name_of(std::size_t i) const {
+    return Eff_dat.at(i)->name;
 }
 
-void EffectPlayer::enter_point(EFFECT_KND knd, float yaw, glm::vec3 base, glm::vec3 target, bool reverse) {
+void Effect_battle::Enter_Eff(EFFECT_KND knd, float yaw, glm::vec3 base, glm::vec3 target, bool reverse) {
     if (knd == EFFECT_KND::None) return;
-    auto r = std::make_shared<Record>();
+    auto r = std::make_shared<EFFECT_dat>();
     r->run.knd = knd;
-    r->run.base_point = base;
-    r->run.target_point = target;
-    r->run.reverse = reverse;
-    r->name = base::cformat("Effect_{0:D2}({1})", static_cast<std::int32_t>(list_.size()), base::enum_name(knd));
+    r->run.Base_XYZ = base;
+    r->run.Target_XYZ = target;
+    r->run.reverse_flag = reverse;
+    r->name = base::cformat("Effect_{0:D2}({1})", static_cast<std::int32_t>(Eff_dat.size()), base::enum_name(knd));
     auto& obj = root_.add_child(r->name);
     obj.rotation = {0.0f, yaw, 0.0f};
     auto& em = obj.add_child("Emitter");
@@ -39,59 +39,59 @@ void EffectPlayer::enter_point(EFFECT_KND knd, float yaw, glm::vec3 base, glm::v
     r->emitter = engine::Ref<engine::animation::Effect>(&fx);
     // Nothing shows before the first advance places it.
     em.set_active(false);
-    list_.push_back(std::move(r));
+    Eff_dat.push_back(std::move(r));
 }
 
-void EffectPlayer::enter_cells(EFFECT_KND knd, float yaw, glm::ivec2 base, glm::ivec2 target, bool reverse) {
+void Effect_battle::Enter_Eff(EFFECT_KND knd, float yaw, glm::ivec2 base, glm::ivec2 target, bool reverse) {
     if (knd == EFFECT_KND::None) {
         base::log::warning("エフェクトの種類が無効です");
         return;
     }
-    enter_point(knd, yaw, stage_.cell_point(base), stage_.cell_point(target), reverse);
-    auto& r = *list_.back();
-    r.run.grid_flag = true;
-    r.run.base_cell = base;
-    r.run.target_cell = target;
+    Enter_Eff(knd, yaw, stage_.cell_point(base), stage_.cell_point(target), reverse);
+    auto& r = *Eff_dat.back();
+    r.run.Grid_flag = true;
+    r.run.Base_Grid = base;
+    r.run.Target_Grid = target;
 }
 
-void EffectPlayer::enter_unit(EFFECT_KND knd, const Unit& unit) {
+void Effect_battle::Enter_Eff(EFFECT_KND knd, const Unit& unit) {
     if (knd == EFFECT_KND::None) {
         base::log::warning("エフェクトの種類が無効です");
         return;
     }
-    enter_cells(knd, 0.0f, unit.Grid_XY, unit.Attack_Grid_XY, unit.Enemy_flag());
-    list_.back()->unit = &unit;
+    Enter_Eff(knd, 0.0f, unit.Grid_XY, unit.Attack_Grid_XY, unit.Enemy_flag());
+    Eff_dat.back()->A_unit = &unit;
 }
 
-void EffectPlayer::delete_all() {
-    for (auto& r : list_) {
+void Effect_battle::Delete_ALL_Eff() {
+    for (auto& r : Eff_dat) {
         if (r->eff_obj) r->eff_obj->destroy();
         if (r->base_obj) r->base_obj->destroy();
     }
-    list_.clear();
+    Eff_dat.clear();
 }
 
-void EffectPlayer::advance(Record& r) {
+void Effect_battle::advance(EFFECT_dat& r) {
     auto& run = r.run;
     const auto& dat = Effect_dat::Out_effect_dat(run.knd);
-    run.has_unit = r.unit != nullptr;
-    if (r.unit) {
-        const auto& base = CHAR_DATA_battle::Out_Unit_base_dat(r.unit->char_app_knd());
+    run.has_unit = r.A_unit != nullptr;
+    if (r.A_unit) {
+        const auto& base = CHAR_DATA_battle::Out_Unit_base_dat(r.A_unit->char_app_knd());
         const float img = base.img_scale != 0.0f ? base.img_scale : 1.0f;
         const float sc = dat.scale != 0.0f ? dat.scale : 1.0f;
         run.off = base.Attack_XYZ / img / sc;
-        run.A = r.unit->Grid_XY;
-        run.T = r.unit->Attack_Grid_XY;
-        run.enemy = r.unit->Enemy_flag();
+        run.A = r.A_unit->Grid_XY;
+        run.T = r.A_unit->Attack_Grid_XY;
+        run.enemy = r.A_unit->Enemy_flag();
         const float u = run.enemy ? -1.0f : 1.0f;
         run.attack_point =
-            r.unit->Unit_XYZ + glm::vec3(base.Attack_XYZ.x * u, base.Attack_XYZ.y, base.Attack_XYZ.z) / img;
+            r.A_unit->Unit_XYZ + glm::vec3(base.Attack_XYZ.x * u, base.Attack_XYZ.y, base.Attack_XYZ.z) / img;
     } else {
         run.off = glm::vec3(0.0f);
     }
     if (run.cnt == 0 && r.base_obj && r.eff_obj) {
-        r.base_obj->position = run.base_point;
-        if (run.reverse) r.base_obj->rotation = {0.0f, 180.0f, 0.0f};
+        r.base_obj->position = run.Base_XYZ;
+        if (run.reverse_flag) r.base_obj->rotation = {0.0f, 180.0f, 0.0f};
         r.eff_obj->scale = glm::vec3(dat.scale);
         r.eff_obj->set_active(true);
         if (r.emitter) r.emitter->play();
@@ -99,7 +99,7 @@ void EffectPlayer::advance(Record& r) {
     if (run.cnt >= dat.end_time) {
         if (r.eff_obj) r.eff_obj->destroy();
         if (r.base_obj) r.base_obj->destroy();
-        std::erase_if(list_, [&](const auto& p) { return p.get() == &r; });
+        std::erase_if(Eff_dat, [&](const auto& p) { return p.get() == &r; });
         return;
     }
     run.object_world.reset(), run.object_local.reset(), run.object_raise.reset();
@@ -135,64 +135,110 @@ void EffectPlayer::advance(Record& r) {
     ++run.cnt;
 }
 
-void EffectPlayer::tick() {
-    // A copy: a record removed during the walk is still advanced once.
-    auto copy = list_;
-    for (auto& r : copy) advance(*r);
+void Effect_battle::tick() {
+    Calc_Eff();
+    Updat_Flash();
+    Calc_Bom_Eff();
+}
 
-    if (flash_.running) {
+void Effect_battle::Calc_Eff() {
+    // A copy: a record removed during the walk is still advanced once.
+    auto copy = Eff_dat;
+    for (auto& r : copy) advance(*r);
+}
+
+void Effect_battle::Updat_Flash() {
+    if (flash_.flag) {
         const auto t = static_cast<float>(flash_.time);
-        if (flash_.knd == FLASH_KND::FADE_OUT && flash_.cnt < flash_.time) {
-            flash_.colour = flash_.start;
-            flash_.colour.a = flash_.start.a / t * static_cast<float>(flash_.cnt);
-        } else if (flash_.knd == FLASH_KND::FADE_IN) {
-            flash_.colour = flash_.start;
+        if (flash_.flash_knd == FLASH_KND::FADE_OUT && flash_.cnt < flash_.time) {
+            flash_.colour = flash_.start_col;
+            flash_.colour.a = flash_.start_col.a / t * static_cast<float>(flash_.cnt);
+        } else if (flash_.flash_knd == FLASH_KND::FADE_IN) {
+            flash_.colour = flash_.start_col;
             if (flash_.cnt >= flash_.time2)
-                flash_.colour.a = flash_.start.a - flash_.start.a / t * static_cast<float>(flash_.cnt - flash_.time2);
+                flash_.colour.a =
+                    flash_.start_col.a - flash_.start_col.a / t * static_cast<float>(flash_.cnt - flash_.time2);
         }
         if (++flash_.cnt >= flash_.time + flash_.time2) {
             flash_.colour = glm::vec4(0.0f);
             flash_.shown = false;
-            flash_.running = false;
-        }
-    }
-
-    if (bomb_.running) {
-        const std::int32_t c = bomb_.cnt;
-        if (c >= 70 && c <= 99) {
-            bomb_.name_shown = true;
-            bomb_.alpha = static_cast<float>(c - 70) / 30.0f;
-        } else if (c >= 100 && c <= 119) {
-            bomb_.name_shown = true;
-            bomb_.alpha = 1.0f - static_cast<float>(c - 100) * 0.05f;
-        } else if (c == 120) {
-            bomb_.name_shown = false;
-            bomb_.alpha = 0.0f;
-        }
-        if (++bomb_.cnt >= 420) {
-            bomb_.running = false;
-            bomb_.cnt = 0;
+            flash_.flag = false;
         }
     }
 }
 
-void EffectPlayer::set_flash(FLASH_KND knd, glm::vec4 colour, std::int32_t time, std::int32_t time2) {
-    flash_.knd = knd;
+void Effect_battle::Calc_Bom_Eff() {
+    if (Bom_eff_flag) {
+        const std::int32_t c = Bom_eff_cnt;
+        if (c >= 70 && c <= 99) {
+            bom_name_shown_ = true;
+            bom_name_alpha_ = static_cast<float>(c - 70) / 30.0f;
+        } else if (c >= 100 && c <= 119) {
+            bom_name_shown_ = true;
+            bom_name_alpha_ = 1.0f - static_cast<float>(c - 100) * 0.05f;
+        } else if (c == 120) {
+            bom_name_shown_ = false;
+            bom_name_alpha_ = 0.0f;
+        }
+        if (++Bom_eff_cnt >= 420) {
+            Bom_eff_flag = false;
+            Bom_eff_cnt = 0;
+        }
+    }
+}
+
+void Effect_battle::Set_Flash(FLASH_KND knd, glm::vec4 colour, std::int32_t time, std::int32_t time2) {
+    flash_.flash_knd = knd;
     flash_.shown = true;
-    flash_.start = colour;
+    flash_.start_col = colour;
     flash_.cnt = 0;
     flash_.time = time;
     flash_.time2 = time2;
-    flash_.running = true;
+    flash_.flag = true;
     flash_.colour = colour;
     if (knd == FLASH_KND::FADE_IN) flash_.colour.a = 0.0f;
 }
 
-void EffectPlayer::enter_bomb(const std::string& name) {
-    bomb_.name = name;
-    bomb_.cnt = 0;
-    bomb_.running = true;
+void Effect_battle::Enter_Bom_Eff(const std::string& name) {
+    bom_name_ = name;
+    Bom_eff_cnt = 0;
+    Bom_eff_flag = true;
     stage_.sound("BATTLE_BOM", -1.0f, 1.0f);
+}
+
+namespace {
+constexpr float POP_SCALE = 3.0f;
+// Pop-ups stand a unit nearer the camera than the point they are given, above the unit's head.
+const glm::vec3 POP_RAISE{0.0f, 5.0f, -1.0f};
+}  // namespace
+
+DamagePop* Effect_battle::add_pop(glm::vec3 pos, DamagePop::Word word) {
+    if (!damage_root) return nullptr;
+    auto& o = damage_root->add_child("Damage_eff");
+    // Digits of about a unit, over the unit's head.
+    o.scale = glm::vec3(POP_SCALE);
+    auto& p = o.add<DamagePop>();
+    p.pictures = pop_pictures;
+    if (word != DamagePop::Word::None) p.Set_Word(pos + POP_RAISE, word);
+    return &p;
+}
+
+DamagePop* Effect_battle::Set_Damage_EFF(std::int32_t value, glm::vec3 pos, std::int32_t, float rate, bool max_flag) {
+    auto* p = add_pop(pos, DamagePop::Word::None);
+    if (p) p->Set_Damage_img(pos + POP_RAISE, value, rate, max_flag);
+    return p;
+}
+
+DamagePop* Effect_battle::Set_CRI_EFF(glm::vec3 pos, std::int32_t) {
+    return add_pop(pos, DamagePop::Word::Critical);
+}
+
+DamagePop* Effect_battle::Set_Miss_EFF(glm::vec3 pos, std::int32_t) {
+    return add_pop(pos, DamagePop::Word::Miss);
+}
+
+DamagePop* Effect_battle::Set_NO_DAMAGE_EFF(glm::vec3 pos, std::int32_t) {
+    return add_pop(pos, DamagePop::Word::NoDamage);
 }
 
 }  // namespace battle_ui

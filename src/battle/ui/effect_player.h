@@ -16,6 +16,7 @@
 #include <glm/vec4.hpp>
 
 #include "base/enum.h"
+#include "battle/ui/damage_pop.h"
 #include "catalog/spells/effect_catalog.h"
 #include "engine/animation/particles_effect.h"
 #include "engine/scene/object.h"
@@ -45,10 +46,10 @@ public:
 struct EffectRun {
     Effect_dat::EFFECT_KND knd = Effect_dat::EFFECT_KND::None;
     std::int32_t cnt = 0;
-    glm::vec3 base_point{0.0f}, target_point{0.0f};
-    bool grid_flag = false;
-    glm::ivec2 base_cell{0}, target_cell{0};
-    bool reverse = false;
+    glm::vec3 Base_XYZ{0.0f}, Target_XYZ{0.0f};
+    bool Grid_flag = false;
+    glm::ivec2 Base_Grid{0}, Target_Grid{0};
+    bool reverse_flag = false;
     // The acting unit as read on this tick (unit form only).
     bool has_unit = false;
     glm::ivec2 A{0}, T{0};
@@ -66,64 +67,77 @@ struct EffectRun {
 // Runs the schedule of the record's kind for its current tick.
 void choreograph(EffectRun& run, EffectStage& stage);
 
-class EffectPlayer {
+class Effect_battle {
 public:
     VIRELLE_CLASS_ENUM(FLASH_KND, std::int32_t, None = -1, NORMAL = 0, FADE_OUT = 1, FADE_IN = 2)
 
     // The asset of a path (without ".asset"), null when it is not loaded; set by the scene.
     std::function<engine::animation::EffectAssetPtr(const std::string& path)> asset_of;
 
-    EffectPlayer(engine::Object& root, EffectStage& stage);
+    Effect_battle(engine::Object& root, EffectStage& stage);
 
-    void enter_point(Effect_dat::EFFECT_KND knd, float yaw, glm::vec3 base, glm::vec3 target, bool reverse);
-    void enter_cells(Effect_dat::EFFECT_KND knd, float yaw, glm::ivec2 base, glm::ivec2 target, bool reverse);
-    void enter_unit(Effect_dat::EFFECT_KND knd, const Unit& unit);
-    void delete_all();
+    void Enter_Eff(Effect_dat::EFFECT_KND knd, float yaw, glm::vec3 base, glm::vec3 target, bool reverse);
+    void Enter_Eff(Effect_dat::EFFECT_KND knd, float yaw, glm::ivec2 base, glm::ivec2 target, bool reverse);
+    void Enter_Eff(Effect_dat::EFFECT_KND knd, const Unit& unit);
+    void Delete_ALL_Eff();
     // One battle tick: effects, then the flash, then the cut-in.
     void tick();
 
     // The flash: its colour now and whether it shows.
-    void set_flash(FLASH_KND knd, glm::vec4 colour, std::int32_t time, std::int32_t time2);
+    void Set_Flash(FLASH_KND knd, glm::vec4 colour, std::int32_t time, std::int32_t time2);
     bool flash_shown() const { return flash_.shown; }
     glm::vec4 flash_colour() const { return flash_.colour; }
 
     // The bomb cut-in: the name shows with its alpha from tick 70 to 119.
-    void enter_bomb(const std::string& name);
-    bool bomb_running() const { return bomb_.running; }
-    bool bomb_name_shown() const { return bomb_.name_shown; }
-    float bomb_name_alpha() const { return bomb_.alpha; }
-    const std::string& bomb_name() const { return bomb_.name; }
-    std::int32_t bomb_count() const { return bomb_.cnt; }
+    void Enter_Bom_Eff(const std::string& name);
+    bool bomb_running() const { return Bom_eff_flag; }
+    bool bomb_name_shown() const { return bom_name_shown_; }
+    float bomb_name_alpha() const { return bom_name_alpha_; }
+    const std::string& bomb_name() const { return bom_name_; }
+    std::int32_t bomb_count() const { return Bom_eff_cnt; }
 
-    std::size_t running() const { return list_.size(); }
+    // Pop-ups over a unit, under the scene's pop-up parent with the pictures they share (set by the scene).
+    // The unit index is accepted and not read.
+    engine::Ref<engine::Object> damage_root;
+    std::shared_ptr<const PopPictures> pop_pictures;
+    DamagePop* Set_Damage_EFF(std::int32_t value, glm::vec3 pos, std::int32_t unit_index, float rate, bool max_flag);
+    DamagePop* Set_CRI_EFF(glm::vec3 pos, std::int32_t unit_index);
+    DamagePop* Set_Miss_EFF(glm::vec3 pos, std::int32_t unit_index);
+    DamagePop* Set_NO_DAMAGE_EFF(glm::vec3 pos, std::int32_t unit_index);
+
+    std::size_t running() const { return Eff_dat.size(); }
     const std::string& name_of(std::size_t i) const;
 
 private:
-    struct Record {
+    // One running effect: its schedule's state, its acting unit (unit form) and its objects.
+    struct EFFECT_dat {
         EffectRun run;
-        const Unit* unit = nullptr;
+        const Unit* A_unit = nullptr;
         engine::Ref<engine::Object> base_obj;
         engine::Ref<engine::Object> eff_obj;
         engine::Ref<engine::animation::Effect> emitter;
         std::string name;
     };
-    void advance(Record& r);
+    void advance(EFFECT_dat& r);
+    // Advances every running effect by one tick.
+    void Calc_Eff();
+    void Updat_Flash();
+    void Calc_Bom_Eff();
+    DamagePop* add_pop(glm::vec3 pos, DamagePop::Word word);
 
     engine::Object& root_;
     EffectStage& stage_;
-    std::vector<std::shared_ptr<Record>> list_;
-    struct Flash {
-        bool running = false, shown = false;
-        FLASH_KND knd = FLASH_KND::None;
+    std::vector<std::shared_ptr<EFFECT_dat>> Eff_dat;
+    struct FLASH_dat_t {
+        bool flag = false, shown = false;
+        FLASH_KND flash_knd = FLASH_KND::None;
         std::int32_t cnt = 0, time = 0, time2 = 0;
-        glm::vec4 start{0.0f}, colour{0.0f};
+        glm::vec4 start_col{0.0f}, colour{0.0f};
     } flash_;
-    struct Bomb {
-        bool running = false, name_shown = false;
-        std::int32_t cnt = 0;
-        float alpha = 0.0f;
-        std::string name;
-    } bomb_;
+    bool Bom_eff_flag = false, bom_name_shown_ = false;
+    std::int32_t Bom_eff_cnt = 0;
+    float bom_name_alpha_ = 0.0f;
+    std::string bom_name_;
 };
 
 }  // namespace battle_ui

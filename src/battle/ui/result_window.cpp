@@ -43,48 +43,49 @@ engine::PictureRef icon_picture(const Unit& u) {
 }  // namespace
 
 void BattleStage::build_result(engine::Object& root) {
-    auto row = [](const std::string& caption, engine::Ref<engine::Text>& value, const char* name) {
-        return ui::row({.gap = 16}, ui::label(theme::body, caption, {.width = 180}),
+    auto row = [](engine::Ref<engine::Text>& caption, const char* caption_name, engine::Ref<engine::Text>& value,
+                  const char* name) {
+        return ui::row({.gap = 16}, ui::label(theme::body, "", {.width = 180}).into(caption, caption_name),
                        ui::label(theme::heading, "", {.width = 260}).into(value, name));
     };
-    ui::modal(
-        {.title = "バトル結果", .width = 1280},
-        ui::column(
-            {.gap = 16},
-            ui::row({.gap = 32}, ui::label(theme::title, "").into(Result_title, "text_winlose"),
-                    ui::label(theme::body, "", {.width = 900}).into(Title_Text, "Title_Text")),
-            ui::row(
-                {.gap = 32, .cross = engine::Align::Start},
-                ui::column(
-                    {.gap = 8, .cross = engine::Align::Start},
-                    row(TEXT_out_dat::text(TEXT_out_dat::TEXT_B_RESULT::GET_MONEY), text_add_money, "text_add_money"),
-                    ui::label(theme::small, "", {.width = 440}).into(text_now_money, "text_now_money"),
-                    row(TEXT_out_dat::text(TEXT_out_dat::TEXT_B_RESULT::GET_EXP), text_add_exp, "text_add_exp"),
-                    row(TEXT_out_dat::text(TEXT_out_dat::TEXT_B_RESULT::PASSED_TURN), text_turn_val, "text_turn_val"),
-                    row(TEXT_out_dat::text(TEXT_out_dat::TEXT_B_RESULT::NOW_STAMINA), text_stamina_val,
-                        "text_stamina_val")),
-                ui::column({.gap = 8, .cross = engine::Align::Start}, ui::label(theme::small, "ミッション"),
-                           ui::label(theme::body, "", {.width = 680, .align = engine::render::HorizontalAlign::Left})
-                               .into(Result_missions, "Mission_frame"),
-                           ui::label(theme::small, "獲得アイテム"),
-                           ui::label(theme::body, "", {.width = 680, .align = engine::render::HorizontalAlign::Left})
-                               .into(Result_items, "Item_Base"))),
-            ui::row({.gap = 12}).into(Unit_frame_base, "Unit_frame_base"),
-            ui::row({.gap = 24},
-                    ui::button(TEXT_out_dat::text(TEXT_out_dat::TEXT_B_RESULT::RESTART), theme::primary,
-                               {.width = 300, .height = 80})
-                        .on_tap("Click_Retry", [this] { Click_Retry(); })
-                        .into(Retry_button)
-                        .with([this](engine::Object& o) {
-                            Retry_Button_text = engine::Ref<engine::Text>(o.get_in_children<engine::Text>(true));
-                            ui::label(theme::small, "挑戦回数が\n残っていません", {.width = 280})
-                                .into(Retry_Seal_text, "Retry_Seal_text")
-                                .hidden()
-                                .mount(o);
-                        }),
-                    ui::button(TEXT_out_dat::text(TEXT_out_dat::TEXT_B_RESULT::NEXT), theme::quiet,
-                               {.width = 360, .height = 80})
-                        .on_tap("Click_Stage_Select", [this] { Click_Stage_Select(); }))))
+    ui::modal({.title = "バトル結果", .width = 1280},
+              ui::column(
+                  {.gap = 16},
+                  ui::row({.gap = 32}, ui::label(theme::title, "").into(Result_title, "text_winlose"),
+                          ui::label(theme::body, "", {.width = 900}).into(Title_Text, "Title_Text")),
+                  ui::row({.gap = 32, .cross = engine::Align::Start},
+                          ui::column({.gap = 8, .cross = engine::Align::Start},
+                                     row(text_money, "text_money", text_add_money, "text_add_money"),
+                                     ui::label(theme::small, "", {.width = 440}).into(text_now_money, "text_now_money"),
+                                     row(text_exp, "text_exp", text_add_exp, "text_add_exp"),
+                                     row(text_turn, "text_turn", text_turn_val, "text_turn_val"),
+                                     row(text_stamina, "text_stamina", text_stamina_val, "text_stamina_val")),
+                          ui::column(
+                              {.gap = 8, .cross = engine::Align::Start}, ui::label(theme::small, "ミッション"),
+                              ui::label(theme::body, "", {.width = 680, .align = engine::render::HorizontalAlign::Left})
+                                  .into(Result_missions, "Mission_frame"),
+                              ui::label(theme::small, "獲得アイテム"),
+                              ui::label(theme::body, "", {.width = 680, .align = engine::render::HorizontalAlign::Left})
+                                  .into(Result_items, "Item_Base"))),
+                  ui::row({.gap = 12}).into(Unit_frame_base, "Unit_frame_base"),
+                  ui::row({.gap = 24},
+                          ui::button(TEXT_out_dat::text(TEXT_out_dat::TEXT_B_RESULT::RESTART), theme::primary,
+                                     {.width = 300, .height = 80})
+                              .on_tap("Click_Retry_Button", [this] { Click_Retry_Button(); })
+                              .into(Retry_button)
+                              .with([this](engine::Object& o) {
+                                  Retry_Button_text = engine::Ref<engine::Text>(o.get_in_children<engine::Text>(true));
+                                  ui::label(theme::small, "挑戦回数が\n残っていません", {.width = 280})
+                                      .into(Retry_Seal_text, "Retry_Seal_text")
+                                      .hidden()
+                                      .mount(o);
+                              }),
+                          ui::button(TEXT_out_dat::text(TEXT_out_dat::TEXT_B_RESULT::NEXT), theme::quiet,
+                                     {.width = 360, .height = 80})
+                              .with([this](engine::Object& o) {
+                                  text_R_button = engine::Ref<engine::Text>(o.get_in_children<engine::Text>(true));
+                              })
+                              .on_tap("Click_Next_Stage", [this] { Click_Next_Stage(); }))))
         .into(Result_window, "Result_window")
         .hidden()
         .mount(root);
@@ -159,14 +160,24 @@ void BattleStage::open_result(Battle& b) {
     // The core calls this once per outcome, so the winnings are paid once.
     const auto paid = battle_result::settle(b);
     result_victory = paid.victory;
+    Price_money = paid.money;
+    Price_exp = paid.exp;
+    if (!captions_written) {
+        captions_written = true;
+        using R = TEXT_out_dat::TEXT_B_RESULT;
+        for (auto [t, r] : {std::pair{text_money, R::GET_MONEY}, std::pair{text_exp, R::GET_EXP},
+                            std::pair{text_turn, R::PASSED_TURN}, std::pair{text_stamina, R::NOW_STAMINA},
+                            std::pair{text_R_button, R::NEXT}})
+            if (t) t->text(TEXT_out_dat::text(r));
+    }
     if (Result_title)
         Result_title->text(
             paid.victory ? "<color=#f5b843>" + TEXT_out_dat::text(TEXT_out_dat::TEXT_B_RESULT::WIN) + "</color>"
                          : "<color=#ef6555>" + TEXT_out_dat::text(TEXT_out_dat::TEXT_B_RESULT::LOSE) + "</color>");
     if (Title_Text) Title_Text->text(paid.title);
-    if (text_add_money) text_add_money->text(base::cformat("+{0}", base::thousands(paid.money)));
+    if (text_add_money) text_add_money->text(base::cformat("+{0}", base::thousands(Price_money)));
     if (text_now_money) text_now_money->text(base::cformat("所持 {0}", base::thousands(SAVE_DAT_scr::BATTLE_MONEY())));
-    if (text_add_exp) text_add_exp->text(base::cformat("+{0}", base::thousands(paid.exp)));
+    if (text_add_exp) text_add_exp->text(base::cformat("+{0}", base::thousands(Price_exp)));
     if (text_turn_val) text_turn_val->text(base::cformat("{0}", b.Turn_now_num));
     if (Result_missions) {
         std::string m = mission_rows_text();
@@ -184,11 +195,11 @@ void BattleStage::open_result(Battle& b) {
 
     if (Unit_frame_base) {
         for (auto& c : Unit_frame_base->children()) c->destroy();
-        result_frames.clear();
+        Unit_frame_list.clear();
         for (Unit* f : b.friends()) {
-            ResultFrame fr;
+            Result_Unit_frame_view fr;
             fr.unit = f;
-            const auto& was = before.at(result_frames.size());
+            const auto& was = before.at(Unit_frame_list.size());
             fr.count = ExpCountUp::start(was.lv, was.exp, was.cap, paid.victory ? paid.exp : 0);
             ui::panel({.width = 180, .height = 170, .fill = theme::well, .padding = 8},
                       ui::column({.gap = 4}, ui::picture(icon_picture(*f), 64, 64).named("Anim"),
@@ -202,7 +213,7 @@ void BattleStage::open_result(Battle& b) {
                                      .hidden()))
                 .named(base::cformat("Result_Unit_frame_{0:D2}", f->Unit_num()))
                 .mount(*Unit_frame_base);
-            result_frames.push_back(std::move(fr));
+            Unit_frame_list.push_back(std::move(fr));
         }
     }
     Result_cnt = 0;
@@ -245,8 +256,8 @@ void BattleStage::open_result(Battle& b) {
 
 void BattleStage::result_tick() {
     const bool lost = battle && battle->Battle_end_knd != END::VICTORY;
-    for (std::size_t i = 0; i < result_frames.size(); ++i) {
-        auto& fr = result_frames[i];
+    for (std::size_t i = 0; i < Unit_frame_list.size(); ++i) {
+        auto& fr = Unit_frame_list[i];
         if (!fr.unit) continue;
         if (Result_cnt == 30 + 5 * static_cast<std::int32_t>(i) && (!fr.unit->survive_flag() || lost) && fr.Death_img)
             fr.Death_img->object().set_active(true);
@@ -265,7 +276,7 @@ void BattleStage::result_tick() {
         }
         if (fr.Lv_Max_text) fr.Lv_Max_text->object().set_active(fr.count.at_cap());
     }
-    if (BATTLE_DATA::Auto_Lap_flag && Result_cnt == 120) Click_Retry();
+    if (BATTLE_DATA::Auto_Lap_flag && Result_cnt == 120) Click_Retry_Button();
     ++Result_cnt;
 }
 
@@ -275,7 +286,7 @@ void BattleStage::sync_result() {
         text_stamina_val->text(base::cformat("{0}/{1}", SAVE_DAT_scr::NOW_STAMINA(), SAVE_DAT_scr::MAX_STAMINA()));
 }
 
-void BattleStage::Click_Retry() {
+void BattleStage::Click_Retry_Button() {
     if (retry_sealed) return;
     const std::int32_t cost = stage_cost();
     if (SAVE_DAT_scr::NOW_STAMINA() < cost) {
@@ -289,7 +300,7 @@ void BattleStage::Click_Retry() {
     SE_control::Start_SE(SE::SELECT_01);
 }
 
-void BattleStage::Click_Stage_Select() {
+void BattleStage::Click_Next_Stage() {
     engine::time::scale(1.0f);
     SE_control::Start_SE(SE::SELECT_01);
     story_links::Battle_Return_flag = true;

@@ -6,7 +6,7 @@
 // picture_point() and picture_mirrored() / behind_picture() / frame (which picture to show), sort_order (the slot;
 // decoration +1, dish +10, arrow +20, front part + CUSTOMER_NUM + 1011), Decoration_knd, Dish_knd with dish_shown,
 // dish_point and dish_scale, balloon (a picture name under "Img/Cafe/UI/", empty for none), bar_shown, bar_value,
-// bar_max, eff_text with eff_shown and eff_height, warning_shown and warning_alpha, alpha (select-mode tint),
+// bar_max, eff_text with eff_shown and eff_height, Access_eff_flag and warning_alpha, alpha (select-mode tint),
 // Direction_cnt (the facing arrow's opacity).
 #pragma once
 #include <glm/vec2.hpp>
@@ -38,8 +38,8 @@ public:
     bool Change_SelectMode_flag = false;
     float Animation_cnt = 0.0f;
     float Direction_cnt = 0.0f;
-    bool warning_shown = false;
-    float warning_cnt = 0.0f;
+    bool Access_eff_flag = false;
+    float Access_eff_cnt = 0.0f;
     float warning_alpha = 1.0f;
     float alpha = 1.0f;
     std::int32_t sort_order = 0;

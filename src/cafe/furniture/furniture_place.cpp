@@ -60,7 +60,7 @@ void Furniture_scr::Reset_Furniture() {
     bar_value = 0.0f;
     bar_shown = false;
     balloon.clear();
-    warning_shown = false;
+    Access_eff_flag = false;
     dish_shown = false;
     Set_Sit_Table();
     eff_shown = false;
@@ -121,8 +121,8 @@ void Furniture_scr::Set_Sit_Table() {
 }
 
 void Furniture_scr::Enter_Acccess_eff(bool flag) {
-    warning_shown = flag;
-    warning_cnt = 0.0f;
+    Access_eff_flag = flag;
+    Access_eff_cnt = 0.0f;
     warning_alpha = 1.0f;
 }
 
@@ -138,13 +138,13 @@ std::int32_t Furniture_scr::batch_plates() const {
 void Furniture_scr::update() {
     const float real = engine::time::unscaled_delta();
     if (Direction_cnt > 0.0f) Direction_cnt = std::max(0.0f, Direction_cnt - real);
-    if (warning_shown) {
-        warning_cnt += real;
-        warning_alpha = std::max(0.0f, 1.0f - 0.2f * warning_cnt);
-        if (warning_cnt >= 5.0f) {
-            warning_shown = false;
+    if (Access_eff_flag) {
+        Access_eff_cnt += real;
+        warning_alpha = std::max(0.0f, 1.0f - 0.2f * Access_eff_cnt);
+        if (Access_eff_cnt >= 5.0f) {
+            Access_eff_flag = false;
             warning_alpha = 1.0f;
-            warning_cnt = 0.0f;
+            Access_eff_cnt = 0.0f;
         }
     }
     if (Change_SelectMode_flag) {

@@ -1,10 +1,6 @@
 #include "cafe/home/side_menu.h"
 
-#include "base/text_format.h"
-#include "cafe/furniture/furniture.h"
-#include "cafe/grid/cafe_grid.h"
 #include "cafe/sim/manager.h"
-#include "catalog/items/item_catalog.h"
 #include "engine/scene/time.h"
 #include "record/missions.h"
 #include "record/store.h"
@@ -26,35 +22,8 @@ bool any_claimable(const std::vector<SAVE_DAT_scr::MissionPtr>& list) {
 }
 }  // namespace
 
-int count_lost_dishes() {
-    using ITEM_DATA::FURNITURE_STATE;
-    int n = 0;
-    for (const Furniture_scr* f : Furniture_base::Furniture_dat) {
-        if (!f) continue;
-        const auto dat = ITEM_DATA::Out_Furniture_knd_dat(f->knd);
-        if (!dat || dat->gimmick_knd != ITEM_DATA::GIMMICK_KND::KITCHEN) continue;
-        const auto s = f->Furniture_state;
-        if (s == FURNITURE_STATE::KITCHEN_STANBY || s == FURNITURE_STATE::KITCHEN_COOKING ||
-            s == FURNITURE_STATE::KITCHEN_FINISH)
-            ++n;
-    }
-    return n;
-}
-
-std::string layout_warning_text(int lost_dishes) {
-    std::string text =
-        "レイアウト変更画面に移動すると\n台所の料理は破棄され、\n来店中のオキャクサマにもお帰りいただくことになりますが"
-        "\n"
-        "よろしいですか？";
-    if (lost_dishes > 0)
-        text += base::cformat("\n<color=#ff0000ff>破棄される料理が<b>{0}</b>つあります</color>", lost_dishes);
-    return text;
-}
-
 void Side_menu::start() {
     show(L_Out_Collider, false);
-    show(Warning_window_layout, false);
-    show(Layout_end_bar, false);
     if (PostBox_obj) PostBox_obj->object().set_active(false);
     if (Mission_obj) Mission_obj->object().set_active(false);
     if (Notice_obj) Notice_obj->object().set_active(false);
@@ -214,56 +183,8 @@ void Side_menu::End_NOTICE() {
 }
 
 void Side_menu::Push_Layout() {
-    if (Push_Layout_hook) {
-        Push_Layout_hook();
-        return;
-    }
-    play(SE_control::SE_KND::SELECT_01);
-    Layout_Warning_APP();
-}
-
-void Side_menu::Layout_Warning_APP() {
-    if (GameManager_CAFE::Cafe_state() != GameManager_CAFE::CAFE_STATE::MAIN) return;
-    if (Warnig_text) Warnig_text->text(layout_warning_text(count_lost_dishes()));
-    show(Warning_window_layout, true);
-    engine::time::scale(0.0f);
-}
-
-void Side_menu::Layout_Warning_OK() {
-    show(Warning_window_layout, false);
-    Set_Layout();
-    if (SAVE_DAT_scr::SAVE_DAT) SAVE_DAT_scr::add_MISSION_TRY_LAYOUT(1);
-}
-
-void Side_menu::Layout_Warning_NG() {
-    show(Warning_window_layout, false);
-    engine::time::scale(1.0f);
-    play(SE_control::SE_KND::CANCEL_02);
-}
-
-void Side_menu::Set_Layout() {
-    // Staff, furniture and work orders are reset and the café's state becomes LAYOUT at time scale 0.
-    cafe::enter_layout();
-    show(Worker_sel_button, false);
-    show(Furniture_sel_button, false);
-    const bool editor = Open_Layout_Editor_hook && Open_Layout_Editor_hook();
-    show(Layout_end_bar, !editor);
-    SE_control::Stop_ALL_SE();
-    play(SE_control::SE_KND::LAYOUT_SET_01);
-    End_L_menu();
-    show_bars(false);
-    play(SE_control::SE_KND::COOKING_MENU_02);
-}
-
-void Side_menu::End_Layout() {
-    if (GameManager_CAFE::Cafe_state() != GameManager_CAFE::CAFE_STATE::LAYOUT) return;
-    show(Layout_end_bar, false);
-    // Back to MAIN at time scale 1, furniture, staff and customers reset, the wall cells freed, and a save asked.
-    cafe::leave_layout();
-    play(SE_control::SE_KND::LAYOUT_END_01);
-    show_bars(true);
-    show(Worker_sel_button, true);
-    show(Furniture_sel_button, true);
+    // The café scene always hooks its editor in; without it (a menu mounted alone) the button does nothing.
+    if (Push_Layout_hook) Push_Layout_hook();
 }
 
 }  // namespace cafe::home

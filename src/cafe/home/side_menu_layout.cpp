@@ -1,5 +1,4 @@
-// The home menu's layout: a catcher over the screen, the panel at the left edge with its tab, the four screens, the
-// layout warning, and the bar that ends layout editing while no editor panel is hooked in.
+// The home menu's layout: a catcher over the screen, the panel at the left edge with its tab, and the four screens.
 #include "cafe/home/home_look.h"
 #include "cafe/home/side_menu.h"
 #include "engine/widgets/canvas.h"
@@ -18,8 +17,6 @@ Side_menu& build_home_menus(engine::Scene& scene) {
         return engine::Ref<engine::Object>(scene.root().find_descendant(name));
     };
     m.Top_state_menu = find("Top_state_menu");
-    m.Worker_sel_button = find("Worker_sel_button");
-    m.Furniture_sel_button = find("Furniture_sel_button");
     if (auto* side = scene.find("Side_Menu"))
         if (auto* r = side->get<Right_Menu>()) m.R_Menu = engine::Ref<Right_Menu>(r);
 
@@ -68,32 +65,11 @@ Side_menu& build_home_menus(engine::Scene& scene) {
         .at(-760.0f, 0.0f)
         .mount(root);
 
-    ui::panel({.width = 760.0f, .height = 96.0f, .padding = 16.0f},
-              ui::row({.gap = 24.0f}, ui::label(theme::body, "レイアウト変更中", {.width = 300.0f, .height = 56.0f}),
-                      ui::button("変更を終える", theme::primary, {.width = 320.0f})
-                          .on_tap("End_Layout", [&m] { m.End_Layout(); })))
-        .into(m.Layout_end_bar, "Layout_end_bar")
-        .anchor({0.5f, 0.0f}, {0.0f, 72.0f})
-        .hidden()
-        .mount(root);
-
     Item_menu::item_list_screen().into(m.Item_obj, "Item_menu").hidden().mount(root);
     PostBox_scr::post_box_screen().into(m.PostBox_obj, "PostBox_main").hidden().mount(root);
     Mission_main::mission_screen().into(m.Mission_obj, "Mission_main").hidden().mount(root);
     Notice_main::notice_screen().into(m.Notice_obj, "Notice_main").hidden().mount(root);
 
-    ui::modal(
-        {.title = "レイアウト変更", .width = 1100.0f},
-        ui::column(
-            {.gap = 24.0f},
-            ui::label(theme::body, "", {.width = 1020.0f, .height = 220.0f}).into(m.Warnig_text, "Warnig_text"),
-            ui::row({.gap = 24.0f},
-                    ui::button("いいえ", theme::quiet).on_tap("Layout_Warning_NG", [&m] { m.Layout_Warning_NG(); }),
-                    ui::button("はい", theme::primary).on_tap("Layout_Warning_OK", [&m] { m.Layout_Warning_OK(); }))))
-        .with([](engine::Object& o) { raise_window(o, 12); })
-        .into(m.Warning_window_layout, "Warning_window_layout")
-        .hidden()
-        .mount(root);
     return m;
 }
 

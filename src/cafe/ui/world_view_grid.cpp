@@ -315,7 +315,7 @@ void Furniture_view::extras() {
         balloon.object().scale = 0.54f * inv;
         balloon.order(slot_->sort_order);
     }
-    if (!slot_->warning_shown) {
+    if (!slot_->Access_eff_flag) {
         hide(warning_);
     } else {
         auto& warning = need(warning_, object(), "Access_eff_obj", "CAFE_BALLOON", "Img/Cafe/UI/Balloon_excla.png");

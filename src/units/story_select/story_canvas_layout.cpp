@@ -166,7 +166,7 @@ void build_story_scene(engine::Scene& scene) {
         .mount(bar);
     ui::label(theme::small, "", {.width = 280.0f, .height = 72.0f, .align = HorizontalAlign::Left})
         .into(canvas.Stamina_text, "Stamina_text")
-        .at(110.0f, 12.0f)
+        .at(90.0f, 12.0f)
         .with([](engine::Object& o) {
             if (auto* t = o.get<engine::Text>()) {
                 t->style().color = theme::text;
@@ -174,21 +174,21 @@ void build_story_scene(engine::Scene& scene) {
             }
         })
         .mount(bar);
-    auto& gauge = ui::gauge(280.0f, 14.0f, theme::jade).named("Stamina_gauge").at(110.0f, -38.0f).mount(bar);
+    auto& gauge = ui::gauge(280.0f, 14.0f, theme::jade).named("Stamina_gauge").at(90.0f, -38.0f).mount(bar);
     if (auto* fill = gauge.find("Fill")) canvas.Stamina_gauge = engine::Ref<engine::Object>(fill);
     ui::button("＋", theme::valued, {.width = 64.0f})
         .on_tap("Click_Stamina_Plus_Button", [&canvas] { canvas.Click_Stamina_Plus_Button(); })
-        .at(290.0f, 0.0f)
+        .at(270.0f, 0.0f)
         .mount(bar);
     if (STORY_Canvas::Mission_SetUp)
-        ui::button("ミッション", theme::quiet, {.width = 150.0f})
+        ui::button("ミッション", theme::quiet, {.width = 140.0f})
             .on_tap("Click_Quest_Button", [&canvas] { canvas.Click_Quest_Button(); })
-            .at(420.0f, 0.0f)
+            .at(385.0f, 0.0f)
             .mount(bar);
     if (STORY_Canvas::PostBox_SetUp)
         ui::button("ポスト", theme::quiet, {.width = 130.0f})
             .on_tap("Click_Post_Button", [&canvas] { canvas.Click_Post_Button(); })
-            .at(570.0f, 0.0f)
+            .at(525.0f, 0.0f)
             .mount(bar);
 
     // Help.
@@ -198,7 +198,7 @@ void build_story_scene(engine::Scene& scene) {
     ui::button("ヘルプ", theme::info, {.width = 110.0f})
         .on_tap("Help_button", [&help] { help.Open_Help_Window(); })
         .into(help.Help_button, "Help_button")
-        .at(690.0f, 390.0f)
+        .at(650.0f, 390.0f)
         .mount(help_host);
     ui::modal(
         {.title = "ヘルプ", .width = 1200.0f},

@@ -153,8 +153,8 @@ void Assembly_main::update() {
 }
 
 void Assembly_main::Close_ALL_Screen() {
-    for (auto* s :
-         {Front_Screen.get(), Unit_Upgrade_Screen.get(), Unit_Number_Screen.get(), Worker_Upgrade_Screen.get()})
+    for (auto* s : {Front_Screen.get(), Unit_Upgrade_Screen.get(), Unit_Number_Screen.get(),
+                    Unit_Formation_Screen.get(), Worker_Upgrade_Screen.get()})
         if (s) s->set_active(false);
     for (auto& s : Step_Screens)
         if (s.screen) s.screen->set_active(false);
@@ -184,7 +184,7 @@ void Assembly_main::Go_Unit_NUMBER() {
 }
 
 void Assembly_main::Go_Unit_Sel_Formation() {
-    enter(nullptr, ASSEMBLY_STEP::UNIT_SEL_FORMATION, this, true);
+    enter(Unit_Formation_Screen.get(), ASSEMBLY_STEP::UNIT_SEL_FORMATION, this, true);
 }
 
 void Assembly_main::Go_Worker_Upgrade() {

@@ -72,6 +72,7 @@ public:
     engine::Ref<engine::Object> Front_Screen;
     engine::Ref<engine::Object> Unit_Upgrade_Screen;
     engine::Ref<engine::Object> Unit_Number_Screen;
+    engine::Ref<engine::Object> Unit_Formation_Screen;  // the formation-set chooser
     engine::Ref<engine::Object> Worker_Upgrade_Screen;
     // The screens under the menus, by step, with the set-up run on each opening.
     struct StepScreen {
@@ -93,6 +94,8 @@ public:
     void Go_Unit_Upgrade();
     void Go_Unit_NUMBER();
     void Go_Unit_Sel_Formation();
+    // The editor opens over the chooser: the step, the title and the bar stay as they are.
+    void Go_Unit_Edit_Formation() {}
     void Go_Worker_Upgrade();
     void Click_Unit_Upgrade_button();
     void Click_Unit_Edit_button();

@@ -6,6 +6,8 @@
 #include "shell/right_menu.h"
 #include "shell/scene_frame.h"
 #include "ui/build.h"
+#include "units/formation_editor.h"
+#include "units/formation_sets.h"
 #include "units/status_window.h"
 #include "units/unit_list.h"
 #include "units/upgrade/assembly_main.h"
@@ -108,10 +110,36 @@ void build_assembly_scene(engine::Scene& scene) {
                         ASSEMBLY_STEP::UNIT_STATUS_INSTALL)));
     menu_panel("Unit_Upgrade_Screen", hub.Unit_Upgrade_Screen, std::move(units)).mount(root);
 
+    // Team sizes: each opens the chooser on the selected set of that size.
+    auto size_button = [&hub](int n, const std::string& text, const std::string& caption) {
+        return ui::column({.gap = 4.0f},
+                          ui::button(text, theme::quiet, {.width = 340.0f, .height = 120.0f, .role = &theme::heading})
+                              .on_tap("Click_Formation_button_" + std::to_string(n),
+                                      [&hub, n] {
+                                          if (!hub.Unit_Formation_Screen) return;
+                                          if (auto* c = hub.Unit_Formation_Screen->get<Assem_Formation_screen>())
+                                              c->Click_Formation_button(n);
+                                      }),
+                          ui::label(theme::small, caption, {.width = 340.0f, .height = 32.0f}));
+    };
     ui::Element sizes = ui::column(
         {.gap = 32.0f}, ui::label(theme::heading, "編成する人数を選んでください", {.width = 1100.0f, .height = 48.0f}),
-        ui::label(theme::body, "編成セットの選択は準備中です。", {.width = 1100.0f, .height = 48.0f}));
+        ui::row({.gap = 32.0f}, size_button(1, "デュエル", "1人で戦う"), size_button(2, "ダブル", "2人で戦う"),
+                size_button(3, "デルタ", "3人で戦う")),
+        ui::row({.gap = 32.0f}, size_button(4, "カルテット", "4人で戦う"), size_button(6, "ヘックス", "6人で戦う"),
+                size_button(9, "オーバー", "9人で戦う")));
     menu_panel("Unit_Number_Screen", hub.Unit_Number_Screen, std::move(sizes)).mount(root);
+    units::formation_chooser()
+        .into(hub.Unit_Formation_Screen, "Unit_Formation_Screen")
+        .at(-40.0f, MENU_TOP)
+        .hidden()
+        .mount(root);
+    Assem_Formation_screen::Go_Unit_Sel_Formation = [] {
+        if (Assembly_main::instance) Assembly_main::instance->Go_Unit_Sel_Formation();
+    };
+    Assem_Formation_screen::Go_Unit_Edit_Formation = [] {
+        if (Assembly_main::instance) Assembly_main::instance->Go_Unit_Edit_Formation();
+    };
 
     ui::Element staff =
         ui::row({.gap = 48.0f},
@@ -183,8 +211,12 @@ void build_assembly_scene(engine::Scene& scene) {
         .mount(help_host);
     help.Help_Window->set_active(false);
 
-    // The owned-unit list and the status window open over every screen, the bar included.
+    // The owned-unit list, the formation editor and the status window open over every screen, the bar included.
     units::unit_list().mount(root);
+    units::formation_editor().hidden().mount(root);
+    if (auto* editor = root.find("Unit_Formation_Window"))
+        if (auto* chooser = hub.Unit_Formation_Screen->get<Assem_Formation_screen>())
+            chooser->Unit_Formation_window_obj = engine::Ref(editor);
     units::status_window().mount(root);
     worker_list().mount(root);
 

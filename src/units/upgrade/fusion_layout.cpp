@@ -11,6 +11,7 @@
 #include "ui/skins.h"
 #include "units/upgrade/fusion_debug.h"
 #include "units/upgrade/fusion_screen.h"
+#include "units/upgrade/upgrade_effects.h"
 #include "units/upgrade/warning_window.h"
 
 namespace upgrade {
@@ -176,8 +177,11 @@ ui::Element fusion_screen(Assem_Unit_Ability*& out) {
                 })
                 .into(s.Unit_img, "Unit_img")
                 .mount(unit_base);
-            add_burst(unit_base, "D2_eff_obj", 360.0f, theme::coral, s.D2_eff_obj);
-            add_burst(unit_base, "D4_eff_obj", 420.0f, theme::amber, s.D4_eff_obj);
+            // Both reach well past the unit: they light the whole screen around it.
+            add_burst(unit_base, "D2_eff_obj", 1100.0f, theme::coral, s.D2_eff_obj, Menu_art::MENU_EFF::D2_EFF)
+                .position = {0.0f, 110.0f, 0.0f};
+            add_burst(unit_base, "D4_eff_obj", 1200.0f, theme::amber, s.D4_eff_obj, Menu_art::MENU_EFF::D4_EFF)
+                .position = {0.0f, 110.0f, 0.0f};
 
             // The draw and the choice.
             auto& fusion = ui::group(1500.0f, 700.0f).into(s.Fusion_screen, "Fusion_screen").hidden().mount(host);
@@ -195,7 +199,9 @@ ui::Element fusion_screen(Assem_Unit_Ability*& out) {
                               .mount(perform);
                 slot.slot = engine::Ref<engine::Object>(&o);
                 ui::picture(nullptr, 96.0f, 96.0f).into(slot.unit_img, "unit_img").at(0.0f, 20.0f).mount(o);
-                add_burst(o, "D_eff", 140.0f, theme::sky, slot.D_eff).position = {0.0f, 20.0f, 0.0f};
+                slot.Unit_Fusion = add_fusion_slot_model(o, "Unit_Fusion", {0.0f, 20.0f, 0.0f});
+                add_burst(o, "D_eff", 180.0f, theme::sky, slot.D_eff, Menu_art::MENU_EFF::D_EFF).position = {
+                    0.0f, 20.0f, 0.0f};
                 ui::label(theme::body, "", {.width = 244.0f, .height = 72.0f})
                     .into(slot.ability_text, "ability_text")
                     .at(0.0f, -40.0f)
@@ -270,7 +276,7 @@ ui::Element fusion_screen(Assem_Unit_Ability*& out) {
                 ui::label(theme::heading, "", {.width = 520.0f, .height = 80.0f})
                     .into(f.ability_text, "ability_text")
                     .mount(o);
-                add_burst(o, "D3_eff", 200.0f, theme::jade, f.D3_eff);
+                add_burst(o, "D3_eff", 200.0f, theme::jade, f.D3_eff, Menu_art::MENU_EFF::D3_EFF);
             }
             ui::button("スキップ", theme::quiet, {.width = 200.0f})
                 .on_tap("Skip_Fusion_Ability", [&s] { s.Skip_Fusion_Ability(); })

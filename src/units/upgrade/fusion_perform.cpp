@@ -37,6 +37,7 @@ void Assem_Unit_Ability::end_draw_performance() {
             slot.unit_img->object().scale = glm::vec3(1.0f);
             slot.unit_img->object().rotation = glm::vec3(0.0f);
         }
+        if (slot.Unit_Fusion) slot.Unit_Fusion->play(Menu_art::FUSION_RESET_MOTION);
     }
     upgrade::show(Perform_menu, false);
     upgrade::show(Sel_menu, true);
@@ -85,6 +86,12 @@ void Assem_Unit_Ability::Calc_Fusion_Perform() {
                 }
                 if (t >= 1.5f && t < 2.0f) s.unit_img->color = grey(0.0f, 1.0f - 2.0f * (t - 1.5f));
                 const float fi = static_cast<float>(i);
+                if (auto& m = s.Unit_Fusion) {
+                    const auto* now = m->current_motion();
+                    const bool idle = !m->playing() && (!now || now->name == "STANBY");
+                    if (t < 0.5f && !idle) m->play(Menu_art::FUSION_RESET_MOTION);
+                    if (t >= 1.5f + 0.1f * fi && idle) m->play(Menu_art::fusion_start_motion(static_cast<int>(i)));
+                }
                 if (t >= 1.83f + 0.1f * fi && !D_eff_flag.at(i)) {
                     D_eff_flag.at(i) = true;
                     if (s.D_eff) s.D_eff->play();
@@ -103,6 +110,11 @@ void Assem_Unit_Ability::Calc_Fusion_Perform() {
             if (t >= 1.5f && t < 2.0f) unit_model_colour(1.0f - 2.0f * (t - 1.5f));
             if (t >= 2.0f) {
                 unit_model_colour(0.0f);
+                each_shown([](std::size_t i, ItemSlot& s) {
+                    if (!s.Unit_Fusion) return;
+                    s.Unit_Fusion->stop_all();
+                    s.Unit_Fusion->play(Menu_art::fusion_end_motion(static_cast<int>(i)));
+                });
                 if (D2_eff_obj) D2_eff_obj->play();
                 SE_control::Start_SE(SE::BATTLE_EXPLOSION_02, -1.0f, 1.5f);
                 next = true;

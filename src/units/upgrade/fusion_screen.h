@@ -111,6 +111,7 @@ public:
         engine::Ref<engine::Image> unit_img;
         engine::Ref<upgrade::Burst> D_eff;
         engine::Ref<engine::Text> ability_text;
+        engine::Ref<engine::animation::Model> Unit_Fusion;
     };
     std::array<ItemSlot, 9> Ability_unit_img;
     std::array<bool, 9> D_eff_flag{};

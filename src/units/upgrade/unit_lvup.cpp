@@ -128,6 +128,7 @@ void Unit_LVup::update() {
             Set_Unit_Status();
             Calc_Need_EXP();
             if (Now_EXP_text) Now_EXP_text->text(base::cformat("所持:{0:#,0} EXP", SAVE_DAT_scr::UNIT_EXP()));
+            if (Upgrade_Eff_obj) Upgrade_Eff_obj->play(1.5f);
             SE_control::Start_SE(SE_control::SE_KND::UNIT_LVUP);
         }
     }

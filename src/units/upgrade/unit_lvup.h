@@ -10,6 +10,7 @@
 #include "ui/build.h"
 #include "units/upgrade/assembly_main.h"
 #include "units/upgrade/upgrade_rules.h"
+#include "units/upgrade/upgrade_widgets.h"
 
 class Unit_LVup : public Assembly_base {
 public:
@@ -23,6 +24,7 @@ public:
     engine::Ref<engine::Text> Need_EXP_text;
     engine::Ref<engine::Button> EXP_In_Button_button;
     engine::Ref<engine::Text> EXP_In_Button_text;
+    engine::Ref<upgrade::Burst> Upgrade_Eff_obj;
 
     std::shared_ptr<std::vector<CHAR_DATA_battle::UNIT_KND>> sel_unit_list =
         std::make_shared<std::vector<CHAR_DATA_battle::UNIT_KND>>(1, CHAR_DATA_battle::UNIT_KND::None);

@@ -37,6 +37,9 @@ ui::Element unit_lvup_screen(Unit_LVup*& out) {
                                  .on_tap("Click_Sel_Unit", [&s] { s.Click_Sel_Unit(); })))
             .at(-450.0f, 0.0f)
             .mount(host);
+        // Over the unit's picture, in front of the panel.
+        add_burst(host, "Upgrade_Eff_obj", 420.0f, theme::amber, s.Upgrade_Eff_obj, Menu_art::MENU_EFF::LEVEL_UP)
+            .position = {-450.0f, -30.0f, 0.0f};
         ui::panel(
             {.width = 860.0f, .height = 700.0f, .padding = 24.0f},
             ui::column({.gap = 16.0f},

@@ -7,6 +7,7 @@
 #include "engine/scene/time.h"
 #include "shell/load_asset.h"
 #include "ui/skins.h"
+#include "units/upgrade/upgrade_effects.h"
 
 namespace upgrade {
 
@@ -59,7 +60,17 @@ void Burst::play(float speed) {
     running_ = true;
     t_ = 0.0f;
     speed_ = speed;
+    if (effect) {
+        effect->speed(speed);
+        effect->play();
+        return;
+    }
     if (auto* img = object().get<engine::Image>()) img->visible = true;
+}
+
+void Burst::stop() {
+    running_ = false;
+    if (effect) effect->stop();
 }
 
 void Burst::update() {
@@ -70,9 +81,11 @@ void Burst::update() {
     }
     t_ += engine::time::delta() * speed_;
     const float u = std::min(t_ / length, 1.0f);
-    const float s = 1.0f + (grow - 1.0f) * u;
+    const float s = effect ? 1.0f : 1.0f + (grow - 1.0f) * u;
     object().scale = {s, s, 1.0f};
-    if (img) {
+    if (img && effect) {
+        img->visible = false;
+    } else if (img) {
         img->color = colour;
         img->color.a = colour.a * (1.0f - u);
         img->outline.a = 1.0f - u;
@@ -94,6 +107,14 @@ engine::Object& add_burst(engine::Object& parent, const std::string& name, float
     auto& b = o.add<Burst>();
     b.colour = theme::Color{colour.r, colour.g, colour.b, 0.35f};
     field = engine::Ref<Burst>(&b);
+    return o;
+}
+
+engine::Object& add_burst(engine::Object& parent, const std::string& name, float size, theme::Color colour,
+                          engine::Ref<Burst>& field, Menu_art::MENU_EFF knd) {
+    auto& o = add_burst(parent, name, size, colour, field);
+    // The effect sits on a child of its own scale; the burst object keeps scale 1 while it plays.
+    if (field) field->effect = add_menu_effect(o, "Eff", knd, glm::vec3(0.0f), effect_unit_px(knd, size));
     return o;
 }
 

@@ -1,11 +1,13 @@
 // Small pieces that several upgrade screens share: null-safe show and text, the run button's look, the staff
-// standing picture, and a burst of light that stands in for the level-up sparkle.
+// standing picture, and the performances' bursts of light.
 #pragma once
 #include <glm/glm.hpp>
 
 #include <string>
 
+#include "catalog/units/menu_art.h"
 #include "catalog/units/worker_kinds.h"
+#include "engine/animation/particles_effect.h"
 #include "engine/scene/object.h"
 #include "engine/widgets/graphic.h"
 #include "engine/widgets/text.h"
@@ -28,14 +30,16 @@ engine::PictureRef worker_stand_picture(CHAR_DATA_cafe::WORKER_KND knd);
 // record's icon offset times that scale plus `offset`.
 void place_worker_picture(engine::Image& img, CHAR_DATA_cafe::WORKER_KND knd, float factor, glm::vec2 offset);
 
-// A ring of light that grows and fades; `play` starts it again. Drawn as a rounded plate on its own object.
+// A performance's flash of light; `play` starts it again and `running` holds for `length` seconds. With the scene's
+// baked effect in `effect` that plays; without it (a scene that did not load it) a rounded plate grows and fades.
 class Burst : public engine::Component {
 public:
     float length = 0.6f;
     float grow = 1.8f;  // scale reached at the end
     theme::Color colour = theme::amber;
+    engine::Ref<engine::animation::Effect> effect;
     void play(float speed = 1.0f);
-    void stop() { running_ = false; }
+    void stop();
     bool running() const { return running_; }
     void update() override;
 
@@ -47,6 +51,9 @@ private:
 // A burst of the given size, hidden until played.
 engine::Object& add_burst(engine::Object& parent, const std::string& name, float size, theme::Color colour,
                           engine::Ref<Burst>& field);
+// The same, playing the baked effect `knd` about `size` pixels across when the scene loaded it.
+engine::Object& add_burst(engine::Object& parent, const std::string& name, float size, theme::Color colour,
+                          engine::Ref<Burst>& field, Menu_art::MENU_EFF knd);
 
 }  // namespace upgrade
 

@@ -133,8 +133,8 @@ ui::Element worker_lvup_screen(Worker_Lvup*& out) {
                         .on_tap("Click_Decision", [&s] { s.Click_Decision(); })))
                 .at(290.0f, 0.0f)
                 .mount(host);
-            add_burst(host, "Upgrade_Eff_obj", 240.0f, theme::amber, s.Upgrade_Eff_obj).position = {-470.0f, 60.0f,
-                                                                                                    0.0f};
+            add_burst(host, "Upgrade_Eff_obj", 240.0f, theme::amber, s.Upgrade_Eff_obj, Menu_art::MENU_EFF::LEVEL_UP)
+                .position = {-470.0f, 60.0f, 0.0f};
             ui::label(theme::small, "", {.width = 300.0f, .height = 300.0f, .align = LEFT})
                 .into(s.EXP_debug_text, "EXP_debug_text")
                 .at(290.0f, 0.0f)

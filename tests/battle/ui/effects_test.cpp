@@ -46,14 +46,14 @@ protected:
         Recorder rec;
         EffectRun run;
         run.knd = knd;
-        run.reverse = reverse;
+        run.reverse_flag = reverse;
         run.has_unit = true;
         run.A = {1, 1};
         run.T = {3, 1};
-        run.base_cell = run.A;
-        run.target_cell = run.T;
-        run.base_point = rec.cell_point(run.A);
-        run.target_point = rec.cell_point(run.T);
+        run.Base_Grid = run.A;
+        run.Target_Grid = run.T;
+        run.Base_XYZ = rec.cell_point(run.A);
+        run.Target_XYZ = rec.cell_point(run.T);
         const auto end = Effect_dat::Out_effect_dat(knd).end_time;
         for (run.cnt = 0; run.cnt < end; ++run.cnt) {
             rec.tick = run.cnt;
@@ -130,22 +130,23 @@ TEST_F(EffectsTest, ThePlayerNamesPlacesAndEndsItsEffects) {
     engine::Scene scene("effects");
     Recorder rec;
     auto& root = scene.add("EFFECT_ROOT");
-    battle_ui::EffectPlayer p(root, rec);
-    for (K k : {K::MOVE, K::CHARGE_SPELL, K::MAGIC_CIRCLE_01}) p.enter_point(k, 0, {0, 0, 0}, {0, 0, 0}, false);
+    battle_ui::Effect_battle p(root, rec);
+    for (K k : {K::MOVE, K::CHARGE_SPELL, K::MAGIC_CIRCLE_01})
+        p.Enter_Eff(k, 0, glm::vec3{0, 0, 0}, glm::vec3{0, 0, 0}, false);
     EXPECT_EQ(p.name_of(2), "Effect_02(MAGIC_CIRCLE_01)");
-    p.enter_point(K::None, 0, {}, {}, false);
+    p.Enter_Eff(K::None, 0, glm::vec3{}, glm::vec3{}, false);
     EXPECT_EQ(p.running(), 3u);
     // CHARGE_SPELL (end time 10) goes on its eleventh advance.
     for (int i = 0; i < 10; ++i) p.tick();
     EXPECT_EQ(p.running(), 3u);
     p.tick();
     EXPECT_EQ(p.running(), 2u);
-    p.delete_all();
-    p.enter_point(K::MOVE, 0, {}, {}, false);
+    p.Delete_ALL_Eff();
+    p.Enter_Eff(K::MOVE, 0, glm::vec3{}, glm::vec3{}, false);
     EXPECT_EQ(p.name_of(0), "Effect_00(MOVE)");
 
     // The opening flash: opaque while held, then fading, hidden on the 30th advance.
-    p.set_flash(battle_ui::EffectPlayer::FLASH_KND::FADE_IN, {0, 0, 0, 1}, 10, 20);
+    p.Set_Flash(battle_ui::Effect_battle::FLASH_KND::FADE_IN, {0, 0, 0, 1}, 10, 20);
     for (int i = 0; i < 21; ++i) p.tick();
     EXPECT_FLOAT_EQ(p.flash_colour().a, 1.0f);
     for (int i = 21; i < 29; ++i) p.tick();
@@ -155,7 +156,7 @@ TEST_F(EffectsTest, ThePlayerNamesPlacesAndEndsItsEffects) {
     EXPECT_FALSE(p.flash_shown());
 
     // The cut-in's name fades in from tick 70, out from 100, and goes at 120; the cut-in ends at 420.
-    p.enter_bomb("ボム");
+    p.Enter_Bom_Eff("ボム");
     for (int i = 0; i <= 85; ++i) p.tick();
     EXPECT_TRUE(p.bomb_name_shown());
     EXPECT_NEAR(p.bomb_name_alpha(), 0.5f, 1e-5f);

@@ -101,17 +101,6 @@ TEST_F(HomeScreens, AHomeMenuOpensOnlyFromTheRunningCafeAndClosingRestoresIt) {
     EXPECT_TRUE(m->L_Menu_button->active_self());
 }
 
-TEST_F(HomeScreens, TheLayoutWarningStopsTheCafeAndNoResumesIt) {
-    m->Push_Layout();
-    EXPECT_TRUE(m->Warning_window_layout->active_self());
-    EXPECT_EQ(engine::time::scale(), 0.0f);
-    EXPECT_EQ(m->Warnig_text->text().find("<color"), std::string::npos);  // no busy kitchen
-    m->Layout_Warning_NG();
-    EXPECT_EQ(engine::time::scale(), 1.0f);
-    EXPECT_EQ(GameManager_CAFE::Cafe_state(), GameManager_CAFE::CAFE_STATE::MAIN);
-    EXPECT_NE(cafe::home::layout_warning_text(3).find("破棄される料理が<b>3</b>つあります"), std::string::npos);
-}
-
 TEST_F(HomeScreens, TheItemListShowsHoldingsByTabAndKeepsTheTabItClosedOn) {
     SAVE_DAT_scr::GEM(500);  // gems never show, whatever the balance
     SAVE_DAT_scr::Add_ITEM_NORMAL(ITEM_DATA::ITEM_KND::STAMINU_50, 1);
@@ -145,7 +134,6 @@ TEST_F(HomeScreens, TheLayoutButtonHandsOverToTheCafesOwnWayIn) {
     m->Push_Layout();
     frame();
     EXPECT_EQ(pushed, 1);
-    EXPECT_FALSE(m->Warning_window_layout->active_self());
     EXPECT_FALSE(m->L_menu_app_flag);
     EXPECT_FALSE(m->L_Menu_button->active_self());
     GameManager_CAFE::Cafe_state(GameManager_CAFE::CAFE_STATE::MAIN);

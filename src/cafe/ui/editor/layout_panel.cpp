@@ -70,58 +70,85 @@ void Layout_list_drag::on_pointer(engine::PointerEvent& e) {
         Touch_control_cafe::scroll_knd = Touch_control_cafe::SCROLL_KND::LAYOUT_MANU;
 }
 
-void Layout_panel_scr::rebuild_cells() {
-    for (auto& c : cells)
-        if (c) c->destroy();
-    cells.clear();
-    built_generation_ = Layout_menu_scr::list_generation;
-    built_tab_ = Layout_menu_scr::TAB_knd;
-    if (!List_content) return;
-    using Layout_menu_scr::OBJECT_KND;
-    const auto& list = Layout_menu_scr::Now_List();
-    for (const auto& e : list) {
-        std::string name;
-        engine::PictureRef pic;
-        float icon = 1.0f;
-        if (e.Furniture_knd != ITEM_DATA::FURNITURE_KND::None) {
-            name = base::cformat("Fruniture_view_{0:D3}", static_cast<int>(e.Furniture_knd));
-            pic = Load_Asset::Get_Furniture_img(e.Furniture_knd, 0, 0);
-            if (auto r = ITEM_DATA::Out_Furniture_knd_dat(e.Furniture_knd)) icon = r->Icon_scale;
-        } else if (e.Floor_knd != ITEM_DATA::FLOOR_KND::None) {
-            name = base::cformat("Floor_view_{0:D3}", static_cast<int>(e.Floor_knd));
-            pic = Load_Asset::Get_Floor_img(e.Floor_knd, 0);
-            if (auto r = ITEM_DATA::Out_Floor_knd_dat(e.Floor_knd)) icon = r->Icon_scale;
-        } else {
-            name = base::cformat("Wall_view_{0:D3}", static_cast<int>(e.Wall_knd));
-            pic = Load_Asset::Get_Wall_img(e.Wall_knd);
-            if (auto r = ITEM_DATA::Out_Wall_knd_dat(e.Wall_knd)) icon = r->Icon_scale;
-        }
-        auto& made = cafe_editor::layout_cell().named(name).mount(*List_content);
-        auto* cell = made.get<Layout_obj_scr>();
-        if (!cell) continue;
-        cell->entry = e;
-        if (cell->obj_img) {
-            cell->obj_img->picture = pic;
-            // The picture keeps its proportions inside the cell; the kind's icon scale still tells big from small.
-            cell->obj_img->object().scale = glm::vec3(base::limit(icon, 0.5f, 1.2f));
-        }
-        if (cell->text_num) cell->text_num->text(base::cformat("{0:D3}", e.free));
-        cells.emplace_back(&made);
+namespace {
+const std::vector<Layout_menu_scr::ListEntry>& list_of(std::size_t tab) {
+    using namespace Layout_menu_scr;
+    switch (tab) {
+        case 0: return Furniture_list;
+        case 1: return Floor_list;
+        case 2: return Wall_list;
+        default: return Deco_list;
     }
-    if (Empty_text) Empty_text->set_active(list.empty());
+}
+}  // namespace
+
+engine::Object* Layout_panel_scr::window_of(std::size_t tab) {
+    switch (tab) {
+        case 0: return Layout_Furniture_window.get();
+        case 1: return Layout_Floor_window.get();
+        case 2: return Layout_Wall_window.get();
+        default: return Layout_Deco_window.get();
+    }
+}
+
+void Layout_panel_scr::rebuild_cells() {
+    built_generation_ = Layout_menu_scr::list_generation;
+    for (std::size_t t = 0; t < cells.size(); ++t) {
+        for (auto& c : cells[t])
+            if (c) c->destroy();
+        cells[t].clear();
+        engine::Object* window = window_of(t);
+        if (!window) continue;
+        for (const auto& e : list_of(t)) {
+            std::string name;
+            engine::PictureRef pic;
+            float icon = 1.0f;
+            if (e.Furniture_knd != ITEM_DATA::FURNITURE_KND::None) {
+                name = base::cformat("Fruniture_view_{0:D3}", static_cast<int>(e.Furniture_knd));
+                pic = Load_Asset::Get_Furniture_img(e.Furniture_knd, 0, 0);
+                if (auto r = ITEM_DATA::Out_Furniture_knd_dat(e.Furniture_knd)) icon = r->Icon_scale;
+            } else if (e.Floor_knd != ITEM_DATA::FLOOR_KND::None) {
+                name = base::cformat("Floor_view_{0:D3}", static_cast<int>(e.Floor_knd));
+                pic = Load_Asset::Get_Floor_img(e.Floor_knd, 0);
+                if (auto r = ITEM_DATA::Out_Floor_knd_dat(e.Floor_knd)) icon = r->Icon_scale;
+            } else {
+                name = base::cformat("Wall_view_{0:D3}", static_cast<int>(e.Wall_knd));
+                pic = Load_Asset::Get_Wall_img(e.Wall_knd);
+                if (auto r = ITEM_DATA::Out_Wall_knd_dat(e.Wall_knd)) icon = r->Icon_scale;
+            }
+            auto& made = cafe_editor::layout_cell().named(name).mount(*window);
+            auto* cell = made.get<Layout_obj_scr>();
+            if (!cell) continue;
+            cell->entry = e;
+            if (cell->obj_img) {
+                cell->obj_img->picture = pic;
+                // The picture keeps its proportions inside the cell; the kind's icon scale still tells big from small.
+                cell->obj_img->object().scale = glm::vec3(base::limit(icon, 0.5f, 1.2f));
+            }
+            if (cell->text_num) cell->text_num->text(base::cformat("{0:D3}", e.free));
+            cells[t].emplace_back(&made);
+        }
+    }
 }
 
 void Layout_panel_scr::update() {
     using namespace Layout_menu_scr;
     frame_step();
-    if (built_generation_ != list_generation || built_tab_ != TAB_knd) rebuild_cells();
-    const auto& list = Now_List();
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-        if (!cells[i]) continue;
-        cells[i]->position = {List_X_start + List_X_space * static_cast<float>(i) + List_X, 0.0f, 0.0f};
-        if (auto* c = cells[i]->get<Layout_obj_scr>(); c && c->sel_img && i < list.size())
-            if (c->sel_img->active_self() != list[i].selected) c->sel_img->set_active(list[i].selected);
+    if (built_generation_ != list_generation) rebuild_cells();
+    for (std::size_t t = 0; t < cells.size(); ++t) {
+        if (engine::Object* w = window_of(t);
+            w && w->active_self() != (static_cast<int>(t) == static_cast<int>(TAB_knd)))
+            w->set_active(static_cast<int>(t) == static_cast<int>(TAB_knd));
+        const auto& list = list_of(t);
+        for (std::size_t i = 0; i < cells[t].size(); ++i) {
+            auto& cell = cells[t][i];
+            if (!cell) continue;
+            cell->position = {List_X_start + List_X_space * static_cast<float>(i) + List_X, 0.0f, 0.0f};
+            if (auto* c = cell->get<Layout_obj_scr>(); c && c->sel_img && i < list.size())
+                if (c->sel_img->active_self() != list[i].selected) c->sel_img->set_active(list[i].selected);
+        }
     }
+    if (Empty_text && Empty_text->active_self() != (Now_List_num() == 0)) Empty_text->set_active(Now_List_num() == 0);
     if (Scroll_bar) {
         Scroll_bar->size = {scroll_bar_width(), 30.0f};
         Scroll_bar->position = {scroll_bar_x(), 0.0f, 0.0f};
@@ -174,7 +201,7 @@ void Layout_panel_scr::update() {
 }
 
 void Layout_panel_scr::on_destroy() {
-    cells.clear();
+    for (auto& c : cells) c.clear();
     // The editor's lists and move cells name this scene's pieces: nothing of them outlives it.
     Layout_menu_scr::drop();
 }

@@ -7,6 +7,7 @@
 // editor is open the café's world view reads Layout_menu_scr's marker fields and sends floor and wall taps through
 // the grid hooks.
 #pragma once
+#include <array>
 #include <vector>
 
 #include "cafe/ui/editor/layout_editor.h"
@@ -40,7 +41,11 @@ public:
 class Layout_panel_scr : public engine::Component {
 public:
     engine::Ref<engine::Object> List_window;
-    engine::Ref<engine::Object> List_content;
+    // One container per tab, in the order furniture, floor, wall, decoration; only the open tab's one shows.
+    engine::Ref<engine::Object> Layout_Furniture_window;
+    engine::Ref<engine::Object> Layout_Floor_window;
+    engine::Ref<engine::Object> Layout_Wall_window;
+    engine::Ref<engine::Object> Layout_Deco_window;
     engine::Ref<engine::Object> Empty_text;
     engine::Ref<engine::Object> Info_frame;
     engine::Ref<engine::Image> Info_img;
@@ -52,17 +57,17 @@ public:
     engine::Ref<engine::Object> Category_Tag;
     engine::Ref<engine::Object> Scroll_bar;
     engine::Ref<engine::Text> Mode_text;
-    std::vector<engine::Ref<ui::ButtonSkin>> tab_skins;       // furniture, floor, wall, decoration
-    std::vector<engine::Ref<ui::ButtonSkin>> category_skins;  // in the order of category_buttons()
-    std::vector<engine::Ref<engine::Object>> cells;
+    std::vector<engine::Ref<ui::ButtonSkin>> tab_skins;             // furniture, floor, wall, decoration
+    std::vector<engine::Ref<ui::ButtonSkin>> category_skins;        // in the order of category_buttons()
+    std::array<std::vector<engine::Ref<engine::Object>>, 4> cells;  // per tab, in list order
 
     void update() override;
     void on_destroy() override;
 
 private:
     void rebuild_cells();
+    engine::Object* window_of(std::size_t tab);
     std::int64_t built_generation_ = -1;
-    Layout_menu_scr::OBJECT_KND built_tab_ = Layout_menu_scr::OBJECT_KND::None;
 };
 
 // The side menu's way into the editor and the bottom panel's way out.

@@ -97,10 +97,15 @@ ui::Element layout_panel() {
         list.position = {-360.0f, LIST_Y, 0.0f};
         list.add<engine::Mask>();
         list.add<Layout_list_drag>();
-        auto& content = list.add_child("List_content");
-        content.position = {360.0f, 0.0f, 0.0f};
         m.List_window = engine::Ref<engine::Object>(&list);
-        m.List_content = engine::Ref<engine::Object>(&content);
+        for (auto [field, window_name] : {std::pair{&m.Layout_Furniture_window, "Layout_Furniture_window"},
+                                          std::pair{&m.Layout_Floor_window, "Layout_Floor_window"},
+                                          std::pair{&m.Layout_Wall_window, "Layout_Wall_window"},
+                                          std::pair{&m.Layout_Deco_window, "Layout_Deco_window"}}) {
+            auto& content = list.add_child(window_name);
+            content.position = {360.0f, 0.0f, 0.0f};
+            *field = engine::Ref<engine::Object>(&content);
+        }
         ui::label(theme::small, "置ける物がありません", {.width = 600.0f, .height = 48.0f})
             .into(m.Empty_text, "Empty_text")
             .at(0.0f, 0.0f)
