@@ -18,6 +18,13 @@ ui::Element text_at(const theme::TextRole& role, engine::Ref<engine::Text>& fiel
     return ui::label(role, "", {.width = w, .height = h, .align = align}).into(field, name);
 }
 
+// The longest names and epithets fit only below the theme's smallest size.
+ui::Element shrinking_to(float min_size, ui::Element e) {
+    return e.with([min_size](engine::Object& o) {
+        if (auto* t = o.get<engine::Text>()) t->style().min_size = min_size;
+    });
+}
+
 // A caption and its value on one plate.
 ui::Element fact(const std::string& caption, engine::Ref<engine::Text>& field, const std::string& name,
                  float w = 330.0f) {
@@ -27,7 +34,7 @@ ui::Element fact(const std::string& caption, engine::Ref<engine::Text>& field, c
     return ui::group(w, 48.0f, ui::plate(w, 48.0f, theme::well, 10.0f),
                      ui::label(theme::small, caption, {.width = 90.0f, .height = 40.0f, .align = HorizontalAlign::Left})
                          .at(-w / 2.0f + 61.0f, 0.0f),
-                     text_at(theme::body, field, name, w - 120.0f, 40.0f, HorizontalAlign::Right)
+                     shrinking_to(16.0f, text_at(theme::body, field, name, w - 120.0f, 40.0f, HorizontalAlign::Right))
                          .at(w / 2.0f - 12.0f - (w - 120.0f) / 2.0f, 0.0f));
 }
 
@@ -178,7 +185,14 @@ ui::Element status_window() {
             caption("アビリティ");
             for (std::size_t i = 1; i < 5; ++i) ability(i);
             caption("パーティスキル");
-            line(w.PARTY_SKILL, "PARTY_SKILL", "Push_Party_info", [&w] { w.Push_Party_info(); });
+            // The last row has the room below it for a second line.
+            ui::plate(400.0f, 64.0f, theme::panel, 8.0f)
+                .on_tap("Push_Party_info", [&w] { w.Push_Party_info(); })
+                .with([&w](engine::Object& o) {
+                    shrinking_to(18.0f, text_at(theme::body, w.PARTY_SKILL, "PARTY_SKILL", 384.0f, 64.0f)).mount(o);
+                })
+                .at(0.0f, y - 16.0f)
+                .mount(box);
         }
         ui::label(theme::small, "作品", {.width = 340.0f, .height = 32.0f, .align = HorizontalAlign::Left})
             .at(480.0f, 150.0f)
@@ -414,7 +428,8 @@ ui::Element spell_frame() {
         auto& c = o.add<UNIT_STATE_Spell_Frame>();
         c.Frame_img = engine::Ref<engine::Image>(&frame);
         o.add<engine::Button>().add_listener([&c] { c.Click(); });
-        ui::label(theme::body, "", {.width = 300.0f, .height = 44.0f, .align = HorizontalAlign::Left})
+        shrinking_to(18.0f,
+                     ui::label(theme::body, "", {.width = 300.0f, .height = 44.0f, .align = HorizontalAlign::Left}))
             .into(c.Spell_name_text, "Spell_name_text")
             .at(-80.0f, 0.0f)
             .mount(o);

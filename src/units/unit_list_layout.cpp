@@ -78,6 +78,8 @@ ui::Element unit_list(UnitListOptions opt) {
                         .on_tap("Click_Refine", [&l] { l.Click_Refine(); })
                         .with([&l](engine::Object& o) {
                             l.Refine_button_text = engine::Ref<engine::Text>(o.get_in_children<engine::Text>(true));
+                            // The tab and its value take two lines: the longest need a size below the theme's.
+                            if (l.Refine_button_text) l.Refine_button_text->style().min_size = 18.0f;
                         }),
                     ui::label(theme::value, "0/1",
                               {.width = 160.0f, .height = 64.0f, .align = engine::render::HorizontalAlign::Right})
@@ -182,7 +184,8 @@ ui::Element unit_list(UnitListOptions opt) {
                     ui::button("閉じる", theme::quiet, {.width = 200.0f})
                         .on_tap("Click_Refine_Cancel", [&l] { l.Click_Refine_Cancel(); })))
                 .into(l.Refine_window_obj, "Refine_window_obj")
-                .at(0.0f, -20.0f)
+                // Centred on the screen: it is wider than a narrow list window set off to one side.
+                .at(-opt.x, -20.0f)
                 .hidden()
                 .mount(win);
 

@@ -318,7 +318,10 @@ std::optional<std::string> Driver::audit() {
         auto* text = t.text.get();
         const std::string shown = plain(text->text());
         const auto& rep = text->report();
-        if (!rep.fits || rep.overflow || rep.cut) problems.push_back("text does not fit its box: \"" + shown + "\"");
+        if (!rep.fits || rep.overflow || rep.cut)
+            problems.push_back(
+                fmt::format("text does not fit its box: \"{}\" ({:.0f}x{:.0f} in {:.0f}x{:.0f} at {:.0f}px)", shown,
+                            rep.extent.x, rep.extent.y, text->object().size.x, text->object().size.y, rep.used_size));
         if (!rep.missing_glyphs.empty()) problems.push_back("missing glyphs in \"" + shown + "\"");
         for (const char* raw : {"<color", "</color", "<size", "</size", "{0", "{1", "{2"})
             if (shown.find(raw) != std::string::npos) problems.push_back("raw tag or placeholder in \"" + shown + "\"");
@@ -337,12 +340,20 @@ std::optional<std::string> Driver::audit() {
     return all;
 }
 
-void Driver::monkey(int count) {
+// Stops at the first fault: a caught exception, an error window, or (when asked) an audit failure. The message
+// names the action and the few before it, so that a seed's fault can be read without replaying it.
+std::optional<std::string> Driver::monkey(int count, bool audit_each) {
     auto next = [this] {
         monkey_state_ ^= monkey_state_ << 13;
         monkey_state_ ^= monkey_state_ >> 7;
         monkey_state_ ^= monkey_state_ << 17;
         return monkey_state_;
+    };
+    std::vector<std::string> recent;
+    auto fault = [&](int i, const std::string& what) {
+        std::string out = fmt::format("monkey action {} of {}: {}", i + 1, count, what);
+        for (const auto& r : recent) out += "\n    after " + r;
+        return out;
     };
     for (int i = 0; i < count; ++i) {
         const auto& areas = engine::pointer::areas();
@@ -351,16 +362,27 @@ void Driver::monkey(int count) {
             if (a.target) live.push_back(&a);
         glm::vec2 p{static_cast<float>(next() % 1600) - 800.0f, static_cast<float>(next() % 900) - 450.0f};
         if (!live.empty() && next() % 4 != 0) p = bounds(live[next() % live.size()]->corners).centre();
+        std::string on = "nothing";
+        if (const auto* top = engine::pointer::topmost_at(p))
+            if (const engine::Component* c = top->target.get()) on = path_of(&c->object());
+        std::string what;
         switch (next() % 3) {
-            case 0: tap_at(p); break;
-            case 1:
+            case 0:
+                what = "tap";
+                tap_at(p);
+                break;
+            case 1: {
+                const int held = static_cast<int>(next() % 60);
+                what = fmt::format("hold {}f", held);
                 press_at(p);
-                frames(static_cast<int>(next() % 60));
+                frames(held);
                 release_at(p);
                 break;
+            }
             default: {
                 press_at(p);
                 glm::vec2 d{static_cast<float>(next() % 400) - 200.0f, static_cast<float>(next() % 400) - 200.0f};
+                what = fmt::format("drag {:.0f},{:.0f}", d.x, -d.y);
                 for (int k = 1; k <= 8; ++k) {
                     game_.runner().platform().push_event(
                         {.kind = engine::platform::EventKind::MouseMove,
@@ -370,8 +392,19 @@ void Driver::monkey(int count) {
                 release_at(p + d);
             }
         }
+        const std::string scene = engine::World::get().active_scene().name();
+        recent.insert(recent.begin(),
+                      fmt::format("{} at {:.0f},{:.0f} on {} in {}", what, p.x + 800, 450 - p.y, on, scene));
+        if (recent.size() > 6) recent.pop_back();
+        if (auto e = check_errors()) return fault(i, *e);
         frames(12 + static_cast<int>(next() % 100));
+        if (auto e = check_errors()) return fault(i, *e);
+        if (hooks().error_window_text)
+            if (auto t = hooks().error_window_text()) return fault(i, "an error window is up: " + *t);
+        if (audit_each)
+            if (auto e = audit()) return fault(i, *e);
     }
+    return std::nullopt;
 }
 
 std::optional<std::string> Driver::line(const std::vector<std::string>& w, const std::string& raw) {
@@ -507,7 +540,8 @@ std::optional<std::string> Driver::line(const std::vector<std::string>& w, const
         if (auto e = need(1)) return e;
         auto n = number(w[1]);
         if (!n) return "monkey needs a count";
-        monkey(static_cast<int>(*n));
+        if (w.size() > 2 && w[2] != "audit") return "monkey N [audit]";
+        if (auto e = monkey(static_cast<int>(*n), w.size() > 2)) return e;
     } else {
         return "unknown command '" + cmd + "'";
     }

@@ -55,7 +55,7 @@ private:
     void press_at(glm::vec2 p);
     void release_at(glm::vec2 p);
     void move_to(glm::vec2 p);
-    void monkey(int count);
+    std::optional<std::string> monkey(int count, bool audit_each);
     std::optional<std::string> check_errors();
     std::optional<std::string> set_start_row(const std::string& row);
 

@@ -180,6 +180,8 @@ ui::Element stage_screen(STORY_Stage_Screen*& out) {
                                if (auto* t = o.get<engine::Text>()) {
                                    t->style().color = theme::text;
                                    t->style().vertical = engine::render::VerticalAlign::Top;
+                                   // The longest description has six lines.
+                                   t->style().min_size = 16.0f;
                                }
                            }),
                        caption("初回クリア報酬", 590.0f),

@@ -61,7 +61,8 @@ ui::Element story_button() {
         auto& host = ui::plate(1160.0f, 180.0f, theme::panel_light).named(name).mount(parent);
         auto* b = &host.add<STORY_Button>();
         host.add<engine::Button>().add_listener([b] { b->Click(); });
-        ui::label(theme::heading, "", {.width = 760.0f, .height = 96.0f, .align = HorizontalAlign::Left})
+        // Room for a stage's larger first line over its name.
+        ui::label(theme::heading, "", {.width = 760.0f, .height = 112.0f, .align = HorizontalAlign::Left})
             .into(b->button_text, "button_text")
             .at(-180.0f, 10.0f)
             .with(no_pointer)

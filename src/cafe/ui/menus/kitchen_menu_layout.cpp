@@ -18,8 +18,12 @@ ui::Element card_button(Kitchin_menu_scr& m, int i) {
     const auto rec = ITEM_DATA::Out_Item_knd_dat(knd);
     return ui::group(104.0f, 200.0f, ui::plate(104.0f, 200.0f, theme::well).named("Card_frame"),
                      ui::picture(Load_Asset::Get_Item_img(knd), 88.0f, 88.0f).named("item_img").at(0.0f, 40.0f),
+                     // The longest card names take two lines only below the theme's smallest size.
                      ui::label(theme::small, rec ? rec->name : std::string{}, {.width = 100.0f, .height = 48.0f})
                          .named("Card_name")
+                         .with([](engine::Object& o) {
+                             if (auto* t = o.get<engine::Text>()) t->style().min_size = 16.0f;
+                         })
                          .at(0.0f, -24.0f),
                      ui::label(theme::value, "×0", {.width = 100.0f, .height = 40.0f})
                          .into(m.Card_num_text.at(static_cast<std::size_t>(i)), "num_text")
@@ -37,11 +41,16 @@ ui::Element kitchen_view() {
         std::vector<ui::Element> cards;
         for (int i = 0; i < 8; ++i) cards.push_back(card_button(m, i));
         ui::panel(
-            {.width = 960.0f, .height = 260.0f, .padding = 16.0f},
-            ui::column({.gap = 8.0f}, ui::label(theme::small, "時間短縮カード", {.width = 900.0f, .height = 28.0f}),
+            {.width = 960.0f, .height = 280.0f, .padding = 16.0f},
+            ui::column({.gap = 8.0f}, ui::label(theme::small, "時間短縮カード", {.width = 900.0f, .height = 32.0f}),
                        ui::row_of({.gap = 12.0f}, std::move(cards))))
             .into(m.Skip_frame_obj, "Skip_frame_obj")
             .at(360.0f, -200.0f)
+            // The tray's point lies right of its centre, so that its right edge meets the view's: centred there,
+            // the last cards would leave the screen.
+            .with([](engine::Object& o) {
+                o.pivot = {0.5f + (480.0f - (VIEW_W / 2.0f - 360.0f)) / 960.0f, 0.5f};
+            })
             .hidden()
             .mount(view);
         ui::group(220.0f, 220.0f, ui::plate(220.0f, 220.0f, theme::well).named("Dish_frame"),
