@@ -479,14 +479,9 @@ bool AI_battle_calc::AI_ATTACKER(bool f) {
     return false;
 }
 
-bool AI_battle_calc::AI_SHOOTER(bool f) {
-    log("行動パターン[シューター]\n");
-    log("最も遠くから出せる技を検索\n");
-    if (auto c = Calc_AI_ATTACK_LONG(SPELL_PLAN_KND::ATTACK, false)) {
-        cast(*c);
-        return true;
-    }
-    log("該当技：無し\n");
+// The common end of the patterns that found no spell: toward the enemy's front line, else (when no other pattern
+// follows) stand by.
+bool AI_battle_calc::advance_or_stand_by(bool f) {
     if (auto w = Move_Front_Enemy()) {
         log("敵最前線の近くへ移動\n");
         A_Unit->AI_Enter_Move(w);
@@ -499,6 +494,17 @@ bool AI_battle_calc::AI_SHOOTER(bool f) {
     return false;
 }
 
+bool AI_battle_calc::AI_SHOOTER(bool f) {
+    log("行動パターン[シューター]\n");
+    log("最も遠くから出せる技を検索\n");
+    if (auto c = Calc_AI_ATTACK_LONG(SPELL_PLAN_KND::ATTACK, false)) {
+        cast(*c);
+        return true;
+    }
+    log("該当技：無し\n");
+    return advance_or_stand_by(f);
+}
+
 bool AI_battle_calc::AI_GRAPPLER(bool f) {
     log("行動パターン[グラップラー]\n");
     log("最大ダメージが出せるＭＰ消費無しの技を検索\n");
@@ -507,16 +513,7 @@ bool AI_battle_calc::AI_GRAPPLER(bool f) {
         return true;
     }
     log("該当技：無し\n");
-    if (auto w = Move_Front_Enemy()) {
-        log("敵最前線の近くへ移動\n");
-        A_Unit->AI_Enter_Move(w);
-        return true;
-    }
-    if (!f) {
-        log("何もできないので待機");
-        A_Unit->AI_Enter_Stanby();
-    }
-    return false;
+    return advance_or_stand_by(f);
 }
 
 bool AI_battle_calc::AI_BLOCKER(bool f) {

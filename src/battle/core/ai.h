@@ -38,6 +38,8 @@ public:
 
     bool AI_ATTACKER(bool call_AI_flag);
     bool AI_SHOOTER(bool call_AI_flag);
+    // Toward the enemy's front line, else (with no pattern after this one) stand by.
+    bool advance_or_stand_by(bool call_AI_flag);
     bool AI_GRAPPLER(bool call_AI_flag);
     bool AI_BLOCKER(bool call_AI_flag);
     bool AI_HEALER(bool call_AI_flag);

@@ -1,5 +1,6 @@
 // One pooled customer: the street walk, the door, the line, the chair search, the meal and the way out.
 #include "cafe/customers/customer.h"
+#include "cafe/grid/path_finding.h"
 
 #include <glm/geometric.hpp>
 
@@ -201,15 +202,7 @@ void Customer_scr::walk() {
     }
     Grid_XY_back = Grid_XY;
     const D before = Customer_direction;
-    if (Target_XY.x != Grid_XY.x) {
-        const bool up = Target_XY.x > Grid_XY.x;
-        Grid_XY.x += up ? 1 : -1;
-        Customer_direction = up ? D::FRONT : D::BACK;
-    } else {
-        const bool up = Target_XY.y > Grid_XY.y;
-        Grid_XY.y += up ? 1 : -1;
-        Customer_direction = up ? D::LEFT : D::RIGHT;
-    }
+    Customer_direction = Destination_AI::step_toward(Grid_XY, Target_XY);
     Customer_back_direction = before;
     Base_XYZ = cafe::cell_point(Grid_XY, Base_XYZ.z);
     const auto rec = CHAR_DATA_cafe::Out_Worker_base_dat(Char_knd);

@@ -153,4 +153,16 @@ void Reset_Desitination_AI() {
     scratch.reset(static_cast<std::size_t>(size.x * size.y));
 }
 
+CAFE_DATA::DIRECTION step_toward(cafe::Cell& at, cafe::Cell target) {
+    using D = CAFE_DATA::DIRECTION;
+    if (target.x != at.x) {
+        const bool up = target.x > at.x;
+        at.x += up ? 1 : -1;
+        return up ? D::FRONT : D::BACK;
+    }
+    const bool up = target.y > at.y;
+    at.y += up ? 1 : -1;
+    return up ? D::LEFT : D::RIGHT;
+}
+
 }  // namespace Destination_AI

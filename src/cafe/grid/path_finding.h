@@ -26,5 +26,7 @@ Furniture_scr* Search_Near_Object(cafe::Cell base_xy, ITEM_DATA::GIMMICK_KND gim
 Worker_scr* Search_near_Worker(cafe::Cell base_xy);
 Worker_scr* Search_2point_Worker(cafe::Cell first_xy, cafe::Cell second_xy);
 void Reset_Desitination_AI();
+// A walker's next cell toward its target, along x first and then y; returns the facing of that step.
+CAFE_DATA::DIRECTION step_toward(cafe::Cell& at, cafe::Cell target);
 
 }  // namespace Destination_AI

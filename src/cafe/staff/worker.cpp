@@ -1,5 +1,6 @@
 // A staff member's state machine: idle wandering, taking work orders, walking legs on its mover, and the jobs.
 #include "cafe/staff/worker.h"
+#include "cafe/grid/path_finding.h"
 
 #include <glm/geometric.hpp>
 
@@ -308,15 +309,7 @@ void Worker_scr::Calc_walk() {
     }
     Grid_XY_back = Grid_XY;
     const D before = Worker_direction;
-    if (Target_XY.x != Grid_XY.x) {
-        const bool up = Target_XY.x > Grid_XY.x;
-        Grid_XY.x += up ? 1 : -1;
-        Worker_direction = up ? D::FRONT : D::BACK;
-    } else {
-        const bool up = Target_XY.y > Grid_XY.y;
-        Grid_XY.y += up ? 1 : -1;
-        Worker_direction = up ? D::LEFT : D::RIGHT;
-    }
+    Worker_direction = Destination_AI::step_toward(Grid_XY, Target_XY);
     Worker_back_direction = before;
     Base_XYZ = cafe::cell_point(Grid_XY);
     const auto rec = master(Char_knd);
