@@ -1,5 +1,7 @@
 // The battle menu: give up, stage information (enemies and missions), the friends' plans, sound volumes and auto
 // lap; and the auto-lap banner with its hold-to-stop control.
+#include <algorithm>
+
 #include "base/text_format.h"
 #include "battle/ui/battle_hooks.h"
 #include "battle/ui/battle_stage.h"
@@ -33,6 +35,16 @@ engine::PictureRef icon_of(const Unit& u) {
     const auto& f = CHAR_DATA_battle::Out_Unit_base_dat(u.char_app_knd()).file_name;
     auto it = Load_Asset::Address_Sprite.find(base::cformat("Img/Battle/CHAR/{0}/{0}_icon.png", f));
     return it != Load_Asset::Address_Sprite.end() && it->second ? it->second->picture : nullptr;
+}
+
+// A list's scroll view shows every row up to `most`, then scrolls.
+void fit_list(engine::Ref<engine::Object>& content, float row, std::size_t most) {
+    if (!content || !content->parent()) return;
+    std::size_t n = 0;
+    for (const auto& c : content->children())
+        if (!c->destroy_pending()) ++n;
+    n = std::clamp<std::size_t>(n, 1, most);
+    content->parent()->size.y = row * static_cast<float>(n) + 8.0f * static_cast<float>(n - 1);
 }
 
 constexpr const char* ROLES[] = {"ATTACKER", "SHOOTER", "COMMANDER", "BLOCKER",
@@ -209,6 +221,7 @@ void BattleStage::Stage_SetUp() {
         }
     }
     if (Mission_text) Mission_text->text(mission_rows_text());
+    fit_list(Enemy_list_Content, 72.0f, 3);
 }
 
 void BattleStage::Plan_SetUp() {
@@ -232,6 +245,7 @@ void BattleStage::Plan_SetUp() {
             .named(base::cformat("Plan_frame_{0:D2}", f->Unit_num()))
             .mount(*Unit_list);
     }
+    fit_list(Unit_list, 80.0f, 5);
 }
 
 void BattleStage::Push_ROLE_LIST(const std::string& name) {
@@ -305,8 +319,9 @@ void BattleStage::build_menu(engine::Object& root) {
     };
     ui::modal(
         {.title = "メニュー", .width = 860},
-        ui::group(
-            800, 620,
+        // One page shows at a time; the window fits it.
+        ui::column(
+            {.gap = 0},
             ui::column(
                 {.gap = 16}, ui::label(theme::heading, "").into(Menu_Turn_text, "Turn_text"),
                 ui::button("ステージ情報", theme::primary, {.width = 360})
@@ -331,35 +346,37 @@ void BattleStage::build_menu(engine::Object& root) {
                 .into(GiveUp_Frame, "GiveUp_Frame")
                 .hidden(),
             ui::column({.gap = 16}, ui::label(theme::heading, "", {.width = 760}).into(Stage_Name, "Stage_Name"),
-                       ui::scroll(600, 240, ui::column({.gap = 8}).into(Enemy_list_Content, "Enemy_list_Content"))
+                       ui::scroll(600, 72, ui::column({.gap = 8}).into(Enemy_list_Content, "Enemy_list_Content"))
                            .named("Enemy_list_Scroll"),
-                       ui::label(theme::body, "",
-                                 {.width = 760, .height = 120, .align = engine::render::HorizontalAlign::Left})
+                       ui::label(theme::body, "", {.width = 760, .align = engine::render::HorizontalAlign::Left})
                            .into(Mission_text, "Mission_text"),
                        back("Click_Return_Stage_info", [this] { Click_Return_Stage_info(); }))
                 .into(Stage_Info_Frame, "Stage_Info_Frame")
                 .hidden(),
-            ui::column({.gap = 16}, ui::label(theme::heading, "作戦"),
-                       ui::scroll(760, 420, ui::column({.gap = 8}).into(Unit_list, "Unit_list")),
-                       back("Click_Return_Plan", [this] { Click_Return_Plan(); }))
+            ui::column(
+                {.gap = 16}, ui::label(theme::heading, "作戦"),
+                ui::scroll(760, 80, ui::column({.gap = 8}).into(Unit_list, "Unit_list")).named("Unit_list_Scroll"),
+                back("Click_Return_Plan", [this] { Click_Return_Plan(); }))
                 .into(Plan_Frame, "Plan_Frame")
                 .hidden(),
             ui::column({.gap = 24}, ui::label(theme::heading, "サウンド設定"), volume("BGM", BGM_gauge, BGM_text, true),
                        volume("SE", SE_gauge, SE_text, false),
                        back("Click_Return_Config", [this] { Click_Return_Config(); }))
                 .into(Config_Frame, "Config_Frame")
-                .hidden(),
-            ui::panel(
-                {.width = 760, .fill = theme::panel, .padding = 16},
-                ui::column({.gap = 16}, ui::label(theme::heading, "役割を選んでください"),
-                           ui::row_of({.gap = 16}, std::vector<ui::Element>(roles.begin(), roles.begin() + 3)),
-                           ui::row_of({.gap = 16}, std::vector<ui::Element>(roles.begin() + 3, roles.begin() + 6)),
-                           ui::row_of({.gap = 16}, std::vector<ui::Element>(roles.begin() + 6, roles.end()))))
-                .into(Role_Window, "Role_Window")
                 .hidden()))
         .into(Menu_Window, "Menu_Window")
         .hidden()
         .mount(root);
+    // The role chooser opens over the plan page.
+    if (Menu_Window)
+        ui::modal(
+            {.title = "役割を選んでください", .width = 800},
+            ui::column({.gap = 16}, ui::row_of({.gap = 16}, std::vector<ui::Element>(roles.begin(), roles.begin() + 3)),
+                       ui::row_of({.gap = 16}, std::vector<ui::Element>(roles.begin() + 3, roles.begin() + 6)),
+                       ui::row_of({.gap = 16}, std::vector<ui::Element>(roles.begin() + 6, roles.end()))))
+            .into(Role_Window, "Role_Window")
+            .hidden()
+            .mount(*Menu_Window);
 
     // The auto-lap banner; holding its control for a second ends auto lap.
     ui::panel(

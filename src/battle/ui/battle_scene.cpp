@@ -11,6 +11,7 @@
 #include "battle/ui/battle_stage.h"
 #include "catalog/spells/effect_catalog.h"
 #include "catalog/spells/spell_records.h"
+#include "catalog/stages/stage_catalog.h"
 #include "catalog/units/unit_catalog.h"
 #include "engine/input/pointer.h"
 #include "engine/scene/time.h"
@@ -25,6 +26,7 @@
 #include "shell/scene_frame.h"
 #include "shell/se_control.h"
 #include "story/tree/story_tree.h"
+#include "ui/build.h"
 
 namespace battle_ui {
 
@@ -135,11 +137,13 @@ void BattleStage::build_field(engine::Scene& scene) {
     auto& cam = scene.add("Battle_Camera");
     camera = engine::Ref<engine::PerspectiveCameraComponent>(&cam.add<engine::PerspectiveCameraComponent>());
     camera_obj = engine::Ref<engine::Object>(&cam);
+    // The view's middle is the middle of what the top bar and the action panel leave of the screen.
+    camera->view_centre = {0.0f, 40.0f};
 
     auto& field = scene.add("Field");
     field_obj = engine::Ref<engine::Object>(&field);
     const auto size = battle->grid().Grid_NUM_XY;
-    build_scenery(field);
+    build_scenery(scene, field);
     // The ground under the board and its front strip.
     auto& ground = field.add_child("Ground");
     const glm::vec3 mid = battle->Out_Grid_XYZ((size.x - 1) * 0.5f, (size.y - 1) * 0.5f);
@@ -150,6 +154,15 @@ void BattleStage::build_field(engine::Scene& scene) {
     gq.outline_width = 0.4f;
     gq.outline_color = theme::outline;
     gq.sorting.order = -50;  // under every cell, whatever the depth
+    // The board's front face, standing along its near edge.
+    auto& front = field.add_child("Ground_front");
+    front.position = {mid.x, -0.7f, -GRID_CELL_SIZE * 0.5f - 1.0f};
+    front.scale = {GRID_CELL_SIZE * size.x + 2.0f, 1.3f, 1.0f};
+    auto& fs = front.add<engine::SpriteRenderer>(
+        std::make_shared<engine::render::Picture>(engine::render::Picture{.texture = 0, .texture_size = {100, 100}}));
+    fs.color = theme::outline;
+    fs.sorting.order = -49;
+    fs.view = engine::world::View::Perspective;
 
     for (int x = 0; x < size.x; ++x)
         for (int y = 0; y < size.y; ++y) {
@@ -232,39 +245,26 @@ void BattleStage::build_field(engine::Scene& scene) {
     build_effects(field);
 }
 
-// The night scenery round the board: a meadow, hills, trees and the moon, flat shapes in the world.
-void BattleStage::build_scenery(engine::Object& field) {
-    auto plain = [] {
-        return std::make_shared<engine::render::Picture>(
-            engine::render::Picture{.texture = 0, .texture_size = {100, 100}});
-    };
-    auto upright = [&](const std::string& name, glm::vec3 at, glm::vec2 size, engine::render::Color colour, int order) {
-        auto& o = field.add_child(name);
-        o.position = at;
-        o.scale = {size.x, size.y, 1.0f};
-        auto& sp = o.add<engine::SpriteRenderer>(plain());
-        sp.color = colour;
-        sp.sorting.sorting_layer = "Default";
-        sp.sorting.order = order;
-        sp.view = engine::world::View::Perspective;
-        return &sp;
-    };
-    // A wall of night sky and hills far behind the board; the meadow in tiles up to it.
-    upright("Sky", {0, 90, 150}, {900, 180}, engine::render::Color::rgb(0x1d1838), -100);
-    for (int i = 0; i < 11; ++i)
-        upright(base::cformat("Hill_{0}", i), {-250.0f + 50.0f * i, 6.0f, 148.0f},
-                {70.0f, 24.0f + 14.0f * static_cast<float>(i % 3)}, engine::render::Color::rgb(0x4a3d7a), -80);
-    upright("Moon", {60, 48, 146}, {16, 16}, engine::render::Color::rgb(0xfff1c9), -70);
-    for (int gx = -6; gx < 6; ++gx)
-        for (int gz = -1; gz < 6; ++gz) {
-            auto& m = field.add_child(base::cformat("Meadow_{0}_{1}", gx + 6, gz + 1));
-            m.position = {25.0f * gx + 12.5f, -0.2f, 25.0f * gz + 12.5f};
-            auto& mq = m.add<engine::GroundQuad>();
-            mq.size = {25.2f, 25.2f};
-            mq.color = engine::render::Color::rgb(0x2f4a4f);
-            mq.sorting.order = -60;
-        }
-    // The meadow takes drags too, so the view moves wherever the pointer is on the ground.
+// What stands behind the board: the stage's backdrop picture, as large as the screen under everything of the
+// field, and a catcher on the ground plane so that a drag anywhere off the board still moves the view.
+void BattleStage::build_scenery(engine::Scene& scene, engine::Object& field) {
+    auto& back = scene.add("BackGround");
+    back.size = {1600.0f, 900.0f};
+    back.add<engine::Canvas>("Default", -1000);
+    ui::plate(1600.0f, 900.0f, theme::ink, 0.0f).named("Back_ground_box").mount(back);
+    auto& img = ui::picture(nullptr, 1600.0f, 900.0f).named("Back_ground_img").hidden().mount(back);
+    Back_ground_img = engine::Ref<engine::Image>(img.get<engine::Image>());
+    if (Back_ground_img) Back_ground_img->preserve_aspect = false;
+    const std::string address = STAGE_DAT::background_address(battle->stage().back_ground_knd);
+    if (Load_Asset::store())
+        if (auto request =
+                Load_Asset::Load_AddressAssets(Load_Asset::full_address(address), Load_Asset::AssetType::Picture))
+            request->then([img = Back_ground_img](const engine::assets::Request& r) {
+                if (!r.succeeded() || !img) return;
+                img->picture = std::make_shared<engine::render::Picture>(r.picture());
+                img->object().set_active(true);
+            });
+
     auto& catcher = field.add_child("Field_drag");
     catcher.position = {0, -0.3f, 40};
     auto& cs = catcher.add<engine::WorldShape>();
@@ -273,14 +273,6 @@ void BattleStage::build_scenery(engine::Object& field) {
     cs.view = engine::world::View::Perspective;
     cs.drags = true;
     cs.on_event = [this](const engine::PointerEvent& e) { drag_camera(e); };
-    for (int i = 0; i < 8; ++i) {
-        const float x = (i % 2 ? 1.0f : -1.0f) * (48.0f + 14.0f * static_cast<float>(i / 2));
-        const float z = 22.0f + 11.0f * static_cast<float>(i / 2);
-        upright(base::cformat("Tree_trunk_{0}", i), {x, 3.0f, z}, {1.6f, 6.0f}, engine::render::Color::rgb(0x8a5a3c),
-                -40);
-        upright(base::cformat("Tree_{0}", i), {x, 9.0f, z - 0.1f}, {9.0f, 8.0f}, engine::render::Color::rgb(0x2e5b5a),
-                -39);
-    }
 }
 
 // --- Per frame and per tick ---

@@ -80,6 +80,7 @@ public:
     engine::Ref<engine::PerspectiveCameraComponent> camera;
     engine::Ref<engine::Object> camera_obj;
     engine::Ref<engine::Object> field_obj;
+    engine::Ref<engine::Image> Back_ground_img;
     std::vector<CellView> cells;
     std::vector<UnitView> units;
     // Effects and pop-ups.
@@ -174,7 +175,7 @@ public:
     static std::unique_ptr<Battle> story_battle(BattleView* view);
     void adopt_battle(std::unique_ptr<Battle> made);
     void build_field(engine::Scene& scene);
-    void build_scenery(engine::Object& field);
+    void build_scenery(engine::Scene& scene, engine::Object& field);
     void build_interface(engine::Object& root);
 
     void fixed_update() override;
