@@ -94,7 +94,7 @@ void BattleStage::show_menu_page(engine::Ref<engine::Object>& page) {
 
 void BattleStage::Click_Menu_Button() {
     if (!battle || result_shown) return;
-    Menu_Active_flag = true;
+    Action_Button_Base::Menu_Active_flag = true;
     if (Menu_Turn_text) Menu_Turn_text->text(base::cformat("{0}ターン目", battle->Turn_now_num));
     if (Menu_Window) Menu_Window->set_active(true);
     show_menu_page(Menu_Frame);
@@ -102,7 +102,7 @@ void BattleStage::Click_Menu_Button() {
 }
 
 void BattleStage::Click_Menu_Cancel_Button() {
-    Menu_Active_flag = false;
+    Action_Button_Base::Menu_Active_flag = false;
     if (Menu_Window) Menu_Window->set_active(false);
     SE_control::Start_SE(SE::CANCEL_03);
 }
@@ -116,7 +116,7 @@ void BattleStage::Click_GiveUP_YES() {
     if (!battle) return;
     // A defeat with no retry in place and no missions afterwards.
     battle->give_up();
-    Menu_Active_flag = false;
+    Action_Button_Base::Menu_Active_flag = false;
     if (Menu_Window) Menu_Window->set_active(false);
     show_action_panel(false);
     SE_control::Start_SE(SE::SELECT_03);
@@ -184,15 +184,11 @@ void BattleStage::Reflesh_Gauge() {
 
 void BattleStage::Click_Auto_Lap_Button() {
     if (Menu_Window) Menu_Window->set_active(false);
-    Menu_Active_flag = false;
-    BATTLE_DATA::Auto_Lap_flag = true;
-    BATTLE_DATA::Auto_battle_button_flag = true;
-    BATTLE_DATA::Auto_battle_flag = true;
     // An unconfirmed choice is given back before the AI takes the unit.
-    if (panel_unit && battle && battle->Sel_F_unit_step == Battle::SEL_F_UNIT_STEP::SPELL_RANGE)
-        battle->Reset_Attack(*panel_unit);
+    if (Unit* u = chooser(); u && battle->Sel_F_unit_step == Battle::SEL_F_UNIT_STEP::SPELL_RANGE)
+        battle->Reset_Attack(*u);
+    if (panel) panel->Start_Auto_Lap();
     show_action_panel(false);
-    SE_control::Start_SE(SE::SELECT_01);
 }
 
 void BattleStage::on_destroy() {

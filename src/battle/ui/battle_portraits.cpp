@@ -132,7 +132,7 @@ void BattleStage::Click_Unit_buttou(Unit& t) {
         battle->Refresh_ALL_Grid_Event();
         SE_control::Start_SE(SE_control::SE_KND::BUTTON_03);
     }
-    redraw_panel();
+    Reset_flag = true;
 }
 
 void BattleStage::portrait_damage(const Unit& u, std::int32_t value, bool max_hp) {

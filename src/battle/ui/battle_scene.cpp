@@ -12,6 +12,7 @@
 #include "catalog/spells/effect_catalog.h"
 #include "catalog/spells/spell_records.h"
 #include "catalog/stages/stage_catalog.h"
+#include "catalog/units/menu_art.h"
 #include "catalog/units/unit_catalog.h"
 #include "engine/input/pointer.h"
 #include "engine/scene/time.h"
@@ -27,6 +28,7 @@
 #include "shell/se_control.h"
 #include "story/tree/story_tree.h"
 #include "ui/build.h"
+#include "ui/skins.h"
 
 namespace battle_ui {
 
@@ -108,6 +110,13 @@ std::vector<std::string> battle_asset_list() {
     for (auto k : base::enum_values<Spell_State::ELEMENT_KND>())
         if (k != Spell_State::ELEMENT_KND::None)
             out.push_back(base::cformat("Img/Etc/Element_icon/Element_icon_{0}.png", base::enum_name(k)));
+    for (auto k : base::enum_values<Spell_State::TYPE_KND>())
+        if (k != Spell_State::TYPE_KND::None)
+            out.push_back(base::cformat("Img/Etc/Type_icon/{0}_icon.png", base::enum_name(k)));
+    for (const char* ui_art : {"Bomb_full", "Bomb_empty"})
+        out.push_back(base::cformat("Img/Battle/UI/{0}.png", ui_art));
+    // The bomb cut-in and the result frames' level-up effect.
+    for (auto& a : Menu_art::battle_asset_addresses()) out.push_back(std::move(a));
     for (auto k : base::enum_values<Spell_State::BUFF_KND>())
         if (k != Spell_State::BUFF_KND::None)
             out.push_back(base::cformat("Img/Battle/Buff/Buff_{0}.jpg", base::enum_name(k)));
@@ -251,7 +260,10 @@ void BattleStage::build_scenery(engine::Scene& scene, engine::Object& field) {
     auto& back = scene.add("BackGround");
     back.size = {1600.0f, 900.0f};
     back.add<engine::Canvas>("Default", -1000);
-    ui::plate(1600.0f, 900.0f, theme::ink, 0.0f).named("Back_ground_box").mount(back);
+    // Behind the field: it takes no taps, so they reach the cells and the ground.
+    if (auto* box =
+            ui::plate(1600.0f, 900.0f, theme::ink, 0.0f).named("Back_ground_box").mount(back).get<ui::PanelSkin>())
+        box->raycast_target = false;
     auto& img = ui::picture(nullptr, 1600.0f, 900.0f).named("Back_ground_img").hidden().mount(back);
     Back_ground_img = engine::Ref<engine::Image>(img.get<engine::Image>());
     if (Back_ground_img) Back_ground_img->preserve_aspect = false;
@@ -290,10 +302,15 @@ void BattleStage::update() {
     engine::time::scale(battle->time_scale);
     for (auto& v : units)
         if (v.loader) v.loader->Loading_Calc();
+    if (Reset_flag) {
+        Reset_Button();
+        Reset_flag = false;
+    }
     sync_cells();
     sync_units();
     sync_auto_lap();
-    if (const float w = engine::pointer::free_wheel(); w != 0.0f && !result_shown && !Menu_Active_flag)
+    if (const float w = engine::pointer::free_wheel();
+        w != 0.0f && !result_shown && !Action_Button_Base::Menu_Active_flag)
         camera_control.zoom(-5.0f * w);
     sync_camera();
     sync_hud();
@@ -402,19 +419,16 @@ void BattleStage::sync_camera() {
 }
 
 void BattleStage::drag_camera(const engine::PointerEvent& e) {
-    if (e.kind != engine::PointerEvent::Kind::Drag || result_shown || Menu_Active_flag) return;
+    if (e.kind != engine::PointerEvent::Kind::Drag || result_shown || Action_Button_Base::Menu_Active_flag) return;
     camera_control.drag(e.delta);
 }
 
 // --- BattleView ---
 
 void BattleStage::player_choice(Battle& b, Unit& u) {
-    if (panel_unit != &u || !panel_shown) {
-        panel_unit = &u;
-        show_action_panel(true);
-        redraw_panel();
-    }
+    // The panel shows itself at the phase machine's request; nothing to do on each tick of the choice.
     (void)b;
+    (void)u;
 }
 
 void BattleStage::camera_angle(float degrees, float seconds) {

@@ -38,30 +38,12 @@ using FRAME = GAME_define::SPELL_FRAME;
 using PH = Battle::BATTLE_PHASE;
 using STEP = Battle::SEL_F_UNIT_STEP;
 
-constexpr FRAME PANEL_SLOTS[] = {FRAME::N_ATTACK,      FRAME::FREE_SPELL_01, FRAME::FREE_SPELL_02,
-                                 FRAME::FREE_SPELL_03, FRAME::FREE_SPELL_04, FRAME::None};
-
-std::string spell_label(const Unit& u, FRAME slot) {
-    if (slot == FRAME::None) return TEXT_out_dat::text(TEXT_out_dat::TEXT_B_ACTION_BUTTON::STANBY);
-    const auto s = u.spell_in(slot);
-    const auto& rec = Spell_State::Out_spell_state(s);
-    const std::string name = rec.name.value_or("");
-    if (slot == FRAME::N_ATTACK)
-        return name.empty() ? TEXT_out_dat::text(TEXT_out_dat::TEXT_B_ACTION_BUTTON::ATTACK) : name;
-    if (s == Spell_State::SPELL_KND::None || name.empty()) return "";
-    // The cost reads red when the unit cannot pay it; a spell with a charge shows its turns.
-    const std::int32_t cost = u.NEED_MP(slot);
-    const std::int32_t charge = base::limit(rec.charge_time + u.SPELL_SPD(s), 0, 99);
-    std::string top = base::cformat(cost > u.st.MP ? "<color=#ef6555>MP:{0}</color>" : "MP:{0}", cost);
-    if (charge >= 1) top += base::cformat(" <color=#58a8ee>詠唱{0:D2}</color>", charge);
-    return base::cformat("<size=22>{0}</size>\n{1}", top, name);
-}
-
 }  // namespace
 
 void BattleStage::build_interface(engine::Object& root) {
     TEXT_out_dat::fill();
-    Menu_Active_flag = false;
+    Action_Button_Base::Menu_Active_flag = false;
+    Reset_flag = true;
     // The buttons over the field; hidden while a talk plays.
     auto& bar = ui::group(1600, 900).named("Button_Canvas").stretch().mount(root);
     Button_Canvas = engine::Ref<engine::Object>(&bar);
@@ -74,6 +56,7 @@ void BattleStage::build_interface(engine::Object& root) {
         .mount(bar);
     ui::button("メニュー", theme::quiet, {.width = 160})
         .on_tap("Click_Menu_Button", [this] { Click_Menu_Button(); })
+        .into(Menu_Button, "Click_Menu_Button")
         .anchor({0.5f, 1.0f}, {-315.0f, -48.0f})
         .mount(bar);
     ui::row({.gap = 16},
@@ -105,52 +88,25 @@ void BattleStage::build_interface(engine::Object& root) {
     build_portraits(bar);
     build_debug_text(bar);
 
-    // The action panel along the bottom.
-    std::vector<ui::Element> buttons;
-    action_buttons.clear();
-    action_buttons.resize(std::size(PANEL_SLOTS));
-    for (std::size_t i = 0; i < std::size(PANEL_SLOTS); ++i) {
-        action_buttons[i].slot = PANEL_SLOTS[i];
-        const auto& look = PANEL_SLOTS[i] == FRAME::N_ATTACK ? theme::info
-                           : PANEL_SLOTS[i] == FRAME::None   ? theme::quiet
-                                                             : theme::primary;
-        buttons.push_back(ui::button("", look, {.width = 196, .height = 128})
-                              .on_tap(base::cformat("Click_Action_{0}", i), [this, i] { Click_Action(i); })
-                              .with([this, i](engine::Object& o) {
-                                  action_buttons[i].obj = engine::Ref<engine::Object>(&o);
-                                  action_buttons[i].text =
-                                      engine::Ref<engine::Text>(o.get_in_children<engine::Text>(true));
-                                  action_buttons[i].button = engine::Ref<engine::Button>(o.get<engine::Button>());
-                              }));
-    }
-    buttons.push_back(ui::button("", theme::danger, {.width = 196, .height = 128})
-                          .on_tap("Push_BOM_FLASH_Button", [this] { Push_BOM_FLASH_Button(); })
-                          .into(Bom_Flash_Button, "Push_BOM_FLASH_Button")
+    // The action panel along the bottom, and in its place while a target is chosen the decision and return buttons.
+    panel = engine::Ref<Action_Button_Base>(&build_action_panel(root, *battle));
+    panel->Menu_Button = Menu_Button;
+    ui::panel({.width = 1568, .height = 168, .fill = theme::panel, .padding = 16},
+              ui::row({.gap = 24},
+                      ui::label(theme::heading, "", {.width = 760, .height = 64}).into(Decision_text, "Decision_text"),
+                      ui::button(TEXT_out_dat::text(TEXT_out_dat::TEXT_B_ACTION_BUTTON::RETURN), theme::quiet,
+                                 {.width = 240, .height = 96})
+                          .on_tap("Click_Return", [this] { Click_Return(); }),
+                      ui::button(TEXT_out_dat::text(TEXT_out_dat::TEXT_B_ACTION_BUTTON::ATTACK_RANGE), theme::danger,
+                                 {.width = 320, .height = 96})
+                          .on_tap("Click_Decision", [this] { Click_Decision(); })
                           .with([this](engine::Object& o) {
-                              Bom_Flash_text = engine::Ref<engine::Text>(o.get_in_children<engine::Text>(true));
-                          }));
-    ui::panel(
-        {.width = 1568, .height = 168, .fill = theme::panel, .padding = 16},
-        ui::group(
-            1536, 136, ui::row_of({.gap = 16}, std::move(buttons)).named("Action_buttons"),
-            ui::row({.gap = 24},
-                    ui::label(theme::heading, "", {.width = 700, .height = 64}).into(Decision_text, "Decision_text"),
-                    ui::button(TEXT_out_dat::text(TEXT_out_dat::TEXT_B_ACTION_BUTTON::RETURN), theme::quiet,
-                               {.width = 240, .height = 96})
-                        .on_tap("Click_Return", [this] { Click_Return(); }),
-                    ui::button(TEXT_out_dat::text(TEXT_out_dat::TEXT_B_ACTION_BUTTON::ATTACK_RANGE), theme::danger,
-                               {.width = 320, .height = 96})
-                        .on_tap("Click_Decision", [this] { Click_Decision(); })
-                        .with([this](engine::Object& o) {
-                            Decision_label = engine::Ref<engine::Text>(o.get_in_children<engine::Text>(true));
-                        }))
-                .into(Decision_row, "Decision_row")
-                .hidden()))
-        .into(Action_panel, "Action_panel")
-        .anchor({0.5f, 0.0f}, {0.0f, 100.0f})
+                              Decision_label = engine::Ref<engine::Text>(o.get_in_children<engine::Text>(true));
+                          })))
+        .into(Decision_row, "Decision_row")
+        .anchor({0.5f, 0.0f}, {0.0f, 92.0f})
         .hidden()
         .mount(root);
-    build_bomb_window(root);
 
     ui::panel({.width = 640, .height = 128, .fill = theme::well, .padding = 16, .blocks = false},
               ui::label(theme::title, "").into(Phase_text, "Phase_text"))
@@ -202,46 +158,46 @@ void BattleStage::show_canvas_buttons(bool shown) {
         if (auto* a = Button_Canvas ? Button_Canvas->find("row/Click_Auto") : nullptr) a->set_active(false);
 }
 
-void BattleStage::show_action_panel(bool shown) {
-    panel_shown = shown;
-    if (!shown) panel_unit = nullptr;
-    if (Action_panel) Action_panel->set_active(shown);
-    redraw_panel();
+// The decision button may confirm: stand-by, a charge, a spell that needs no target, a flash bomb, or an aim that
+// reaches someone.
+bool BattleStage::can_use_spell(const Unit& u) const {
+    if (!battle) return false;
+    const auto& rec = Spell_State::Out_spell_state(u.Sel_Spell());
+    return u.Action_knd == Unit::UNIT_ACTION_KND::STANBY || rec.charge_time > 0 || rec.None_Target_flag ||
+           u.Action_knd == Unit::UNIT_ACTION_KND::FLASH || battle->Check_Hit_Spell(u);
 }
 
-void BattleStage::redraw_panel() {
-    if (!battle || !Action_panel) return;
-    Unit* u = panel_unit;
-    const bool aiming = battle->Sel_F_unit_step == STEP::SPELL_RANGE;
-    for (auto& b : action_buttons) {
-        if (!b.obj) continue;
-        const std::string label = u ? spell_label(*u, b.slot) : "";
-        // An empty slot stays in its place, dark and without text.
-        b.obj->set_active(!aiming && u);
-        if (b.text) b.text->text(label);
-        const bool affordable = !u || b.slot == FRAME::None || b.slot == FRAME::N_ATTACK ||
-                                (!label.empty() && u->NEED_MP(b.slot) <= u->st.MP);
-        if (b.button) b.button->interactable = affordable && battle->Battle_Unit_Can_Attack_flag();
-        if (b.slot == FRAME::None && b.button) b.button->interactable = true;
-    }
+void BattleStage::show_action_panel(bool shown) {
+    Action_Button_Base::Set_RefreshFlag_App(shown);
+    Reset_flag = true;
+}
+
+Unit* BattleStage::chooser() const {
+    return battle && battle->Battle_Phase == PH::UNIT_MAIN && panel ? panel->unit() : nullptr;
+}
+
+void BattleStage::Reset_Button() {
+    if (!battle) return;
+    Unit* u = chooser();
+    const bool aiming = u && !BATTLE_DATA::Auto_battle_flag && battle->Sel_F_unit_step == STEP::SPELL_RANGE;
     if (Decision_row) Decision_row->set_active(aiming);
-    const bool stand_by = u && u->Action_knd == Unit::UNIT_ACTION_KND::STANBY;
+    if (!aiming) return;
+    const bool stand_by = u->Action_knd == Unit::UNIT_ACTION_KND::STANBY;
     // Sealed while the action has nothing to act on.
     if (Decision_label)
         if (auto* b =
                 Decision_label->object().parent() ? Decision_label->object().parent()->get<engine::Button>() : nullptr)
-            b->interactable = u && can_use_spell(*u);
+            b->interactable = can_use_spell(*u);
     if (Decision_label)
         Decision_label->text(stand_by ? TEXT_out_dat::text(TEXT_out_dat::TEXT_B_ACTION_BUTTON::DONE_STANBY)
                                       : TEXT_out_dat::text(TEXT_out_dat::TEXT_B_ACTION_BUTTON::ATTACK_RANGE));
-    if (Decision_text && u && aiming) {
+    if (Decision_text) {
         const auto& rec = Spell_State::Out_spell_state(u->Sel_Spell());
         Decision_text->text(stand_by ? "移動先を選んでください"
                             : can_use_spell(*u)
                                 ? "<color=#f5b843>" + rec.name.value_or("") + "</color>：狙うマスを選んでください"
                                 : "<color=#ef6555>対象がいません</color>");
     }
-    redraw_bombs();
 }
 
 void BattleStage::build_debug_text(engine::Object& root) {
@@ -292,61 +248,35 @@ void BattleStage::sync_hud() {
 void BattleStage::Click_Cell(int x, int y) {
     if (!battle || result_shown) return;
     battle->click_cell({x, y});
-    if (panel_unit && battle->Sel_F_unit_step == STEP::SPELL_RANGE) {
+    if (Unit* u = chooser(); u && battle->Sel_F_unit_step == STEP::SPELL_RANGE) {
         battle->Reset_Expect_HPMP();
-        for (Unit* t : battle->Spell_hit_list(*panel_unit, panel_unit->Sel_Spell(), panel_unit->Attack_Grid_XY))
-            battle->Set_Expect_HP(t);
+        for (Unit* t : battle->Spell_hit_list(*u, u->Sel_Spell(), u->Attack_Grid_XY)) battle->Set_Expect_HP(t);
     }
-    redraw_panel();
-}
-
-void BattleStage::Click_Action(std::size_t index) {
-    Unit* u = panel_unit;
-    if (!battle || !u || index >= action_buttons.size() || battle->Battle_Phase != PH::UNIT_MAIN) return;
-    const FRAME slot = action_buttons[index].slot;
-    if (u->Action_knd == Unit::UNIT_ACTION_KND::CHARGE) return;
-    if (slot != FRAME::None && u->spell_in(slot) == Spell_State::SPELL_KND::None) return;
-    SE_control::Start_SE(SE_control::SE_KND::BUTTON_02, -1.0f, 1.0f);
-    if (slot == FRAME::None) {
-        // Stand-by is confirmed on the decision button like any action ("待機決定").
-        battle->Change_Sel_F_Unit_Step(STEP::SPELL_RANGE);
-        u->Change_Action_Knd(Unit::UNIT_ACTION_KND::STANBY);
-        u->Set_Action_text("待機", 1.5f, 1);
-        battle->Refresh_ALL_Grid_Event();
-        redraw_panel();
-        return;
-    }
-    if (u->NEED_MP(slot) > u->st.MP) return;
-    u->Sel_spell_num = slot;
-    const auto s = u->spell_in(slot);
-    const bool instant = Spell_State::Out_spell_state(s).charge_time + u->SPELL_SPD(s) < 1;
-    u->Change_Action_Knd(instant ? Unit::UNIT_ACTION_KND::SPELL : Unit::UNIT_ACTION_KND::CHARGE);
-    u->Ini_Unit_Attack_Target({1, 0.3f, 0.3f, 1});
-    battle->Change_Sel_F_Unit_Step(STEP::SPELL_RANGE);
-    battle->Refresh_ALL_Grid_Event();
-    battle->Reset_Expect_HPMP();
-    for (Unit* t : battle->Spell_hit_list(*u, s, u->Attack_Grid_XY)) battle->Set_Expect_HP(t);
-    battle->Set_Expect_MP();
-    redraw_panel();
+    Reset_flag = true;
 }
 
 void BattleStage::Click_Decision() {
-    Unit* u = panel_unit;
+    Unit* u = chooser();
     if (!battle || !u || battle->Sel_F_unit_step != STEP::SPELL_RANGE) return;
     SE_control::Start_SE(SE_control::SE_KND::BUTTON_02, -1.0f, 1.0f);
     if (!can_use_spell(*u)) return;
     battle->Reset_Expect_HPMP();
-    battle->Change_Sel_F_Unit_Step(STEP::MOVE_AND_ACTION);
-    show_action_panel(false);
+    battle->Change_Sel_F_Unit_Step(STEP::None);
+    battle->Refresh_ALL_Grid_Event();
+    Reset_flag = true;
     battle->Set_Move_Phase();
 }
 
 void BattleStage::Click_Return() {
-    Unit* u = panel_unit;
-    if (!battle || !u) return;
-    battle->Reset_Attack(*u);
-    battle->Refresh_ALL_Grid_Event();
-    redraw_panel();
+    if (!battle || !chooser()) return;
+    if (battle->Sel_F_unit_step == STEP::SPELL_RANGE) {
+        if (panel) panel->Reset_Attack();
+        Action_Button_Base::Set_RefreshFlag_App(true);
+        battle->Change_Sel_F_Unit_Step(STEP::MOVE_AND_ACTION);
+        battle->Refresh_ALL_Grid_Event();
+    }
+    SE_control::Start_SE(SE_control::SE_KND::CANCEL_01, -1.0f, 1.0f);
+    Reset_flag = true;
 }
 
 void BattleStage::Click_Auto() {
@@ -354,10 +284,7 @@ void BattleStage::Click_Auto() {
     // Stored now; the next save writes it.
     SAVE_DAT_scr::AUTO_BATTLE_FLAG(BATTLE_DATA::Auto_battle_button_flag);
     SE_control::Start_SE(SE_control::SE_KND::BUTTON_06, -1.0f, 1.0f);
-    // An unconfirmed choice is given back before the AI takes the unit.
-    if (BATTLE_DATA::Auto_battle_button_flag && panel_unit && battle && battle->Sel_F_unit_step == STEP::SPELL_RANGE)
-        battle->Reset_Attack(*panel_unit);
-    if (BATTLE_DATA::Auto_battle_button_flag) show_action_panel(false);
+    Reset_flag = true;
 }
 
 void BattleStage::Click_Speed() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "battle/core/battle.h"
+#include "battle/ui/action_panel.h"
 #include "battle/ui/camera_control.h"
 #include "battle/ui/damage_pop.h"
 #include "battle/ui/effect_player.h"
@@ -66,13 +67,6 @@ public:
         bool push_flag = false;
         float push_cnt = 0.0f;
     };
-    // One action button of the panel: its slot (None = stand by) and its widgets.
-    struct ActionButton {
-        GAME_define::SPELL_FRAME slot = GAME_define::SPELL_FRAME::None;
-        engine::Ref<engine::Object> obj;
-        engine::Ref<engine::Text> text;
-        engine::Ref<engine::Button> button;
-    };
 
     std::unique_ptr<Battle> battle;
 
@@ -96,18 +90,12 @@ public:
 
     // Interface.
     engine::Ref<engine::Object> Button_Canvas;
-    engine::Ref<engine::Object> Action_panel;
-    std::vector<ActionButton> action_buttons;
+    engine::Ref<Action_Button_Base> panel;
+    // Redraw request of the buttons over the field, consumed on the next drawn frame.
+    static inline bool Reset_flag = false;
+    engine::Ref<engine::Object> Menu_Button;
     engine::Ref<engine::Object> Decision_row;
     engine::Ref<engine::Text> Decision_text, Decision_label;
-    // Bombs and charges.
-    engine::Ref<engine::Object> Bom_Flash_Button, Bom_Window, Charge_window;
-    engine::Ref<engine::Text> Bom_Flash_text, Use_Bom_Name, Use_Bom_cost, Use_Flash_Name, Use_Flash_Num_text;
-    engine::Ref<engine::Image> Use_Flash_img;
-    engine::Ref<engine::Text> Charge_text, Spell_num_text, Charge_keep_text;
-    std::int32_t Need_Bom_Num = 2;
-    bool Bom_Can_flag = false, Flash_Can_flag = false;
-    float Bom_window_cnt = 0.0f;
     engine::Ref<engine::Text> Turn_text;
     engine::Ref<engine::Text> Phase_text;
     engine::Ref<engine::Object> Phase_banner;
@@ -156,7 +144,6 @@ public:
     engine::Ref<engine::Text> Menu_Turn_text, Stage_Name, Mission_text, BGM_text, SE_text;
     engine::Ref<engine::Image> BGM_gauge, SE_gauge;
     engine::Ref<engine::Object> Enemy_list_Content, Unit_list;
-    static inline bool Menu_Active_flag = false;
     Unit* Sel_Unit = nullptr;
     // Auto lap: the banner and its hold-to-stop control.
     engine::Ref<engine::Object> Auto_Lap_window;
@@ -166,8 +153,6 @@ public:
     float Auto_Lap_Push_cnt = 0.0f;
     bool banner_shown = false;
 
-    Unit* panel_unit = nullptr;
-    bool panel_shown = false;
     bool result_shown = false;
     std::int32_t shown_turn = 0;
 
@@ -184,7 +169,6 @@ public:
 
     // Handlers (named for scripts).
     void Click_Cell(int x, int y);
-    void Click_Action(std::size_t index);
     void Click_Decision();
     void Click_Return();
     void Click_Auto();
@@ -198,12 +182,6 @@ public:
     void Click_Retry_Cancel_button();
     void Finish_Ad();
     void Click_Unit_buttou(Unit& unit);
-    void Push_BOM_FLASH_Button();
-    void Push_BOM_Button();
-    void Push_FLASH_Button();
-    void Push_Return_Bom_Button();
-    void Click_Charge_Keep();
-    void Click_Charge_Cancel();
     void Click_Menu_Button();
     void Click_Menu_Cancel_Button();
     void Click_GiveUP_Button();
@@ -255,7 +233,7 @@ public:
     float random(float lo, float hi) override;
     glm::vec3 cell_point(glm::vec2 cell) const override;
     void show_action_panel(bool shown) override;
-    void redraw_canvas() override { redraw_panel(); }
+    void redraw_canvas() override { Reset_flag = true; }
     void show_canvas_buttons(bool shown) override;
     void portrait_damage(const Unit& unit, std::int32_t value, bool max_hp) override;
     void clear_portrait_damage() override;
@@ -269,15 +247,16 @@ private:
     void sync_hud();
     void build_debug_text(engine::Object& root);
     void sync_debug_text();
-    void redraw_panel();
+    // The canvas's button rules: the decision and return buttons while a target is chosen.
+    void Reset_Button();
+    // The friend in turn while the player chooses its action.
+    Unit* chooser() const;
     void drag_camera(const engine::PointerEvent& e);
     void build_effects(engine::Object& field);
     void build_menu(engine::Object& root);
     void build_result(engine::Object& root);
     void result_tick();
     void sync_result();
-    void build_bomb_window(engine::Object& root);
-    void redraw_bombs();
     bool can_use_spell(const Unit& u) const;
     void build_portraits(engine::Object& root);
     void sync_portraits();

@@ -145,9 +145,9 @@ void BattleStage::build_result(engine::Object& root) {
 void BattleStage::open_result(Battle& b) {
     result_shown = true;
     show_action_panel(false);
-    if (Charge_window) Charge_window->set_active(false);
+    if (Action_Button_Base::Charge_window) Action_Button_Base::Charge_window->set_active(false);
     if (Menu_Window) Menu_Window->set_active(false);
-    Menu_Active_flag = false;
+    Action_Button_Base::Menu_Active_flag = false;
     // The friends' frames start from the levels before the battle's experience is written.
     struct Before {
         std::int32_t lv = 1, exp = 0, cap = 1;
