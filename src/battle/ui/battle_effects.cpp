@@ -6,6 +6,7 @@
 #include "base/random.h"
 #include "base/text_format.h"
 #include "battle/core/battle.h"
+#include "battle/ui/battle_extra_effects.h"
 #include "battle/ui/battle_stage.h"
 #include "engine/animation/particles_asset.h"
 #include "shell/app_package.h"
@@ -92,6 +93,7 @@ void BattleStage::effect_at(Effect_dat::EFFECT_KND knd, glm::vec3 point, float y
 
 void BattleStage::bomb_cut_in(const std::string& spell_name) {
     if (effects) effects->Enter_Bom_Eff(spell_name);
+    if (Bom_eff_obj) battle_fx::start_bomb_cut_in(*Bom_eff_obj);
 }
 
 void BattleStage::flash_fade_in(std::int32_t hold_ticks, std::int32_t fade_ticks) {
@@ -105,11 +107,12 @@ void BattleStage::sync_effects() {
         const auto c = effects->flash_colour();
         Flash_img->color = {c.r, c.g, c.b, c.a};
     }
-    if (Bom_cut_in) Bom_cut_in->set_active(effects->bomb_running() && effects->bomb_count() < 200);
-    if (Bom_name_text) {
-        Bom_name_text->object().set_active(effects->bomb_name_shown());
-        Bom_name_text->text(effects->bomb_name());
-        Bom_name_text->color = {0.9f, 0.9f, 0.9f, effects->bomb_name_alpha()};
+    // The band keeps its size relative to the canvas.
+    if (Bom_eff_obj) Bom_eff_obj->object().scale = glm::vec3(120.0f * Bom_eff_obj->object().parent()->lossy_scale().x);
+    if (Bom_name_obj) {
+        Bom_name_obj->object().set_active(effects->bomb_name_shown());
+        Bom_name_obj->text(effects->bomb_name());
+        Bom_name_obj->color = {0.9f, 0.9f, 0.9f, effects->bomb_name_alpha()};
     }
 }
 

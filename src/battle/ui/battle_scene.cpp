@@ -165,8 +165,8 @@ void BattleStage::build_field(engine::Scene& scene) {
     gq.sorting.order = -50;  // under every cell, whatever the depth
     // The board's front face, standing along its near edge.
     auto& front = field.add_child("Ground_front");
-    front.position = {mid.x, -0.7f, -GRID_CELL_SIZE * 0.5f - 1.0f};
-    front.scale = {GRID_CELL_SIZE * size.x + 2.0f, 1.3f, 1.0f};
+    front.position = {mid.x, -0.45f, -GRID_CELL_SIZE * 0.5f - 1.0f};
+    front.scale = {GRID_CELL_SIZE * size.x + 2.0f, 0.8f, 1.0f};
     auto& fs = front.add<engine::SpriteRenderer>(
         std::make_shared<engine::render::Picture>(engine::render::Picture{.texture = 0, .texture_size = {100, 100}}));
     fs.color = theme::outline;

@@ -8,6 +8,7 @@
 #include "base/text_format.h"
 #include "battle/core/debug_log.h"
 #include "battle/ui/battle_captions.h"
+#include "battle/ui/battle_extra_effects.h"
 #include "battle/ui/battle_hooks.h"
 #include "battle/ui/battle_scene.h"
 #include "battle/ui/battle_stage.h"
@@ -128,10 +129,20 @@ void BattleStage::build_interface(engine::Object& root) {
         .mount(root);
     if (turn_eff) turn_eff->turn_num = {ones, tens};
 
-    // The bomb cut-in: a band across the screen with the bomb's name fading in and out.
-    ui::panel({.width = 1600, .height = 200, .fill = theme::ink, .padding = 16, .blocks = false},
-              ui::label(theme::title, "", {.width = 1200, .height = 96}).into(Bom_name_text, "Bom_name_text"))
-        .into(Bom_cut_in, "Bom_cut_in")
+    // The bomb cut-in: the baked band of streaks, sized with the canvas, and the bomb's name fading in and out.
+    auto& cut_in = root.add_child("Bom_eff_obj");
+    cut_in.scale = glm::vec3(120.0f);
+    Bom_eff_obj = engine::Ref<engine::animation::Effect>(
+        &cut_in.add<engine::animation::Effect>(effect_asset(battle_fx::bomb_cut_in_path())));
+    ui::label(theme::title, "", {.width = 1200, .height = 96})
+        .into(Bom_name_obj, "Bom_name_obj")
+        .with([](engine::Object& o) {
+            // Outlined, so that it reads over the bright field.
+            if (auto* t = o.get<engine::Text>()) {
+                t->style().outline_width = 4.0f;
+                t->style().outline_color = theme::ink;
+            }
+        })
         .at(0, 60)
         .hidden()
         .mount(root);

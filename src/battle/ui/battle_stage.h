@@ -14,6 +14,7 @@
 #include "battle/ui/effect_player.h"
 #include "battle/ui/phase_banner.h"
 #include "battle/ui/result_unit_frame.h"
+#include "engine/animation/particles_effect.h"
 #include "engine/input/pointer.h"
 #include "engine/scene/object.h"
 #include "engine/widgets/button.h"
@@ -84,8 +85,8 @@ public:
     std::shared_ptr<PopPictures> pop_pictures;
     std::map<std::string, engine::animation::EffectAssetPtr> effect_assets;
     engine::Ref<engine::Image> Flash_img;
-    engine::Ref<engine::Object> Bom_cut_in;
-    engine::Ref<engine::Text> Bom_name_text;
+    engine::Ref<engine::animation::Effect> Bom_eff_obj;
+    engine::Ref<engine::Text> Bom_name_obj;
     Camera_Control camera_control;
 
     // Interface.
