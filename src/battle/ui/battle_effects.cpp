@@ -49,17 +49,14 @@ void BattleStage::build_effects(engine::Object& field) {
     effects = std::make_unique<Effect_battle>(root, *this);
     effects->asset_of = [this](const std::string& path) { return effect_asset(path); };
 
-    auto pics = std::make_shared<PopPictures>();
-    pics->num[0] = digit_strip("Img/Etc/Damage_Num_00");
-    pics->num[1] = digit_strip("Img/Etc/Damage_Num_01");
-    pics->num[2] = digit_strip("Img/Etc/Damage_Num_02");
-    pics->miss = cached_picture("Img/Battle/Damage/damage_miss.png");
-    pics->critical = cached_picture("Img/Battle/Damage/damage_critical.png");
-    pics->no_effect = cached_picture("Img/Battle/Damage/damage_no_effect.png");
-    pics->no_damage = cached_picture("Img/Battle/Damage/damage_no_damage.png");
-    pop_pictures = pics;
+    Effect_battle::NUM_img_00 = digit_strip("Img/Etc/Damage_Num_00");
+    Effect_battle::NUM_img_01 = digit_strip("Img/Etc/Damage_Num_01");
+    Effect_battle::NUM_img_02 = digit_strip("Img/Etc/Damage_Num_02");
+    Effect_battle::Damage_miss_img = cached_picture("Img/Battle/Damage/damage_miss.png");
+    Effect_battle::Damage_critical_img = cached_picture("Img/Battle/Damage/damage_critical.png");
+    Effect_battle::Damage_no_effect_img = cached_picture("Img/Battle/Damage/damage_no_effect.png");
+    Effect_battle::Damage_no_damage_img = cached_picture("Img/Battle/Damage/damage_no_damage.png");
     effects->damage_root = pop_root;
-    effects->pop_pictures = pics;
 }
 
 engine::animation::EffectAssetPtr BattleStage::effect_asset(const std::string& path) {

@@ -82,7 +82,6 @@ public:
     engine::Ref<engine::Object> effect_root;
     engine::Ref<engine::Object> pop_root;
     std::unique_ptr<Effect_battle> effects;
-    std::shared_ptr<PopPictures> pop_pictures;
     std::map<std::string, engine::animation::EffectAssetPtr> effect_assets;
     engine::Ref<engine::Image> Flash_img;
     engine::Ref<engine::animation::Effect> Bom_eff_obj;
