@@ -407,8 +407,8 @@ void BattleStage::sync_marks(UnitView& v) {
     }
     if (v.buff_icon) {
         engine::PictureRef pic;
-        for (const auto& p : portraits)
-            if (p.unit == &u && !p.buffs.empty()) pic = p.buff_picture;
+        if (auto* b = Unit_Button_Base::Get_Unit_Button(u); b && !b->buff_icon_list.empty() && b->Buff_icon)
+            pic = b->Buff_icon->picture;
         v.buff_icon->picture = pic;
         v.buff_icon->object().set_active(pic != nullptr && u.survive_flag() && !result_shown);
     }

@@ -86,7 +86,7 @@ void BattleStage::build_interface(engine::Object& root) {
         .anchor({0.5f, 1.0f}, {0.0f, -136.0f})
         .mount(bar);
 
-    build_portraits(bar);
+    unit_buttons = engine::Ref<Unit_Button_Base>(&build_unit_buttons(bar, *battle, *this));
     build_debug_text(bar);
 
     // The action panel along the bottom, and in its place while a target is chosen the decision and return buttons.
@@ -250,7 +250,6 @@ void BattleStage::sync_hud() {
         }
         Hint_text->text(hint);
     }
-    sync_portraits();
     sync_debug_text();
 }
 

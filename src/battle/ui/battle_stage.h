@@ -14,6 +14,7 @@
 #include "battle/ui/effect_player.h"
 #include "battle/ui/phase_banner.h"
 #include "battle/ui/result_unit_frame.h"
+#include "battle/ui/unit_buttons.h"
 #include "engine/animation/particles_effect.h"
 #include "engine/input/pointer.h"
 #include "engine/scene/object.h"
@@ -50,25 +51,6 @@ public:
         std::size_t weak_count = static_cast<std::size_t>(-1);
         engine::Ref<engine::SpriteRenderer> buff_icon;
     };
-    // One card of the portrait bar.
-    struct PortraitView {
-        struct Buff {
-            Spell_State::BUFF_KND knd;
-            std::int32_t val, cnt;
-        };
-        Unit* unit = nullptr;
-        engine::Ref<engine::Object> obj;
-        engine::Ref<engine::Text> hp_text, damage_text, buff_text, death_mark, sel_mark;
-        engine::Ref<engine::Image> hp_fill, mp_fill, cover_fill;
-        engine::PictureRef buff_picture;
-        std::int32_t Damage_val = 0, Max_val = 0;
-        std::vector<Buff> buffs;
-        std::int32_t now_buff = 0;
-        float Buff_cnt = 2.0f;
-        bool push_flag = false;
-        float push_cnt = 0.0f;
-    };
-
     std::unique_ptr<Battle> battle;
 
     // Field.
@@ -107,7 +89,7 @@ public:
     // The developer overlay, built only in debug mode: phase log, AI log and the statistics panel.
     engine::Ref<engine::Object> Debug_text_obj;
     engine::Ref<engine::Text> AI_text, Phase_log_text, battle_text;
-    std::vector<PortraitView> portraits;
+    engine::Ref<Unit_Button_Base> unit_buttons;
     engine::Ref<Talk_main> talk;
     // The result window.
     struct Result_Unit_frame_view {
@@ -181,7 +163,6 @@ public:
     void Click_Retry_JEM_CANCEL_button();
     void Click_Retry_Cancel_button();
     void Finish_Ad();
-    void Click_Unit_buttou(Unit& unit);
     void Click_Menu_Button();
     void Click_Menu_Cancel_Button();
     void Click_GiveUP_Button();
@@ -238,6 +219,10 @@ public:
     void portrait_damage(const Unit& unit, std::int32_t value, bool max_hp) override;
     void clear_portrait_damage() override;
     void buff_icons_changed(const Unit& unit) override;
+    void mark_portrait(std::int32_t friend_num) override { Unit_Button_Base::Change_Sel_Unit(friend_num); }
+    void lay_out_portraits() override {
+        if (unit_buttons) unit_buttons->Set_button_XY();
+    }
 
 private:
     void sync_cells();
@@ -258,9 +243,6 @@ private:
     void result_tick();
     void sync_result();
     bool can_use_spell(const Unit& u) const;
-    void build_portraits(engine::Object& root);
-    void sync_portraits();
-    void show_buff(PortraitView& p, bool signed_value);
     void show_menu_page(engine::Ref<engine::Object>& page);
     void Stage_SetUp();
     void Plan_SetUp();

@@ -21,7 +21,6 @@ std::int32_t count_up(std::int32_t view, std::int32_t target);
 
 class Damage_eff : public engine::Component {
 public:
-
     std::int32_t Damage_val = 0;
     std::int32_t damage_view = 0;
     float change_time_01 = 0.5f, change_time_02 = 0.5f, change_time_03 = 0.5f, change_time_end = 2.0f;
