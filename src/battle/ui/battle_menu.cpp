@@ -191,9 +191,7 @@ void BattleStage::Click_Auto_Lap_Button() {
     show_action_panel(false);
 }
 
-void BattleStage::on_destroy() {
-    if (banner_shown) shell::ad_service().hide_banner();
-}
+void BattleStage::on_destroy() {}
 
 void BattleStage::Stage_SetUp() {
     if (!battle) return;
@@ -256,38 +254,6 @@ void BattleStage::Push_ROLE_LIST(const std::string& name) {
     if (Role_Window) Role_Window->set_active(false);
     Plan_SetUp();
     SE_control::Start_SE(SE::SELECT_01);
-}
-
-void BattleStage::sync_auto_lap() {
-    // The advertising banner runs with auto lap, once the service is ready, and goes with it.
-    auto& ads = shell::ad_service();
-    if (BATTLE_DATA::Auto_Lap_flag && ads.initialized() && !ads.banner_visible()) {
-        ads.show_banner(record::settings().ad_banner_placement);
-        banner_shown = true;
-    } else if (!BATTLE_DATA::Auto_Lap_flag && banner_shown) {
-        ads.hide_banner();
-        banner_shown = false;
-    }
-    if (!Auto_Lap_window) return;
-    if (!BATTLE_DATA::Auto_Lap_flag) {
-        Auto_Lap_window->set_active(false);
-        return;
-    }
-    Auto_Lap_window->set_active(true);
-    if (Auto_Lap_text)
-        Auto_Lap_text->text(base::cformat("オート周回中...\n[残りスタミナ：{0}/{1}]", SAVE_DAT_scr::NOW_STAMINA(),
-                                          SAVE_DAT_scr::MAX_STAMINA()));
-    if (Auto_Lap_Push_flag) {
-        Auto_Lap_Push_cnt += engine::time::delta();
-        if (Auto_Lap_Fill_img) Auto_Lap_Fill_img->fill.amount = std::min(Auto_Lap_Push_cnt, 1.0f);
-        if (Auto_Lap_Push_cnt >= 1.0f) {
-            Auto_Lap_Push_flag = false;
-            BATTLE_DATA::End_Auto_Lap();
-        }
-    } else {
-        Auto_Lap_Push_cnt = 0.0f;
-        if (Auto_Lap_Fill_img) Auto_Lap_Fill_img->fill.amount = 0.0f;
-    }
 }
 
 void BattleStage::build_menu(engine::Object& root) {
@@ -373,24 +339,6 @@ void BattleStage::build_menu(engine::Object& root) {
             .into(Role_Window, "Role_Window")
             .hidden()
             .mount(*Menu_Window);
-
-    // The auto-lap banner; holding its control for a second ends auto lap.
-    ui::panel(
-        {.width = 520, .fill = theme::panel, .padding = 16, .blocks = false},
-        ui::row({.gap = 16}, ui::label(theme::body, "", {.width = 300}).into(Auto_Lap_text, "Auto_Lap_text"),
-                ui::button("長押しで停止", theme::danger, {.width = 160})
-                    .named("Auto_Lap_Release")
-                    .with([this](engine::Object& o) {
-                        ui::gauge(140, 8, theme::amber).into(Auto_Lap_Fill_img).anchor({0.5f, 0.0f}, {0, 10}).mount(o);
-                        if (auto* b = o.get<engine::Button>()) {
-                            b->on_down = [this] { Push_Down_Auto_Lap_Release(); };
-                            b->on_up = [this] { Push_Up_Auto_Lap_Release(); };
-                        }
-                    })))
-        .into(Auto_Lap_window, "Auto_Lap_window")
-        .anchor({0.5f, 0.0f}, {0.0f, 90.0f})
-        .hidden()
-        .mount(root);
 }
 
 }  // namespace battle_ui

@@ -113,7 +113,7 @@ std::vector<std::string> battle_asset_list() {
     for (auto k : base::enum_values<Spell_State::TYPE_KND>())
         if (k != Spell_State::TYPE_KND::None)
             out.push_back(base::cformat("Img/Etc/Type_icon/{0}_icon.png", base::enum_name(k)));
-    for (const char* ui_art : {"Bomb_full", "Bomb_empty"})
+    for (const char* ui_art : {"Bomb_full", "Bomb_empty", "Mark_dead", "Mark_would_die"})
         out.push_back(base::cformat("Img/Battle/UI/{0}.png", ui_art));
     // The bomb cut-in and the result frames' level-up effect.
     for (auto& a : Menu_art::battle_asset_addresses()) out.push_back(std::move(a));
@@ -302,13 +302,8 @@ void BattleStage::update() {
     engine::time::scale(battle->time_scale);
     for (auto& v : units)
         if (v.loader) v.loader->Loading_Calc();
-    if (Reset_flag) {
-        Reset_Button();
-        Reset_flag = false;
-    }
     sync_cells();
     sync_units();
-    sync_auto_lap();
     if (const float w = engine::pointer::free_wheel();
         w != 0.0f && !result_shown && !Action_Button_Base::Menu_Active_flag)
         camera_control.zoom(-5.0f * w);

@@ -44,10 +44,9 @@ using STEP = Battle::SEL_F_UNIT_STEP;
 void BattleStage::build_interface(engine::Object& root) {
     TEXT_out_dat::fill();
     Action_Button_Base::Menu_Active_flag = false;
-    Reset_flag = true;
     // The buttons over the field; hidden while a talk plays.
     auto& bar = ui::group(1600, 900).named("Button_Canvas").stretch().mount(root);
-    Button_Canvas = engine::Ref<engine::Object>(&bar);
+    canvas = engine::Ref<My_Canvas_battle>(&build_canvas(root, bar, *battle));
     // Top bar: turn counter in the middle, auto battle and speed on the right.
     ui::panel({.width = 260, .height = 88, .fill = theme::panel, .padding = 8},
               ui::row({.gap = 16}, ui::label(theme::small, "TURN"),
@@ -60,26 +59,12 @@ void BattleStage::build_interface(engine::Object& root) {
         .into(Menu_Button, "Click_Menu_Button")
         .anchor({0.5f, 1.0f}, {-315.0f, -48.0f})
         .mount(bar);
-    ui::row({.gap = 16},
-            ui::button("自動戦闘", theme::quiet, {.width = 180})
-                .on_tap("Click_Auto", [this] { Click_Auto(); })
-                .with([this](engine::Object& o) {
-                    Auto_text = engine::Ref<engine::Text>(o.get_in_children<engine::Text>(true));
-                }),
-            ui::button("×1", theme::quiet, {.width = 100})
-                .on_tap("Click_Speed", [this] { Click_Speed(); })
-                .with([this](engine::Object& o) {
-                    Speed_text = engine::Ref<engine::Text>(o.get_in_children<engine::Text>(true));
-                }))
-        .anchor({0.5f, 1.0f}, {310.0f, -48.0f})
-        .mount(bar);
-    // The version mark in the corner.
-    ui::label(theme::small,
-              base::cformat("Android.{0}", record::settings().app_version) +
-                  (GAME_define::DEBUG_FLAG ? "<color=red>DebugMode</color>" : ""),
-              {.width = 360, .align = engine::render::HorizontalAlign::Right})
-        .named("Version_text")
-        .anchor({1.0f, 0.0f}, {-196.0f, 200.0f})
+    ui::button("×1", theme::quiet, {.width = 100})
+        .on_tap("Click_Speed", [this] { Click_Speed(); })
+        .with([this](engine::Object& o) {
+            Speed_text = engine::Ref<engine::Text>(o.get_in_children<engine::Text>(true));
+        })
+        .anchor({0.5f, 1.0f}, {408.0f, -48.0f})
         .mount(bar);
     ui::label(theme::body, "", {.width = 700, .height = 40})
         .into(Hint_text, "Hint_text")
@@ -92,22 +77,7 @@ void BattleStage::build_interface(engine::Object& root) {
     // The action panel along the bottom, and in its place while a target is chosen the decision and return buttons.
     panel = engine::Ref<Action_Button_Base>(&build_action_panel(root, *battle));
     panel->Menu_Button = Menu_Button;
-    ui::panel({.width = 1568, .height = 168, .fill = theme::panel, .padding = 16},
-              ui::row({.gap = 24},
-                      ui::label(theme::heading, "", {.width = 760, .height = 64}).into(Decision_text, "Decision_text"),
-                      ui::button(TEXT_out_dat::text(TEXT_out_dat::TEXT_B_ACTION_BUTTON::RETURN), theme::quiet,
-                                 {.width = 240, .height = 96})
-                          .on_tap("Click_Return", [this] { Click_Return(); }),
-                      ui::button(TEXT_out_dat::text(TEXT_out_dat::TEXT_B_ACTION_BUTTON::ATTACK_RANGE), theme::danger,
-                                 {.width = 320, .height = 96})
-                          .on_tap("Click_Decision", [this] { Click_Decision(); })
-                          .with([this](engine::Object& o) {
-                              Decision_label = engine::Ref<engine::Text>(o.get_in_children<engine::Text>(true));
-                          })))
-        .into(Decision_row, "Decision_row")
-        .anchor({0.5f, 0.0f}, {0.0f, 92.0f})
-        .hidden()
-        .mount(root);
+    if (canvas) canvas->panel = panel;
 
     ui::panel({.width = 640, .height = 128, .fill = theme::well, .padding = 16, .blocks = false},
               ui::label(theme::title, "").into(Phase_text, "Phase_text"))
@@ -157,58 +127,20 @@ void BattleStage::build_interface(engine::Object& root) {
     build_result(root);
     // The menu, and the auto-lap banner whose stop control stays reachable over the result.
     build_menu(root);
+    if (canvas) build_auto_lap_banner(root, *canvas);
     // The dialogue player over the field, before the battle and after a victory.
     talk = engine::Ref<Talk_main>(&story::build_talk_player(root));
     if (Status_window_element) Status_window_element().mount(root);
 }
 
 void BattleStage::show_canvas_buttons(bool shown) {
-    if (Button_Canvas) Button_Canvas->set_active(shown);
-    // A stage played by the AI alone has no auto switch.
-    if (battle && battle->stage().ALL_AI_flag)
-        if (auto* a = Button_Canvas ? Button_Canvas->find("row/Click_Auto") : nullptr) a->set_active(false);
-}
-
-// The decision button may confirm: stand-by, a charge, a spell that needs no target, a flash bomb, or an aim that
-// reaches someone.
-bool BattleStage::can_use_spell(const Unit& u) const {
-    if (!battle) return false;
-    const auto& rec = Spell_State::Out_spell_state(u.Sel_Spell());
-    return u.Action_knd == Unit::UNIT_ACTION_KND::STANBY || rec.charge_time > 0 || rec.None_Target_flag ||
-           u.Action_knd == Unit::UNIT_ACTION_KND::FLASH || battle->Check_Hit_Spell(u);
+    if (My_Canvas_battle::Button_Canvas) My_Canvas_battle::Button_Canvas->set_active(shown);
+    My_Canvas_battle::Reset_flag = true;
 }
 
 void BattleStage::show_action_panel(bool shown) {
     Action_Button_Base::Set_RefreshFlag_App(shown);
-    Reset_flag = true;
-}
-
-Unit* BattleStage::chooser() const {
-    return battle && battle->Battle_Phase == PH::UNIT_MAIN && panel ? panel->unit() : nullptr;
-}
-
-void BattleStage::Reset_Button() {
-    if (!battle) return;
-    Unit* u = chooser();
-    const bool aiming = u && !BATTLE_DATA::Auto_battle_flag && battle->Sel_F_unit_step == STEP::SPELL_RANGE;
-    if (Decision_row) Decision_row->set_active(aiming);
-    if (!aiming) return;
-    const bool stand_by = u->Action_knd == Unit::UNIT_ACTION_KND::STANBY;
-    // Sealed while the action has nothing to act on.
-    if (Decision_label)
-        if (auto* b =
-                Decision_label->object().parent() ? Decision_label->object().parent()->get<engine::Button>() : nullptr)
-            b->interactable = can_use_spell(*u);
-    if (Decision_label)
-        Decision_label->text(stand_by ? TEXT_out_dat::text(TEXT_out_dat::TEXT_B_ACTION_BUTTON::DONE_STANBY)
-                                      : TEXT_out_dat::text(TEXT_out_dat::TEXT_B_ACTION_BUTTON::ATTACK_RANGE));
-    if (Decision_text) {
-        const auto& rec = Spell_State::Out_spell_state(u->Sel_Spell());
-        Decision_text->text(stand_by ? "移動先を選んでください"
-                            : can_use_spell(*u)
-                                ? "<color=#f5b843>" + rec.name.value_or("") + "</color>：狙うマスを選んでください"
-                                : "<color=#ef6555>対象がいません</color>");
-    }
+    My_Canvas_battle::Reset_flag = true;
 }
 
 void BattleStage::build_debug_text(engine::Object& root) {
@@ -235,8 +167,6 @@ void BattleStage::sync_debug_text() {
 
 void BattleStage::sync_hud() {
     if (Turn_text) Turn_text->text(base::cformat("{0:D2}", std::max(shown_turn, battle->Turn_now_num)));
-    if (Auto_text)
-        Auto_text->text(BATTLE_DATA::Auto_battle_button_flag ? "自動戦闘 <color=#ef6555>ＯＮ</color>" : "自動戦闘");
     if (Speed_text) {
         const auto sp = SAVE_DAT_scr::BATTLE_SPEED();
         Speed_text->text(sp == 20 ? "×2" : sp == 15 ? "×1.5" : sp == 10 ? "×1" : base::cformat("×{0}", sp));
@@ -262,39 +192,7 @@ void BattleStage::Click_Cell(int x, int y) {
         battle->Reset_Expect_HPMP();
         for (Unit* t : battle->Spell_hit_list(*u, u->Sel_Spell(), u->Attack_Grid_XY)) battle->Set_Expect_HP(t);
     }
-    Reset_flag = true;
-}
-
-void BattleStage::Click_Decision() {
-    Unit* u = chooser();
-    if (!battle || !u || battle->Sel_F_unit_step != STEP::SPELL_RANGE) return;
-    SE_control::Start_SE(SE_control::SE_KND::BUTTON_02, -1.0f, 1.0f);
-    if (!can_use_spell(*u)) return;
-    battle->Reset_Expect_HPMP();
-    battle->Change_Sel_F_Unit_Step(STEP::None);
-    battle->Refresh_ALL_Grid_Event();
-    Reset_flag = true;
-    battle->Set_Move_Phase();
-}
-
-void BattleStage::Click_Return() {
-    if (!battle || !chooser()) return;
-    if (battle->Sel_F_unit_step == STEP::SPELL_RANGE) {
-        if (panel) panel->Reset_Attack();
-        Action_Button_Base::Set_RefreshFlag_App(true);
-        battle->Change_Sel_F_Unit_Step(STEP::MOVE_AND_ACTION);
-        battle->Refresh_ALL_Grid_Event();
-    }
-    SE_control::Start_SE(SE_control::SE_KND::CANCEL_01, -1.0f, 1.0f);
-    Reset_flag = true;
-}
-
-void BattleStage::Click_Auto() {
-    BATTLE_DATA::Auto_battle_button_flag = !BATTLE_DATA::Auto_battle_button_flag;
-    // Stored now; the next save writes it.
-    SAVE_DAT_scr::AUTO_BATTLE_FLAG(BATTLE_DATA::Auto_battle_button_flag);
-    SE_control::Start_SE(SE_control::SE_KND::BUTTON_06, -1.0f, 1.0f);
-    Reset_flag = true;
+    My_Canvas_battle::Reset_flag = true;
 }
 
 void BattleStage::Click_Speed() {

@@ -12,6 +12,7 @@
 #include "battle/ui/camera_control.h"
 #include "battle/ui/damage_pop.h"
 #include "battle/ui/effect_player.h"
+#include "battle/ui/my_canvas_battle.h"
 #include "battle/ui/phase_banner.h"
 #include "battle/ui/result_unit_frame.h"
 #include "battle/ui/unit_buttons.h"
@@ -71,19 +72,14 @@ public:
     Camera_Control camera_control;
 
     // Interface.
-    engine::Ref<engine::Object> Button_Canvas;
+    engine::Ref<My_Canvas_battle> canvas;
     engine::Ref<Action_Button_Base> panel;
-    // Redraw request of the buttons over the field, consumed on the next drawn frame.
-    static inline bool Reset_flag = false;
     engine::Ref<engine::Object> Menu_Button;
-    engine::Ref<engine::Object> Decision_row;
-    engine::Ref<engine::Text> Decision_text, Decision_label;
     engine::Ref<engine::Text> Turn_text;
     engine::Ref<engine::Text> Phase_text;
     engine::Ref<engine::Object> Phase_banner;
     engine::Ref<Phase_img> phase_banner;
     engine::Ref<Turn_Eff> turn_eff;
-    engine::Ref<engine::Text> Auto_text;
     engine::Ref<engine::Text> Speed_text;
     engine::Ref<engine::Text> Hint_text;
     // The developer overlay, built only in debug mode: phase log, AI log and the statistics panel.
@@ -127,13 +123,6 @@ public:
     engine::Ref<engine::Image> BGM_gauge, SE_gauge;
     engine::Ref<engine::Object> Enemy_list_Content, Unit_list;
     Unit* Sel_Unit = nullptr;
-    // Auto lap: the banner and its hold-to-stop control.
-    engine::Ref<engine::Object> Auto_Lap_window;
-    engine::Ref<engine::Text> Auto_Lap_text;
-    engine::Ref<engine::Image> Auto_Lap_Fill_img;
-    bool Auto_Lap_Push_flag = false;
-    float Auto_Lap_Push_cnt = 0.0f;
-    bool banner_shown = false;
 
     bool result_shown = false;
     std::int32_t shown_turn = 0;
@@ -151,9 +140,6 @@ public:
 
     // Handlers (named for scripts).
     void Click_Cell(int x, int y);
-    void Click_Decision();
-    void Click_Return();
-    void Click_Auto();
     void Click_Speed();
     void Click_Retry_Button();
     void Click_Next_Stage();
@@ -178,8 +164,6 @@ public:
     void Push_SE_Button(float val);
     void Click_Auto_Lap_Button();
     void Push_ROLE_LIST(const std::string& name);
-    void Push_Down_Auto_Lap_Release() { Auto_Lap_Push_flag = true; }
-    void Push_Up_Auto_Lap_Release() { Auto_Lap_Push_flag = false; }
 
     // BattleView.
     void player_choice(Battle& battle, Unit& unit) override;
@@ -214,7 +198,7 @@ public:
     float random(float lo, float hi) override;
     glm::vec3 cell_point(glm::vec2 cell) const override;
     void show_action_panel(bool shown) override;
-    void redraw_canvas() override { Reset_flag = true; }
+    void redraw_canvas() override { My_Canvas_battle::Reset_flag = true; }
     void show_canvas_buttons(bool shown) override;
     void portrait_damage(const Unit& unit, std::int32_t value, bool max_hp) override;
     void clear_portrait_damage() override;
@@ -232,22 +216,18 @@ private:
     void sync_hud();
     void build_debug_text(engine::Object& root);
     void sync_debug_text();
-    // The canvas's button rules: the decision and return buttons while a target is chosen.
-    void Reset_Button();
     // The friend in turn while the player chooses its action.
-    Unit* chooser() const;
+    Unit* chooser() const { return canvas ? canvas->chooser() : nullptr; }
     void drag_camera(const engine::PointerEvent& e);
     void build_effects(engine::Object& field);
     void build_menu(engine::Object& root);
     void build_result(engine::Object& root);
     void result_tick();
     void sync_result();
-    bool can_use_spell(const Unit& u) const;
     void show_menu_page(engine::Ref<engine::Object>& page);
     void Stage_SetUp();
     void Plan_SetUp();
     void Reflesh_Gauge();
-    void sync_auto_lap();
     engine::animation::EffectAssetPtr effect_asset(const std::string& path);
     void sync_effects();
 };
