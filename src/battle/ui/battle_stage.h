@@ -88,13 +88,6 @@ public:
     engine::Ref<Unit_Button_Base> unit_buttons;
     engine::Ref<Talk_main> talk;
     // The result window.
-    struct Result_Unit_frame_view {
-        Unit* unit = nullptr;
-        ExpCountUp count;
-        engine::Ref<engine::Text> Lv_text, Lv_Max_text, Death_img;
-        std::int32_t lvup_ticks = 0;
-        engine::Ref<engine::Image> Fill_img;
-    };
     engine::Ref<engine::Object> Result_window;
     engine::Ref<engine::Text> Result_title, Title_Text;
     engine::Ref<engine::Text> text_add_money, text_now_money, text_add_exp, text_turn_val, text_stamina_val;
@@ -105,7 +98,7 @@ public:
     std::int32_t Price_money = 0, Price_exp = 0;
     engine::Ref<engine::Text> Result_missions, Result_items;
     engine::Ref<engine::Object> Unit_frame_base;
-    std::vector<Result_Unit_frame_view> Unit_frame_list;
+    std::vector<engine::Ref<Result_Unit_frame>> Unit_frame_list;
     engine::Ref<engine::Object> Retry_button;
     engine::Ref<engine::Text> Retry_Button_text, Retry_Seal_text;
     engine::Ref<engine::Object> Retry_Window, Retry_OK_frame, Retry_NG_frame, Retry_JEM_OK_frame;

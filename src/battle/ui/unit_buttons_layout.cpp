@@ -71,7 +71,7 @@ void card(engine::Object& root, Battle& battle, Unit& u, std::int32_t i, bool en
         .anchor({0.0f, 0.5f}, {42.0f, 0.0f})
         .mount(o);
     if (b.Icon_img) b.Icon_img->flip_x = enemy;
-    ui::label(theme::small, "", {.width = BAR_W, .align = engine::render::HorizontalAlign::Left})
+    ui::label(theme::small, "", {.width = BAR_W, .height = 32, .align = engine::render::HorizontalAlign::Left})
         .into(b.HP_text, "HP_text")
         .anchor({0.0f, 1.0f}, {134.0f, -20.0f})
         .mount(o);
@@ -79,7 +79,7 @@ void card(engine::Object& root, Battle& battle, Unit& u, std::int32_t i, bool en
         &bar(o, "HP_bar", 34.0f, 14.0f, enemy ? theme::coral : theme::jade, b.HP_MAX_val, b.HP_val, b.HP_Damage_val));
     b.MP_bar = engine::Ref<engine::Object>(
         &bar(o, "MP_bar", 16.0f, 12.0f, theme::sky, b.MP_MAX_val, b.MP_val, b.MP_Damage_val));
-    ui::label(theme::small, "", {.width = 180})
+    ui::label(theme::small, "", {.width = 180, .height = 32})
         .into(b.Damage_text, "Damage_text")
         .anchor({0.5f, 0.0f}, {0.0f, -16.0f})
         .hidden()
@@ -91,7 +91,7 @@ void card(engine::Object& root, Battle& battle, Unit& u, std::int32_t i, bool en
     frame.raycast_target = false;
     b.Buff_frame = engine::Ref<engine::Image>(&frame);
     ui::picture(nullptr, 30, 30).into(b.Buff_icon, "Buff_img").mount(buff);
-    ui::label(theme::TextRole{22, theme::text}, "", {.width = 48})
+    ui::label(theme::TextRole{22, theme::text}, "", {.width = 48, .height = 32})
         .into(b.Buff_val_obj, "Buff_val_obj")
         .anchor({0.5f, 0.0f}, {8.0f, -12.0f})
         .mount(buff);
