@@ -220,9 +220,9 @@ void BattleStage::open_result(Battle& b) {
             auto& anim = stand.add_child("Anim");
             fr.Unit_img = engine::Ref<engine::Object>(&anim);
             fr.Death_img =
-                engine::Ref<engine::Object>(&ui::picture(sprite_at_address("Img/Battle/UI/Mark_dead.png"), 88, 88)
+                engine::Ref<engine::Object>(&ui::picture(sprite_at_address("Img/Battle/UI/Mark_dead.png"), 56, 56)
                                                  .named("Death_img")
-                                                 .at(0, 36)
+                                                 .at(56, 64)
                                                  .hidden()
                                                  .mount(o));
             auto& burst = o.add_child("LVup_Eff");
