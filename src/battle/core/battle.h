@@ -1,7 +1,7 @@
 // The battle: the clock and phase machine of one battle scene, its turns, deaths, hits, moves and actions, the
 // board's rules, the roster and the AI. Plain code: the scene (or a test) calls step() once per fixed tick at 60
 // ticks a second of scaled time and frame() once per drawn frame; everything shown goes through BattleView
-// (battle_view.h, which lists the seams). Set-up (BATTLE_DATA::Set_up) must run before a Battle is made.
+// (battle_view.h, which lists the seams). Set-up (BATTLE_DATA::Set_up) must run before a GameManager_BATTLE is made.
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -18,7 +18,7 @@
 #include "catalog/stages/stage_missions.h"
 #include "record/common/count.h"
 
-class Battle final : public WalkBoard {
+class GameManager_BATTLE final : public WalkBoard {
 public:
     VIRELLE_CLASS_ENUM(BATTLE_PHASE, std::int32_t, None = -1, TITLE = 0, TALK = 1, START = 2, TURN_BEGIN = 3,
                        UNIT_STANBY = 4, UNIT_MAIN = 5, UNIT_MOVE = 6, UNIT_BATTLE = 7, UNIT_END = 8)
@@ -40,15 +40,15 @@ public:
 
     // Builds the board and the roster from BATTLE_DATA and the given stage switches, and hands the catalogues the
     // side lists, the gauge and the mission view. view may be null (headless).
-    Battle(std::shared_ptr<const STAGE_DAT::STAGE_DAT_T> stage, BattleView* view = nullptr,
-           std::optional<std::string> talk_S = std::nullopt, std::optional<std::string> talk_E = std::nullopt,
-           std::vector<std::int32_t> bgm = {});
+    GameManager_BATTLE(std::shared_ptr<const STAGE_DAT::STAGE_DAT_T> stage, BattleView* view = nullptr,
+                       std::optional<std::string> talk_S = std::nullopt,
+                       std::optional<std::string> talk_E = std::nullopt, std::vector<std::int32_t> bgm = {});
     // The battle of the current story node and difficulty: the team set-up, then the battle with the node's talk
     // scripts and music. Throws std::runtime_error when the node names no stage.
-    static std::unique_ptr<Battle> from_story(BattleView* view = nullptr);
-    ~Battle() override;
-    Battle(const Battle&) = delete;
-    Battle& operator=(const Battle&) = delete;
+    static std::unique_ptr<GameManager_BATTLE> from_story(BattleView* view = nullptr);
+    ~GameManager_BATTLE() override;
+    GameManager_BATTLE(const GameManager_BATTLE&) = delete;
+    GameManager_BATTLE& operator=(const GameManager_BATTLE&) = delete;
 
     // One fixed tick.
     void step();
@@ -155,7 +155,7 @@ public:
     void Set_Unit_XY(bool f_flag, std::int32_t unit_num, std::vector<Cell>& cells);
     // --- Services ---
     BattleView& view() const { return *view_; }
-    AI_battle_calc& ai() { return *ai_; }
+    AI_battle_calc& ai() { return *AI_calc; }
     void ai_log(const std::string& text);
 
     // --- WalkBoard ---
@@ -186,10 +186,11 @@ private:
     Stage_Grid_Base grid_;
     std::vector<std::unique_ptr<Unit>> units_;
     std::vector<Unit*> F_Unit_list, E_Unit_list;
-    std::unique_ptr<AI_battle_calc> ai_;
-    std::shared_ptr<Battle*> self_;
+    // The battle AI, made with the battle.
+    std::unique_ptr<AI_battle_calc> AI_calc;
+    std::shared_ptr<GameManager_BATTLE*> self_;
     // The battle whose lists the catalogues read.
-    static inline Battle* current_ = nullptr;
+    static inline GameManager_BATTLE* current_ = nullptr;
     bool in_phase_step_ = false;
     // The unit whose turn the death loop has ended already.
     const Unit* death_turn_ended_ = nullptr;

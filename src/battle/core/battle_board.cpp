@@ -8,22 +8,22 @@
 #include "battle/core/ranges.h"
 #include "catalog/spells/spell_records.h"
 
-using PH = Battle::BATTLE_PHASE;
+using PH = GameManager_BATTLE::BATTLE_PHASE;
 using EV = Stage_Grid_Base::GRID_EVENT_KND;
 using FRAME = GAME_define::SPELL_FRAME;
 using CHAR_DATA_battle::POSITION_KND;
 
-bool Battle::Grid_on_flag(std::int32_t x, std::int32_t y) const {
+bool GameManager_BATTLE::Grid_on_flag(std::int32_t x, std::int32_t y) const {
     const auto* c = grid_.Get_Grid_dat(x, y);
     return c && c->Grid_on_flag;
 }
 
-bool Battle::CanNotMove_flag(std::int32_t x, std::int32_t y) const {
+bool GameManager_BATTLE::CanNotMove_flag(std::int32_t x, std::int32_t y) const {
     const auto* c = grid_.Get_Grid_dat(x, y);
     return c && c->CanNotMove_flag;
 }
 
-std::int32_t Battle::F_front() const {
+std::int32_t GameManager_BATTLE::F_front() const {
     std::int32_t front = 0;
     bool any = false;
     for (const Unit* u : F_Unit_list)
@@ -34,7 +34,7 @@ std::int32_t Battle::F_front() const {
     return any ? front : 0;
 }
 
-std::int32_t Battle::E_front() const {
+std::int32_t GameManager_BATTLE::E_front() const {
     std::int32_t front = 0;
     bool any = false;
     for (const Unit* u : E_Unit_list)
@@ -45,7 +45,7 @@ std::int32_t Battle::E_front() const {
     return any ? front : W() - 1;
 }
 
-Unit* Battle::Get_On_Unit(Cell cell) const {
+Unit* GameManager_BATTLE::Get_On_Unit(Cell cell) const {
     if (cell.x < 0 || cell.y < 0 || cell.x >= W() || cell.y >= H()) return nullptr;
     // A unit that can be targeted comes before a fallen or escaped one on the same cell.
     Unit* fallen = nullptr;
@@ -57,7 +57,7 @@ Unit* Battle::Get_On_Unit(Cell cell) const {
     return fallen;
 }
 
-void Battle::Refresh_ALL_Grid_Event() {
+void GameManager_BATTLE::Refresh_ALL_Grid_Event() {
     for (Unit* u : ALL_Batlle_Unit()) {
         u->Expect_HP_val = u->st.HP;
         u->Expect_MP_val = u->st.MP;
@@ -137,7 +137,7 @@ void Battle::Refresh_ALL_Grid_Event() {
         for (std::int32_t y = 0; y < H(); ++y) grid_.Get_Grid_dat(x, y)->Calc_Display_Event();
 }
 
-void Battle::Set_Expect_MP() {
+void GameManager_BATTLE::Set_Expect_MP() {
     Unit* u = Now_Battle_unit();
     if (!u) return;
     if (u->Sel_spell_num == FRAME::N_ATTACK || u->Sel_spell_num == FRAME::BOM || u->Sel_spell_num == FRAME::FLASH_BOM ||
@@ -147,7 +147,7 @@ void Battle::Set_Expect_MP() {
     u->Expect_MP_val = base::limit(u->st.MP - u->NEED_MP(u->Sel_spell_num), 0, u->st.MAX_MP);
 }
 
-void Battle::Set_Expect_HP(Unit* target) {
+void GameManager_BATTLE::Set_Expect_HP(Unit* target) {
     if (!target) return;
     Unit* A = Now_Battle_unit();
     if (!A) return;
@@ -164,14 +164,14 @@ void Battle::Set_Expect_HP(Unit* target) {
         static_cast<std::int32_t>(base::limit<std::int64_t>(target->st.HP + sum, 0, target->st.MAX_HP));
 }
 
-void Battle::Reset_Expect_HPMP() {
+void GameManager_BATTLE::Reset_Expect_HPMP() {
     for (Unit* u : ALL_Batlle_Unit()) {
         u->Expect_HP_val = u->Expect_MP_val = 0;
         u->Expect_HP_flag = u->Expect_MP_flag = false;
     }
 }
 
-void Battle::click_cell(Cell cell) {
+void GameManager_BATTLE::click_cell(Cell cell) {
     switch (Battle_Phase) {
         case PH::START:
         case PH::UNIT_BATTLE:
@@ -206,7 +206,7 @@ void Battle::click_cell(Cell cell) {
     }
 }
 
-void Battle::Set_Unit_XY(bool f_flag, std::int32_t unit_num, std::vector<Cell>& cells) {
+void GameManager_BATTLE::Set_Unit_XY(bool f_flag, std::int32_t unit_num, std::vector<Cell>& cells) {
     const std::int32_t X = W(), Y = H();
     const std::int32_t h = (X - 1) / 2;
     const auto& states = f_flag ? BATTLE_DATA::F_unit_state : BATTLE_DATA::E_unit_state;

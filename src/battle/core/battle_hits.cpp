@@ -42,7 +42,7 @@ std::int32_t hit_sound(Spell_State::TYPE_KND t) {
 
 }  // namespace
 
-float Battle::Attack_Ability_rate(const Unit& A, const Unit& D, SPELL_KND S, std::int32_t n) const {
+float GameManager_BATTLE::Attack_Ability_rate(const Unit& A, const Unit& D, SPELL_KND S, std::int32_t n) const {
     const auto a =
         Ability_State::Get_Unit_Ability_BATTLE(Ability_State::ACTIVATE_KND::ATTACK, Turn_now_num, A, &D, S, n, true);
     const auto t =
@@ -50,7 +50,7 @@ float Battle::Attack_Ability_rate(const Unit& A, const Unit& D, SPELL_KND S, std
     return a.Damage_rate * t.Damage_rate;
 }
 
-float Battle::Defence_Ability_rate(const Unit& A, const Unit& D, SPELL_KND S, std::int32_t n) const {
+float GameManager_BATTLE::Defence_Ability_rate(const Unit& A, const Unit& D, SPELL_KND S, std::int32_t n) const {
     const auto a =
         Ability_State::Get_Unit_Ability_BATTLE(Ability_State::ACTIVATE_KND::DEFENCE, Turn_now_num, D, &A, S, n, true);
     const auto t =
@@ -58,7 +58,7 @@ float Battle::Defence_Ability_rate(const Unit& A, const Unit& D, SPELL_KND S, st
     return a.Damage_rate * t.Damage_rate;
 }
 
-float Battle::Resist_val_calc(const Unit& T, SPELL_KND S, std::int32_t n) const {
+float GameManager_BATTLE::Resist_val_calc(const Unit& T, SPELL_KND S, std::int32_t n) const {
     const auto& D = Spell_State::Out_spell_state(S).damage_dat.at(static_cast<std::size_t>(n));
     if (D.element_knd.empty()) return D.element_rate;
     float sum = 0;
@@ -66,7 +66,8 @@ float Battle::Resist_val_calc(const Unit& T, SPELL_KND S, std::int32_t n) const 
     return base::limit(D.element_rate - sum, 0.0f, 9'999'999.0f);
 }
 
-Battle::Damage_DAT Battle::Calc_Damage(Unit& A, const Unit& T, FRAME slot, std::int32_t n, bool CRI_calc_flag) {
+GameManager_BATTLE::Damage_DAT GameManager_BATTLE::Calc_Damage(Unit& A, const Unit& T, FRAME slot, std::int32_t n,
+                                                               bool CRI_calc_flag) {
     const SPELL_KND S = A.spell_in(slot);
     const auto& rec = Spell_State::Out_spell_state(S);
     const auto& D = rec.damage_dat.at(static_cast<std::size_t>(n));
@@ -114,7 +115,7 @@ Battle::Damage_DAT Battle::Calc_Damage(Unit& A, const Unit& T, FRAME slot, std::
     return {v, regist};
 }
 
-std::vector<Unit*> Battle::Spell_hit_list(const Unit& A, SPELL_KND spell, Cell aim) const {
+std::vector<Unit*> GameManager_BATTLE::Spell_hit_list(const Unit& A, SPELL_KND spell, Cell aim) const {
     const auto& rec = Spell_State::Out_spell_state(spell);
     std::vector<Unit*> out;
     for (Unit* u : ALL_Batlle_Unit()) {
@@ -128,7 +129,7 @@ std::vector<Unit*> Battle::Spell_hit_list(const Unit& A, SPELL_KND spell, Cell a
     return out;
 }
 
-void Battle::Enter_Hit_Spell(FRAME slot, std::int32_t n, Unit& A) {
+void GameManager_BATTLE::Enter_Hit_Spell(FRAME slot, std::int32_t n, Unit& A) {
     const SPELL_KND S = A.spell_in(slot);
     const auto& rec = Spell_State::Out_spell_state(S);
     const auto all = ALL_Batlle_Unit();
@@ -153,7 +154,8 @@ void Battle::Enter_Hit_Spell(FRAME slot, std::int32_t n, Unit& A) {
     }
 }
 
-void Battle::Enter_Damage(FRAME slot, std::int32_t n, Unit& A, Unit& T, bool MAX_HP_flag, bool damage_eff_random) {
+void GameManager_BATTLE::Enter_Damage(FRAME slot, std::int32_t n, Unit& A, Unit& T, bool MAX_HP_flag,
+                                      bool damage_eff_random) {
     const SPELL_KND S = A.spell_in(slot);
     const auto& rec = Spell_State::Out_spell_state(S);
     const auto& D = rec.damage_dat.at(static_cast<std::size_t>(n));
@@ -254,7 +256,7 @@ void Battle::Enter_Damage(FRAME slot, std::int32_t n, Unit& A, Unit& T, bool MAX
 
 // --- Statuses ---
 
-void Battle::Judge_Buff() {
+void GameManager_BATTLE::Judge_Buff() {
     Buff_calc_list.clear();
     Buff_calc_cnt = 0;
     Unit* u = Now_Battle_unit();
@@ -275,7 +277,7 @@ void Battle::Judge_Buff() {
     }
 }
 
-bool Battle::Calc_Begin_Buff() {
+bool GameManager_BATTLE::Calc_Begin_Buff() {
     ++Buff_calc_cnt;
     static constexpr BUFF_KND priority[] = {BUFF_KND::DEATH,     BUFF_KND::POISON,   BUFF_KND::ONFIRE,
                                             BUFF_KND::FREEZE,    BUFF_KND::SLEEP,    BUFF_KND::WINCE,
@@ -345,7 +347,7 @@ bool Battle::Calc_Begin_Buff() {
     return false;
 }
 
-void Battle::Enter_DOT_damage(Unit& u, std::int32_t d, bool MAX_flag) {
+void GameManager_BATTLE::Enter_DOT_damage(Unit& u, std::int32_t d, bool MAX_flag) {
     u.Add_Damage(d, MAX_flag, 1);
     if (u.st.HP < 1) {
         if (!in_list(death_unit_list, &u)) death_unit_list.push_back(&u);

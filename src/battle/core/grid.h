@@ -1,5 +1,6 @@
 // The battle board's state: W x H cells, each with its unit mark, its closed flag and its display events, and the
-// mapping from a cell to a world point. Drawing reads the events; the rules are in Battle::Refresh_ALL_Grid_Event.
+// mapping from a cell to a world point. Drawing reads the events; the rules are in
+// GameManager_BATTLE::Refresh_ALL_Grid_Event.
 #pragma once
 #include <cstdint>
 #include <vector>

@@ -43,7 +43,7 @@ std::int32_t trunc_clamp(float v, float lo, float hi) {
 
 }  // namespace
 
-Unit::Unit(Battle* battle) : battle_(battle) {
+Unit::Unit(GameManager_BATTLE* battle) : battle_(battle) {
     // A unit outside a battle (the status window's, the gacha preview's) folds no party skills of a side list.
     Battle_flag = battle != nullptr;
     SURVIVE_flag(true);

@@ -18,7 +18,7 @@
 #include "catalog/spells/battle_unit.h"
 #include "catalog/units/unit_strength.h"
 
-class Battle;
+class GameManager_BATTLE;
 
 using Cell = glm::ivec2;
 using Course = std::vector<Cell>;
@@ -43,9 +43,9 @@ public:
     };
 
     // The creation step: alive, fresh buffs, a default description with the default slots, action APP.
-    explicit Unit(Battle* battle = nullptr);
+    explicit Unit(GameManager_BATTLE* battle = nullptr);
 
-    Battle* battle() const { return battle_; }
+    GameManager_BATTLE* battle() const { return battle_; }
 
     // --- Binding and stats ---
     // Binds, recomputes, and fills HP and MP (in the unit and the description).
@@ -220,7 +220,7 @@ private:
     std::int32_t turn() const;
     void show(bool v);
 
-    Battle* battle_ = nullptr;
+    GameManager_BATTLE* battle_ = nullptr;
     bool enemy_ = false;
     bool survive_ = true;
     std::int32_t unit_num_ = 0;

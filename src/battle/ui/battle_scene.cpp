@@ -30,7 +30,7 @@ namespace battle_ui {
 
 namespace {
 
-using PH = Battle::BATTLE_PHASE;
+using PH = GameManager_BATTLE::BATTLE_PHASE;
 using FRAME = GAME_define::SPELL_FRAME;
 
 engine::render::Color to_color(glm::vec4 c) {
@@ -121,12 +121,12 @@ void register_battle_assets() {
     Load_Asset::Battle_address_list = battle_asset_list;
 }
 
-std::unique_ptr<Battle> BattleStage::story_battle(BattleView* view) {
+std::unique_ptr<GameManager_BATTLE> BattleStage::story_battle(BattleView* view) {
     ensure_story_node();
-    return Battle::from_story(view);
+    return GameManager_BATTLE::from_story(view);
 }
 
-void BattleStage::adopt_battle(std::unique_ptr<Battle> made) {
+void BattleStage::adopt_battle(std::unique_ptr<GameManager_BATTLE> made) {
     battle = std::move(made);
     camera_control.battle = battle.get();
 }
@@ -416,7 +416,7 @@ void BattleStage::drag_camera(const engine::PointerEvent& e) {
 
 // --- BattleView ---
 
-void BattleStage::player_choice(Battle& b, Unit& u) {
+void BattleStage::player_choice(GameManager_BATTLE& b, Unit& u) {
     if (panel_unit != &u || !panel_shown) {
         panel_unit = &u;
         show_action_panel(true);

@@ -35,8 +35,8 @@ std::string unit_name(const Unit& u) {
 }
 
 using FRAME = GAME_define::SPELL_FRAME;
-using PH = Battle::BATTLE_PHASE;
-using STEP = Battle::SEL_F_UNIT_STEP;
+using PH = GameManager_BATTLE::BATTLE_PHASE;
+using STEP = GameManager_BATTLE::SEL_F_UNIT_STEP;
 
 constexpr FRAME PANEL_SLOTS[] = {FRAME::N_ATTACK,      FRAME::FREE_SPELL_01, FRAME::FREE_SPELL_02,
                                  FRAME::FREE_SPELL_03, FRAME::FREE_SPELL_04, FRAME::None};
@@ -374,7 +374,8 @@ void BattleStage::start_talk(const std::string& script) {
     if (talk) talk->Play(script);
 }
 
-void build_battle_scene_with(engine::Scene& scene, const std::function<std::unique_ptr<Battle>(BattleView*)>& make) {
+void build_battle_scene_with(engine::Scene& scene,
+                             const std::function<std::unique_ptr<GameManager_BATTLE>(BattleView*)>& make) {
     auto& root = shell::ui_root(scene);
     auto& stage = root.add<BattleStage>();
     try {

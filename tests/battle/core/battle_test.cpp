@@ -9,8 +9,8 @@
 #include "battle_fixture.h"
 
 using namespace battle_test;
-using PH = Battle::BATTLE_PHASE;
-using END = Battle::BATTLE_END_KND;
+using PH = GameManager_BATTLE::BATTLE_PHASE;
+using END = GameManager_BATTLE::BATTLE_END_KND;
 using FRAME = GAME_define::SPELL_FRAME;
 using CHAR_DATA_battle::UNIT_KND;
 using STAGE_DAT::STAGE_KND;
@@ -23,13 +23,13 @@ struct CountingView : BattleView {
     int results = 0;
     bool throw_on_result = false;
     std::vector<std::int32_t> sounds;
-    std::function<void(Battle&, Unit&)> choice;
-    void open_result(Battle&) override {
+    std::function<void(GameManager_BATTLE&, Unit&)> choice;
+    void open_result(GameManager_BATTLE&) override {
         ++results;
         if (throw_on_result) throw std::runtime_error("write failed");
     }
     void play_sound(std::int32_t se, float, float) override { sounds.push_back(se); }
-    void player_choice(Battle& b, Unit& u) override {
+    void player_choice(GameManager_BATTLE& b, Unit& u) override {
         if (choice)
             choice(b, u);
         else
@@ -286,7 +286,7 @@ TEST_F(BattleTest, SetUpClampsTheBoardAndBombsAndBuildsBothTeams) {
     f.Unit_knd.assign(6, UNIT_KND::None);
     BATTLE_DATA::Set_up(r);
     EXPECT_EQ(BATTLE_DATA::F_Unit_num, 0);
-    battle = std::make_unique<Battle>(r.stage);
+    battle = std::make_unique<GameManager_BATTLE>(r.stage);
     run();
     EXPECT_EQ(battle->Battle_end_knd, END::LOSING);
 }
@@ -295,12 +295,12 @@ TEST_F(BattleTest, SwitchingAutoBattleOnWhileAimingCancelsTheUnconfirmedChoice) 
     weak_team(GAME_DATA::BATTLE_MAMBER::MAMBER_01);
     CountingView view;
     bool aimed = false;
-    view.choice = [&](Battle& b, Unit& u) {
+    view.choice = [&](GameManager_BATTLE& b, Unit& u) {
         if (aimed) return;
         aimed = true;
         u.bom_flag = true;
         u.Sel_spell_num = FRAME::BOM;
-        b.Change_Sel_F_Unit_Step(Battle::SEL_F_UNIT_STEP::SPELL_RANGE);
+        b.Change_Sel_F_Unit_Step(GameManager_BATTLE::SEL_F_UNIT_STEP::SPELL_RANGE);
         BATTLE_DATA::Auto_battle_button_flag = true;
     };
     auto& b = start(FIRST, GAME_DATA::DIFF_KND::EASY, &view);
@@ -318,7 +318,7 @@ TEST_F(BattleTest, SwitchingAutoBattleOnWhileAimingCancelsTheUnconfirmedChoice) 
 TEST_F(BattleTest, AnActionWithoutARuleFinishesAtOnce) {
     weak_team(GAME_DATA::BATTLE_MAMBER::MAMBER_01);
     CountingView view;
-    view.choice = [](Battle& b, Unit& u) {
+    view.choice = [](GameManager_BATTLE& b, Unit& u) {
         u.Action_knd = Unit::UNIT_ACTION_KND::DEATH;
         b.Set_Move_Phase();
     };
@@ -340,7 +340,7 @@ TEST_F(BattleTest, TheStoryNodeGivesTheStageAndItsTalks) {
         std::vector<std::string> talks;
         void start_talk(const std::string& s) override { talks.push_back(s); }
     } view;
-    battle = Battle::from_story(&view);
+    battle = GameManager_BATTLE::from_story(&view);
     EXPECT_EQ(battle->W(), 7);
     run();
     ASSERT_TRUE(battle->finished());

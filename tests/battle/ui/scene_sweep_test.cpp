@@ -82,7 +82,7 @@ protected:
                 r.diff = diff;
                 BATTLE_DATA::Set_up(r);
                 BATTLE_DATA::Auto_battle_button_flag = true;
-                return std::make_unique<Battle>(r.stage, view);
+                return std::make_unique<GameManager_BATTLE>(r.stage, view);
             });
         });
         world.load_scene(Scene_Load::short_name(Scene_Load::SCENE_KND::BATTLE));
@@ -218,7 +218,7 @@ TEST_F(SceneSweepTest, AnEmptyFormationEndsInTheResultWindow) {
             auto* st = play(k, GAME_DATA::DIFF_KND::EASY);
             ASSERT_NE(st, nullptr);
             EXPECT_TRUE(st->result_shown);
-            EXPECT_EQ(st->battle->Battle_end_knd, Battle::BATTLE_END_KND::LOSING);
+            EXPECT_EQ(st->battle->Battle_end_knd, GameManager_BATTLE::BATTLE_END_KND::LOSING);
             EXPECT_TRUE(failures.empty()) << failures.front();
             EXPECT_FALSE(Error_Window::Error_flag);
             return;
