@@ -72,7 +72,7 @@ void ai_decision_worst(benchmark::State& state) {
     while (battle->Battle_Phase != GameManager_BATTLE::BATTLE_PHASE::UNIT_MAIN) battle->step();
     for (auto _ : state) {
         double worst = 0;
-        for (Unit* u : battle->ALL_Batlle_Unit()) {
+        for (Unit* u : battle->roster().ALL_Batlle_Unit()) {
             const auto t0 = std::chrono::steady_clock::now();
             battle->ai().Enter_AI(*u);
             worst = std::max(worst, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());

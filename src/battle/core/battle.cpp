@@ -82,35 +82,13 @@ GameManager_BATTLE::GameManager_BATTLE(std::shared_ptr<const STAGE_DAT::STAGE_DA
     AI_calc = std::make_unique<AI_battle_calc>(*this);
     self_ = std::make_shared<GameManager_BATTLE*>(this);
 
-    std::vector<Cell> f_cells, e_cells;
-    Set_Unit_XY(true, BATTLE_DATA::F_Unit_num, f_cells);
-    Set_Unit_XY(false, BATTLE_DATA::E_Unit_num, e_cells);
-    for (std::int32_t side = 0; side < 2; ++side) {
-        const bool enemy = side == 1;
-        const auto& cells = enemy ? e_cells : f_cells;
-        const auto& states = enemy ? BATTLE_DATA::E_unit_state : BATTLE_DATA::F_unit_state;
-        const std::int32_t n = enemy ? BATTLE_DATA::E_Unit_num : BATTLE_DATA::F_Unit_num;
-        for (std::int32_t i = 0; i < n; ++i) {
-            auto u = std::make_unique<Unit>(this);
-            u->Enemy_flag(enemy);
-            const Cell c = cells.at(static_cast<std::size_t>(i));
-            u->Unit_XYZ = Out_Grid_XYZ(static_cast<float>(c.x), static_cast<float>(c.y));
-            u->mover_start = u->mover_end = u->Unit_XYZ;
-            u->Grid_XY = u->start_Grid_XY = u->Move_Grid_XY = c;
-            u->Unit_num(i);
-            u->index = enemy ? BATTLE_DATA::F_Unit_num + i : i;
-            u->Set_unit_state(states.at(static_cast<std::size_t>(i)));
-            u->shown = false;
-            (enemy ? E_Unit_list : F_Unit_list).push_back(u.get());
-            units_.push_back(std::move(u));
-        }
-    }
+    roster_.create(this, grid_);
 
     auto self = self_;
     auto side = [self](bool enemy) {
         std::vector<Spell_State::BattleUnit*> out;
         if (*self)
-            for (Unit* u : enemy ? (*self)->E_Unit_list : (*self)->F_Unit_list) out.push_back(u);
+            for (Unit* u : enemy ? (*self)->enemies() : (*self)->friends()) out.push_back(u);
         return out;
     };
     Spell_State::set_battle_sides(
@@ -156,21 +134,15 @@ bool GameManager_BATTLE::all_ai() const {
     return stage_->ALL_AI_flag;
 }
 
-std::vector<Unit*> GameManager_BATTLE::ALL_Batlle_Unit() const {
-    std::vector<Unit*> out = F_Unit_list;
-    out.insert(out.end(), E_Unit_list.begin(), E_Unit_list.end());
-    return out;
-}
-
 std::vector<bool> GameManager_BATTLE::friend_survive_flags() const {
     std::vector<bool> out;
-    for (const Unit* u : F_Unit_list) out.push_back(u->survive_flag());
+    for (const Unit* u : roster_.F_Unit_list) out.push_back(u->survive_flag());
     return out;
 }
 
 std::vector<bool> GameManager_BATTLE::enemy_escape_flags() const {
     std::vector<bool> out;
-    for (const Unit* u : E_Unit_list) out.push_back(u->Escape_flag);
+    for (const Unit* u : roster_.E_Unit_list) out.push_back(u->Escape_flag);
     return out;
 }
 
@@ -183,7 +155,7 @@ void GameManager_BATTLE::apply_speed() {
 }
 
 void GameManager_BATTLE::each_unit_update_status() {
-    for (Unit* u : ALL_Batlle_Unit()) u->Update_Status();
+    for (Unit* u : roster_.ALL_Batlle_Unit()) u->Update_Status();
 }
 
 // --- The tick ---
@@ -206,7 +178,7 @@ void GameManager_BATTLE::step() {
         }
         side_test();
     }
-    for (Unit* u : ALL_Batlle_Unit()) u->tick(TICK_SECONDS);
+    for (Unit* u : roster_.ALL_Batlle_Unit()) u->tick(TICK_SECONDS);
     grid_.tick();
 }
 
@@ -230,8 +202,8 @@ void GameManager_BATTLE::side_test() {
     auto none = [](const std::vector<Unit*>& list) {
         return std::none_of(list.begin(), list.end(), [](const Unit* u) { return u->Can_Target_flag(false); });
     };
-    if (none(E_Unit_list)) Battle_end_knd = END::VICTORY;
-    if (none(F_Unit_list)) Battle_end_knd = END::LOSING;
+    if (none(roster_.E_Unit_list)) Battle_end_knd = END::VICTORY;
+    if (none(roster_.F_Unit_list)) Battle_end_knd = END::LOSING;
 }
 
 void GameManager_BATTLE::closing_tick() {
@@ -293,8 +265,8 @@ void GameManager_BATTLE::Calc_PHASE_State() {
         case PH::START:
             if (n == 0) {
                 grid_.App_Grid_flag = true;
-                for (Unit* f : F_Unit_list) f->Set_App();
-                for (Unit* e : E_Unit_list) e->Set_App();
+                for (Unit* f : roster_.F_Unit_list) f->Set_App();
+                for (Unit* e : roster_.E_Unit_list) e->Set_App();
                 view_->show_button_canvas(true);
                 Refresh_ALL_Grid_Event();
             }
@@ -311,7 +283,7 @@ void GameManager_BATTLE::Calc_PHASE_State() {
                 view_->show_turn(std::min(Turn_now_num, 99));
                 view_->show_phase(PhaseBanner::STANDBY);
                 view_->camera_whole_grid(1);
-                for (Unit* x : ALL_Batlle_Unit()) {
+                for (Unit* x : roster_.ALL_Batlle_Unit()) {
                     const auto f =
                         Ability_State::Get_Unit_Ability_BATTLE(Ability_State::ACTIVATE_KND::TURN_BEGIN, Turn_now_num,
                                                                *x, nullptr, Spell_State::SPELL_KND::None, 0, true);
@@ -327,7 +299,7 @@ void GameManager_BATTLE::Calc_PHASE_State() {
                 }
             } else {
                 if (n == 30) {
-                    for (Unit* f : F_Unit_list) {
+                    for (Unit* f : roster_.F_Unit_list) {
                         Enter_DOT_damage(*f, -9'999'999, false);
                         view_->play_sound(battle_se::BATTLE_SLASH_01, -1, 1);
                         f->Set_Action_text("記憶が色褪せていく", 2, 1);
@@ -470,6 +442,7 @@ void GameManager_BATTLE::Change_Battel_Phase(BATTLE_PHASE p) {
     else
         PHASE_CNT.INI();
     battle_state_cnt = 0;
+    if (roster_.Ghost_Unit) roster_.Ghost_Unit->shown = false;
     Unit* u = Now_Battle_unit();
     switch (p) {
         case PH::UNIT_STANBY:
@@ -497,7 +470,7 @@ void GameManager_BATTLE::Change_Battel_Phase(BATTLE_PHASE p) {
                 Change_Battel_Phase(PH::UNIT_END);
                 return;
             }
-            for (Unit* f : F_Unit_list) f->Set_Action_text(std::nullopt, 0, 1);
+            for (Unit* f : roster_.F_Unit_list) f->Set_Action_text(std::nullopt, 0, 1);
             Action_Step = ACTION_CALC_STEP::ACTION;
             view_->redraw_canvas();
             break;
@@ -519,11 +492,11 @@ void GameManager_BATTLE::End_Battle_Phase() {
 
 void GameManager_BATTLE::Set_Unit_action_order() {
     Battle_unit.clear();
-    for (Unit* f : F_Unit_list) {
+    for (Unit* f : roster_.F_Unit_list) {
         f->Set_Action_SPD();
         Battle_unit.push_back(f);
     }
-    for (Unit* e : E_Unit_list) {
+    for (Unit* e : roster_.E_Unit_list) {
         e->Set_Action_SPD();
         Battle_unit.push_back(e);
     }
@@ -571,7 +544,7 @@ void GameManager_BATTLE::Change_Sel_F_Unit_Step(SEL_F_UNIT_STEP s) {
 // --- Deaths, revival, retry ---
 
 void GameManager_BATTLE::Enter_Death_Loop() {
-    for (Unit* u : ALL_Batlle_Unit())
+    for (Unit* u : roster_.ALL_Batlle_Unit())
         if (u->survive_flag() && u->st.HP < 1 &&
             std::find(death_unit_list.begin(), death_unit_list.end(), u) == death_unit_list.end())
             death_unit_list.push_back(u);

@@ -15,6 +15,7 @@
 #include "battle/core/grid.h"
 #include "battle/core/path_finder.h"
 #include "battle/core/unit.h"
+#include "battle/core/unit_base.h"
 #include "catalog/stages/stage_missions.h"
 #include "record/common/count.h"
 
@@ -148,11 +149,9 @@ public:
     const Stage_Grid_Base& grid() const { return grid_; }
     glm::vec3 Out_Grid_XYZ(float x, float y) const { return grid_.Out_Grid_XYZ(x, y); }
     // --- Roster ---
-    const std::vector<Unit*>& friends() const { return F_Unit_list; }
-    const std::vector<Unit*>& enemies() const { return E_Unit_list; }
-    std::vector<Unit*> ALL_Batlle_Unit() const;
-    // Draws start cells for the first unit_num descriptions of one side.
-    void Set_Unit_XY(bool f_flag, std::int32_t unit_num, std::vector<Cell>& cells);
+    const Unit_Base& roster() const { return roster_; }
+    const std::vector<Unit*>& friends() const { return roster_.F_Unit_list; }
+    const std::vector<Unit*>& enemies() const { return roster_.E_Unit_list; }
     // --- Services ---
     BattleView& view() const { return *view_; }
     AI_battle_calc& ai() { return *AI_calc; }
@@ -163,8 +162,8 @@ public:
     std::int32_t H() const override { return grid_.Grid_NUM_XY.y; }
     bool Grid_on_flag(std::int32_t x, std::int32_t y) const override;
     bool CanNotMove_flag(std::int32_t x, std::int32_t y) const override;
-    std::int32_t F_front() const override;
-    std::int32_t E_front() const override;
+    std::int32_t F_front() const override { return roster_.F_front(); }
+    std::int32_t E_front() const override { return roster_.E_front(); }
     bool unit_can_move() const override { return Battle_Unit_Can_Move_flag(); }
     // What the mission judges read.
     std::vector<bool> friend_survive_flags() const;
@@ -184,8 +183,7 @@ private:
     std::optional<std::string> talk_S_, talk_E_;
     std::vector<std::int32_t> bgm_;
     Stage_Grid_Base grid_;
-    std::vector<std::unique_ptr<Unit>> units_;
-    std::vector<Unit*> F_Unit_list, E_Unit_list;
+    Unit_Base roster_;
     // The battle AI, made with the battle.
     std::unique_ptr<AI_battle_calc> AI_calc;
     std::shared_ptr<GameManager_BATTLE*> self_;

@@ -20,7 +20,7 @@ constexpr glm::vec4 OPAQUE_BLACK{0, 0, 0, 1};
 }
 
 void GameManager_BATTLE::Set_Move_Phase() {
-    for (Unit* f : F_Unit_list) f->Set_Action_text(std::nullopt, 0, 1);
+    for (Unit* f : roster_.F_Unit_list) f->Set_Action_text(std::nullopt, 0, 1);
     view_->redraw_canvas();
     Unit* u = Now_Battle_unit();
     if (u && u->Move_Grid_XY == u->Grid_XY)

@@ -23,33 +23,11 @@ bool GameManager_BATTLE::CanNotMove_flag(std::int32_t x, std::int32_t y) const {
     return c && c->CanNotMove_flag;
 }
 
-std::int32_t GameManager_BATTLE::F_front() const {
-    std::int32_t front = 0;
-    bool any = false;
-    for (const Unit* u : F_Unit_list)
-        if (u->Can_Target_flag(false)) {
-            front = any ? std::max(front, u->Grid_XY.x) : u->Grid_XY.x;
-            any = true;
-        }
-    return any ? front : 0;
-}
-
-std::int32_t GameManager_BATTLE::E_front() const {
-    std::int32_t front = 0;
-    bool any = false;
-    for (const Unit* u : E_Unit_list)
-        if (u->Can_Target_flag(false)) {
-            front = any ? std::min(front, u->Grid_XY.x) : u->Grid_XY.x;
-            any = true;
-        }
-    return any ? front : W() - 1;
-}
-
 Unit* GameManager_BATTLE::Get_On_Unit(Cell cell) const {
     if (cell.x < 0 || cell.y < 0 || cell.x >= W() || cell.y >= H()) return nullptr;
     // A unit that can be targeted comes before a fallen or escaped one on the same cell.
     Unit* fallen = nullptr;
-    for (Unit* u : ALL_Batlle_Unit()) {
+    for (Unit* u : roster_.ALL_Batlle_Unit()) {
         if (u->Grid_XY != cell) continue;
         if (u->Can_Target_flag(false)) return u;
         if (!fallen) fallen = u;
@@ -58,7 +36,7 @@ Unit* GameManager_BATTLE::Get_On_Unit(Cell cell) const {
 }
 
 void GameManager_BATTLE::Refresh_ALL_Grid_Event() {
-    for (Unit* u : ALL_Batlle_Unit()) {
+    for (Unit* u : roster_.ALL_Batlle_Unit()) {
         u->Expect_HP_val = u->st.HP;
         u->Expect_MP_val = u->st.MP;
     }
@@ -77,13 +55,13 @@ void GameManager_BATTLE::Refresh_ALL_Grid_Event() {
             c->Grid_on_flag = false;
             c->Delete_ALL_Grid_Event();
         }
-    for (Unit* f : F_Unit_list)
+    for (Unit* f : roster_.F_Unit_list)
         if (f->Can_Target_flag(false))
             if (auto* c = grid_.Get_Grid_dat(f->Grid_XY)) {
                 c->Grid_on_flag = true;
                 c->Add_Grid_Event(f == u ? EV::F_SEL_STAND : EV::F_STAND);
             }
-    for (Unit* e : E_Unit_list)
+    for (Unit* e : roster_.E_Unit_list)
         if (e->Can_Target_flag(false))
             if (auto* c = grid_.Get_Grid_dat(e->Grid_XY)) {
                 c->Grid_on_flag = true;
@@ -165,7 +143,7 @@ void GameManager_BATTLE::Set_Expect_HP(Unit* target) {
 }
 
 void GameManager_BATTLE::Reset_Expect_HPMP() {
-    for (Unit* u : ALL_Batlle_Unit()) {
+    for (Unit* u : roster_.ALL_Batlle_Unit()) {
         u->Expect_HP_val = u->Expect_MP_val = 0;
         u->Expect_HP_flag = u->Expect_MP_flag = false;
     }
@@ -203,54 +181,5 @@ void GameManager_BATTLE::click_cell(Cell cell) {
             Refresh_ALL_Grid_Event();
             view_->play_sound(battle_se::BUTTON_01, -1, 1);
         }
-    }
-}
-
-void GameManager_BATTLE::Set_Unit_XY(bool f_flag, std::int32_t unit_num, std::vector<Cell>& cells) {
-    const std::int32_t X = W(), Y = H();
-    const std::int32_t h = (X - 1) / 2;
-    const auto& states = f_flag ? BATTLE_DATA::F_unit_state : BATTLE_DATA::E_unit_state;
-    auto taken = [&](Cell c) { return std::find(cells.begin(), cells.end(), c) != cells.end(); };
-    auto band = [&](POSITION_KND p, std::int32_t& lo, std::int32_t& hi) {
-        switch (p) {
-            case POSITION_KND::FRONT: lo = (X - 1) / 3, hi = h; return true;
-            case POSITION_KND::MIDDLE: lo = (X - 1) / 6, hi = (X - 1) / 3; return true;
-            case POSITION_KND::BACK: lo = 0, hi = (X - 1) / 6; return true;
-            case POSITION_KND::RANDUM: lo = 0, hi = h; return true;
-            default: return false;
-        }
-    };
-    auto draw = [&](POSITION_KND p, Cell& out) {
-        std::int32_t lo = 0, hi = 0;
-        if (!band(p, lo, hi)) return taken(out) ? false : true;
-        for (std::int32_t i = 0; i < 9999; ++i) {
-            std::int32_t col = base::rng::range(lo, hi);
-            if (!f_flag) col = X - 1 - col;
-            const Cell c{col, base::rng::range(0, Y)};
-            if (!taken(c)) {
-                out = c;
-                return true;
-            }
-        }
-        return false;
-    };
-    for (std::int32_t i = 0; i < unit_num; ++i) {
-        Cell c{0, 0};
-        const auto p = states.at(static_cast<std::size_t>(i))->position_knd;
-        bool ok = draw(p, c);
-        if (!ok) {
-            base::log::warning("完全ランダムでもう１ループ");
-            ok = draw(POSITION_KND::RANDUM, c);
-        }
-        if (!ok) {
-            base::log::warning("ユニットの立ち位置がありません、マップが小さいです");
-            // Any free cell of the board, from the unit's own side inward.
-            for (std::int32_t k = 0; k < X && !ok; ++k) {
-                const std::int32_t col = f_flag ? k : X - 1 - k;
-                for (std::int32_t y = 0; y < Y && !ok; ++y)
-                    if (!taken({col, y})) c = {col, y}, ok = true;
-            }
-        }
-        cells.push_back(c);
     }
 }

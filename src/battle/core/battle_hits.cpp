@@ -118,7 +118,7 @@ GameManager_BATTLE::Damage_DAT GameManager_BATTLE::Calc_Damage(Unit& A, const Un
 std::vector<Unit*> GameManager_BATTLE::Spell_hit_list(const Unit& A, SPELL_KND spell, Cell aim) const {
     const auto& rec = Spell_State::Out_spell_state(spell);
     std::vector<Unit*> out;
-    for (Unit* u : ALL_Batlle_Unit()) {
+    for (Unit* u : roster_.ALL_Batlle_Unit()) {
         if (!u->Can_Target_flag(rec.Revival_flag)) continue;
         const bool same_side = u->Enemy_flag() == A.Enemy_flag();
         if (rec.friendly_flag != same_side) continue;
@@ -132,7 +132,7 @@ std::vector<Unit*> GameManager_BATTLE::Spell_hit_list(const Unit& A, SPELL_KND s
 void GameManager_BATTLE::Enter_Hit_Spell(FRAME slot, std::int32_t n, Unit& A) {
     const SPELL_KND S = A.spell_in(slot);
     const auto& rec = Spell_State::Out_spell_state(S);
-    const auto all = ALL_Batlle_Unit();
+    const auto all = roster_.ALL_Batlle_Unit();
     for (Unit* T : all) {
         if (!T->Can_Target_flag(rec.Revival_flag)) continue;
         const bool same_side = T->Enemy_flag() == A.Enemy_flag();

@@ -167,7 +167,7 @@ void BattleStage::build_field(engine::Scene& scene) {
             cells.push_back({engine::Ref<engine::Object>(&c), engine::Ref<engine::GroundQuad>(&q), {x, y}});
         }
 
-    for (Unit* u : battle->ALL_Batlle_Unit()) {
+    for (Unit* u : battle->roster().ALL_Batlle_Unit()) {
         UnitView v;
         v.unit = u;
         auto& o = field.add_child(u->object_name());

@@ -130,7 +130,7 @@ TEST_F(BattleTest, SameSeedSameBattle) {
             b.step();
             std::uint64_t h =
                 static_cast<std::uint64_t>(b.Battle_Phase) * 31 + static_cast<std::uint64_t>(b.battle_unit_now_num);
-            for (Unit* u : b.ALL_Batlle_Unit())
+            for (Unit* u : b.roster().ALL_Batlle_Unit())
                 h = h * 1'000'003 + static_cast<std::uint64_t>(u->st.HP * 7 + u->Grid_XY.x * 3 + u->Grid_XY.y);
             t.push_back(h);
         }

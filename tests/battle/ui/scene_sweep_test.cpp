@@ -156,7 +156,7 @@ TEST_F(SceneSweepTest, TheSameSeedPlaysTheSameBattle) {
         base::rng::seed(11);
         auto* s = play(key, GAME_DATA::DIFF_KND::EASY);
         std::vector<std::int32_t> out{s->battle->Turn_now_num, static_cast<std::int32_t>(s->battle->Battle_end_knd)};
-        for (Unit* u : s->battle->ALL_Batlle_Unit()) out.push_back(u->st.HP);
+        for (Unit* u : s->battle->roster().ALL_Batlle_Unit()) out.push_back(u->st.HP);
         return out;
     };
     const auto a = outcome();
