@@ -182,11 +182,12 @@ void GameManager_BATTLE::step() {
     grid_.tick();
 }
 
-void GameManager_BATTLE::frame() {
+void GameManager_BATTLE::frame(float seconds) {
     if (Retry_start_flag) {
         Set_Retry();
         Retry_start_flag = false;
     }
+    grid_.frame(seconds);
 }
 
 void GameManager_BATTLE::side_test() {

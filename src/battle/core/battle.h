@@ -53,8 +53,9 @@ public:
 
     // One fixed tick.
     void step();
-    // Once per drawn frame: runs a requested in-place retry.
-    void frame();
+    // Once per drawn frame of the given scaled seconds: runs a requested in-place retry and moves the board's
+    // rises and pulses.
+    void frame(float seconds);
     bool finished() const { return Result_flag; }
 
     // --- Published state ---

@@ -164,7 +164,13 @@ void BattleStage::build_field(engine::Scene& scene) {
             shape.on_click = [this, x, y] { Click_Cell(x, y); };
             shape.drags = true;
             shape.on_event = [this](const engine::PointerEvent& e) { drag_camera(e); };
-            cells.push_back({engine::Ref<engine::Object>(&c), engine::Ref<engine::GroundQuad>(&q), {x, y}});
+            auto& fq = c.add_child("Frame").add<engine::GroundQuad>();
+            fq.fill = false;
+            fq.outline_width = 0.35f;
+            cells.push_back({engine::Ref<engine::Object>(&c),
+                             engine::Ref<engine::GroundQuad>(&q),
+                             engine::Ref<engine::GroundQuad>(&fq),
+                             {x, y}});
         }
 
     for (Unit* u : battle->roster().ALL_Batlle_Unit()) {
@@ -294,7 +300,7 @@ void BattleStage::fixed_update() {
 
 void BattleStage::update() {
     if (!battle || SceneChanger::Load_failed_flag) return;
-    battle->frame();
+    battle->frame(engine::time::delta());
     engine::time::scale(battle->time_scale);
     for (auto& v : units)
         if (v.loader) v.loader->Loading_Calc();
@@ -312,16 +318,20 @@ void BattleStage::update() {
 void BattleStage::sync_cells() {
     auto& grid = battle->grid();
     for (auto& c : cells) {
-        if (!c.obj) continue;
-        c.obj->set_active(grid.shown);
         const auto* g = grid.Get_Grid_dat(c.xy);
-        if (!g || !c.quad) continue;
+        if (!c.obj || !g) continue;
+        c.obj->set_active(g->shown);
+        c.obj->position.y = g->height;
+        if (!c.quad || !c.frame) continue;
         const bool dark = (c.xy.x + c.xy.y) % 2;
         engine::render::Color base = dark ? engine::render::Color::rgb(0xb8b0d4) : engine::render::Color::rgb(0xd6d0e8);
-        if (g->fill_shown) base = to_color(g->fill_colour);
+        if (g->FILL_GRID.shown) base = to_color(g->FILL_GRID.colour);
         c.quad->color = base;
-        c.quad->outline_width = g->frame_shown || g->ring_shown ? 0.35f : 0.0f;
-        c.quad->outline_color = to_color(g->frame_shown ? g->frame_colour : g->ring_colour);
+        c.quad->outline_width = g->RING_GRID.shown ? 0.35f : 0.0f;
+        c.quad->outline_color = to_color(g->RING_GRID.colour);
+        c.frame->visible = g->FRAME_GRID.shown;
+        c.frame->outline_color = to_color(g->FRAME_GRID.colour);
+        c.frame->size = GRID_CELL_SIZE * 0.94f * g->FRAME_GRID.scale;
     }
 }
 

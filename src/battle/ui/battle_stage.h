@@ -33,6 +33,7 @@ public:
     struct CellView {
         engine::Ref<engine::Object> obj;
         engine::Ref<engine::GroundQuad> quad;
+        engine::Ref<engine::GroundQuad> frame;
         Cell xy;
     };
     struct UnitView {

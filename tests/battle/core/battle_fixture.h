@@ -106,7 +106,7 @@ protected:
     std::int64_t run(std::int64_t budget = 400'000) {
         std::int64_t n = 0;
         while (!battle->finished() && n < budget) {
-            battle->frame();
+            battle->frame(GameManager_BATTLE::TICK_SECONDS);
             battle->step();
             ++n;
         }

@@ -181,7 +181,7 @@ TEST_F(BattleTest, TheInPlaceRetryRevivesFriendsOnTheirStartCellsAndGoesOn) {
     const auto turn = b.Turn_now_num;
     Unit& f = *b.friends()[0];
     b.request_retry();
-    b.frame();
+    b.frame(GameManager_BATTLE::TICK_SECONDS);
     EXPECT_EQ(b.Battle_end_knd, END::BATTLE);
     EXPECT_TRUE(f.survive_flag());
     EXPECT_EQ(f.st.HP, f.st.MAX_HP);
