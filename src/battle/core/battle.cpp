@@ -83,6 +83,8 @@ GameManager_BATTLE::GameManager_BATTLE(std::shared_ptr<const STAGE_DAT::STAGE_DA
     self_ = std::make_shared<GameManager_BATTLE*>(this);
 
     roster_.create(this, grid_);
+    // A scene change leaves the engine at the normal speed; the battle speed applies from the first turn.
+    BATTLE_DATA::Time_scale = 1.0f;
 
     auto self = self_;
     auto side = [self](bool enemy) {
@@ -148,10 +150,6 @@ std::vector<bool> GameManager_BATTLE::enemy_escape_flags() const {
 
 void GameManager_BATTLE::ai_log(const std::string& text) {
     Debug_text_BATTLE::Add_AI_LOG(text, 3);
-}
-
-void GameManager_BATTLE::apply_speed() {
-    time_scale = BATTLE_DATA::battle_speed_scale();
 }
 
 void GameManager_BATTLE::each_unit_update_status() {
@@ -279,7 +277,7 @@ void GameManager_BATTLE::Calc_PHASE_State() {
             break;
         case PH::TURN_BEGIN:
             if (n == 0) {
-                apply_speed();
+                BATTLE_DATA::Set_Battle_Speed();
                 ++Turn_now_num;
                 view_->show_turn(std::min(Turn_now_num, 99));
                 view_->show_phase(PhaseBanner::STANDBY);
@@ -360,7 +358,7 @@ void GameManager_BATTLE::Calc_PHASE_State() {
         case PH::UNIT_MAIN: phase_main(); break;
         case PH::UNIT_MOVE:
             if (n == 0) {
-                apply_speed();
+                BATTLE_DATA::Set_Battle_Speed();
                 view_->show_phase(PhaseBanner::BATTLE);
                 view_->lay_out_portraits();
                 view_->show_action_panel(false);
@@ -368,7 +366,7 @@ void GameManager_BATTLE::Calc_PHASE_State() {
             Calc_Unit_Move();
             break;
         case PH::UNIT_BATTLE:
-            if (n == 0) apply_speed();
+            if (n == 0) BATTLE_DATA::Set_Battle_Speed();
             Calc_BATTLE_Phase();
             break;
         case PH::UNIT_END:
@@ -411,7 +409,7 @@ void GameManager_BATTLE::phase_main() {
         } else {
             view_->show_action_panel(true);
             view_->redraw_canvas();
-            time_scale = 1;
+            BATTLE_DATA::Time_scale = 1;
         }
     }
     if (all_ai()) {

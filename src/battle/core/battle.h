@@ -82,8 +82,6 @@ public:
     std::vector<Unit*> death_unit_list;
     std::int32_t death_motion_cnt = 0;
     std::int32_t death_unit_num = 0;
-    // The global time scale the battle asks for (1, 1.5 or 2).
-    float time_scale = 1.0f;
     // Ticks stepped since creation.
     std::int64_t tick_count = 0;
 
@@ -177,7 +175,6 @@ private:
     void action_tick(Unit& u, std::int32_t t);
     void spell_tick(Unit& u, std::int32_t t);
     void each_unit_update_status();
-    void apply_speed();
 
     std::shared_ptr<const STAGE_DAT::STAGE_DAT_T> stage_;
     BattleView* view_;

@@ -301,7 +301,7 @@ void BattleStage::fixed_update() {
 void BattleStage::update() {
     if (!battle || SceneChanger::Load_failed_flag) return;
     battle->frame(engine::time::delta());
-    engine::time::scale(battle->time_scale);
+    engine::time::scale(BATTLE_DATA::Time_scale);
     for (auto& v : units)
         if (v.loader) v.loader->Loading_Calc();
     sync_cells();

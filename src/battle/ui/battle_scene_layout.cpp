@@ -365,7 +365,7 @@ void BattleStage::Click_Speed() {
     const auto now = SAVE_DAT_scr::BATTLE_SPEED();
     SAVE_DAT_scr::BATTLE_SPEED(now == 10 ? 15 : now == 15 ? 20 : 10);
     // A player's own main phase runs at x1; the new speed applies from the next automatic phase.
-    if (battle->Battle_Phase != PH::UNIT_MAIN) battle->time_scale = BATTLE_DATA::battle_speed_scale();
+    if (battle->Battle_Phase != PH::UNIT_MAIN) BATTLE_DATA::Set_Battle_Speed();
     SE_control::Start_SE(SE_control::SE_KND::SELECT_01, -1.0f, 1.0f);
 }
 

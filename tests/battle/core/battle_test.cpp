@@ -349,3 +349,27 @@ TEST_F(BattleTest, TheStoryNodeGivesTheStageAndItsTalks) {
         (node.talk_path_S ? 1u : 0u) + (node.talk_path_E && battle->Battle_end_knd == END::VICTORY ? 1u : 0u);
     EXPECT_EQ(view.talks.size(), expected);
 }
+
+TEST_F(BattleTest, TheBattleSpeedRunsTheAutomaticPhasesAndThePlayersTurnAtOne) {
+    weak_team(GAME_DATA::BATTLE_MAMBER::MAMBER_01);
+    SAVE_DAT_scr::BATTLE_SPEED(15);
+    BATTLE_DATA::Time_scale = 2.0f;  // what the last battle left
+    auto& b = start(FIRST);
+    EXPECT_FLOAT_EQ(BATTLE_DATA::Time_scale, 1.0f);
+    ASSERT_TRUE(run_until(PH::TURN_BEGIN));
+    b.step();
+    EXPECT_FLOAT_EQ(BATTLE_DATA::Time_scale, 1.5f);
+    // The friend's turn waits for the player at the normal speed; its walk and its action go at the battle speed.
+    CountingView view;
+    bool asked = false;
+    view.choice = [&](GameManager_BATTLE&, Unit&) { asked = true; };
+    auto& c = start(FIRST, GAME_DATA::DIFF_KND::EASY, &view);
+    ASSERT_TRUE(run_until(PH::UNIT_MAIN));
+    c.step();
+    EXPECT_TRUE(asked);
+    EXPECT_FLOAT_EQ(BATTLE_DATA::Time_scale, 1.0f);
+    c.Now_Battle_unit()->AI_Enter_Stanby();
+    c.Set_Move_Phase();
+    c.step();
+    EXPECT_FLOAT_EQ(BATTLE_DATA::Time_scale, 1.5f);
+}
