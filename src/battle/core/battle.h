@@ -121,6 +121,9 @@ public:
     float Attack_Ability_rate(const Unit& A, const Unit& D, Spell_State::SPELL_KND S, std::int32_t n) const;
     float Defence_Ability_rate(const Unit& A, const Unit& D, Spell_State::SPELL_KND S, std::int32_t n) const;
     float Resist_val_calc(const Unit& T, Spell_State::SPELL_KND S, std::int32_t n) const;
+    // The ability captions of an action's start (on the attacker) and of each hit (on the defender).
+    void Set_Attack_Ability_text(Unit& A, Spell_State::SPELL_KND S);
+    void Set_Defence_Ability_text(const Unit& A, Unit& D, Spell_State::SPELL_KND S);
     std::vector<Unit*> Spell_hit_list(const Unit& attacker, Spell_State::SPELL_KND spell, Cell aim) const;
     // --- Statuses ---
     void Judge_Buff();

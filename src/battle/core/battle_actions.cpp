@@ -247,7 +247,7 @@ void GameManager_BATTLE::spell_tick(Unit& u, std::int32_t t) {
                 u.Set_Action_text(name, 2, 1);
             }
         }
-        for (const auto& text : Ability_State::Get_ATTACK_Ability_text(u, s)) u.Add_Action_text(text, 1, 0.75f);
+        Set_Attack_Ability_text(u, s);
         if (!u.Enemy_flag())
             BATTLE_DATA::FLASH_BOM_GAUGE(BATTLE_DATA::FLASH_BOM_GAUGE() + BATTLE_DATA::FLASH_SEGMENT / 5);
     }

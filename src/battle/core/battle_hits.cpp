@@ -115,6 +115,14 @@ GameManager_BATTLE::Damage_DAT GameManager_BATTLE::Calc_Damage(Unit& A, const Un
     return {v, regist};
 }
 
+void GameManager_BATTLE::Set_Attack_Ability_text(Unit& A, SPELL_KND S) {
+    for (const auto& text : Ability_State::Get_ATTACK_Ability_text(A, S)) A.Add_Action_text(text, 1, 0.75f);
+}
+
+void GameManager_BATTLE::Set_Defence_Ability_text(const Unit& A, Unit& D, SPELL_KND S) {
+    for (const auto& text : Ability_State::Get_DEFENCE_Ability_text(A, D, S)) D.Add_Action_text(text, 1, 0.75f);
+}
+
 std::vector<Unit*> GameManager_BATTLE::Spell_hit_list(const Unit& A, SPELL_KND spell, Cell aim) const {
     const auto& rec = Spell_State::Out_spell_state(spell);
     std::vector<Unit*> out;
@@ -176,7 +184,7 @@ void GameManager_BATTLE::Enter_Damage(FRAME slot, std::int32_t n, Unit& A, Unit&
         Refresh_ALL_Grid_Event();
     }
     Damage_DAT R = Calc_Damage(A, T, slot, n, true);
-    for (const auto& text : Ability_State::Get_DEFENCE_Ability_text(A, T, S)) T.Add_Action_text(text, 1, 0.75f);
+    Set_Defence_Ability_text(A, T, S);
 
     if (T.Action_knd == ACT::FLASH && A.Enemy_flag() != T.Enemy_flag()) {
         const SPELL_KND F = T.flash_knd();
