@@ -229,7 +229,8 @@ void GameManager_BATTLE::spell_tick(Unit& u, std::int32_t t) {
     const std::string name = rec.name.value_or("");
     if (t == 0) {
         if (u.bom_flag) {
-            const auto need = CHAR_DATA_battle::Out_Unit_base_dat(u.char_base_knd()).Need_Bom;
+            // The cost the bomb window showed: the status kind's.
+            const auto need = CHAR_DATA_battle::Out_Unit_base_dat(u.char_status_knd()).Need_Bom;
             BATTLE_DATA::HAVE_BOM_NUM(BATTLE_DATA::HAVE_BOM_NUM() - need);
         }
         view_->camera_point(u.Camera_Forcus_XYZ(), 0.1f, 20, false);
