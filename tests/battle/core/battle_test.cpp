@@ -373,3 +373,34 @@ TEST_F(BattleTest, TheBattleSpeedRunsTheAutomaticPhasesAndThePlayersTurnAtOne) {
     c.step();
     EXPECT_FLOAT_EQ(BATTLE_DATA::Time_scale, 1.5f);
 }
+
+TEST_F(BattleTest, ASlowChargeKeepsCountingUntilItGoesOff) {
+    // A charge speed of +1 would start the count at 0 every turn; a begun charge counts on instead.
+    team(GAME_DATA::BATTLE_MAMBER::MAMBER_01, {UNIT_KND::RURIRUZA_ZE}, 90, 0);
+    CountingView view;
+    std::vector<std::int32_t> counts;
+    view.choice = [&](GameManager_BATTLE& b, Unit& u) {
+        if (u.Action_knd != Unit::UNIT_ACTION_KND::CHARGE) {
+            u.state().SPELL_SPD = 1;
+            u.Update_Status();
+            ASSERT_GE(u.SPELL_SPD(u.spell_in(FRAME::FREE_SPELL_04)), 1);
+            u.Sel_spell_num = FRAME::FREE_SPELL_04;
+            u.Change_Action_Knd(Unit::UNIT_ACTION_KND::CHARGE);
+            u.Ini_Unit_Attack_Target({1, 0, 0, 1});
+        }
+        counts.push_back(u.charge_cnt);
+        b.Set_Move_Phase();
+    };
+    auto& b = start(FIRST, GAME_DATA::DIFF_KND::EASY, &view);
+    Unit& f = *b.friends()[0];
+    const std::int32_t mp = f.st.MP;
+    run();
+    EXPECT_EQ(b.Battle_end_knd, END::VICTORY);
+    EXPECT_LT(f.st.MP, mp) << "the spell went off and was paid";
+    ASSERT_GE(counts.size(), 3u);
+    EXPECT_EQ(counts[1], 1);
+    EXPECT_EQ(counts[2], 2);
+    // An empty walk leaves the unit where it stands.
+    f.Set_Unit_Move_Taget(Course{});
+    EXPECT_EQ(f.Move_Grid_XY, f.Grid_XY);
+}
