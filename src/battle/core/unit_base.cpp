@@ -1,6 +1,7 @@
 #include "battle/core/unit_base.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "base/log.h"
 #include "base/random.h"
@@ -47,26 +48,25 @@ std::vector<Unit*> Unit_Base::ALL_Batlle_Unit() const {
     return out;
 }
 
+namespace {
+
+// The column of a side's unit nearest the other side among those that can be targeted; none without one.
+std::optional<std::int32_t> front_of(const std::vector<Unit*>& side, bool enemies) {
+    std::optional<std::int32_t> front;
+    for (const Unit* u : side)
+        if (u->Can_Target_flag(false))
+            front = !front ? u->Grid_XY.x : enemies ? std::min(*front, u->Grid_XY.x) : std::max(*front, u->Grid_XY.x);
+    return front;
+}
+
+}  // namespace
+
 std::int32_t Unit_Base::F_front() const {
-    std::int32_t front = 0;
-    bool any = false;
-    for (const Unit* u : F_Unit_list)
-        if (u->Can_Target_flag(false)) {
-            front = any ? std::max(front, u->Grid_XY.x) : u->Grid_XY.x;
-            any = true;
-        }
-    return any ? front : 0;
+    return front_of(F_Unit_list, false).value_or(0);
 }
 
 std::int32_t Unit_Base::E_front() const {
-    std::int32_t front = 0;
-    bool any = false;
-    for (const Unit* u : E_Unit_list)
-        if (u->Can_Target_flag(false)) {
-            front = any ? std::min(front, u->Grid_XY.x) : u->Grid_XY.x;
-            any = true;
-        }
-    return any ? front : BATTLE_DATA::Grid_NUM_XY.x - 1;
+    return front_of(E_Unit_list, true).value_or(BATTLE_DATA::Grid_NUM_XY.x - 1);
 }
 
 void Unit_Base::Set_Unit_XY(bool f_flag, std::int32_t unit_num, std::vector<Cell>& cells) const {
