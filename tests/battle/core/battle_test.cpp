@@ -404,3 +404,47 @@ TEST_F(BattleTest, ASlowChargeKeepsCountingUntilItGoesOff) {
     f.Set_Unit_Move_Taget(Course{});
     EXPECT_EQ(f.Move_Grid_XY, f.Grid_XY);
 }
+
+TEST_F(BattleTest, ARevivedUnitStandsOnAFreeCellOfItsOwnSide) {
+    weak_team(GAME_DATA::BATTLE_MAMBER::MAMBER_01);
+    auto& b = start(STAGE_KND::BN_QZ_YABUSAME_01_02);  // 9 x 4, three enemies
+    ASSERT_GE(b.enemies().size(), 2u);
+    Unit& f = *b.friends()[0];
+    Unit& fallen = *b.enemies()[0];
+    Unit& other = *b.enemies()[1];
+    for (Unit* e : b.enemies()) e->Grid_XY = {8, 3};
+    f.Grid_XY = {3, 1};
+    fallen.Grid_XY = {0, 1};  // it fell behind the friends' front
+    fallen.SURVIVE_flag(false);
+    other.Grid_XY = {4, 1};  // the cell just past the front is taken
+    b.Refresh_ALL_Grid_Event();
+    ASSERT_TRUE(b.Set_Revival_XY(fallen));
+    EXPECT_GT(fallen.Grid_XY.x, b.F_front()) << "on its own side of the friends' front";
+    EXPECT_NE(fallen.Grid_XY, other.Grid_XY);
+    EXPECT_NE(fallen.Grid_XY, f.Grid_XY);
+    EXPECT_LE(std::abs(fallen.Grid_XY.x - 4) + std::abs(fallen.Grid_XY.y - 1), 2) << "near where it was put back";
+    EXPECT_EQ(fallen.Move_Grid_XY, fallen.Grid_XY);
+}
+
+TEST_F(BattleTest, ADeathLoopOpenWhileATurnBeginsEndsNoTurnAndTheTurnIsCountedOnce) {
+    weak_team(GAME_DATA::BATTLE_MAMBER::MAMBER_01);
+    auto& b = start(STAGE_KND::BN_QZ_YABUSAME_01_02);
+    ASSERT_TRUE(run_until(PH::UNIT_MAIN));
+    // The old order's first unit falls just as the next turn begins (as a unit dying in its own last turn does).
+    auto first = std::find(b.Battle_unit.begin(), b.Battle_unit.end(), b.enemies()[0]);
+    ASSERT_NE(first, b.Battle_unit.end());
+    std::iter_swap(b.Battle_unit.begin(), first);
+    const auto turn = b.Turn_now_num;
+    b.Next_Turn();
+    b.enemies()[0]->st.HP = 0;
+    b.Enter_Death_Loop();
+    ASSERT_TRUE(b.Death_loop_flag);
+    for (int i = 0; i < 200 && b.Death_loop_flag; ++i) b.step();
+    EXPECT_FALSE(b.Death_loop_flag);
+    EXPECT_EQ(b.Battle_Phase, PH::TURN_BEGIN) << "the beginning of the turn is still to come";
+    EXPECT_EQ(b.Turn_now_num, turn);
+    ASSERT_TRUE(run_until(PH::UNIT_STANBY));
+    EXPECT_EQ(b.Turn_now_num, turn + 1);
+    ASSERT_NE(b.Now_Battle_unit(), nullptr);
+    EXPECT_TRUE(b.Now_Battle_unit()->Can_Target_flag(false));
+}
