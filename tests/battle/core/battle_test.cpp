@@ -448,3 +448,14 @@ TEST_F(BattleTest, ADeathLoopOpenWhileATurnBeginsEndsNoTurnAndTheTurnIsCountedOn
     ASSERT_NE(b.Now_Battle_unit(), nullptr);
     EXPECT_TRUE(b.Now_Battle_unit()->Can_Target_flag(false));
 }
+
+TEST_F(BattleTest, WhenTheBattleGoesItsSideListsGoWithIt) {
+    // A preview unit folded after a battle must not read the battle's destroyed units.
+    weak_team(GAME_DATA::BATTLE_MAMBER::MAMBER_01);
+    start(FIRST);
+    EXPECT_EQ(Spell_State::side_units(false).size(), 1u);
+    EXPECT_EQ(Spell_State::side_units(true).size(), 1u);
+    battle.reset();
+    EXPECT_TRUE(Spell_State::side_units(false).empty());
+    EXPECT_TRUE(Spell_State::side_units(true).empty());
+}
