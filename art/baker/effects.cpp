@@ -42,8 +42,37 @@ json emitter(const std::string& texture, const std::string& shape, double rate, 
         {"size_over_life", json::array({json::array({0.0, size0}), json::array({1.0, size1})})},
         {"colour_over_life", colour_over_life(c0, c1)},
         {"start", start},
-        {"duration", duration},
-        {"blend", "add"}};
+        {"duration", duration}};
+}
+
+// Light adds its colour to what lies below (slashes, beams, bursts, flames, bolts, auras, circles, impacts,
+// sparkles); rain, gas, dust and fading wisps lie over it, as does smoke inside a light pattern.
+bool light_pattern(const std::string& pattern) {
+    return pattern != "rain" && pattern != "cloud" && pattern != "dust" && pattern != "fade";
+}
+
+// Added light vanishes over the pale battle cells, so each still shape of a light pattern (a slash, a flash, a
+// beam, a circle) gets a body in the element's colour beneath it that lies over the cells; the light itself adds on
+// top and glows over the dark.
+json with_blends(const json& emitters, const std::string& pattern, const std::string& colour) {
+    json out = json::array();
+    const bool light = light_pattern(pattern);
+    for (json e : emitters) {
+        const bool smoke = e["texture"] == std::string(kTex) + "smoke.png";
+        const bool still = e["shape"]["kind"] == "point" && e["speed"][1] == 0.0;
+        if (light && still && !smoke) {
+            json body = e;
+            body["blend"] = "normal";
+            body["colour_over_life"] = json::array({json::array({0.0, shade(colour, -0.1) + "b0"}),
+                                                    json::array({0.7, shade(colour, -0.2) + "80"}),
+                                                    json::array({1.0, shade(colour, -0.2) + "00"})});
+            for (auto& k : body["size_over_life"]) k[1] = k[1].get<double>() * 1.12;
+            out.push_back(body);
+        }
+        e["blend"] = light && !smoke ? "add" : "normal";
+        out.push_back(e);
+    }
+    return out;
 }
 
 std::string colour_for(const std::string& k) {
@@ -159,7 +188,7 @@ json effect_json(const std::string& name, int ticks, double scale) {
             {"lifetime", T},
             {"scale", scale},
             {"inputs", json::array({"x", "y", "z", "power"})},
-            {"emitters", em}};
+            {"emitters", with_blends(em, pattern, c)}};
 }
 
 std::string texture_svg(const std::string& t) {
