@@ -47,6 +47,31 @@ std::string cafe_front(bool night) {
     return doc(1600, 900, s, sky_defs(night ? "#1a1640" : "#8fd0f5", night ? "#4a3f78" : "#e8f6ff"));
 }
 
+// The title's two drifting rings, 640 x 640, shown faint behind the logo: a wreath of jade leaves with amber
+// berries (the café's jade ring), and a sky ring of cups and stars.
+std::string title_ring(int k) {
+    std::string s;
+    if (k == 0) {
+        s += circle(320, 320, 250, {"none", ink, 44, 1}) + circle(320, 320, 250, {"none", jade, 30, 1});
+        for (int i = 0; i < 20; ++i) {
+            const double a = i * 18.0, out = i % 2 ? 1 : -1;
+            s += group(fmt::format("rotate({:.1f} 320 320) translate(320,{:.1f}) rotate({})", a, 70 + 0 * out,
+                                   out > 0 ? 35 : -35),
+                       glyph::draw("leaf", i % 4 ? "#4caf6e" : "#35b597"), 1);
+            if (i % 5 == 0)
+                s += group(fmt::format("rotate({:.1f} 320 320)", a + 9),
+                           circle(320, 70, 14, flat(amber, 5)) + circle(340, 84, 12, flat(coral, 5)));
+        }
+    } else {
+        s += circle(320, 320, 240, {"none", ink, 20, 1}) + circle(320, 320, 240, {"none", sky, 10, 1}) +
+             circle(320, 320, 190, {"none", "#9fd6ff", 6, 1});
+        for (int i = 0; i < 12; ++i)
+            s += group(fmt::format("rotate({} 320 320)", i * 30),
+                       glyph::at(i % 2 ? "star" : "cup", i % 2 ? "#ffe49a" : "#bfe6ff", 320, 80, 80));
+    }
+    return doc(640, 640, s);
+}
+
 // The loading screens' backdrop: the night sky over the café's counter, a shelf of cups along the floor and faint
 // cups and stars drifting above. The middle is left quiet for the tips.
 std::string loading(int k) {
@@ -115,6 +140,8 @@ void add_scene_pictures(std::vector<Asset>& out) {
     out.push_back(picture("Img/Common/Loading_00.png", 1600, 900, loading(0)));
     out.push_back(picture("Img/Common/Loading_01.png", 1600, 900, loading(1)));
     out.push_back(picture("Img/Common/Loading_cup.png", 192, 192, loading_cup()));
+    out.push_back(picture("Img/Title/Title_ring_00.png", 640, 640, title_ring(0)));
+    out.push_back(picture("Img/Title/Title_ring_01.png", 640, 640, title_ring(1)));
     out.push_back(picture("Img/Common/Menu_bg_00.png", 1600, 900, loading(1)));
     out.push_back(
         picture("Img/Common/DISC_00.png", 256, 256,
