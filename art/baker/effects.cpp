@@ -272,6 +272,9 @@ std::vector<SheetItem> write_effect_previews(const std::string& dir) {
             const double angle = em["shape"]["angle"], spread = em["shape"]["spread"], g = em["gravity"];
             const std::string c = em["colour_over_life"][1][1].get<std::string>().substr(0, 7);
             const double size0 = em["size_over_life"][0][1], size1 = em["size_over_life"][1][1];
+            // Added light is shown screened over what lies below, close to how the game adds it.
+            const bool add = em.value("blend", std::string("normal")) == "add";
+            std::string dots;
             for (int i = 0; i < std::min(count, 200); ++i) {
                 const double born = start + (rate > 0 ? rnd() * std::min(dur, std::max(0.0, t - start)) : 0);
                 const double age = t - born, life = l0 + (l1 - l0) * rnd();
@@ -281,8 +284,9 @@ std::vector<SheetItem> write_effect_previews(const std::string& dir) {
                 const double x = 128 + 40 * (rnd() - 0.5) + std::cos(a) * v * age * 40;
                 const double y = 128 - std::sin(a) * v * age * 40 - 0.5 * g * age * age * 40;
                 const double r = std::max(2.0, (size0 + (size1 - size0) * k) * 40);
-                body += circle(x, y, r, {c, "none", 0, 0.85 * (1 - k) + 0.1});
+                dots += circle(x, y, r, {c, "none", 0, 0.85 * (1 - k) + 0.1});
             }
+            body += add ? "<g style=\"mix-blend-mode:screen\">" + dots + "</g>" : dots;
         }
         body += text(128, 244, e["pattern"].get<std::string>(), 22, muted, "middle", 0, "700");
         const std::string file = dir + "/" + name + ".png";
