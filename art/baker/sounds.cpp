@@ -1,6 +1,7 @@
 // Sound effects: one recipe per kind, chosen by the words of its name.
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 #include "baker/assets.h"
@@ -62,6 +63,21 @@ void arpeggio(Buffer& b, const std::vector<int>& notes, double step, Wave w, dou
             R);
 }
 
+// A struck bell: the fundamental and its partials, each higher one shorter and quieter.
+void bell(Buffer& b, double f, double at, double len, double decay, double gain,
+          std::initializer_list<double> partials = {1.0, 2.76, 5.4}) {
+    for (double h : partials)
+        add(b, {.f0 = f * h, .f1 = f * h, .start = at, .length = len, .decay = decay / h, .gain = gain / h}, R);
+}
+
+// Six high tones picked from the name's bits (`spread` bits apart), `step` seconds apart: ice, a capsule's sparkle.
+void glints(Buffer& b, std::uint32_t seed, int spread, double step, double len, double decay, double gain) {
+    for (int i = 0; i < 6; ++i) {
+        const double f = note(24 + static_cast<int>((seed >> (i * spread)) & 7));
+        add(b, {.f0 = f, .f1 = f, .start = i * step, .length = len, .decay = decay, .gain = gain}, R);
+    }
+}
+
 Buffer boom(double len, double f0, std::uint32_t seed) {
     Buffer b = noise_burst(len, 1800, 120, 0.9, len * 0.4, seed, 1.0);
     add(b, {.f0 = f0, .f1 = f0 * 0.35, .length = len * 0.7, .decay = len * 0.25, .gain = 0.9}, R);
@@ -98,8 +114,7 @@ Buffer recipe(const std::string& k, int n) {
                 R);
     } else if (k == "OP_SELECT") {
         // The title's choice: a small bell.
-        for (double h : {1.0, 2.76, 5.4})
-            add(b, {.f0 = note(15) * h, .f1 = note(15) * h, .length = 0.3, .decay = 0.12 / h, .gain = 0.3 / h}, R);
+        bell(b, note(15), 0, 0.3, 0.12, 0.3);
         reverb(b, 0.2, 0.6, R, 0.2);
     } else if (k == "OP_START") {
         // Starting the game: a rising sweep into a bright major chord.
@@ -197,25 +212,14 @@ Buffer recipe(const std::string& k, int n) {
         reverb(b, 0.2, 0.7, R, 0.3);
     } else if (has(k, "LOGIN")) {
         // The daily present: a glockenspiel run up to a held top note.
-        for (int i = 0; i < 5; ++i) {
-            const double f = note(std::vector<int>{12, 16, 19, 24, 28}[static_cast<std::size_t>(i)]);
-            for (double h : {1.0, 2.76})
-                add(b,
-                    {.f0 = f * h,
-                     .f1 = f * h,
-                     .start = i * 0.07,
-                     .length = i == 4 ? 0.6 : 0.2,
-                     .decay = (i == 4 ? 0.3 : 0.1) / h,
-                     .gain = 0.25 / h},
-                    R);
-        }
+        const int run[] = {12, 16, 19, 24, 28};
+        for (int i = 0; i < 5; ++i)
+            bell(b, note(run[i]), i * 0.07, i == 4 ? 0.6 : 0.2, i == 4 ? 0.3 : 0.1, 0.25, {1.0, 2.76});
         reverb(b, 0.25, 0.8, R, 0.5);
     } else if (has(k, "SHOP_BUY")) {
         // The till: a drawer's rattle, then its bell.
         mix_in(b, noise_burst(0.08, 2500, 1200, 1.5, 0.03, seed, 0.6));
-        for (double h : {1.0, 1.5, 2.4})
-            add(b, {.f0 = 2600 * h, .f1 = 2600 * h, .start = 0.07, .length = 0.5, .decay = 0.2 / h, .gain = 0.25 / h},
-                R);
+        bell(b, 2600, 0.07, 0.5, 0.2, 0.25, {1.0, 1.5, 2.4});
         reverb(b, 0.2, 0.7, R, 0.3);
     } else if (has(k, "EAT")) {
         for (int i = 0; i < 3; ++i) mix_in(b, noise_burst(0.05, 1200, 800, 1.5, 0.02, seed + i, 0.8), i * 0.09);
@@ -242,16 +246,8 @@ Buffer recipe(const std::string& k, int n) {
             R);
     } else if (has(k, "CAFE_LVUP")) {
         // The café grows: a peal of three bells over a warm chord.
-        for (int i = 0; i < 3; ++i)
-            for (double h : {1.0, 2.0, 3.0})
-                add(b,
-                    {.f0 = note(std::vector<int>{15, 19, 22}[static_cast<std::size_t>(i)]) * h,
-                     .f1 = note(std::vector<int>{15, 19, 22}[static_cast<std::size_t>(i)]) * h,
-                     .start = i * 0.14,
-                     .length = 0.8,
-                     .decay = 0.35 / h,
-                     .gain = 0.25 / h},
-                    R);
+        const int peal[] = {15, 19, 22};
+        for (int i = 0; i < 3; ++i) bell(b, note(peal[i]), i * 0.14, 0.8, 0.35, 0.25, {1.0, 2.0, 3.0});
         for (int h : {3, 7, 10})
             add(b,
                 {.wave = Wave::Triangle,
@@ -456,15 +452,7 @@ Buffer recipe(const std::string& k, int n) {
         reverb(b, 0.3, 0.8, R, 0.5);
     } else if (has(k, "BALL_FLASH")) {
         // The capsule lights up: a cluster of bells and a wash of air.
-        for (int i = 0; i < 6; ++i)
-            add(b,
-                {.f0 = note(24 + ((seed >> (i * 3)) & 7)),
-                 .f1 = note(24 + ((seed >> (i * 3)) & 7)),
-                 .start = i * 0.05,
-                 .length = 0.6,
-                 .decay = 0.25,
-                 .gain = 0.18},
-                R);
+        glints(b, seed, 3, 0.05, 0.6, 0.25, 0.18);
         mix_in(b, noise_burst(0.8, 2000, 8000, 0.8, 0.4, seed, 0.4));
         reverb(b, 0.35, 0.85, R, 0.6);
     } else if (has(k, "FLASH") && !has(k, "VOICE")) {
@@ -579,15 +567,7 @@ Buffer recipe(const std::string& k, int n) {
              .vibrato_rate = 7},
             R);
     } else if (has(k, "FREEZE") || has(k, "ICE")) {
-        for (int i = 0; i < 6; ++i)
-            add(b,
-                {.f0 = note(24 + ((seed >> (i * 2)) & 7)),
-                 .f1 = note(24 + ((seed >> (i * 2)) & 7)),
-                 .start = i * 0.04,
-                 .length = 0.4,
-                 .decay = 0.2,
-                 .gain = 0.2},
-                R);
+        glints(b, seed, 2, 0.04, 0.4, 0.2, 0.2);
         mix_in(b, noise_burst(0.25, 6000, 3000, 1.5, 0.1, seed, 0.6));
         reverb(b, 0.3, 0.8, R, 0.5);
     } else if (has(k, "DAMAGE_SLASH") || has(k, "SLASH") || has(k, "HAKURI") || has(k, "SENPUUKU")) {
