@@ -309,16 +309,10 @@ Buffer recipe(const std::string& k, int n) {
         const bool open = has(k, "OPEN");
         mix_in(b, noise_burst(0.16, open ? 800 : 3000, open ? 3000 : 800, 1.2, 0.08, seed, 0.7));
     } else if (has(k, "SHOP_IN")) {
-        for (int i = 0; i < 3; ++i)
-            add(b,
-                {.f0 = note(19 + i * 4),
-                 .f1 = note(19 + i * 4),
-                 .start = i * 0.1,
-                 .length = 0.6,
-                 .decay = 0.25,
-                 .gain = 0.3},
-                R);
-        reverb(b, 0.3, 0.8, R, 0.5);
+        // The shop door's bell: its clapper strikes three times as the door swings, each softer.
+        const double strikes[][2] = {{0.0, 0.3}, {0.09, 0.2}, {0.21, 0.12}};
+        for (const auto& [at, gain] : strikes) bell(b, note(27), at, 0.6, 0.3, gain, {1.0, 2.4, 4.1});
+        reverb(b, 0.25, 0.7, R, 0.5);
     } else if (has(k, "SPELL_INSTALL")) {
         // A chip clicks into its slot and data runs up.
         mix_in(b, noise_burst(0.04, 3000, 2500, 2, 0.012, seed, 0.8));
