@@ -207,7 +207,7 @@ void Mission_screen::Open_Info_Window(int mission_index, bool complete_flag) {
         cell->Setup(item, false, false, "");
         if (cell->Item_Num_text) {
             cell->Item_Num_text->object().set_active(true);
-            cell->Item_Num_text->text(base::cformat("×{0}", prize.Num));
+            cell->Item_Num_text->text("×" + base::thousands(prize.Num));
         }
         if (item.Item_knd != ITEM_DATA::ITEM_KND::None)
             cell->LongPress_Calc = [self](ITEM_DATA::ITEM_KND k) {

@@ -150,7 +150,7 @@ void PostBox_screen::Open_Gift_Window(int post_index) {
             if (num) num->style().color = RED;
             Limit_flag = true;
         }
-        if (num) num->text(base::cformat("×{0}", g->num));
+        if (num) num->text("×" + base::thousands(g->num));
     }
     if (Gift_win_name) Gift_win_name->text(post->name);
     if (Gift_win_text) {
