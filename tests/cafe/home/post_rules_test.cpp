@@ -103,8 +103,8 @@ TEST_F(PostRules, TakeAllJudgesEachPostOnWhatTheEarlierOnesLeftAndSumsTheTally) 
     EXPECT_EQ(SAVE_DAT_scr::get_DISH_HAVE_NUM(dish), 60);
     EXPECT_EQ(SAVE_DAT_scr::get_ITEM_NORMAL(ITEM_KND::STAGE_SKIP_TICKET), 8);
     // Items before dishes, each group in the order first met; counts with thousands separators.
-    EXPECT_EQ(PostBox_scr::Get_Gift_name(r.tally),
-              "「ステージスキップチケット」×8\n「墨石」×1,200\n「" + DISH_DATA::Out_Dish_knd_dat(dish)->name + "」×60\n");
+    EXPECT_EQ(PostBox_scr::Get_Gift_name(r.tally), "「ステージスキップチケット」×8\n「墨石」×1,200\n「" +
+                                                       DISH_DATA::Out_Dish_knd_dat(dish)->name + "」×60\n");
 }
 
 TEST_F(PostRules, APostWithoutGiftsIsTakenWithAnEmptyTally) {
