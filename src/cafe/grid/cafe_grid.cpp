@@ -95,7 +95,10 @@ void Floor_scr::Change_Floor(ITEM_DATA::FLOOR_KND floor_knd) {
 }
 
 void Floor_scr::Change_Direction(CAFE_DATA::DIRECTION direc, bool eff_flag) {
-    if (eff_flag) Direction_cnt = 1.0f;
+    if (eff_flag) {
+        cafe::se(SE_control::SE_KND::FURNITURE_ROTATION_01);
+        Direction_cnt = 1.0f;
+    }
     Floor_direction = direc;
     object().position = cafe::cell_point(XY);
 }
