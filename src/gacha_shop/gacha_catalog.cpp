@@ -315,6 +315,9 @@ std::vector<std::string> Banner_picture_addresses() {
             auto a = base::cformat("Img/Gacha/MemoryDevice_{0}.png", d->file_name);
             if (std::find(out.begin(), out.end(), a) == out.end()) out.push_back(std::move(a));
         }
+    // The front's key art and the stage behind the screens.
+    for (const char* a : {"Img/Gacha/Top_WORKER.png", "Img/Gacha/Top_UNIT.png", "Img/Gacha/Stage_bg.png"})
+        out.emplace_back(a);
     // The machine of the draw performance, which loads nothing of its own.
     for (const char* a :
          {"Img/Gacha/Machine.png", "Img/Gacha/Machine_NewYear.png", "Img/Gacha/Lamp.png", "Img/Gacha/Capsule.png",

@@ -105,6 +105,37 @@ ui::Element banner_frame(Gacha_Screen& m, Gacha_knd_frame& f) {
         .with([&f](engine::Object& o) { f.frame = engine::Ref<engine::Object>(&o); });
 }
 
+// Icons of the first characters a banner previews, pick-up first.
+std::vector<engine::PictureRef> featured(GACHA_KND knd, std::size_t n) {
+    std::vector<engine::PictureRef> out;
+    const auto dat = Gacha_DATA::Out_Gacha_dat(knd);
+    if (!dat) return out;
+    for (auto band : {Gacha_DATA::GACHA_RARE_KND::PICK_UP, Gacha_DATA::GACHA_RARE_KND::SUPER_RARE,
+                      Gacha_DATA::GACHA_RARE_KND::RARE, Gacha_DATA::GACHA_RARE_KND::COMMON})
+        for (const auto& p : dat->GACHA_LIST.at(band)) {
+            if (out.size() >= n) return out;
+            if (p.Unit_knd != CHAR_DATA_battle::UNIT_KND::None)
+                out.push_back(Load_Asset::Get_Unit_icon(p.Unit_knd));
+            else if (p.Worker_knd != CHAR_DATA_cafe::WORKER_KND::None)
+                out.push_back(Load_Asset::Get_Worker_Icon_img(p.Worker_knd));
+        }
+    return out;
+}
+
+// One gacha of the top screen: its key art with the characters it features standing on the dais, and a line under it.
+ui::Element top_gacha(const char* art, GACHA_KND knd, const char* line) {
+    std::vector<ui::Element> faces;
+    for (auto& icon : featured(knd, 3)) faces.push_back(ui::picture(std::move(icon), 132.0f, 132.0f));
+    return ui::group(560.0f, 430.0f,
+                     ui::panel({.width = 572.0f, .height = 362.0f, .fill = theme::outline, .padding = 0.0f,
+                                .blocks = false},
+                               ui::spacer(1.0f, 1.0f))
+                         .at(0.0f, 34.0f),
+                     ui::picture(Load_Asset::Get_Asset_Sprite(art), 560.0f, 350.0f).at(0.0f, 34.0f),
+                     ui::row_of({.gap = 18.0f}, std::move(faces)).at(0.0f, -60.0f),
+                     ui::label(theme::body, line, {.width = 560.0f, .height = 48.0f}).at(0.0f, -185.0f));
+}
+
 }  // namespace
 
 void Gacha_Screen::Load_Gacha_knd_list(std::size_t tab, std::string_view list_name) {
@@ -137,11 +168,14 @@ void build_gacha_scene(engine::Scene& scene) {
     auto& m = root.add<Gacha_Screen>();
     ui::plate(1600.0f, 900.0f, theme::ink, 0.0f).named("Background").mount(root);
 
-    // Top screen: the two gachas.
+    // The stage behind every screen, and the top screen: the two gachas.
+    ui::picture(Load_Asset::Get_Asset_Sprite("Img/Gacha/Stage_bg.png"), 1600.0f, 900.0f)
+        .named("Stage_bg")
+        .mount(root);
     ui::row({.gap = 60.0f},
-            ui::button("カフェ店員ガチャ", theme::valued, {.width = 520.0f, .height = 300.0f})
+            top_gacha("Img/Gacha/Top_WORKER.png", GACHA_KND::WORKER_ALPHA, "個性豊かな店員がカフェを彩ります")
                 .on_tap("Click_Top_Worker_Button", [&m] { m.Click_Top_Worker_Button(); }),
-            ui::button("戦闘ユニットガチャ", theme::primary, {.width = 520.0f, .height = 300.0f})
+            top_gacha("Img/Gacha/Top_UNIT.png", GACHA_KND::UNIT_BETA, "仲間を集めて戦いに挑もう")
                 .on_tap("Click_Top_Unit_Button", [&m] { m.Click_Top_Unit_Button(); }))
         .into(m.Top_screen, "Top_screen")
         .at(0.0f, -40.0f)
