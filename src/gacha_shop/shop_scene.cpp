@@ -634,7 +634,13 @@ void Gem_Shop::SetUp_Shop() {
         f->Find_parts();
         f->SetUp(k, Shop_main::COST_KND::GEM, Price(k), ITEM_DATA::LIMIT_ITEM_KND::None);
         if (auto* t = f->Name_text.get()) t->text(GEM_GOODS_KND_Name(k));
-        f->Set_Price_img(Load_Asset::Get_Item_img(ITEM_DATA::ITEM_KND::GEM_STONE));
+        // Gem goods have no catalogue record: the gem itself stands for each of them.
+        const auto gem = Load_Asset::Get_Item_img(ITEM_DATA::ITEM_KND::GEM_STONE);
+        f->Set_Price_img(gem);
+        if (auto* i = f->item_img.get()) {
+            i->picture = gem;
+            i->visible = true;
+        }
         o.position = {0.0f, 50.0f - 150.0f * static_cast<float>(Item_frame_list.size()), 0.0f};
     }
     content->size.y = 150.0f * static_cast<float>(Item_frame_list.size()) + 150.0f;

@@ -38,6 +38,19 @@ void unseen(engine::Object& o) {
     if (auto* i = o.get<engine::Image>()) i->visible = false;
 }
 
+void wash(engine::Object& o) {
+    auto* i = o.get<engine::Image>();
+    i->color = theme::Color{0.96f, 0.72f, 0.26f, 0.14f};
+    i->raycast_target = false;
+}
+
+void edge_bar(engine::Object& o) {
+    auto* i = o.get<engine::Image>();
+    i->color = theme::amber;
+    i->corner_radius = 5.0f;
+    i->raycast_target = false;
+}
+
 // The goods frame that every frame of a list, and every gem goods frame, is copied from: the tinted edge, the
 // picture, the name, the price beside its currency's icon with the pieces left, and the seal; the selection mark
 // lies over it all.
@@ -46,7 +59,7 @@ ui::Element item_frame_template(float width) {
     const float name_w = width - 24.0f - 72.0f - 200.0f - 150.0f - 3.0f * 14.0f;
     return ui::group(
                width, h,
-               ui::panel({.width = width, .height = h, .fill = theme::well, .padding = 12.0f, .blocks = false},
+               ui::panel({.width = width, .height = h, .fill = theme::well, .padding = 10.0f, .blocks = false},
                          ui::row({.gap = 14.0f}, ui::picture(nullptr, 72.0f, 72.0f).with(unseen).named("item_img"),
                                  ui::label(theme::body, "", {.width = name_w, .height = 72.0f, .align = HorizontalAlign::Left})
                                      .named("item_name"),
@@ -57,7 +70,7 @@ ui::Element item_frame_template(float width) {
                                                                .align = HorizontalAlign::Left})
                                                         .named("Price_text"))
                                                 .named("Price_line"),
-                                            ui::label(theme::small, "", {.width = 200.0f, .height = 30.0f})
+                                            ui::label(theme::small, "", {.width = 200.0f, .height = 32.0f})
                                                 .named("Limit_num_text"))
                                      .named("Price"),
                                  ui::group(150.0f, 56.0f,
@@ -71,15 +84,9 @@ ui::Element item_frame_template(float width) {
                        if (auto* s = o.get<ui::PanelSkin>()) s->border = 4.0f;
                    })
                    .named("Frame_img"),
-               ui::picture(nullptr, width, h)
-                   .with([](engine::Object& o) {
-                       auto* i = o.get<engine::Image>();
-                       i->corner_radius = theme::radius;
-                       i->color = theme::Color{0.96f, 0.72f, 0.26f, 0.12f};
-                       i->outline_width = 5.0f;
-                       i->outline = theme::amber;
-                       i->raycast_target = false;
-                   })
+               // The selection mark: a light wash over the frame and an amber bar along its left edge.
+               ui::group(width, h, ui::picture(nullptr, width - 12.0f, h - 12.0f).with(wash),
+                         ui::picture(nullptr, 10.0f, h - 20.0f).with(edge_bar).at(-width / 2.0f + 14.0f, 0.0f))
                    .named("Sel_img")
                    .hidden())
         .on_tap("Item_frame_obj", [] {})
@@ -127,12 +134,12 @@ ui::Element shop_screen(Shop_Scene& m) {
                       ui::picture(nullptr, 120.0f, 120.0f).into(m.Item_info_img, "Item_info_img")),
             ui::label(theme::small, "", {.width = side_width - 40.0f, .height = 92.0f})
                 .into(m.Item_info_text, "Item_info_text"),
-            ui::group(side_width - 40.0f, 60.0f,
-                      ui::label(theme::small, "", {.width = side_width - 40.0f, .height = 60.0f})
+            ui::group(side_width - 40.0f, 72.0f,
+                      ui::label(theme::small, "", {.width = side_width - 40.0f, .height = 72.0f})
                           .into(m.Next_Time_NORMAL_text, "Next_Time_NORMAL_text"),
-                      ui::label(theme::small, "", {.width = side_width - 40.0f, .height = 60.0f})
+                      ui::label(theme::small, "", {.width = side_width - 40.0f, .height = 72.0f})
                           .into(m.Next_Time_GEM_text, "Next_Time_GEM_text"),
-                      ui::label(theme::small, "", {.width = side_width - 40.0f, .height = 60.0f})
+                      ui::label(theme::small, "", {.width = side_width - 40.0f, .height = 72.0f})
                           .into(m.Next_Time_AD_text, "Next_Time_AD_text")),
             ui::panel({.width = side_width - 40.0f, .fill = theme::well, .padding = 10.0f},
                       ui::row({.gap = 10.0f}, ui::picture(nullptr, 44.0f, 44.0f).into(m.Cost_img, "Cost_img"),
@@ -187,10 +194,10 @@ ui::Element buy_window(Shop_Scene& m) {
 
 ui::Element gem_screen(Shop_Scene& m) {
     return ui::panel(
-        {.width = 1000.0f, .padding = 32.0f},
-        ui::column({.gap = 16.0f}, ui::label(theme::title, "ジェム商品"),
+        {.width = 1000.0f, .padding = 24.0f},
+        ui::column({.gap = 12.0f}, ui::label(theme::title, "ジェム商品"),
                    ui::label(theme::value, "", {.width = 600.0f, .height = 44.0f}).named("Now_Gem"),
-                   ui::scroll(940.0f, 460.0f,
+                   ui::scroll(940.0f, 420.0f,
                               ui::group(940.0f, 150.0f, item_frame_template(900.0f).named("Item_frame_obj"))
                                   .named("Shop_Content"))
                        .named("Shop_Scroll_View"),
