@@ -1,5 +1,7 @@
 #include "gacha_shop/gacha_rate_list.h"
 
+#include "gacha_shop/gacha_scene.h"
+
 #include "base/text_format.h"
 #include "catalog/items/dish_catalog.h"
 #include "catalog/items/item_catalog.h"
@@ -253,7 +255,7 @@ void Gacha_info_LIST_scr::Set_info_frame(const RateRow& r) {
         if (auto* t = Info_text.get()) t->text("");
         Sel_info_index = -1;
         Reflesh_info_flag = true;
-        if (Call_Status_Window) Call_Status_Window(r.prize.Unit_knd);
+        if (Gacha_knd_frame::Call_Status_Window) Gacha_knd_frame::Call_Status_Window(r.prize.Unit_knd);
     } else {
         if (auto* t = Info_text.get()) t->text(Prize_list_name(r.prize) + "\n" + Prize_info(r.prize));
         if (auto* p = Info_frame_obj.get()) p->set_active(true);

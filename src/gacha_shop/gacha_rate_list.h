@@ -57,7 +57,6 @@ public:
     static inline std::int32_t Sel_info_index = -1;
     static inline bool Reflesh_info_flag = false;
     // Opens the unit status window (set by the gacha screen).
-    static inline std::function<void(CHAR_DATA_battle::UNIT_KND)> Call_Status_Window;
 
     void SetUp_LIST(Gacha_DATA::GACHA_KND knd);
     void Click_Cancel_button();

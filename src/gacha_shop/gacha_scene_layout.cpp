@@ -27,9 +27,9 @@ void raise(engine::Object& o, int order) {
     }
 }
 
-ui::Element pay_button(Gacha_Screen& m, Gacha_knd_frame& f, PayButton& p, std::size_t i) {
+ui::Element pay_button(Gacha_Screen& m, Gacha_knd_frame& f, Gacha_knd_frame::Cost_Button_DAT_T& p, std::size_t i) {
     const auto knd = f.Gacha_knd;
-    const auto pay = p.pay;
+    const auto pay = p.pay_dat;
     return ui::panel(
                {.width = 236.0f, .height = 120.0f, .fill = theme::jade, .padding = 8.0f},
                ui::row({.gap = 6.0f},
@@ -45,6 +45,7 @@ ui::Element pay_button(Gacha_Screen& m, Gacha_knd_frame& f, PayButton& p, std::s
                            .named("Text")))
         .named(base::cformat("Pay_{0}_{1}", base::enum_name(knd), i))
         .with([&m, &p, knd, pay](engine::Object& o) {
+            p.obj = engine::Ref<engine::Object>(&o);
             p.skin = engine::Ref<ui::PanelSkin>(o.get<ui::PanelSkin>());
             auto& b = o.add<engine::Button>();
             b.on_click.push_back([&m, knd, pay] { m.Click_Cost_Button(knd, pay); });
@@ -59,7 +60,8 @@ ui::Element banner_frame(Gacha_Screen& m, Gacha_knd_frame& f) {
     if (dat->End_Date != base::DateTime::min_value())
         period = "開催期間\n～" + dat->End_Date.format("yyyy/MM/dd H:mm:ss");
     std::vector<ui::Element> buttons;
-    for (std::size_t i = 0; i < f.pay.size(); ++i) buttons.push_back(pay_button(m, f, f.pay[i], i));
+    for (std::size_t i = 0; i < f.Cost_button_list.size(); ++i)
+        buttons.push_back(pay_button(m, f, f.Cost_button_list[i], i));
     const auto picture = Load_Asset::Get_Asset_Sprite(base::cformat("Img/Gacha/MemoryDevice_{0}.png", dat->file_name));
     return ui::panel(
                {.width = 1240.0f, .height = 640.0f, .padding = 24.0f},
@@ -82,7 +84,9 @@ ui::Element banner_frame(Gacha_Screen& m, Gacha_knd_frame& f) {
                                    ui::group(
                                        160.0f, 160.0f,
                                        ui::picture(nullptr, 160.0f, 160.0f).into(f.Preview_img, "Preview_img"),
-                                       ui::group(10.0f, 10.0f).at(0.0f, -70.0f).into(f.Preview_anim, "Preview_anim")),
+                                       ui::group(10.0f, 10.0f, ui::group(10.0f, 10.0f).into(f.Preview_anim, "Preview_anim"))
+                                           .at(0.0f, -70.0f)
+                                           .into(f.Preview_base, "Preview_base")),
                                    ui::group(160.0f, 64.0f,
                                              ui::button("詳細", theme::info, {.width = 150.0f})
                                                  .on_tap(base::cformat("Info_{0}", base::enum_name(f.Gacha_knd)),
@@ -101,7 +105,9 @@ ui::Element banner_frame(Gacha_Screen& m, Gacha_knd_frame& f) {
                    ui::row({.gap = 20.0f}, ui::row_of({.gap = 20.0f}, std::move(buttons)),
                            ui::button("提供割合", theme::info, {.width = 220.0f, .height = 96.0f})
                                .on_tap(base::cformat("Rate_{0}", base::enum_name(f.Gacha_knd)),
-                                       [&m] { m.Click_Gacha_rate(); }))))
+                                       [&f] {
+                                           if (f.Click_rate_Button) f.Click_rate_Button();
+                                       }))))
         .with([&f](engine::Object& o) { f.frame = engine::Ref<engine::Object>(&o); });
 }
 
@@ -157,9 +163,12 @@ bool Gacha_Screen::Add_Gacha_frame(std::size_t tab, GACHA_KND knd) {
     if (!dat || !rail || !Shows_on_rail(*dat)) return false;
     auto& frames = Gacha_knd_frame_list.at(tab);
     auto& f = frames.emplace_back(Gacha_knd_frame{.Gacha_knd = knd, .NUM = static_cast<std::int32_t>(frames.size())});
-    for (const auto& p : dat->Pay_dat) f.pay.push_back(PayButton{.pay = p});
+    for (const auto& p : dat->Pay_dat) f.Cost_button_list.push_back({.pay_dat = p});
+    f.Click_rate_Button = [this] { Click_Gacha_rate(); };
+    Gacha_knd_frame::Call_Status_Window = Gacha_knd_frame::Open_Status_Window;
     banner_frame(*this, f).at(1600.0f * static_cast<float>(f.NUM), -30.0f).mount(*rail);
     Set_Main_screen_dat(f, 0);
+    f.Set_Pay_Button();
     return true;
 }
 
@@ -314,13 +323,15 @@ void build_gacha_scene(engine::Scene& scene) {
     m.Rate_list = engine::Ref<Gacha_info_LIST_scr>(&list);
     if (auto* close = rate.find_descendant("Click_Rate_Close"))
         if (auto* b = close->get<engine::Button>()) b->on_click.assign(1, [&list] { list.Click_Cancel_button(); });
-    Gacha_info_LIST_scr::Call_Status_Window = [](CHAR_DATA_battle::UNIT_KND k) {
-        UNIT_STATE_Window::Setup_window_Gacha(k);
-    };
+    Gacha_knd_frame::Call_Status_Window = Gacha_knd_frame::Open_Status_Window;
     units::status_window().mount(root);
 
     shell::add_side_menu(scene);
     shell::add_scene_frame(scene);
+}
+
+void Gacha_knd_frame::Open_Status_Window(CHAR_DATA_battle::UNIT_KND knd) {
+    UNIT_STATE_Window::Setup_window_Gacha(knd);
 }
 
 }  // namespace Gacha_main
