@@ -444,13 +444,26 @@ void Shop_Scene::SetUp_Shop(SHOP_KND knd) {
         for (auto t : base::enum_values<INTERIOR_TAB>())
             if (t != INTERIOR_TAB::Num) labels.push_back(INTERIOR_TAB_Name(t));
     if (knd == SHOP_KND::NORMAL || knd == SHOP_KND::GEM) labels.push_back(NORMAL_TAB_Name(NORMAL_TAB::ALL));
+    // The strip takes as many rows as the tabs need, at least one, and the list takes the rest.
     auto* strip = Tab_frame.get();
     const auto* tab_tmpl = Tab_obj.get();
+    const auto rows = static_cast<float>(std::max<std::size_t>(1, (labels.size() + 4) / 5));
+    const float top = (rows - 1.0f) * tab_row / 2.0f;
+    if (strip) strip->size.y = rows * tab_row;
+    if (auto* v = Shop_Scroll_View.get()) v->object().size.y = list_inside_height - list_gap - rows * tab_row;
+    if (auto* t = Shop_title.get()) {
+        t->object().set_active(labels.size() <= 1);
+        t->text(knd == SHOP_KND::NORMAL ? "ノーマルショップ"
+                : knd == SHOP_KND::GEM  ? "ジェムショップ"
+                : knd == SHOP_KND::AD   ? "広告ポイントショップ"
+                                        : "");
+    }
     for (std::size_t i = 0; strip && tab_tmpl && i < labels.size(); ++i) {
         auto& o = tab_tmpl->clone(*strip);
         o.set_active(true);
         o.name = "Tab_" + std::to_string(i);
-        o.position = {tab_x0 + tab_step * static_cast<float>(i % 5), tab_top - tab_row * static_cast<float>(i / 5), 0.0f};
+        o.position = {tab_x0 + tab_step * static_cast<float>(i % 5),
+                      top - tab_row * static_cast<float>(i / 5), 0.0f};
         if (auto* t = o.get_in_children<engine::Text>(true)) t->text(labels[i]);
         auto* tab = o.get<Shop_ItemTab>();
         tab->NUM = static_cast<int>(i);

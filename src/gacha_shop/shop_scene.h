@@ -42,8 +42,10 @@ inline SHOP_KND Shop_knd = SHOP_KND::NORMAL;
 inline constexpr float tab_width = 180.0f;
 inline constexpr float tab_step = 186.0f;
 inline constexpr float tab_row = 64.0f;
-inline constexpr float tab_top = 32.0f;
 inline constexpr float tab_x0 = -2.0f * tab_step;
+// The list panel's inside: the tab strip over the scrolling goods, a gap between.
+inline constexpr float list_inside_height = 648.0f;
+inline constexpr float list_gap = 8.0f;
 
 // No selection, and the frames, the info panel and the wallets redrawn on the next frame.
 void Reset_Calc();
@@ -127,6 +129,7 @@ public:
     engine::Ref<engine::Image> Cost_img;
     engine::Ref<engine::Text> Now_Cost_text;
     engine::Ref<engine::Object> Tab_frame, Tab_obj;
+    engine::Ref<engine::Text> Shop_title;  // beside a single tab, or in place of none
     std::vector<engine::Ref<Shop_ItemTab>> Tab_list;
     engine::Ref<engine::Object> Item_frame_obj;
     std::vector<engine::Ref<Shop_ItemFrame>> Item_frame_list;

@@ -102,18 +102,20 @@ void raise(engine::Object& o, int order) {
 }
 
 ui::Element shop_screen(Shop_Scene& m) {
-    constexpr float tabs_h = 128.0f;
-    const float view_h = screen_height - 32.0f - tabs_h - 8.0f;
+    constexpr float tabs_h = 2.0f * tab_row;
+    const float view_h = list_inside_height - list_gap - tabs_h;
     auto list = ui::panel(
         {.width = list_width, .height = screen_height, .padding = 16.0f},
         ui::column(
-            {.gap = 8.0f},
+            {.gap = list_gap},
             ui::group(list_width - 32.0f, tabs_h,
+                      ui::label(theme::heading, "", {.width = 560.0f, .height = 56.0f, .align = HorizontalAlign::Right})
+                          .into(m.Shop_title, "Shop_title")
+                          .anchor({1.0f, 1.0f}, {-290.0f, -32.0f}),
                       ui::button("", theme::quiet, {.width = tab_width, .height = 56.0f})
                           .on_tap("Tab_obj", [] {})
                           .with([](engine::Object& o) { o.add<Shop_ItemTab>(); })
                           .into(m.Tab_obj, "Tab_obj")
-                          .at(0.0f, tab_top)
                           .hidden())
                 .into(m.Tab_frame, "Tab_frame"),
             ui::scroll(list_width - 32.0f, view_h,
