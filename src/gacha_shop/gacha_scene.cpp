@@ -272,6 +272,12 @@ void Gacha_Screen::Click_Gacha_Conf_YES() {
     Return_Gacha_flag = true;
     Return_Gacha_Step = static_cast<std::int32_t>(base::enum_int(Gacha_step));
     Return_Gacha_sel = Sel_Gacha_knd_frame_num;
+    Load_Win_Loading();
+    Scene_Change_flag = true;
+    Reflesh_Gem_Money = true;
+}
+
+void Gacha_Screen::Load_Win_Loading() {
     // The performance loads nothing: wait for every won character's model, whoever started its load.
     Handle_list.clear();
     for (const auto& w : Gacha_win_list) {
@@ -281,8 +287,6 @@ void Gacha_Screen::Click_Gacha_Conf_YES() {
         if (h) Handle_list.insert(Handle_list.end(), h->begin(), h->end());
     }
     Loading_flag = true;
-    Scene_Change_flag = true;
-    Reflesh_Gem_Money = true;
 }
 
 void Gacha_Screen::Click_Gacha_Conf_NO() {

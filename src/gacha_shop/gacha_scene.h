@@ -121,6 +121,8 @@ public:
     static inline bool Message_box_flag = false;
     void Click_Gacha_Conf_YES();
     void Click_Gacha_Conf_NO();
+    // Fills the wait list with the loads of every won character's art.
+    void Load_Win_Loading();
     void Click_Gacha_rate();
     // The unit status window in its gacha view, for the unit the banner previews.
     void Click_Info_Button(const Gacha_knd_frame& f);

@@ -111,6 +111,55 @@ ui::Element banner_frame(Gacha_Screen& m, Gacha_knd_frame& f) {
         .with([&f](engine::Object& o) { f.frame = engine::Ref<engine::Object>(&o); });
 }
 
+// The rate list's row: the band's stripe, the prize's icon in a well of the band's colour, its name, and its chance
+// over a line of the band's colour; a bar along the bottom fills while the row is held.
+ui::Element rate_row_template() {
+    constexpr float w = 860.0f, h = 92.0f;
+    auto tinted = [](engine::Object& o) {
+        if (auto* i = o.get<engine::Image>()) {
+            i->corner_radius = 6.0f;
+            i->raycast_target = false;
+        }
+    };
+    return ui::panel({.width = w, .height = h, .fill = theme::panel_light, .padding = 8.0f},
+                     ui::row({.gap = 16.0f}, ui::picture(nullptr, 12.0f, 72.0f).with(tinted).named("Frame_color_01"),
+                             ui::group(80.0f, 80.0f,
+                                       ui::picture(nullptr, 80.0f, 80.0f).with(tinted).named("Frame_color_02"),
+                                       ui::picture(nullptr, 72.0f, 72.0f).named("main_Img")),
+                             ui::label(theme::body, "",
+                                       {.width = 500.0f, .height = 48.0f, .align = engine::render::HorizontalAlign::Left})
+                                 .named("Name_text"),
+                             ui::group(180.0f, 72.0f,
+                                       ui::label(theme::value, "", {.width = 180.0f, .height = 48.0f})
+                                           .named("Rate_text")
+                                           .at(0.0f, 6.0f),
+                                       ui::picture(nullptr, 150.0f, 4.0f)
+                                           .with(tinted)
+                                           .named("Frame_color_03")
+                                           .at(0.0f, -24.0f))))
+        .with([](engine::Object& o) {
+            // The row takes the pointer itself, for its long press.
+            o.add<Gacha_list_frame>();
+            auto& bar = ui::plate(w, 6.0f, theme::jade, 3.0f).named("Fill_img").at(0.0f, -h / 2.0f + 4.0f).mount(o);
+            bar.scale.x = 0.0f;
+        })
+        .named("Gacha_list_frame_obj")
+        .hidden();
+}
+
+// A band's box: its name and its rate on the band's colour.
+ui::Element rate_box_template() {
+    auto ink_text = [](engine::Object& o) {
+        if (auto* t = o.get_in_children<engine::Text>(true)) t->style().color = theme::ink;
+    };
+    return ui::panel({.width = 340.0f, .height = 84.0f, .padding = 8.0f, .blocks = false},
+                     ui::row({.gap = 12.0f},
+                             ui::label(theme::body, "", {.width = 190.0f, .height = 44.0f}).with(ink_text).named("name"),
+                             ui::label(theme::heading, "", {.width = 110.0f, .height = 44.0f}).with(ink_text).named("text")))
+        .named("Rate_frame_obj")
+        .hidden();
+}
+
 // Icons of the first characters a banner previews, pick-up first.
 std::vector<engine::PictureRef> featured(GACHA_KND knd, std::size_t n) {
     std::vector<engine::PictureRef> out;
@@ -283,7 +332,7 @@ void build_gacha_scene(engine::Scene& scene) {
 
     // The rate list: rows on the left, the band boxes and a row's description on the right.
     engine::Ref<engine::ScrollView> view;
-    engine::Ref<engine::Object> boxes, info;
+    engine::Ref<engine::Object> boxes, info, content, row_tmpl, box_tmpl;
     engine::Ref<engine::Text> info_text;
     auto& rate =
         ui::modal(
@@ -291,7 +340,10 @@ void build_gacha_scene(engine::Scene& scene) {
             ui::column(
                 {.gap = 16.0f},
                 ui::row({.gap = 24.0f},
-                        ui::scroll(900.0f, 560.0f, ui::spacer(860.0f, 10.0f)).into(view, "Scroll_Viewer"),
+                        ui::scroll(900.0f, 560.0f,
+                                   ui::group(860.0f, 10.0f, rate_row_template().into(row_tmpl))
+                                       .into(content, "Scroll_Content"))
+                            .into(view, "Scroll_Viewer"),
                         ui::group(360.0f, 600.0f,
                                   ui::panel({.width = 360.0f, .height = 600.0f, .fill = theme::well, .padding = 16.0f},
                                             ui::label(theme::body, "",
@@ -310,12 +362,15 @@ void build_gacha_scene(engine::Scene& scene) {
             .mount(root);
     auto& list = rate.add<Gacha_info_LIST_scr>();
     list.Scroll_Viewer = view;
+    list.Scroll_Content = content;
+    list.Gacha_list_frame_obj = row_tmpl;
     // Seven boxes 100 apart fit the side at a smaller scale, under the description panel.
     auto& box_base = boxes->add_child("Rate_frame_base");
     box_base.set_sibling_index(0);
     box_base.scale = glm::vec3(0.82f, 0.82f, 1.0f);
     box_base.position = {0.0f, 40.0f, 0.0f};
     list.Rate_frame_base = engine::Ref<engine::Object>(&box_base);
+    list.Rate_frame_obj = engine::Ref<engine::Object>(&rate_box_template().mount(box_base));
     list.Info_frame_obj = info;
     list.Info_text = info_text;
     list.Gacha_frame_COLOR = {Color::rgb(0x8a8399), Color::rgb(0xb3a9d1), Color::rgb(0x35b597), Color::rgb(0x58a8ee),
