@@ -418,7 +418,10 @@ void Shop_Scene::SetUp_Shop(SHOP_KND knd) {
     auto* content = Shop_Content.get();
     const auto* tmpl = Item_frame_obj.get();
     const auto list = Load_Shop_list(knd);
-    if (!list || list->rows.empty() || !content || !tmpl) return;
+    // A list that could not be read leaves the shop empty, and says so where a selection would show.
+    const bool empty = !list || list->rows.empty();
+    set(Select_hint, empty ? "商品がありません" : "商品を選んでください");
+    if (empty || !content || !tmpl) return;
     for (const auto& r : list->rows) {
         auto& o = tmpl->clone(*content);
         o.set_active(true);
