@@ -28,7 +28,8 @@ std::string gradient(const std::string& id, const std::string& top, const std::s
 std::string capsule(double x, double y, double r, double tilt, const std::string& colour) {
     const std::string body = circle(0, 0, r, flat(text_col, 6)) +
                              path(fmt::format("M{},0 A{},{} 0 0 1 {},0Z", -r, r, r, r), flat(colour, 6)) +
-                             line(-r, 0, r, 0, ink, 6) + ellipse(-r * 0.35, -r * 0.45, r * 0.28, r * 0.16, solid("#ffffffaa"));
+                             line(-r, 0, r, 0, ink, 6) +
+                             ellipse(-r * 0.35, -r * 0.45, r * 0.28, r * 0.16, solid("#ffffffaa"));
     return group(fmt::format("translate({},{}) rotate({})", x, y, tilt), body);
 }
 
@@ -55,8 +56,8 @@ std::string key_art(const std::string& top, const std::string& low, const std::s
     s += glyph::at(emblem, text_col, 320, 220, 120);
     s += capsule(120, 270, 38, -20, coral) + capsule(530, 250, 34, 25, sky) + capsule(64, 180, 24, 40, jade) +
          capsule(584, 170, 22, -35, amber) + capsule(200, 168, 16, 10, "#b58ae8");
-    for (const auto& [x, y, z] : {std::tuple{250.0, 90.0, 16.0}, {560, 330, 14}, {60, 330, 12}, {400, 60, 12},
-                                  {600, 80, 10}})
+    for (const auto& [x, y, z] :
+         {std::tuple{250.0, 90.0, 16.0}, {560, 330, 14}, {60, 330, 12}, {400, 60, 12}, {600, 80, 10}})
         s += sparkle(x, y, z, "#fff6e5");
     s += path("M40,18 L600,18 L580,70 L600,122 L40,122 L60,70Z", flat(ribbon, 6)) +
          text(320, 92, title, 46, text_col, "middle", 8);
@@ -102,13 +103,14 @@ std::string shop_pattern(int k) {
     for (int i = 0; i < n; ++i) {
         const double a = 2 * pi * i / n;
         const double r = k ? 300 : 440;
-        s += group(fmt::format("translate({},{}) rotate({})", 512 + r * std::cos(a), 512 + r * std::sin(a),
-                               a * 180 / pi + 90),
-                   k ? ellipse(0, 0, 34, 90, solid(c)) : circle(0, 0, 26, solid(c)));
+        s += group(
+            fmt::format("translate({},{}) rotate({})", 512 + r * std::cos(a), 512 + r * std::sin(a), a * 180 / pi + 90),
+            k ? ellipse(0, 0, 34, 90, solid(c)) : circle(0, 0, 26, solid(c)));
     }
     if (k)
-        for (int i = 0; i < 6; ++i) s += glyph::at(i % 2 ? "star" : "gem", c, 512 + 160 * std::cos(i * pi / 3),
-                                                   512 + 160 * std::sin(i * pi / 3), 90);
+        for (int i = 0; i < 6; ++i)
+            s += glyph::at(i % 2 ? "star" : "gem", c, 512 + 160 * std::cos(i * pi / 3),
+                           512 + 160 * std::sin(i * pi / 3), 90);
     return doc(1024, 1024, group("", s, 0.8));
 }
 

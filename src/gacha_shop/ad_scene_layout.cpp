@@ -104,8 +104,7 @@ void build_ad_scene(engine::Scene& scene) {
     // The points pop-up, just under the ad points it adds to, clear of the pages' buttons; and the warning over
     // the cap.
     ui::panel({.padding = 10.0f, .blocks = false},
-              ui::row({.gap = 8.0f},
-                      ui::picture(Load_Asset::Get_Item_img(ITEM_DATA::ITEM_KND::AD_POWER), 44.0f, 44.0f),
+              ui::row({.gap = 8.0f}, ui::picture(Load_Asset::Get_Item_img(ITEM_DATA::ITEM_KND::AD_POWER), 44.0f, 44.0f),
                       ui::label(theme::value, base::cformat("+{0}p", m.Get_AD_POWER_val), {.height = 44.0f})))
         .into(m.Get_Point_frame, "Get_Point_frame")
         .anchor({0.5f, 1.0f}, {-230.0f, -186.0f})

@@ -86,10 +86,10 @@ void Set_Main_screen_dat(Gacha_knd_frame& f, std::int32_t p) {
         f.preview_unit_knd = prize.Unit_knd;
         f.preview_worker_knd = prize.Worker_knd;
         using P = Gacha_knd_frame::PREVIEW_KND;
-        f.Preview_knd = prize.Unit_knd != CHAR_DATA_battle::UNIT_KND::None       ? P::UNIT
-                        : prize.Worker_knd != CHAR_DATA_cafe::WORKER_KND::None   ? P::WORKER
-                        : prize.Dish_knd != DISH_DATA::DISH_KND::None            ? P::DISH
-                                                                                 : P::ITEM;
+        f.Preview_knd = prize.Unit_knd != CHAR_DATA_battle::UNIT_KND::None     ? P::UNIT
+                        : prize.Worker_knd != CHAR_DATA_cafe::WORKER_KND::None ? P::WORKER
+                        : prize.Dish_knd != DISH_DATA::DISH_KND::None          ? P::DISH
+                                                                               : P::ITEM;
         f.Anim_flag = f.Preview_knd == P::UNIT || f.Preview_knd == P::WORKER;
         // A character shows as its model once loaded; its icon stands in meanwhile.
         if (f.Loading_model) f.Loading_model->Reset_Loading();

@@ -81,12 +81,12 @@ ui::Element banner_frame(Gacha_Screen& m, Gacha_knd_frame& f) {
                                {.gap = 16.0f},
                                ui::column(
                                    {.gap = 8.0f},
-                                   ui::group(
-                                       160.0f, 160.0f,
-                                       ui::picture(nullptr, 160.0f, 160.0f).into(f.Preview_img, "Preview_img"),
-                                       ui::group(10.0f, 10.0f, ui::group(10.0f, 10.0f).into(f.Preview_anim, "Preview_anim"))
-                                           .at(0.0f, -70.0f)
-                                           .into(f.Preview_base, "Preview_base")),
+                                   ui::group(160.0f, 160.0f,
+                                             ui::picture(nullptr, 160.0f, 160.0f).into(f.Preview_img, "Preview_img"),
+                                             ui::group(10.0f, 10.0f,
+                                                       ui::group(10.0f, 10.0f).into(f.Preview_anim, "Preview_anim"))
+                                                 .at(0.0f, -70.0f)
+                                                 .into(f.Preview_base, "Preview_base")),
                                    ui::group(160.0f, 64.0f,
                                              ui::button("詳細", theme::info, {.width = 150.0f})
                                                  .on_tap(base::cformat("Info_{0}", base::enum_name(f.Gacha_knd)),
@@ -121,22 +121,20 @@ ui::Element rate_row_template() {
             i->raycast_target = false;
         }
     };
-    return ui::panel({.width = w, .height = h, .fill = theme::panel_light, .padding = 8.0f},
-                     ui::row({.gap = 16.0f}, ui::picture(nullptr, 12.0f, 72.0f).with(tinted).named("Frame_color_01"),
-                             ui::group(80.0f, 80.0f,
-                                       ui::picture(nullptr, 80.0f, 80.0f).with(tinted).named("Frame_color_02"),
-                                       ui::picture(nullptr, 72.0f, 72.0f).named("main_Img")),
-                             ui::label(theme::body, "",
-                                       {.width = 500.0f, .height = 48.0f, .align = engine::render::HorizontalAlign::Left})
-                                 .named("Name_text"),
-                             ui::group(180.0f, 72.0f,
-                                       ui::label(theme::value, "", {.width = 180.0f, .height = 48.0f})
-                                           .named("Rate_text")
-                                           .at(0.0f, 6.0f),
-                                       ui::picture(nullptr, 150.0f, 4.0f)
-                                           .with(tinted)
-                                           .named("Frame_color_03")
-                                           .at(0.0f, -24.0f))))
+    return ui::panel(
+               {.width = w, .height = h, .fill = theme::panel_light, .padding = 8.0f},
+               ui::row(
+                   {.gap = 16.0f}, ui::picture(nullptr, 12.0f, 72.0f).with(tinted).named("Frame_color_01"),
+                   ui::group(80.0f, 80.0f, ui::picture(nullptr, 80.0f, 80.0f).with(tinted).named("Frame_color_02"),
+                             ui::picture(nullptr, 72.0f, 72.0f).named("main_Img")),
+                   ui::label(theme::body, "",
+                             {.width = 500.0f, .height = 48.0f, .align = engine::render::HorizontalAlign::Left})
+                       .named("Name_text"),
+                   ui::group(180.0f, 72.0f,
+                             ui::label(theme::value, "", {.width = 180.0f, .height = 48.0f})
+                                 .named("Rate_text")
+                                 .at(0.0f, 6.0f),
+                             ui::picture(nullptr, 150.0f, 4.0f).with(tinted).named("Frame_color_03").at(0.0f, -24.0f))))
         .with([](engine::Object& o) {
             // The row takes the pointer itself, for its long press.
             o.add<Gacha_list_frame>();
@@ -152,10 +150,11 @@ ui::Element rate_box_template() {
     auto ink_text = [](engine::Object& o) {
         if (auto* t = o.get_in_children<engine::Text>(true)) t->style().color = theme::ink;
     };
-    return ui::panel({.width = 340.0f, .height = 84.0f, .padding = 8.0f, .blocks = false},
-                     ui::row({.gap = 12.0f},
-                             ui::label(theme::body, "", {.width = 190.0f, .height = 44.0f}).with(ink_text).named("name"),
-                             ui::label(theme::heading, "", {.width = 110.0f, .height = 44.0f}).with(ink_text).named("text")))
+    return ui::panel(
+               {.width = 340.0f, .height = 84.0f, .padding = 8.0f, .blocks = false},
+               ui::row({.gap = 12.0f},
+                       ui::label(theme::body, "", {.width = 190.0f, .height = 44.0f}).with(ink_text).named("name"),
+                       ui::label(theme::heading, "", {.width = 110.0f, .height = 44.0f}).with(ink_text).named("text")))
         .named("Rate_frame_obj")
         .hidden();
 }
@@ -181,14 +180,14 @@ std::vector<engine::PictureRef> featured(GACHA_KND knd, std::size_t n) {
 ui::Element top_gacha(const char* art, GACHA_KND knd, const char* line) {
     std::vector<ui::Element> faces;
     for (auto& icon : featured(knd, 3)) faces.push_back(ui::picture(std::move(icon), 132.0f, 132.0f));
-    return ui::group(560.0f, 430.0f,
-                     ui::panel({.width = 572.0f, .height = 362.0f, .fill = theme::outline, .padding = 0.0f,
-                                .blocks = false},
-                               ui::spacer(1.0f, 1.0f))
-                         .at(0.0f, 34.0f),
-                     ui::picture(Load_Asset::Get_Asset_Sprite(art), 560.0f, 350.0f).at(0.0f, 34.0f),
-                     ui::row_of({.gap = 18.0f}, std::move(faces)).at(0.0f, -60.0f),
-                     ui::label(theme::body, line, {.width = 560.0f, .height = 48.0f}).at(0.0f, -185.0f));
+    return ui::group(
+        560.0f, 430.0f,
+        ui::panel({.width = 572.0f, .height = 362.0f, .fill = theme::outline, .padding = 0.0f, .blocks = false},
+                  ui::spacer(1.0f, 1.0f))
+            .at(0.0f, 34.0f),
+        ui::picture(Load_Asset::Get_Asset_Sprite(art), 560.0f, 350.0f).at(0.0f, 34.0f),
+        ui::row_of({.gap = 18.0f}, std::move(faces)).at(0.0f, -60.0f),
+        ui::label(theme::body, line, {.width = 560.0f, .height = 48.0f}).at(0.0f, -185.0f));
 }
 
 }  // namespace
@@ -227,9 +226,7 @@ void build_gacha_scene(engine::Scene& scene) {
     ui::plate(1600.0f, 900.0f, theme::ink, 0.0f).named("Background").mount(root);
 
     // The stage behind every screen, and the top screen: the two gachas.
-    ui::picture(Load_Asset::Get_Asset_Sprite("Img/Gacha/Stage_bg.png"), 1600.0f, 900.0f)
-        .named("Stage_bg")
-        .mount(root);
+    ui::picture(Load_Asset::Get_Asset_Sprite("Img/Gacha/Stage_bg.png"), 1600.0f, 900.0f).named("Stage_bg").mount(root);
     ui::row({.gap = 60.0f},
             top_gacha("Img/Gacha/Top_WORKER.png", GACHA_KND::WORKER_ALPHA, "個性豊かな店員がカフェを彩ります")
                 .on_tap("Click_Top_Worker_Button", [&m] { m.Click_Top_Worker_Button(); }),
@@ -339,21 +336,22 @@ void build_gacha_scene(engine::Scene& scene) {
             {.title = "提供割合", .width = 1400.0f},
             ui::column(
                 {.gap = 16.0f},
-                ui::row({.gap = 24.0f},
-                        ui::scroll(900.0f, 560.0f,
-                                   ui::group(860.0f, 10.0f, rate_row_template().into(row_tmpl))
-                                       .into(content, "Scroll_Content"))
-                            .into(view, "Scroll_Viewer"),
-                        ui::group(360.0f, 600.0f,
-                                  ui::panel({.width = 360.0f, .height = 600.0f, .fill = theme::well, .padding = 16.0f},
-                                            ui::label(theme::body, "",
-                                                      {.width = 328.0f,
-                                                       .height = 560.0f,
-                                                       .align = engine::render::HorizontalAlign::Left})
-                                                .into(info_text, "Info_text"))
-                                      .into(info, "Info_frame_obj")
-                                      .hidden())
-                            .into(boxes, "Rate_side")),
+                ui::row(
+                    {.gap = 24.0f},
+                    ui::scroll(
+                        900.0f, 560.0f,
+                        ui::group(860.0f, 10.0f, rate_row_template().into(row_tmpl)).into(content, "Scroll_Content"))
+                        .into(view, "Scroll_Viewer"),
+                    ui::group(360.0f, 600.0f,
+                              ui::panel({.width = 360.0f, .height = 600.0f, .fill = theme::well, .padding = 16.0f},
+                                        ui::label(theme::body, "",
+                                                  {.width = 328.0f,
+                                                   .height = 560.0f,
+                                                   .align = engine::render::HorizontalAlign::Left})
+                                            .into(info_text, "Info_text"))
+                                  .into(info, "Info_frame_obj")
+                                  .hidden())
+                        .into(boxes, "Rate_side")),
                 ui::label(theme::small, "長押しで詳細を表示します", {.width = 900.0f, .height = 36.0f}),
                 ui::button("とじる", theme::quiet).on_tap("Click_Rate_Close", [] {})))
             .with([](engine::Object& o) { raise(o, -19); })

@@ -33,7 +33,6 @@ void show(const engine::Ref<engine::Text>& t, bool on) {
     if (auto* p = t.get()) p->object().set_active(on);
 }
 
-
 // Frame tints by working role, as (red, green, blue) with the frames' common alpha.
 constexpr float tint_alpha = 200.0f / 255.0f;
 constexpr Color tint(float r, float g, float b) {
@@ -205,7 +204,8 @@ void Shop_ItemFrame::Reflesh() {
     Now_Cost = Wallet(Cost_knd);
     const auto* rule = ITEM_DATA::Out_Limit_Item_dat(Limit_item_knd);
     const auto left = Limit_remaining(*this);
-    set(Limit_num_text, rule && rule->limit_num > 0 && left ? base::cformat("残り:{0}/{1}", *left, rule->limit_num) : "");
+    set(Limit_num_text,
+        rule && rule->limit_num > 0 && left ? base::cformat("残り:{0}/{1}", *left, rule->limit_num) : "");
 }
 
 void Shop_ItemFrame::Set_Seal_img(bool flag, std::string moji) {
@@ -338,8 +338,7 @@ void Shop_Buy_window::Click_AddSub_Button(int val) {
     const auto* f = Item_frame_dat.get();
     if (!f) return;
     const int n = Step_count(*f, Buy_num, val);
-    if (n != Buy_num)
-        SE_control::Start_SE(val >= 1 ? SE_control::SE_KND::BUTTON_03 : SE_control::SE_KND::BUTTON_02);
+    if (n != Buy_num) SE_control::Start_SE(val >= 1 ? SE_control::SE_KND::BUTTON_03 : SE_control::SE_KND::BUTTON_02);
     Buy_num = n;
     Refresh_text_flag = true;
 }
@@ -465,8 +464,7 @@ void Shop_Scene::SetUp_Shop(SHOP_KND knd) {
         auto& o = tab_tmpl->clone(*strip);
         o.set_active(true);
         o.name = "Tab_" + std::to_string(i);
-        o.position = {tab_x0 + tab_step * static_cast<float>(i % 5),
-                      top - tab_row * static_cast<float>(i / 5), 0.0f};
+        o.position = {tab_x0 + tab_step * static_cast<float>(i % 5), top - tab_row * static_cast<float>(i / 5), 0.0f};
         if (auto* t = o.get_in_children<engine::Text>(true)) t->text(labels[i]);
         auto* tab = o.get<Shop_ItemTab>();
         tab->NUM = static_cast<int>(i);

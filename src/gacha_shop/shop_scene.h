@@ -27,9 +27,9 @@ VIRELLE_ENUM(SHOP_STEP, std::int32_t, Opened = -1, FRONT = 0, NORMAL_SHOP = 1, I
              AD_SHOP = 4)
 
 // The shop's state, shared by the list, its frames and the purchase window; it outlives the scene.
-inline bool Refresh_Now_money = false;      // redraw the wallets
+inline bool Refresh_Now_money = false;       // redraw the wallets
 inline bool Refresh_flag_ItemFrame = false;  // redraw the frames and the info panel
-inline int Sel_Item_num = -1;               // the selected frame's number; −1 for none
+inline int Sel_Item_num = -1;                // the selected frame's number; −1 for none
 inline std::vector<ITEM_DATA::ITEM_CATEGORY> Sort_knd;
 inline std::vector<ITEM_DATA::GIMMICK_KND> Sort_gimick;
 inline std::vector<ITEM_DATA::FURNITURE_CATEGORY> Sort_F_category;

@@ -59,27 +59,28 @@ ui::Element item_frame_template(float width) {
     const float name_w = width - 24.0f - 72.0f - 200.0f - 150.0f - 3.0f * 14.0f;
     return ui::group(
                width, h,
-               ui::panel({.width = width, .height = h, .fill = theme::well, .padding = 10.0f, .blocks = false},
-                         ui::row({.gap = 14.0f}, ui::picture(nullptr, 72.0f, 72.0f).with(unseen).named("item_img"),
-                                 ui::label(theme::body, "", {.width = name_w, .height = 72.0f, .align = HorizontalAlign::Left})
-                                     .named("item_name"),
-                                 ui::column({.gap = 0.0f, .width = 200.0f},
-                                            ui::row({.gap = 6.0f}, ui::picture(nullptr, 34.0f, 34.0f).with(unseen).named("Price_img"),
-                                                    ui::label(theme::value, "",
-                                                              {.width = 160.0f, .height = 40.0f,
-                                                               .align = HorizontalAlign::Left})
-                                                        .named("Price_text"))
-                                                .named("Price_line"),
-                                            ui::label(theme::small, "", {.width = 200.0f, .height = 32.0f})
-                                                .named("Limit_num_text"))
-                                     .named("Price"),
-                                 ui::group(150.0f, 56.0f,
-                                           ui::panel({.width = 150.0f, .height = 56.0f, .fill = theme::ink,
-                                                      .padding = 4.0f, .blocks = false},
-                                                     ui::label(seal_role, "", {.width = 140.0f, .height = 40.0f})
-                                                         .named("Seal_text"))
-                                               .named("Seal_img")
-                                               .hidden())))
+               ui::panel(
+                   {.width = width, .height = h, .fill = theme::well, .padding = 10.0f, .blocks = false},
+                   ui::row(
+                       {.gap = 14.0f}, ui::picture(nullptr, 72.0f, 72.0f).with(unseen).named("item_img"),
+                       ui::label(theme::body, "", {.width = name_w, .height = 72.0f, .align = HorizontalAlign::Left})
+                           .named("item_name"),
+                       ui::column(
+                           {.gap = 0.0f, .width = 200.0f},
+                           ui::row({.gap = 6.0f}, ui::picture(nullptr, 34.0f, 34.0f).with(unseen).named("Price_img"),
+                                   ui::label(theme::value, "",
+                                             {.width = 160.0f, .height = 40.0f, .align = HorizontalAlign::Left})
+                                       .named("Price_text"))
+                               .named("Price_line"),
+                           ui::label(theme::small, "", {.width = 200.0f, .height = 32.0f}).named("Limit_num_text"))
+                           .named("Price"),
+                       ui::group(
+                           150.0f, 56.0f,
+                           ui::panel(
+                               {.width = 150.0f, .height = 56.0f, .fill = theme::ink, .padding = 4.0f, .blocks = false},
+                               ui::label(seal_role, "", {.width = 140.0f, .height = 40.0f}).named("Seal_text"))
+                               .named("Seal_img")
+                               .hidden())))
                    .with([](engine::Object& o) {
                        if (auto* s = o.get<ui::PanelSkin>()) s->border = 4.0f;
                    })
@@ -169,45 +170,47 @@ ui::Element buy_window(Shop_Scene& m) {
     const auto& s = Shop_Buy_window::steps;
     return ui::modal(
         {.title = "購入", .width = 960.0f},
-        ui::column(
-            {.gap = 16.0f},
-            ui::row({.gap = 16.0f}, ui::picture(nullptr, 88.0f, 88.0f).named("Item_img"),
-                    ui::label(theme::heading, "", {.width = 760.0f, .height = 56.0f}).named("Item_name_text")),
-            ui::row({.gap = 16.0f}, step(s[0].first, s[0].second), step(s[1].first, s[1].second),
-                    ui::label(theme::title, "0", {.width = 160.0f, .height = 64.0f}).named("buy_num_text"),
-                    step(s[2].first, s[2].second), step(s[3].first, s[3].second)),
-            ui::row({.gap = 12.0f}, ui::label(theme::small, "所持数", {.width = 200.0f, .height = 40.0f}),
-                    ui::spacer(40.0f, 40.0f),
-                    ui::label(theme::body, "", {.width = 600.0f, .height = 40.0f}).named("have_num_text")),
-            ui::row({.gap = 12.0f}, ui::label(theme::small, "合計", {.width = 200.0f, .height = 40.0f}),
-                    ui::picture(nullptr, 40.0f, 40.0f).named("Cost_img"),
-                    ui::label(theme::value, "", {.width = 600.0f, .height = 40.0f}).named("cost_text")),
-            ui::row({.gap = 12.0f}, ui::label(theme::small, "所持金", {.width = 200.0f, .height = 40.0f}),
-                    ui::picture(nullptr, 40.0f, 40.0f).named("Now_Cost_img"),
-                    ui::label(theme::body, "", {.width = 600.0f, .height = 40.0f}).named("have_cash_text")),
-            ui::row({.gap = 24.0f},
-                    ui::button("やめる", theme::quiet).on_tap("Click_Cancel_Button", [&m] {
-                        if (auto* w = m.Buy_Window.get()) w->Click_Cancel_Button();
-                    }),
-                    ui::button("購入", theme::primary).on_tap("Click_Buy_Button", [&m] {
-                        if (auto* w = m.Buy_Window.get()) w->Click_Buy_Button();
-                    }))));
+        ui::column({.gap = 16.0f},
+                   ui::row({.gap = 16.0f}, ui::picture(nullptr, 88.0f, 88.0f).named("Item_img"),
+                           ui::label(theme::heading, "", {.width = 760.0f, .height = 56.0f}).named("Item_name_text")),
+                   ui::row({.gap = 16.0f}, step(s[0].first, s[0].second), step(s[1].first, s[1].second),
+                           ui::label(theme::title, "0", {.width = 160.0f, .height = 64.0f}).named("buy_num_text"),
+                           step(s[2].first, s[2].second), step(s[3].first, s[3].second)),
+                   ui::row({.gap = 12.0f}, ui::label(theme::small, "所持数", {.width = 200.0f, .height = 40.0f}),
+                           ui::spacer(40.0f, 40.0f),
+                           ui::label(theme::body, "", {.width = 600.0f, .height = 40.0f}).named("have_num_text")),
+                   ui::row({.gap = 12.0f}, ui::label(theme::small, "合計", {.width = 200.0f, .height = 40.0f}),
+                           ui::picture(nullptr, 40.0f, 40.0f).named("Cost_img"),
+                           ui::label(theme::value, "", {.width = 600.0f, .height = 40.0f}).named("cost_text")),
+                   ui::row({.gap = 12.0f}, ui::label(theme::small, "所持金", {.width = 200.0f, .height = 40.0f}),
+                           ui::picture(nullptr, 40.0f, 40.0f).named("Now_Cost_img"),
+                           ui::label(theme::body, "", {.width = 600.0f, .height = 40.0f}).named("have_cash_text")),
+                   ui::row({.gap = 24.0f},
+                           ui::button("やめる", theme::quiet)
+                               .on_tap("Click_Cancel_Button",
+                                       [&m] {
+                                           if (auto* w = m.Buy_Window.get()) w->Click_Cancel_Button();
+                                       }),
+                           ui::button("購入", theme::primary).on_tap("Click_Buy_Button", [&m] {
+                               if (auto* w = m.Buy_Window.get()) w->Click_Buy_Button();
+                           }))));
 }
 
 ui::Element gem_screen(Shop_Scene& m) {
     return ui::panel(
         {.width = 1000.0f, .padding = 24.0f},
-        ui::column({.gap = 12.0f}, ui::label(theme::title, "ジェム商品"),
-                   ui::label(theme::value, "", {.width = 600.0f, .height = 44.0f}).named("Now_Gem"),
-                   ui::scroll(940.0f, 420.0f,
-                              ui::group(940.0f, 150.0f, item_frame_template(900.0f).named("Item_frame_obj"))
-                                  .named("Shop_Content"))
-                       .named("Shop_Scroll_View"),
-                   ui::label(theme::small, "近日販売予定", {.width = 600.0f, .height = 32.0f}),
-                   ui::button("もどる", theme::quiet).on_tap("Click_Gem_Return", [&m] {
-                       if (auto* g = m.Gem_Shop_Screen ? m.Gem_Shop_Screen->get<Gem_Shop::Gem_Shop>() : nullptr)
-                           g->Click_Return_Button();
-                   })));
+        ui::column(
+            {.gap = 12.0f}, ui::label(theme::title, "ジェム商品"),
+            ui::label(theme::value, "", {.width = 600.0f, .height = 44.0f}).named("Now_Gem"),
+            ui::scroll(
+                940.0f, 420.0f,
+                ui::group(940.0f, 150.0f, item_frame_template(900.0f).named("Item_frame_obj")).named("Shop_Content"))
+                .named("Shop_Scroll_View"),
+            ui::label(theme::small, "近日販売予定", {.width = 600.0f, .height = 32.0f}),
+            ui::button("もどる", theme::quiet).on_tap("Click_Gem_Return", [&m] {
+                if (auto* g = m.Gem_Shop_Screen ? m.Gem_Shop_Screen->get<Gem_Shop::Gem_Shop>() : nullptr)
+                    g->Click_Return_Button();
+            })));
 }
 
 }  // namespace
@@ -232,23 +235,25 @@ void build_shop_scene(engine::Scene& scene) {
         .anchor({0.5f, 1.0f}, {0.0f, -56.0f})
         .mount(root);
 
-    ui::panel(
-        {.width = 1000.0f, .padding = 40.0f},
-        ui::column({.gap = 24.0f}, ui::label(theme::title, "ショップ"),
-                   ui::row({.gap = 24.0f},
-                           ui::button("ノーマルショップ", theme::primary, {.width = 420.0f, .height = 96.0f})
-                               .on_tap("Click_Shop_NORMAL", [&m] { m.Click_Shop_NORMAL(); }),
-                           ui::button("インテリアショップ", theme::primary, {.width = 420.0f, .height = 96.0f})
-                               .on_tap("Click_Shop_INTERIOR", [&m] { m.Click_Shop_INTERIOR(); })),
-                   ui::row({.gap = 24.0f},
-                           ui::button("ジェムショップ", theme::valued, {.width = 420.0f, .height = 96.0f})
-                               .on_tap("Click_Shop_GEM_SHOP", [&m] { m.Click_Shop_GEM_SHOP(); }),
-                           ui::button("広告ポイントショップ", theme::info, {.width = 420.0f, .height = 96.0f})
-                               .on_tap("Click_Shop_AD_SHOP", [&m] { m.Click_Shop_AD_SHOP(); })),
-                   ui::button("ジェム商品", theme::quiet, {.width = 420.0f}).on_tap("Click_Gem_Goods", [&m] {
-                       if (auto* g = m.Gem_Shop_Screen ? m.Gem_Shop_Screen->get<Gem_Shop::Gem_Shop>() : nullptr)
-                           g->SetUp_Shop();
-                   })))
+    ui::panel({.width = 1000.0f, .padding = 40.0f},
+              ui::column({.gap = 24.0f}, ui::label(theme::title, "ショップ"),
+                         ui::row({.gap = 24.0f},
+                                 ui::button("ノーマルショップ", theme::primary, {.width = 420.0f, .height = 96.0f})
+                                     .on_tap("Click_Shop_NORMAL", [&m] { m.Click_Shop_NORMAL(); }),
+                                 ui::button("インテリアショップ", theme::primary, {.width = 420.0f, .height = 96.0f})
+                                     .on_tap("Click_Shop_INTERIOR", [&m] { m.Click_Shop_INTERIOR(); })),
+                         ui::row({.gap = 24.0f},
+                                 ui::button("ジェムショップ", theme::valued, {.width = 420.0f, .height = 96.0f})
+                                     .on_tap("Click_Shop_GEM_SHOP", [&m] { m.Click_Shop_GEM_SHOP(); }),
+                                 ui::button("広告ポイントショップ", theme::info, {.width = 420.0f, .height = 96.0f})
+                                     .on_tap("Click_Shop_AD_SHOP", [&m] { m.Click_Shop_AD_SHOP(); })),
+                         ui::button("ジェム商品", theme::quiet, {.width = 420.0f})
+                             .on_tap("Click_Gem_Goods",
+                                     [&m] {
+                                         if (auto* g = m.Gem_Shop_Screen ? m.Gem_Shop_Screen->get<Gem_Shop::Gem_Shop>()
+                                                                         : nullptr)
+                                             g->SetUp_Shop();
+                                     })))
         .into(m.Front_Screen, "Front_Screen")
         .anchor({0.5f, 0.5f}, {0.0f, -60.0f})
         .mount(root);
