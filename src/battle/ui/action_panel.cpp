@@ -21,7 +21,7 @@ namespace battle_ui {
 namespace {
 
 using SE = SE_control::SE_KND;
-using STEP = Battle::SEL_F_UNIT_STEP;
+using STEP = GameManager_BATTLE::SEL_F_UNIT_STEP;
 using FRAME = GAME_define::SPELL_FRAME;
 using ACT = Unit::UNIT_ACTION_KND;
 using KND = Action_Button_Base::ACTION_BUTTON_KND;
@@ -53,7 +53,7 @@ KND kind_of(const std::string& name) {
 }
 
 // The aim's previews: the HP each target would keep and the MP the caster would keep.
-void preview(Battle& b, Unit& u) {
+void preview(GameManager_BATTLE& b, Unit& u) {
     b.Reset_Expect_HPMP();
     for (Unit* t : b.Spell_hit_list(u, u.Sel_Spell(), u.Attack_Grid_XY)) b.Set_Expect_HP(t);
     b.Set_Expect_MP();
@@ -433,7 +433,7 @@ void Action_Button::Set_Spell() {
 void Action_Button::Click_Button() {
     if (!panel || !Action_Button_Base::Active_flag || Seal_flag || !Can_Select_flag) return;
     Unit* u = panel->unit();
-    Battle* b = panel->battle;
+    GameManager_BATTLE* b = panel->battle;
     if (!u || !b) return;
     switch (Button_knd) {
         case KND::ATTACK:

@@ -40,7 +40,7 @@ public:
     }
     static bool Get_Active_flag() { return Active_flag; }
 
-    Battle* battle = nullptr;
+    GameManager_BATTLE* battle = nullptr;
     // Seconds of scaled time since the last redraw in the shown state, and the slide it gives.
     float action_cnt = 0.0f;
     float Base_y_tweak = 0.0f;
@@ -117,6 +117,6 @@ private:
 };
 
 // Mounts the panel, its bomb window and its charge window under the interface root.
-Action_Button_Base& build_action_panel(engine::Object& root, Battle& battle);
+Action_Button_Base& build_action_panel(engine::Object& root, GameManager_BATTLE& battle);
 
 }  // namespace battle_ui

@@ -79,7 +79,7 @@ ui::Element action_button(Action_Button_Base& base, const char* name, const them
 
 }  // namespace
 
-Action_Button_Base& build_action_panel(engine::Object& root, Battle& battle) {
+Action_Button_Base& build_action_panel(engine::Object& root, GameManager_BATTLE& battle) {
     auto& holder = ui::group(1600, 900).named("Action_panel").stretch().mount(root);
     auto& base = holder.add<Action_Button_Base>();
     base.battle = &battle;

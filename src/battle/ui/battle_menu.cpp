@@ -185,7 +185,7 @@ void BattleStage::Reflesh_Gauge() {
 void BattleStage::Click_Auto_Lap_Button() {
     if (Menu_Window) Menu_Window->set_active(false);
     // An unconfirmed choice is given back before the AI takes the unit.
-    if (Unit* u = chooser(); u && battle->Sel_F_unit_step == Battle::SEL_F_UNIT_STEP::SPELL_RANGE)
+    if (Unit* u = chooser(); u && battle->Sel_F_unit_step == GameManager_BATTLE::SEL_F_UNIT_STEP::SPELL_RANGE)
         battle->Reset_Attack(*u);
     if (panel) panel->Start_Auto_Lap();
     show_action_panel(false);

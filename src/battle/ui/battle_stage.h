@@ -37,6 +37,7 @@ public:
     struct CellView {
         engine::Ref<engine::Object> obj;
         engine::Ref<engine::GroundQuad> quad;
+        engine::Ref<engine::GroundQuad> frame;
         Cell xy;
     };
     struct UnitView {
@@ -52,7 +53,7 @@ public:
         std::size_t weak_count = static_cast<std::size_t>(-1);
         engine::Ref<engine::SpriteRenderer> buff_icon;
     };
-    std::unique_ptr<Battle> battle;
+    std::unique_ptr<GameManager_BATTLE> battle;
 
     // Field.
     engine::Ref<engine::PerspectiveCameraComponent> camera;
@@ -121,8 +122,8 @@ public:
     std::int32_t shown_turn = 0;
 
     // The battle of the current story node (the tree's first stage when none is chosen).
-    static std::unique_ptr<Battle> story_battle(BattleView* view);
-    void adopt_battle(std::unique_ptr<Battle> made);
+    static std::unique_ptr<GameManager_BATTLE> story_battle(BattleView* view);
+    void adopt_battle(std::unique_ptr<GameManager_BATTLE> made);
     void build_field(engine::Scene& scene);
     void build_scenery(engine::Scene& scene, engine::Object& field);
     void build_interface(engine::Object& root);
@@ -159,8 +160,8 @@ public:
     void Push_ROLE_LIST(const std::string& name);
 
     // BattleView.
-    void player_choice(Battle& battle, Unit& unit) override;
-    void open_result(Battle& battle) override;
+    void player_choice(GameManager_BATTLE& battle, Unit& unit) override;
+    void open_result(GameManager_BATTLE& battle) override;
     void start_talk(const std::string& script) override;
     bool talk_playing() const override { return talk && talk->Talk_flag; }
     void show_phase(PhaseBanner banner) override;

@@ -17,8 +17,8 @@ namespace battle_ui {
 
 namespace {
 
-using PH = Battle::BATTLE_PHASE;
-using STEP = Battle::SEL_F_UNIT_STEP;
+using PH = GameManager_BATTLE::BATTLE_PHASE;
+using STEP = GameManager_BATTLE::SEL_F_UNIT_STEP;
 using ACT = Unit::UNIT_ACTION_KND;
 using SE = SE_control::SE_KND;
 
@@ -28,7 +28,7 @@ Unit* My_Canvas_battle::chooser() const {
     return battle && battle->Battle_Phase == PH::UNIT_MAIN && panel ? panel->unit() : nullptr;
 }
 
-bool My_Canvas_battle::Check_Hit_Spell(const Battle& b) {
+bool My_Canvas_battle::Check_Hit_Spell(const GameManager_BATTLE& b) {
     const Unit* u = b.Now_Battle_unit();
     // Stand-by always has something to act on.
     return u && (u->Action_knd == ACT::STANBY || b.Check_Hit_Spell(*u));

@@ -20,7 +20,7 @@ public:
     static inline engine::Ref<engine::Object> Button_Canvas;
     static inline bool Reset_flag = false;
 
-    Battle* battle = nullptr;
+    GameManager_BATTLE* battle = nullptr;
     engine::Ref<Action_Button_Base> panel;
 
     engine::Ref<engine::Text> Version_text;
@@ -40,7 +40,7 @@ public:
     // The friend in turn while the player chooses its action.
     Unit* chooser() const;
     // Whether the chosen action of the unit in turn has anything to act on.
-    static bool Check_Hit_Spell(const Battle& battle);
+    static bool Check_Hit_Spell(const GameManager_BATTLE& battle);
 
     void Reset_Button();
     void OnClick_Button(const engine::Object& button);
@@ -59,7 +59,7 @@ private:
 };
 
 // Mounts the canvas's buttons and banner; the canvas component sits on `bar`, the object that holds them.
-My_Canvas_battle& build_canvas(engine::Object& root, engine::Object& bar, Battle& battle);
+My_Canvas_battle& build_canvas(engine::Object& root, engine::Object& bar, GameManager_BATTLE& battle);
 // The auto-lap banner, mounted last so that its stop control stays reachable over the result window.
 void build_auto_lap_banner(engine::Object& root, My_Canvas_battle& canvas);
 

@@ -10,7 +10,7 @@
 
 namespace battle_ui {
 
-My_Canvas_battle& build_canvas(engine::Object& root, engine::Object& bar, Battle& battle) {
+My_Canvas_battle& build_canvas(engine::Object& root, engine::Object& bar, GameManager_BATTLE& battle) {
     auto& c = bar.add<My_Canvas_battle>();
     c.battle = &battle;
     My_Canvas_battle::Button_Canvas = engine::Ref<engine::Object>(&bar);

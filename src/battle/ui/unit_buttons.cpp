@@ -61,7 +61,8 @@ void Unit_Button::fixed_update() {
     if (!button_Unit || !battle) return;
     const Unit& u = *button_Unit;
     // The unit in turn's button slides toward the middle by up to a fifth of its width, 5 units a tick.
-    const bool in_turn = battle->Battle_Phase != Battle::BATTLE_PHASE::TURN_BEGIN && battle->Now_Battle_unit() == &u;
+    const bool in_turn =
+        battle->Battle_Phase != GameManager_BATTLE::BATTLE_PHASE::TURN_BEGIN && battle->Now_Battle_unit() == &u;
     decision_xy.x = base::limit(decision_xy.x + (in_turn ? 5.0f : -5.0f), 0.0f, object().size.x / 5.0f);
     decision_xy.y = 0.0f;
     Calc_XY();
@@ -141,7 +142,7 @@ void Unit_Button::update() {
 
 void Unit_Button::Push_down() {
     push_cnt = 0.0f;
-    if (battle && battle->Battle_Phase == Battle::BATTLE_PHASE::UNIT_MAIN) push_flag = true;
+    if (battle && battle->Battle_Phase == GameManager_BATTLE::BATTLE_PHASE::UNIT_MAIN) push_flag = true;
 }
 
 void Unit_Button::Push_up() {
@@ -216,7 +217,7 @@ void Unit_Button_Base::Set_button_XY() {
 }
 
 void Unit_Button_Base::Change_Sel_Unit(std::int32_t n) {
-    if (n >= 0 && battle) battle->Change_Sel_F_Unit_Step(Battle::SEL_F_UNIT_STEP::SPELL_RANGE);
+    if (n >= 0 && battle) battle->Change_Sel_F_Unit_Step(GameManager_BATTLE::SEL_F_UNIT_STEP::SPELL_RANGE);
     Reset_Sel_Unit_Button();
     if (n >= 0 && static_cast<std::size_t>(n) < F_BUTTON.size() && F_BUTTON[static_cast<std::size_t>(n)])
         if (auto& mark = F_BUTTON[static_cast<std::size_t>(n)]->Sel_Unit_img) mark->set_active(true);
@@ -241,7 +242,7 @@ void Unit_Button_Base::Click_Unit_buttou(Unit& t) {
     if (!battle || !view) return;
     if (BATTLE_DATA::Auto_battle_flag || battle->stage().ALL_AI_flag) return;
     Unit* a = battle->Now_Battle_unit();
-    if (battle->Sel_F_unit_step == Battle::SEL_F_UNIT_STEP::SPELL_RANGE && a) {
+    if (battle->Sel_F_unit_step == GameManager_BATTLE::SEL_F_UNIT_STEP::SPELL_RANGE && a) {
         const auto s = a->Sel_Spell();
         const auto& rec = Spell_State::Out_spell_state(s);
         const bool side_ok = rec.friendly_flag ? t.Enemy_flag() == a->Enemy_flag() : t.Enemy_flag() != a->Enemy_flag();
@@ -253,7 +254,8 @@ void Unit_Button_Base::Click_Unit_buttou(Unit& t) {
             battle->Refresh_ALL_Grid_Event();
             SE_control::Start_SE(SE_control::SE_KND::BUTTON_03);
         }
-    } else if (battle->Sel_F_unit_step == Battle::SEL_F_UNIT_STEP::MOVE_AND_ACTION && t.Can_Target_flag(false)) {
+    } else if (battle->Sel_F_unit_step == GameManager_BATTLE::SEL_F_UNIT_STEP::MOVE_AND_ACTION &&
+               t.Can_Target_flag(false)) {
         view->camera_point_cells(t.Camera_Forcus_XYZ(), 0.5f, 1, true);
         battle->Refresh_ALL_Grid_Event();
         SE_control::Start_SE(SE_control::SE_KND::BUTTON_03);

@@ -31,7 +31,7 @@ public:
     std::int32_t Button_num = -1;
     bool enemy_flag = false;
     Unit* button_Unit = nullptr;
-    Battle* battle = nullptr;
+    GameManager_BATTLE* battle = nullptr;
     glm::vec3 base_XYZ{0.0f};
 
     engine::Ref<engine::Image> Icon_img;
@@ -76,7 +76,7 @@ public:
     static inline std::vector<engine::Ref<Unit_Button>> F_BUTTON, E_BUTTON;
     // Where the phase machine and the canvas are asked for a camera move or a redraw.
     static inline BattleView* view = nullptr;
-    static inline Battle* battle = nullptr;
+    static inline GameManager_BATTLE* battle = nullptr;
 
     float Button_height = 90.0f, Button_width = 190.0f;
 
@@ -92,7 +92,7 @@ public:
 };
 
 // Makes the bar and a button per unit under the interface root.
-Unit_Button_Base& build_unit_buttons(engine::Object& root, Battle& battle, BattleView& view);
+Unit_Button_Base& build_unit_buttons(engine::Object& root, GameManager_BATTLE& battle, BattleView& view);
 
 // A portrait's summed change of the current action: HP red with its sign or green with "+", maximum HP yellow or
 // cyan with "+", thousands grouped; empty when both are 0.

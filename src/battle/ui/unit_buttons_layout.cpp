@@ -45,7 +45,7 @@ engine::Object& bar(engine::Object& card, const char* name, float y, float h, th
     return g;
 }
 
-void card(engine::Object& root, Battle& battle, Unit& u, std::int32_t i, bool enemy) {
+void card(engine::Object& root, GameManager_BATTLE& battle, Unit& u, std::int32_t i, bool enemy) {
     auto& o = ui::button("", theme::quiet, {.width = CARD_W, .height = CARD_H})
                   .named(base::cformat("{0}_Unit_Button_{1:D2}", enemy ? "E" : "F", i))
                   .with([](engine::Object& c) {
@@ -122,7 +122,7 @@ void card(engine::Object& root, Battle& battle, Unit& u, std::int32_t i, bool en
 
 }  // namespace
 
-Unit_Button_Base& build_unit_buttons(engine::Object& root, Battle& battle, BattleView& view) {
+Unit_Button_Base& build_unit_buttons(engine::Object& root, GameManager_BATTLE& battle, BattleView& view) {
     auto& bar = ui::group(1600, 900).named("Unit_Button_Base").stretch().mount(root);
     auto& base = bar.add<Unit_Button_Base>();
     Unit_Button_Base::battle = &battle;
