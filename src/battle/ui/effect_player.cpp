@@ -71,6 +71,13 @@ void Effect_battle::Delete_ALL_Eff() {
     Eff_dat.clear();
 }
 
+glm::vec3 Effect_battle::Get_EFF_base_XYZ(const Unit& unit) {
+    const auto& base = CHAR_DATA_battle::Out_Unit_base_dat(unit.char_app_knd());
+    const float img = base.img_scale != 0.0f ? base.img_scale : 1.0f;
+    const float u = unit.Enemy_flag() ? -1.0f : 1.0f;
+    return unit.Unit_XYZ + glm::vec3(base.Attack_XYZ.x * u, base.Attack_XYZ.y, base.Attack_XYZ.z) / img;
+}
+
 void Effect_battle::advance(EFFECT_dat& r) {
     auto& run = r.run;
     const auto& dat = Effect_dat::Out_effect_dat(run.knd);
@@ -83,9 +90,7 @@ void Effect_battle::advance(EFFECT_dat& r) {
         run.A = r.A_unit->Grid_XY;
         run.T = r.A_unit->Attack_Grid_XY;
         run.enemy = r.A_unit->Enemy_flag();
-        const float u = run.enemy ? -1.0f : 1.0f;
-        run.attack_point =
-            r.A_unit->Unit_XYZ + glm::vec3(base.Attack_XYZ.x * u, base.Attack_XYZ.y, base.Attack_XYZ.z) / img;
+        run.attack_point = Get_EFF_base_XYZ(*r.A_unit);
     } else {
         run.off = glm::vec3(0.0f);
     }

@@ -71,6 +71,12 @@ class Effect_battle {
 public:
     VIRELLE_CLASS_ENUM(FLASH_KND, std::int32_t, None = -1, NORMAL = 0, FADE_OUT = 1, FADE_IN = 2)
 
+    // A unit's attack point: its position plus its master attack anchor over its image scale, mirrored for enemies.
+    static glm::vec3 Get_EFF_base_XYZ(const Unit& unit);
+    // The horizontal distance between two points, and the heading from the first to the second in degrees.
+    static float Get_Target_Distance(glm::vec3 a, glm::vec3 b);
+    static float Get_Target_Angle(glm::vec3 a, glm::vec3 b);
+
     // The asset of a path (without ".asset"), null when it is not loaded; set by the scene.
     std::function<engine::animation::EffectAssetPtr(const std::string& path)> asset_of;
 
