@@ -13,6 +13,7 @@
 #include "catalog/units/unit_catalog.h"
 #include "engine/render/text.h"
 #include "engine/scene/time.h"
+#include "record/store.h"
 #include "shell/asset_lists.h"
 #include "shell/se_control.h"
 
@@ -98,6 +99,18 @@ void Action_Button_Base::update() {
         blink_bomb_icons();
         Bom_window_cnt += engine::time::delta();
     }
+    if (Battle_Speed_Text) {
+        const auto sp = SAVE_DAT_scr::BATTLE_SPEED();
+        Battle_Speed_Text->text(sp == 20 ? "×2" : sp == 15 ? "×1.5" : sp == 10 ? "×1" : base::cformat("×{0}", sp));
+    }
+}
+
+void Action_Button_Base::Click_Battle_Speed_Button() {
+    const auto now = SAVE_DAT_scr::BATTLE_SPEED();
+    SAVE_DAT_scr::BATTLE_SPEED(now == 10 ? 15 : now == 15 ? 20 : 10);
+    // A player's own main phase runs at x1; the new speed applies from the next automatic phase.
+    if (battle && battle->Battle_Phase != GameManager_BATTLE::BATTLE_PHASE::UNIT_MAIN) BATTLE_DATA::Set_Battle_Speed();
+    SE_control::Start_SE(SE::SELECT_01);
 }
 
 void Action_Button_Base::fixed_update() {

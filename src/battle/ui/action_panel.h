@@ -62,6 +62,9 @@ public:
     engine::Ref<ui::ButtonSkin> Bom_Button, Flash_Button;
     // The charge window's texts.
     engine::Ref<engine::Text> Charge_text, Spell_num_text, Charge_keep_text, text_Charge_Chancel;
+    // The battle speed button and its caption.
+    engine::Ref<engine::Object> Battle_Speed_Buton;
+    engine::Ref<engine::Text> Battle_Speed_Text;
 
     // The unit in turn while a player chooses (none otherwise).
     Unit* unit() const;
@@ -79,6 +82,8 @@ public:
     void Push_BOM_Button();
     void Push_FLASH_Button();
     void Push_Return_Bom_Button();
+    // 10 becomes 15, 15 becomes 20, anything else 10; applied at once outside a player's main phase.
+    void Click_Battle_Speed_Button();
 
     void start() override;
     void update() override;
@@ -116,7 +121,8 @@ private:
     void set_name(const std::string& name);
 };
 
-// Mounts the panel, its bomb window and its charge window under the interface root.
-Action_Button_Base& build_action_panel(engine::Object& root, GameManager_BATTLE& battle);
+// Mounts the panel, its bomb window and its charge window under the interface root, and the speed button in the
+// top bar.
+Action_Button_Base& build_action_panel(engine::Object& root, engine::Object& top_bar, GameManager_BATTLE& battle);
 
 }  // namespace battle_ui

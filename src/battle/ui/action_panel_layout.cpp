@@ -79,7 +79,7 @@ ui::Element action_button(Action_Button_Base& base, const char* name, const them
 
 }  // namespace
 
-Action_Button_Base& build_action_panel(engine::Object& root, GameManager_BATTLE& battle) {
+Action_Button_Base& build_action_panel(engine::Object& root, engine::Object& top_bar, GameManager_BATTLE& battle) {
     auto& holder = ui::group(1600, 900).named("Action_panel").stretch().mount(root);
     auto& base = holder.add<Action_Button_Base>();
     base.battle = &battle;
@@ -88,6 +88,14 @@ Action_Button_Base& build_action_panel(engine::Object& root, GameManager_BATTLE&
     Action_Button_Base::Active_flag = true;
     Action_Button_Base::RefreshFlag_App = true;
     Action_Button_Base::Menu_Active_flag = false;
+    ui::button("×1", theme::quiet, {.width = 100})
+        .on_tap("Click_Battle_Speed_Button", [&base] { base.Click_Battle_Speed_Button(); })
+        .into(base.Battle_Speed_Buton, "Click_Battle_Speed_Button")
+        .with([&base](engine::Object& o) {
+            base.Battle_Speed_Text = engine::Ref<engine::Text>(o.get_in_children<engine::Text>(true));
+        })
+        .anchor({0.5f, 1.0f}, {408.0f, -48.0f})
+        .mount(top_bar);
 
     // The bomb button: the stock as icons, the flash gauge and its full segments.
     auto bomb_button = ui::button("", theme::danger, {.width = BUTTON_W, .height = BUTTON_H})

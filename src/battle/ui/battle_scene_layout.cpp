@@ -59,13 +59,6 @@ void BattleStage::build_interface(engine::Object& root) {
         .into(Menu_Button, "Click_Menu_Button")
         .anchor({0.5f, 1.0f}, {-315.0f, -48.0f})
         .mount(bar);
-    ui::button("×1", theme::quiet, {.width = 100})
-        .on_tap("Click_Speed", [this] { Click_Speed(); })
-        .with([this](engine::Object& o) {
-            Speed_text = engine::Ref<engine::Text>(o.get_in_children<engine::Text>(true));
-        })
-        .anchor({0.5f, 1.0f}, {408.0f, -48.0f})
-        .mount(bar);
     ui::label(theme::body, "", {.width = 700, .height = 40})
         .into(Hint_text, "Hint_text")
         .anchor({0.5f, 1.0f}, {0.0f, -136.0f})
@@ -75,7 +68,7 @@ void BattleStage::build_interface(engine::Object& root) {
     build_debug_text(bar);
 
     // The action panel along the bottom, and in its place while a target is chosen the decision and return buttons.
-    panel = engine::Ref<Action_Button_Base>(&build_action_panel(root, *battle));
+    panel = engine::Ref<Action_Button_Base>(&build_action_panel(root, bar, *battle));
     panel->Menu_Button = Menu_Button;
     if (canvas) canvas->panel = panel;
 
@@ -167,10 +160,6 @@ void BattleStage::sync_debug_text() {
 
 void BattleStage::sync_hud() {
     if (Turn_text) Turn_text->text(base::cformat("{0:D2}", std::max(shown_turn, battle->Turn_now_num)));
-    if (Speed_text) {
-        const auto sp = SAVE_DAT_scr::BATTLE_SPEED();
-        Speed_text->text(sp == 20 ? "×2" : sp == 15 ? "×1.5" : sp == 10 ? "×1" : base::cformat("×{0}", sp));
-    }
     if (Hint_text) {
         const Unit* now = battle->Now_Battle_unit();
         std::string hint;
@@ -193,15 +182,6 @@ void BattleStage::Click_Cell(int x, int y) {
         for (Unit* t : battle->Spell_hit_list(*u, u->Sel_Spell(), u->Attack_Grid_XY)) battle->Set_Expect_HP(t);
     }
     My_Canvas_battle::Reset_flag = true;
-}
-
-void BattleStage::Click_Speed() {
-    if (!battle) return;
-    const auto now = SAVE_DAT_scr::BATTLE_SPEED();
-    SAVE_DAT_scr::BATTLE_SPEED(now == 10 ? 15 : now == 15 ? 20 : 10);
-    // A player's own main phase runs at x1; the new speed applies from the next automatic phase.
-    if (battle->Battle_Phase != PH::UNIT_MAIN) BATTLE_DATA::Set_Battle_Speed();
-    SE_control::Start_SE(SE_control::SE_KND::SELECT_01, -1.0f, 1.0f);
 }
 
 void BattleStage::start_talk(const std::string& script) {

@@ -81,7 +81,6 @@ public:
     engine::Ref<engine::Object> Phase_banner;
     engine::Ref<Phase_img> phase_banner;
     engine::Ref<Turn_Eff> turn_eff;
-    engine::Ref<engine::Text> Speed_text;
     engine::Ref<engine::Text> Hint_text;
     // The developer overlay, built only in debug mode: phase log, AI log and the statistics panel.
     engine::Ref<engine::Object> Debug_text_obj;
@@ -134,7 +133,6 @@ public:
 
     // Handlers (named for scripts).
     void Click_Cell(int x, int y);
-    void Click_Speed();
     void Click_Retry_Button();
     void Click_Next_Stage();
     void Click_Retry_Stert_button();
