@@ -4,6 +4,7 @@
 
 #include "base/text_format.h"
 #include "battle/ui/battle_hooks.h"
+#include "battle/ui/battle_menu_pages.h"
 #include "battle/ui/battle_stage.h"
 #include "catalog/items/item_catalog.h"
 #include "catalog/spells/spell_records.h"
@@ -25,27 +26,6 @@ namespace battle_ui {
 namespace {
 
 using SE = SE_control::SE_KND;
-
-std::string shown_name(const Unit& u) {
-    if (!u.unit_state->custom_name.empty()) return u.unit_state->custom_name;
-    return CHAR_DATA_battle::Out_Unit_base_dat(u.char_app_knd()).root_name_jp;
-}
-
-engine::PictureRef icon_of(const Unit& u) {
-    const auto& f = CHAR_DATA_battle::Out_Unit_base_dat(u.char_app_knd()).file_name;
-    auto it = Load_Asset::Address_Sprite.find(base::cformat("Img/Battle/CHAR/{0}/{0}_icon.png", f));
-    return it != Load_Asset::Address_Sprite.end() && it->second ? it->second->picture : nullptr;
-}
-
-// A list's scroll view shows every row up to `most`, then scrolls.
-void fit_list(engine::Ref<engine::Object>& content, float row, std::size_t most) {
-    if (!content || !content->parent()) return;
-    std::size_t n = 0;
-    for (const auto& c : content->children())
-        if (!c->destroy_pending()) ++n;
-    n = std::clamp<std::size_t>(n, 1, most);
-    content->parent()->size.y = row * static_cast<float>(n) + 8.0f * static_cast<float>(n - 1);
-}
 
 constexpr const char* ROLES[] = {"ATTACKER", "SHOOTER", "COMMANDER", "BLOCKER",
                                  "HEALER",   "BUFFER",  "DEBUFFER",  "GRAPPLER"};
@@ -129,7 +109,7 @@ void BattleStage::Click_GiveUP_NO() {
 
 void BattleStage::Click_Stage_info() {
     show_menu_page(Stage_Info_Frame);
-    Stage_SetUp();
+    if (Stage_page) Stage_page->SetUp();
     SE_control::Start_SE(SE::BUTTON_05);
 }
 
@@ -140,7 +120,7 @@ void BattleStage::Click_Return_Stage_info() {
 
 void BattleStage::Click_Plan() {
     show_menu_page(Plan_Frame);
-    Plan_SetUp();
+    if (Plan_page) Plan_page->SetUp();
     SE_control::Start_SE(SE::BUTTON_05);
 }
 
@@ -193,69 +173,6 @@ void BattleStage::Click_Auto_Lap_Button() {
 
 void BattleStage::on_destroy() {}
 
-void BattleStage::Stage_SetUp() {
-    if (!battle) return;
-    const auto stage = STORY_DAT::Out_Now_STAGE();
-    if (Stage_Name) Stage_Name->text(stage ? stage->name : "");
-    if (Enemy_list_Content) {
-        for (auto& c : Enemy_list_Content->children()) c->destroy();
-        for (Unit* e : battle->enemies()) {
-            ui::button("", theme::quiet, {.width = 560, .height = 72})
-                .on_tap("Click_Enemy_frame", [e] { open_status(*e); })
-                .with([e](engine::Object& o) {
-                    auto& row = o.add_child("Row");
-                    ui::row({.gap = 16}, ui::picture(icon_of(*e), 56, 56).named("Unit_img"),
-                            ui::label(theme::body, shown_name(*e), {.width = 440, .raw = true}).named("Unit_name"))
-                        .mount(row);
-                    if (auto* t = o.get_in_children<engine::Text>(true); t && t->text().empty())
-                        t->object().set_active(false);
-                })
-                .named(base::cformat("Enemy_frame_{0:D2}", e->Unit_num()))
-                .mount(*Enemy_list_Content);
-        }
-    }
-    if (Mission_text) Mission_text->text(mission_rows_text());
-    fit_list(Enemy_list_Content, 72.0f, 3);
-}
-
-void BattleStage::Plan_SetUp() {
-    if (!battle) return;
-    if (Role_Window) Role_Window->set_active(false);
-    if (!Unit_list) return;
-    for (auto& c : Unit_list->children()) c->destroy();
-    for (Unit* f : battle->friends()) {
-        const auto role = CHAR_DATA_battle::ROLE_NAME(f->unit_state->role_knd).value_or("");
-        ui::panel({.width = 720, .height = 80, .fill = theme::well, .padding = 8},
-                  ui::row({.gap = 16}, ui::picture(icon_of(*f), 56, 56).named("Unit_img"),
-                          ui::label(theme::body, shown_name(*f), {.width = 300, .raw = true}).named("Unit_name"),
-                          ui::label(theme::body, role, {.width = 160}).named("Plan_text"),
-                          ui::button("変更", theme::quiet, {.width = 140})
-                              .on_tap("Click_plan_change_button",
-                                      [this, f] {
-                                          Sel_Unit = f;
-                                          if (Role_Window) Role_Window->set_active(true);
-                                          SE_control::Start_SE(SE::SELECT_03);
-                                      })))
-            .named(base::cformat("Plan_frame_{0:D2}", f->Unit_num()))
-            .mount(*Unit_list);
-    }
-    fit_list(Unit_list, 80.0f, 5);
-}
-
-void BattleStage::Push_ROLE_LIST(const std::string& name) {
-    if (Sel_Unit) {
-        if (const auto r = base::enum_parse<CHAR_DATA_battle::ROLE_KND>(name);
-            r && *r != CHAR_DATA_battle::ROLE_KND::None)
-            Sel_Unit->unit_state->role_knd = *r;
-        // The choice carries over to later battles with the next save.
-        if (auto rec = SAVE_DAT_scr::UNIT_DAT(Sel_Unit->char_base_knd()))
-            rec->role_knd = Sel_Unit->unit_state->role_knd;
-    }
-    if (Role_Window) Role_Window->set_active(false);
-    Plan_SetUp();
-    SE_control::Start_SE(SE::SELECT_01);
-}
-
 void BattleStage::build_menu(engine::Object& root) {
     auto back = [](const char* handler, std::function<void()> f) {
         return ui::button("戻る", theme::quiet, {.width = 240}).on_tap(handler, std::move(f));
@@ -265,7 +182,9 @@ void BattleStage::build_menu(engine::Object& root) {
         roles.push_back(
             ui::button(CHAR_DATA_battle::ROLE_NAME(*base::enum_parse<CHAR_DATA_battle::ROLE_KND>(r)).value_or(r),
                        theme::quiet, {.width = 220})
-                .on_tap(base::cformat("Push_ROLE_{0}", r), [this, r] { Push_ROLE_LIST(r); }));
+                .on_tap(base::cformat("Push_ROLE_{0}", r), [this, r] {
+                    if (Plan_page) Plan_page->Push_ROLE_LIST(r);
+                }));
     auto volume = [this](const char* what, engine::Ref<engine::Image>& gauge, engine::Ref<engine::Text>& text,
                          bool music) {
         const std::string w = what;
@@ -339,6 +258,24 @@ void BattleStage::build_menu(engine::Object& root) {
             .into(Role_Window, "Role_Window")
             .hidden()
             .mount(*Menu_Window);
+    // The two pages' components, on their frames.
+    if (Stage_Info_Frame) {
+        auto& page = Stage_Info_Frame->add<Battle_Menu_Stage>();
+        page.battle = battle.get();
+        page.Stage_Name = Stage_Name;
+        page.Mission_text = Mission_text;
+        page.Enemy_list_Content = Enemy_list_Content;
+        if (auto* scroll = Stage_Info_Frame->find_descendant("Enemy_list_Scroll"))
+            page.Enemy_list_Scroll = engine::Ref<engine::Object>(scroll);
+        Stage_page = engine::Ref<Battle_Menu_Stage>(&page);
+    }
+    if (Plan_Frame) {
+        auto& page = Plan_Frame->add<Battle_Menu_Plan>();
+        page.battle = battle.get();
+        page.Role_Window = Role_Window;
+        page.Unit_list = Unit_list;
+        Plan_page = engine::Ref<Battle_Menu_Plan>(&page);
+    }
 }
 
 }  // namespace battle_ui

@@ -9,6 +9,7 @@
 
 #include "battle/core/battle.h"
 #include "battle/ui/action_panel.h"
+#include "battle/ui/battle_menu_pages.h"
 #include "battle/ui/camera_control.h"
 #include "battle/ui/damage_pop.h"
 #include "battle/ui/effect_player.h"
@@ -115,7 +116,8 @@ public:
     engine::Ref<engine::Text> Menu_Turn_text, Stage_Name, Mission_text, BGM_text, SE_text;
     engine::Ref<engine::Image> BGM_gauge, SE_gauge;
     engine::Ref<engine::Object> Enemy_list_Content, Unit_list;
-    Unit* Sel_Unit = nullptr;
+    engine::Ref<Battle_Menu_Stage> Stage_page;
+    engine::Ref<Battle_Menu_Plan> Plan_page;
 
     bool result_shown = false;
     std::int32_t shown_turn = 0;
@@ -155,7 +157,6 @@ public:
     void Push_BGM_Button(float val);
     void Push_SE_Button(float val);
     void Click_Auto_Lap_Button();
-    void Push_ROLE_LIST(const std::string& name);
 
     // BattleView.
     void player_choice(GameManager_BATTLE& battle, Unit& unit) override;
@@ -217,8 +218,6 @@ private:
     void result_tick();
     void sync_result();
     void show_menu_page(engine::Ref<engine::Object>& page);
-    void Stage_SetUp();
-    void Plan_SetUp();
     void Reflesh_Gauge();
     engine::animation::EffectAssetPtr effect_asset(const std::string& path);
     void sync_effects();
