@@ -154,7 +154,7 @@ void Assembly_main::update() {
 
 void Assembly_main::Close_ALL_Screen() {
     for (auto* s : {Front_Screen.get(), Unit_Upgrade_Screen.get(), Unit_Number_Screen.get(),
-                    Unit_Formation_Screen.get(), Worker_Upgrade_Screen.get()})
+                    Unit_Sel_Formation_window.get(), Worker_Upgrade_Screen.get()})
         if (s) s->set_active(false);
     for (auto& s : Step_Screens)
         if (s.screen) s.screen->set_active(false);
@@ -184,7 +184,7 @@ void Assembly_main::Go_Unit_NUMBER() {
 }
 
 void Assembly_main::Go_Unit_Sel_Formation() {
-    enter(Unit_Formation_Screen.get(), ASSEMBLY_STEP::UNIT_SEL_FORMATION, this, true);
+    enter(Unit_Sel_Formation_window.get(), ASSEMBLY_STEP::UNIT_SEL_FORMATION, this, true);
 }
 
 void Assembly_main::Go_Worker_Upgrade() {
@@ -210,7 +210,7 @@ void Assembly_main::Click_Worker_Edit_button() {
     // The staff list opens over the hub; the step and the title stay.
     Worker_List::INI_Worker_Sel(Worker_List::LIST_KND::FORMATION,
                                 SAVE_DAT_scr::WORKER_CHEAM_MAX_NUM(SAVE_DAT_scr::CAFE_LV()), std::nullopt);
-    if (Worker_List::instance) Worker_List::instance->Active_List();
+    if (WORKER_DAT_obj) WORKER_DAT_obj->Active_List();
     SE_control::Start_SE(SE_control::SE_KND::SELECT_01);
 }
 
@@ -231,7 +231,10 @@ void Assembly_main::Open_Step_Screen(ASSEMBLY_STEP step) {
 
 void Assembly_main::Click_LVup_button() {
     SAVE_DAT_scr::CAFE_LV(static_cast<std::int64_t>(SAVE_DAT_scr::CAFE_LV()) + 1);
-    if (Cafe_LVup_text) Cafe_LVup_text->text(base::cformat("CAFE_LV.{0:D2}", SAVE_DAT_scr::CAFE_LV()));
+    if (!Cafe_LVup_button) return;
+    auto* t = Cafe_LVup_button->get<engine::Text>();
+    if (!t) t = Cafe_LVup_button->get_in_children<engine::Text>(true);
+    if (t) t->text(base::cformat("CAFE_LV.{0:D2}", SAVE_DAT_scr::CAFE_LV()));
 }
 
 void Assembly_main::Click_Return_Button() {

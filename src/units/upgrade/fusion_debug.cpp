@@ -75,7 +75,7 @@ void Assembly_debug::Debug_Set_Ability_Rate_Text(const upgrade::RarityWeights& E
     for (auto k : base::enum_values<ABILITY_KND>())
         if (k != ABILITY_KND::None && upgrade::rarity_of(k) == ABILITY_RARITY::LEGEND) ++legends;
     for (std::int32_t i = 0; i < roop_cnt; ++i) {
-        const auto k = upgrade::draw_ability(Emission_rate);
+        const auto k = upgrade::Choose_Ability(Emission_rate);
         if (upgrade::rarity_of(k) == ABILITY_RARITY::LEGEND)
             for (std::int32_t j = 0; j < legends; ++j) base::log::info("レジェンドでたー");
         ++Ability_knd_dict[k];
@@ -88,10 +88,10 @@ namespace upgrade {
 ui::Element fusion_debug_panel() {
     return ui::Element("Assembly_debug", [](engine::Object& parent, const std::string& name) -> engine::Object& {
         auto& o = parent.add_child(name);
-        o.size = {1200.0f, 700.0f};
+        o.size = {1200.0f, 580.0f};
         auto& d = o.add<Assembly_debug>();
         ui::panel(
-            {.width = 1200.0f, .height = 700.0f, .fill = theme::well},
+            {.width = 1200.0f, .height = 580.0f, .fill = theme::well},
             ui::column({.gap = 16.0f},
                        ui::row({.gap = 16.0f},
                                ui::button("ZBC_B 1000回", theme::quiet)
@@ -101,7 +101,7 @@ ui::Element fusion_debug_panel() {
                                ui::button("リセット", theme::danger)
                                    .on_tap("Click_Debug_A_Reset", [&d] { d.Click_Debug_A_Reset(); })),
                        ui::label(theme::small, "",
-                                 {.width = 1140.0f, .height = 560.0f, .align = engine::render::HorizontalAlign::Left})
+                                 {.width = 1140.0f, .height = 440.0f, .align = engine::render::HorizontalAlign::Left})
                            .into(d.Debug_Ability_Rate_text, "Debug_Ability_Rate_text")))
             .mount(o);
         return o;

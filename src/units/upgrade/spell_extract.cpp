@@ -255,7 +255,7 @@ void Unit_Spell_Out::Click_Run_button() {
 void Unit_Spell_Out::Click_Return_Button() {
     if (paform_flag) return;
     SE_control::Start_SE(SE::CANCEL_01);
-    if (Assembly_main::instance) Assembly_main::instance->Go_Unit_Upgrade();
+    if (Assembly_main_obj) Assembly_main_obj->Go_Unit_Upgrade();
 }
 
 void Unit_Spell_Out::update() {

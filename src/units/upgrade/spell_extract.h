@@ -60,7 +60,9 @@ public:
     bool Start_SE_03 = false;
     bool Magic_circle_flag = false;
     bool Thunder_flag = false;
-    engine::Curve DISC_curve = engine::Curve::ease_in_out();
+    // The disc's drop: it falls faster and faster, bounces once off the chip and lands.
+    engine::Curve DISC_curve = engine::Curve(
+        {{0.0f, 0.0f, 0.0f, 0.0f}, {0.6f, 1.0f, 3.2f, -1.0f}, {0.8f, 0.93f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.5f, 0.5f}});
     Loading_Model_T Loading_model;
 
     void SetUp();

@@ -633,7 +633,7 @@ void Unit_Spell_Upgrade_scr::Click_Return_Sel_Spell() {
 void Unit_Spell_Upgrade_scr::Click_Return_Button() {
     if (Paform_flag) return;
     SE_control::Start_SE(SE::CANCEL_01);
-    if (Assembly_main::instance) Assembly_main::instance->Go_Unit_Upgrade();
+    if (Assembly_main_obj) Assembly_main_obj->Go_Unit_Upgrade();
     Loading_model.Reset_Loading();
     for (auto& [f, cell] : Spell_frame_list)
         if (cell) cell->object().destroy();

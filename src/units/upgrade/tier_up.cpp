@@ -26,10 +26,6 @@ namespace {
 
 constexpr float PERFORM_END = 5.0f;
 
-float disc_curve(float t) {
-    return engine::ease(engine::Ease::InOutQuad, std::clamp(t, 0.0f, 1.0f));
-}
-
 engine::animation::Model* model_of(const engine::Ref<engine::Object>& o) {
     return o ? o->get<engine::animation::Model>() : nullptr;
 }
@@ -132,7 +128,7 @@ void Unit_Tier_UP::Click_Run_button() {
 void Unit_Tier_UP::Click_Return_Button() {
     if (paform_flag) return;
     SE_control::Start_SE(SE_control::SE_KND::CANCEL_01);
-    if (Assembly_main::instance) Assembly_main::instance->Go_Unit_Upgrade();
+    if (Assembly_main_obj) Assembly_main_obj->Go_Unit_Upgrade();
 }
 
 void Unit_Tier_UP::Reflesh_Calc() {
@@ -326,7 +322,7 @@ void Unit_Tier_UP::perform() {
         SE_control::Start_SE(SE_control::SE_KND::ASSEM_TIER_02);
     }
     if (t >= 0.5f && t < 1.0f) {
-        const float u = disc_curve((t - 0.5f) * 2.0f);
+        const float u = DISC_curve.evaluate((t - 0.5f) * 2.0f);
         place_disc(-340.0f * u, y0, 360.0f * u);
         if (copy) copy->color({0.0f, 0.0f, 0.0f, 0.0f});
     } else if (t >= 1.0f && t < 2.0f) {

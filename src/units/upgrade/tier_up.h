@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/animation/easing.h"
 #include "engine/widgets/graphic.h"
 #include "engine/widgets/text.h"
 #include "shell/model_loader.h"
@@ -44,6 +45,8 @@ public:
     int DISC_push_cnt = 0;
     static constexpr std::int32_t COST_MONEY = upgrade::TIER_COST_MONEY;
     bool paform_flag = false;
+    // The disc's throw to the side: quick off the mark, slowing into the drift that follows it.
+    engine::Curve DISC_curve = engine::Curve({{0.0f, 0.0f, 2.2f, 2.2f}, {1.0f, 1.0f, 0.2f, 0.2f}});
     float paform_cnt = 0.0f;
     bool Start_SE_01 = false;
     bool Start_SE_02 = false;
