@@ -97,7 +97,7 @@ ui::Element spell_install_screen(Unit_Spell_Install_scr*& out) {
                                 .mount(host);
             s.Magic_Circle_Eff =
                 add_menu_effect(perform, "Magic_Circle_Eff", Menu_art::MENU_EFF::MAGIC_CIRCLE, {0.0f, -125.0f, 0.0f},
-                                effect_unit_px(Menu_art::MENU_EFF::MAGIC_CIRCLE, 560.0f));
+                                effect_unit_px(Menu_art::MENU_EFF::MAGIC_CIRCLE, 440.0f));
             auto& anim = ui::group(1400.0f, 600.0f).into(s.Perform_Anim, "Perform_Anim").mount(perform);
             // The chip turning in its rune ring, with the chosen chip's own picture over it.
             add_perform_anim(anim, "Perform_Anim_model", {0.0f, 160.0f, 0.0f}, 260.0f);

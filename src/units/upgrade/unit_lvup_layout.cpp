@@ -29,11 +29,11 @@ ui::Element unit_lvup_screen(Unit_LVup*& out) {
                                          .into(s.Unit_LV_text, "Unit_LV_text")),
                              ui::group(552.0f, 460.0f, ui::plate(552.0f, 460.0f, theme::well),
                                        // Swells from a dot to past the well's edge while it fades.
-                                       ui::group(16.0f, 16.0f)
+                                       ui::group(24.0f, 24.0f)
                                            .at(0.0f, -20.0f)
                                            .with([&s](engine::Object& o) {
                                                auto& img = o.add<engine::Image>();
-                                               img.corner_radius = 8.0f;
+                                               img.corner_radius = 12.0f;
                                                img.color = theme::Color{0.0f, 0.0f, 0.0f, 1.0f};
                                                img.raycast_target = false;
                                                s.Unit_back_img = engine::Ref<engine::Image>(&img);

@@ -63,6 +63,12 @@ ui::Element double_gauge(float w, float h, engine::Ref<engine::Image>& base_fill
     });
 }
 
+// A ticket's name on two lines, its size in brackets under the card's name, so no word is cut.
+std::string ticket_label(std::string name) {
+    if (const auto at = name.find('('); at != std::string::npos && at > 0) name.insert(at, "\n");
+    return name;
+}
+
 ui::Element cover(const std::string& text, float w, float h, engine::Ref<engine::Object>& field) {
     return ui::group(w, h, ui::plate(w, h, theme::dim, theme::radius),
                      ui::label(theme::heading, text, {.width = w - 48.0f, .height = 120.0f}))
@@ -103,9 +109,9 @@ ui::Element worker_lvup_screen(Worker_Lvup*& out) {
                 const auto item = TICKET_KND[i];
                 auto dat = ITEM_DATA::Out_Item_knd_dat(item);
                 rows.push_back(
-                    ui::row({.gap = 12.0f}, ui::picture(Load_Asset::Get_Item_img(item), 72.0f, 72.0f),
-                            ui::label(theme::body, dat ? dat->name : std::string(),
-                                      {.width = 250.0f, .height = 64.0f, .align = LEFT}),
+                    ui::row({.gap = 8.0f}, ui::picture(Load_Asset::Get_Item_img(item), 72.0f, 72.0f),
+                            ui::label(theme::body, ticket_label(dat ? dat->name : std::string()),
+                                      {.width = 380.0f, .height = 76.0f, .align = LEFT}),
                             hold_button(
                                 "－", theme::quiet, base::cformat("Ticket_minus_{0}", k),
                                 [&s, k] { s.Down_Ticket_minus_button(k); }, [&s] { s.Up_Ticket_minus_button(); }),
@@ -114,7 +120,7 @@ ui::Element worker_lvup_screen(Worker_Lvup*& out) {
                             hold_button(
                                 "＋", theme::primary, base::cformat("Ticket_plus_{0}", k),
                                 [&s, k] { s.Down_Ticket_plus_button(k); }, [&s] { s.Up_Ticket_plus_button(); }),
-                            ui::label(theme::small, "", {.width = 200.0f, .height = 64.0f, .align = RIGHT})
+                            ui::label(theme::small, "", {.width = 140.0f, .height = 64.0f, .align = RIGHT})
                                 .into(s.Ticket_have_text[i], base::cformat("Ticket_have_text_{0}", k))));
             }
             ui::panel(
