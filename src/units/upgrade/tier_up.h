@@ -11,6 +11,7 @@
 #include "ui/build.h"
 #include "units/upgrade/assembly_main.h"
 #include "units/upgrade/upgrade_rules.h"
+#include "units/upgrade/upgrade_widgets.h"
 
 class Unit_Tier_UP : public Assembly_base {
 public:
@@ -38,11 +39,7 @@ public:
         std::make_shared<std::vector<CHAR_DATA_battle::UNIT_KND>>(1, CHAR_DATA_battle::UNIT_KND::None);
     std::int32_t use_UNIT_DISC = 0;
     std::int32_t use_RANK_DISC = 0;
-    bool UNIT_DISC_push_plus_flag = false;
-    bool UNIT_DISC_push_minus_flag = false;
-    bool RANK_DISC_push_plus_flag = false;
-    bool RANK_DISC_push_minus_flag = false;
-    int DISC_push_cnt = 0;
+    upgrade::Disc_Hold disc_hold;
     static constexpr std::int32_t COST_MONEY = upgrade::TIER_COST_MONEY;
     bool paform_flag = false;
     // The disc's throw to the side: quick off the mark, slowing into the drift that follows it.
