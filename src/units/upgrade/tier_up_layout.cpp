@@ -20,6 +20,20 @@ constexpr float MODEL_SCALE = 0.72f;
 // The plus and minus buttons report their press and their release: a held one repeats.
 const ui::ButtonOptions STEP_BUTTON{.width = 72.0f, .height = 64.0f, .role = &theme::heading};
 
+// Minus, the amount used of the stock and plus: the unit's own discs or the rank discs.
+ui::Element disc_stepper(Unit_Tier_UP& s, bool unit_stock) {
+    const std::string stock = unit_stock ? "Unit" : "Rank";
+    auto push = [&s, unit_stock](bool plus) {
+        return [&s, unit_stock, plus] { unit_stock ? s.Push_Unit_Disc(plus) : s.Push_Rank_Disc(plus); };
+    };
+    auto up = [&s] { s.Up_Disc_Button(); };
+    return ui::row({.gap = 12.0f},
+                   hold_button("－", theme::quiet, STEP_BUTTON, "Push_" + stock + "_Disc_minus", push(false), up),
+                   ui::label(theme::value, "0/0", {.width = 150.0f, .height = 64.0f})
+                       .into(unit_stock ? s.Use_Unit_DISC_text : s.Use_Rank_DISC_text, "Use_" + stock + "_DISC_text"),
+                   hold_button("＋", theme::primary, STEP_BUTTON, "Push_" + stock + "_Disc_plus", push(true), up));
+}
+
 ui::Element icon(engine::Ref<engine::Image>& field, const std::string& name) {
     return ui::picture(nullptr, 72.0f, 72.0f).into(field, name);
 }
@@ -70,48 +84,32 @@ ui::Element tier_up_screen(Unit_Tier_UP*& out) {
         auto& main =
             ui::panel(
                 {.width = 900.0f, .height = 700.0f, .padding = 24.0f},
-                ui::column({.gap = 16.0f},
-                           ui::label(theme::heading, "DEEPの段階と解放される能力",
-                                     {.width = 844.0f, .height = 44.0f, .align = LEFT}),
-                           ui::row({.gap = 12.0f}, std::move(stages[0]), std::move(stages[1])),
-                           ui::row({.gap = 12.0f}, std::move(stages[2]), std::move(stages[3])),
-                           ui::row({.gap = 12.0f}, icon(s.Unit_DISC_01, "Unit_DISC_01"),
-                                   hold_button(
-                                       "－", theme::quiet, STEP_BUTTON, "Push_Unit_Disc_minus",
-                                       [&s] { s.Push_Unit_Disc(false); }, [&s] { s.Up_Disc_Button(); }),
-                                   ui::label(theme::value, "0/0", {.width = 150.0f, .height = 64.0f})
-                                       .into(s.Use_Unit_DISC_text, "Use_Unit_DISC_text"),
-                                   hold_button(
-                                       "＋", theme::primary, STEP_BUTTON, "Push_Unit_Disc_plus",
-                                       [&s] { s.Push_Unit_Disc(true); }, [&s] { s.Up_Disc_Button(); }),
-                                   ui::spacer(24.0f, 10.0f), icon(s.Rank_DISC_02, "Rank_DISC_02"),
-                                   hold_button(
-                                       "－", theme::quiet, STEP_BUTTON, "Push_Rank_Disc_minus",
-                                       [&s] { s.Push_Rank_Disc(false); }, [&s] { s.Up_Disc_Button(); }),
-                                   ui::label(theme::value, "0/0", {.width = 150.0f, .height = 64.0f})
-                                       .into(s.Use_Rank_DISC_text, "Use_Rank_DISC_text"),
-                                   hold_button(
-                                       "＋", theme::primary, STEP_BUTTON, "Push_Rank_Disc_plus",
-                                       [&s] { s.Push_Rank_Disc(true); }, [&s] { s.Up_Disc_Button(); })),
-                           ui::row(
-                               {.gap = 16.0f},
-                               ui::label(theme::body, "", {.width = 220.0f, .height = 100.0f})
-                                   .into(s.Now_Num_text, "Now_Num_text"),
-                               ui::label(theme::body, "", {.width = 220.0f, .height = 120.0f})
-                                   .into(s.Money_text, "Money_text"),
-                               ui::group(380.0f, 96.0f,
-                                         ui::button("深化する", theme::primary,
-                                                    {.width = 380.0f, .height = 96.0f, .role = &theme::heading})
-                                             .on_tap("Click_Run_button", [&s] { s.Click_Run_button(); }),
-                                         ui::group(380.0f, 96.0f, ui::plate(380.0f, 96.0f, theme::sealed.fill, 14.0f),
-                                                   ui::label(theme::body, "", {.width = 360.0f, .height = 88.0f})
-                                                       .into(s.Seal_text, "Seal_text"))
-                                             .with([](engine::Object& o) {
-                                                 // The seal takes the tap, so a sealed run does nothing.
-                                                 auto& hit = o.add<engine::Image>();
-                                                 hit.visible = false;
-                                             })
-                                             .into(s.Seal_img, "Seal_img")))))
+                ui::column(
+                    {.gap = 16.0f},
+                    ui::label(theme::heading, "DEEPの段階と解放される能力",
+                              {.width = 844.0f, .height = 44.0f, .align = LEFT}),
+                    ui::row({.gap = 12.0f}, std::move(stages[0]), std::move(stages[1])),
+                    ui::row({.gap = 12.0f}, std::move(stages[2]), std::move(stages[3])),
+                    ui::row({.gap = 12.0f}, icon(s.Unit_DISC_01, "Unit_DISC_01"), disc_stepper(s, true),
+                            ui::spacer(24.0f, 10.0f), icon(s.Rank_DISC_02, "Rank_DISC_02"), disc_stepper(s, false)),
+                    ui::row({.gap = 16.0f},
+                            ui::label(theme::body, "", {.width = 220.0f, .height = 100.0f})
+                                .into(s.Now_Num_text, "Now_Num_text"),
+                            ui::label(theme::body, "", {.width = 220.0f, .height = 120.0f})
+                                .into(s.Money_text, "Money_text"),
+                            ui::group(380.0f, 96.0f,
+                                      ui::button("深化する", theme::primary,
+                                                 {.width = 380.0f, .height = 96.0f, .role = &theme::heading})
+                                          .on_tap("Click_Run_button", [&s] { s.Click_Run_button(); }),
+                                      ui::group(380.0f, 96.0f, ui::plate(380.0f, 96.0f, theme::sealed.fill, 14.0f),
+                                                ui::label(theme::body, "", {.width = 360.0f, .height = 88.0f})
+                                                    .into(s.Seal_text, "Seal_text"))
+                                          .with([](engine::Object& o) {
+                                              // The seal takes the tap, so a sealed run does nothing.
+                                              auto& hit = o.add<engine::Image>();
+                                              hit.visible = false;
+                                          })
+                                          .into(s.Seal_img, "Seal_img")))))
                 .into(s.Tier_Main_screen, "Tier_Main_screen")
                 .at(290.0f, 0.0f)
                 .mount(host);
