@@ -160,10 +160,12 @@ void Assembly_main::Close_ALL_Screen() {
         if (s.screen) s.screen->set_active(false);
 }
 
-void Assembly_main::enter(engine::Object* screen, ASSEMBLY_STEP step, Assembly_base* target, bool return_shown) {
+void Assembly_main::enter(engine::Object* screen, ASSEMBLY_STEP step, Assembly_base* target, bool return_shown,
+                          const std::function<void()>& setup) {
     Close_ALL_Screen();
     if (screen) screen->set_active(true);
     Assembly_step(step);
+    if (setup) setup();
     if (auto* b = bar()) {
         b->Screen_obj = engine::Ref<Assembly_base>(target);
         b->App_Return_Button(return_shown);
@@ -223,8 +225,7 @@ void Assembly_main::Open_Step_Screen(ASSEMBLY_STEP step) {
     if (screen) {
         if (auto* own = screen->get<Assembly_base>()) target = own;
     }
-    enter(screen, step, target, true);
-    if (entry && entry->setup) entry->setup();
+    enter(screen, step, target, true, entry ? entry->setup : std::function<void()>{});
     const bool staff = step == ASSEMBLY_STEP::WORKER_LVUP || step == ASSEMBLY_STEP::WORKER_LVMAX_UP;
     SE_control::Start_SE(staff ? SE_control::SE_KND::SELECT_02 : SE_control::SE_KND::SELECT_01);
 }

@@ -114,7 +114,9 @@ public:
     static inline engine::Ref<Assembly_main> instance;
 
 private:
-    void enter(engine::Object* screen, ASSEMBLY_STEP step, Assembly_base* target, bool return_shown);
+    // Shows the screen, sets the step, runs the screen's set-up, then points the bar at `target`.
+    void enter(engine::Object* screen, ASSEMBLY_STEP step, Assembly_base* target, bool return_shown,
+               const std::function<void()>& setup = {});
     Assembly_Top_Menu* bar() const;
 };
 
