@@ -77,7 +77,7 @@ void Unit_LVup::Set_Unit_Img() {
 
 void Unit_LVup::Set_Unit_Status() {
     if (chosen() == UNIT_KND::None) {
-        if (Unit_name_text) Unit_name_text->text("ユニットを選択してください");
+        if (Unit_name_text) Unit_name_text->text("");
         if (Unit_LV_text) Unit_LV_text->text("");
         if (Unit_status_before_text) Unit_status_before_text->text(EMPTY_STATUS);
         if (Unit_status_after_text) Unit_status_after_text->text(EMPTY_STATUS);
