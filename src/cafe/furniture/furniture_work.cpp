@@ -217,11 +217,9 @@ void Furniture_scr::Touch_Calc() {
     Worker_scr* sel = Worker_base::Out_Sel_Worker();
     if (g == G::SINK) {
         if (!sel) return;
-        if (Worker_scr* prev = Target_Searver.get(); prev && prev != sel) {
-            Target_Searver.reset();
-            prev->Set_Worker_State(WS::None);
-        }
-        // The member's own earlier job (this sink included) ends before it is sent.
+        // The washer (the selected member too) stops first, which ends the washing.
+        if (Worker_scr* prev = Target_Searver.get()) prev->Set_Worker_State(WS::None);
+        Target_Searver.reset();
         if (sel->Set_Worker_State(WS::SINK_WALK, Grid_XY)) {
             Target_Searver = sel;
             Set_Furniture_state(FS::SINK_WAIT);
