@@ -16,6 +16,7 @@
 #include "record/store.h"
 #include "shell/asset_lists.h"
 #include "shell/se_control.h"
+#include "units/button_common.h"
 #include "units/unit_cell.h"
 #include "units/unit_list.h"
 
@@ -249,9 +250,7 @@ void W::show_tab(int index) {
     engine::Ref<engine::Object>* tabs[] = {&TAB_Status, &TAB_Spell, &TAB_Resist, &TAB_Tier, &TAB_Eff};
     for (int i = 0; i < 5; ++i) {
         if (*panes[i]) (*panes[i])->set_active(i == index);
-        if (*tabs[i])
-            if (auto* g = (*tabs[i])->get<engine::Graphic>())
-                g->tint = i == index ? theme::coral : engine::render::WHITE;
+        if (*tabs[i]) units::tint_button(**tabs[i], i == index ? theme::coral : engine::render::WHITE);
     }
     close_popups();
     if (Spell_info) Spell_info->set_active(false);

@@ -4,38 +4,12 @@
 #include "catalog/units/unit_labels.h"
 #include "engine/widgets/canvas.h"
 #include "ui/skins.h"
+#include "units/sort_buttons.h"
 #include "units/unit_list.h"
 
 namespace units {
 
-namespace {
-
 using ui::Element;
-
-// A grid of value buttons that pass their own name to one handler.
-Element value_grid(const std::vector<std::string>& names, const std::function<std::string(const std::string&)>& caption,
-                   std::function<void(const std::string&)> handler, int columns = 4) {
-    std::vector<Element> rows;
-    std::vector<Element> current;
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        const std::string n = names[i];
-        current.push_back(
-            ui::button(caption(n), theme::quiet, {.width = 168.0f, .height = 64.0f, .role = &theme::small})
-                .on_tap(n, [handler, n] { handler(n); }));
-        if (current.size() == static_cast<std::size_t>(columns) || i + 1 == names.size()) {
-            rows.push_back(ui::row_of({.gap = 8.0f}, std::move(current)));
-            current.clear();
-        }
-    }
-    return ui::column_of({.gap = 8.0f}, std::move(rows));
-}
-
-std::string strip(const std::string& name) {
-    const std::string suffix = "_Button";
-    return name.ends_with(suffix) ? name.substr(0, name.size() - suffix.size()) : name;
-}
-
-}  // namespace
 
 ui::Element unit_list(UnitListOptions opt) {
     return Element(
@@ -49,7 +23,7 @@ ui::Element unit_list(UnitListOptions opt) {
             UNITLIST_base::Active_list = engine::Ref<UNITLIST_base>(&l);
 
             // The window over the whole screen, under the top bar.
-            auto& win = ui::plate(opt.width, 860.0f, theme::panel).named("Window").at(opt.x, 0.0f).mount(host);
+            auto& win = ui::plate(opt.width, opt.height, theme::panel).named("Window").at(opt.x, opt.y).mount(host);
             l.Window_obj = engine::Ref<engine::Object>(&win);
 
             ui::row({.gap = 16.0f},
@@ -87,10 +61,11 @@ ui::Element unit_list(UnitListOptions opt) {
                 .anchor({0.5f, 1.0f}, {0.0f, -48.0f})
                 .mount(win);
 
-            ui::scroll(opt.width - 80.0f, 720.0f,
-                       ui::group(opt.width - 80.0f, 720.0f).named("Scroll_Content").into(l.Scroll_Content))
+            const float grid_h = opt.height - 140.0f;
+            ui::scroll(opt.width - 80.0f, grid_h,
+                       ui::group(opt.width - 80.0f, grid_h).named("Scroll_Content").into(l.Scroll_Content))
                 .into(l.Scroll_View, "Scroll_View")
-                .anchor({0.5f, 0.0f}, {0.0f, 16.0f + 360.0f})
+                .anchor({0.5f, 0.0f}, {0.0f, 16.0f + grid_h / 2.0f})
                 .mount(win);
 
             // Sort window: three keys at once, the stat key through its own values.
@@ -106,18 +81,8 @@ ui::Element unit_list(UnitListOptions opt) {
                                              .on_tap("LV_Button", [sort_tab] { sort_tab("LV_Button"); }),
                                          ui::button("ステータス", theme::quiet, {.width = 168.0f})
                                              .on_tap("STATUS_Button", [sort_tab] { sort_tab("STATUS_Button"); })),
-                                 value_grid(
-                                     unit_sort::stat_buttons(false),
-                                     [](const std::string& n) {
-                                         auto s = unit_sort::stat_of_button(n, false);
-                                         auto saved = unit_sort::choice;
-                                         unit_sort::choice.Sort_tab_knd = unit_sort::SORT_TAB_KND::STATUS;
-                                         unit_sort::choice.Sort_status_knd = *s;
-                                         auto label = unit_sort::sort_label();
-                                         unit_sort::choice = saved;
-                                         return label;
-                                     },
-                                     [&l](const std::string& n) { l.Click_Sort_Button(n); })
+                                 value_grid(unit_sort::stat_buttons(false), stat_caption,
+                                            [&l](const std::string& n) { l.Click_Sort_Button(n); })
                                      .into(l.Sort_Status_obj, "Sort_Status_obj")
                                      .hidden(),
                                  ui::button("閉じる", theme::quiet, {.width = 200.0f})
@@ -134,16 +99,6 @@ ui::Element unit_list(UnitListOptions opt) {
                 return ui::button(caption, theme::quiet, {.width = 168.0f, .height = 72.0f, .role = &theme::small})
                     .on_tap(n, [tab, n] { tab(n); });
             };
-            auto element_caption = [](const std::string& n) {
-                auto v = unit_sort::element_of_button(n);
-                auto label = Spell_State::ELEMENT_NAME(*v);
-                return label ? std::string(*label) : strip(n);
-            };
-            auto buff_caption = [](const std::string& n) {
-                auto v = unit_sort::buff_of_button(n);
-                auto label = Spell_State::BUFF_NAME(*v);
-                return label ? std::string(*label) : strip(n);
-            };
             ui::panel(
                 {.fill = theme::panel_light},
                 ui::column(
@@ -154,38 +109,26 @@ ui::Element unit_list(UnitListOptions opt) {
                             tab_button("耐性：属性", "RESIST_Element_Button"),
                             tab_button("耐性：バフ", "RESIST_Buff_Button")),
                     ui::group(1400.0f, 360.0f,
-                              value_grid(unit_sort::rank_buttons(), strip, value, 7)
+                              value_grid(unit_sort::rank_buttons(), rank_caption, value, {.columns = 7})
                                   .into(l.Refine_Rank_obj, "Refine_Rank_obj")
                                   .hidden(),
-                              value_grid(
-                                  unit_sort::race_buttons(),
-                                  [](const std::string& n) {
-                                      auto label = CHAR_DATA_battle::RACE_NAME(*unit_sort::race_of_button(n));
-                                      return label ? *label : strip(n);
-                                  },
-                                  value, 5)
+                              value_grid(unit_sort::race_buttons(), race_caption, value, {.columns = 5})
                                   .into(l.Refine_Race_obj, "Refine_Race_obj")
                                   .hidden(),
-                              value_grid(
-                                  unit_sort::class_buttons(),
-                                  [](const std::string& n) {
-                                      auto label = Spell_State::SPELL_TYPE_NAME(*unit_sort::class_of_button(n));
-                                      return label ? std::string(*label) : strip(n);
-                                  },
-                                  value, 6)
+                              value_grid(unit_sort::class_buttons(), class_caption, value, {.columns = 6})
                                   .into(l.Refine_Class_obj, "Refine_Class_obj")
                                   .hidden(),
-                              value_grid(unit_sort::element_buttons(), element_caption, value, 5)
+                              value_grid(unit_sort::element_buttons(), element_caption, value, {.columns = 5})
                                   .into(l.Refine_Element_obj, "Refine_Element_obj")
                                   .hidden(),
-                              value_grid(unit_sort::buff_buttons(), buff_caption, value, 7)
+                              value_grid(unit_sort::buff_buttons(), buff_caption, value, {.columns = 7})
                                   .into(l.Refine_Buff_obj, "Refine_Buff_obj")
                                   .hidden()),
                     ui::button("閉じる", theme::quiet, {.width = 200.0f})
                         .on_tap("Click_Refine_Cancel", [&l] { l.Click_Refine_Cancel(); })))
                 .into(l.Refine_window_obj, "Refine_window_obj")
                 // Centred on the screen: it is wider than a narrow list window set off to one side.
-                .at(-opt.x, -20.0f)
+                .at(-opt.x, -20.0f - opt.y)
                 .hidden()
                 .mount(win);
 
