@@ -144,10 +144,19 @@ void W::Set_State_text() {
     Set_Spell_info(false, nullptr, GAME_define::SPELL_FRAME::None);
 }
 
+void W::show_name(const std::string& name) {
+    if (!NAME_inputField) return;
+    // The limit is for typing: a catalogue name longer than a typed one still shows whole.
+    const int limit = NAME_inputField->character_limit;
+    NAME_inputField->character_limit = 0;
+    NAME_inputField->text(name);
+    NAME_inputField->character_limit = limit;
+}
+
 void W::draw_texts() {
     const auto& d = CHAR_DATA_battle::Out_Unit_base_dat(view_unit_knd);
     if (Main_img) Main_img->picture = Load_Asset::Get_Unit_icon(view_app_knd);
-    if (NAME_inputField) NAME_inputField->text(base::cformat("{0}", view_unit_name));
+    show_name(base::cformat("{0}", view_unit_name));
     set(RANK, std::string(base::enum_name(view_unit_rank)));
     set(LV_text, view_unit_LV_cap == -1 ? base::cformat("LV{0:D3}", view_unit_LV)
                                         : base::cformat("LV{0:D2}({1:D2})", view_unit_LV, view_unit_LV_cap));
@@ -288,7 +297,7 @@ void W::End_NAME_Edit(const std::string& text) {
         view_unit_name = text;
         SAVE_DAT_scr::UNIT_DAT(view_unit_knd)->custom_name = text;
     }
-    if (text.empty() && NAME_inputField) NAME_inputField->text(view_unit_name);
+    if (text.empty()) show_name(view_unit_name);
     base::log::info("名前変更：確定");
     SE_control::Start_SE(SE_control::SE_KND::SELECT_02);
 }

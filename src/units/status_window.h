@@ -246,6 +246,7 @@ public:
 private:
     void show_tab(int index);
     void draw_texts();
+    void show_name(const std::string& name);
     void step_unit(int delta);
     // Closes the role and position pop-ups (their switches read "切り替え" again).
     void close_popups();

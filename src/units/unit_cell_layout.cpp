@@ -91,6 +91,7 @@ ui::Element unit_cell() {
                     t->style().color = theme::text;
                     t->style().rich = false;  // a name the player typed
                     t->style().wrap = false;
+                    t->style().min_size = 16.0f;  // the longest catalogue names
                 }
             })
             .mount(cell);

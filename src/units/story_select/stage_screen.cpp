@@ -16,6 +16,7 @@
 #include "shell/stamina_window.h"
 #include "story/tree/story_tree.h"
 #include "ui/theme.h"
+#include "units/button_common.h"
 #include "units/formation_editor.h"
 #include "units/formation_sets.h"
 #include "units/item_cell.h"
@@ -40,8 +41,7 @@ bool shown(const engine::Ref<engine::Object>& o) {
     return o && o->active_self();
 }
 void tint(engine::Ref<engine::Object>& o, engine::render::Color c) {
-    if (!o) return;
-    if (auto* g = o->get<engine::Graphic>()) g->tint = c;
+    if (o) units::tint_button(*o, c);
 }
 engine::render::Color diff_color(DIFF_KND d) {
     auto it = GAME_DATA::DIFF_COLOR.find(d);
@@ -276,8 +276,10 @@ void STORY_Stage_Screen::Set_Talk_Skip_Button() {
     if (!has_talk()) {
         tint(Talk_Skip_button, engine::render::Color{0.15f, 0.15f, 0.15f, 1.0f});
         set_text(Talk_Skip_text, "");
+        show(No_Talk_text, true);
         return;
     }
+    show(No_Talk_text, false);
     auto rec = stage_save();
     const bool on = rec && rec->talk_skip_flag;
     tint(Talk_Skip_button, on ? theme::coral : engine::render::WHITE);
@@ -306,8 +308,10 @@ void STORY_Stage_Screen::Set_Skip_Seal() {
 
 void STORY_Stage_Screen::Set_Regist_text() {
     auto stage = STORY_DAT::Out_Now_STAGE();
-    set_text(week_text,
-             stage ? story_rules::weakness_text(story_rules::enemies(*stage, STORY_DAT::Sel_Diff_knd)) : std::string());
+    const std::string text =
+        stage ? story_rules::weakness_text(story_rules::enemies(*stage, STORY_DAT::Sel_Diff_knd)) : std::string();
+    set_text(week_text, text);
+    show(No_week_text, text.empty());
 }
 
 void STORY_Stage_Screen::Start_Battle() {

@@ -61,6 +61,8 @@ public:
     engine::Ref<engine::Object> FORMATION_Window;
     engine::Ref<engine::Object> Auto_Battle_button, Talk_Skip_button;
     engine::Ref<engine::Text> Auto_Battle_text, Talk_Skip_text;
+    engine::Ref<engine::Object> No_Talk_text;  // on the talk-skip button of a stage without talk
+    engine::Ref<engine::Object> No_week_text;  // over an empty weakness summary
     engine::Ref<engine::Text> Start_stamina_text;
     engine::Ref<Stamina_Recover_Window> Stamina_Window;
     engine::Ref<engine::Object> Clear_Item_content;

@@ -36,7 +36,7 @@ void no_pointer(engine::Object& o) {
 // A cover over a button that shows why it cannot be used; the tap still reaches the button, which reads the cover.
 ui::Element seal(float w, float h, engine::Ref<engine::Object>& field, const std::string& name,
                  engine::Ref<engine::Text>& text, const std::string& text_name) {
-    return ui::group(w, h, veil(w, h, theme::Color{0.08f, 0.05f, 0.14f, 0.94f}),
+    return ui::group(w, h, veil(w, h, theme::Color{0.08f, 0.05f, 0.14f, 1.0f}),
                      ui::label({22, theme::coral}, "", {.width = w - 16.0f, .height = h - 8.0f}).into(text, text_name))
         .into(field, name)
         .with(no_pointer)
@@ -246,7 +246,13 @@ ui::Element stage_screen(STORY_Stage_Screen*& out) {
                             s.Auto_Battle_text, "Auto_Battle_text"),
                         toggle(
                             "Click_Talk_Skip_button", [&s] { s.Click_Talk_Skip_button(); }, s.Talk_Skip_button,
-                            s.Talk_Skip_text, "Talk_Skip_text")),
+                            s.Talk_Skip_text, "Talk_Skip_text")
+                            .with([&s](engine::Object& o) {
+                                ui::label(theme::small, "会話なし", {.width = 230.0f, .height = 48.0f})
+                                    .into(s.No_Talk_text, "No_Talk_text")
+                                    .hidden()
+                                    .mount(o);
+                            })),
                 ui::label(theme::value, "", {.width = 560.0f, .height = 40.0f})
                     .into(s.Start_stamina_text, "Start_stamina_text"),
                 ui::row({.gap = 24.0f}, std::move(skip), std::move(start))))
@@ -269,9 +275,15 @@ ui::Element stage_screen(STORY_Stage_Screen*& out) {
                        ui::column({.gap = 8.0f}, ui::label(theme::heading, "弱点", {.width = 380.0f, .height = 48.0f}),
                                   ui::label(theme::body, "", {.width = 380.0f, .height = 440.0f})
                                       .into(s.week_text, "week_text")
-                                      .with([](engine::Object& o) {
+                                      .with([&s](engine::Object& o) {
                                           if (auto* t = o.get<engine::Text>())
                                               t->style().vertical = engine::render::VerticalAlign::Top;
+                                          ui::label(theme::small, "共通の弱点はありません",
+                                                    {.width = 380.0f, .height = 48.0f})
+                                              .into(s.No_week_text, "No_week_text")
+                                              .at(0.0f, 196.0f)
+                                              .hidden()
+                                              .mount(o);
                                       }))),
                "Click_Cancel_Enemy_List", [&s] { s.Click_Cancel_Enemy_List(); })
             .into(s.Enemy_list_window, "Enemy_list_window")

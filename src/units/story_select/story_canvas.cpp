@@ -16,6 +16,7 @@
 #include "shell/se_control.h"
 #include "shell/stamina_window.h"
 #include "ui/theme.h"
+#include "units/button_common.h"
 #include "units/story_select/stage_screen.h"
 
 using GAME_DATA::DIFF_KND;
@@ -80,7 +81,7 @@ void STORY_Button::SetUp(const std::string& story_path) {
     if (!event_list.empty()) now_event = event_list.front();
     Reset_Event_frame();
     show(Event_frame, !event_list.empty());
-    if (auto* g = object().get<engine::Graphic>()) g->tint = node->app_flag ? engine::render::WHITE : theme::coral;
+    units::tint_button(object(), node->app_flag ? engine::render::WHITE : theme::coral);
     show(Seal_img, !node->app_flag);
     if (!node->app_flag) set_text(Seal_text, node->Seal_text);
     show(Challenge_num_frame, false);
