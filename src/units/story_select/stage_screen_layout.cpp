@@ -7,6 +7,7 @@
 #include "ui/skins.h"
 #include "units/story_select/stage_screen.h"
 #include "units/story_select/stage_skip.h"
+#include "units/upgrade/upgrade_effects.h"
 
 namespace story_select {
 
@@ -151,8 +152,10 @@ ui::Element skip_unit_cell() {
             .at(0.0f, -62.0f)
             .mount(host);
         ui::gauge(170.0f, 18.0f, theme::jade).into(u->Exp_Fill_img, "Exp_Fill_img").at(0.0f, -98.0f).mount(host);
+        u->LVup_Eff = upgrade::add_menu_effect(host, "LVup_Eff", Menu_art::MENU_EFF::LEVEL_UP, {0.0f, 52.0f, 0.0f},
+                                               upgrade::effect_unit_px(Menu_art::MENU_EFF::LEVEL_UP, 180.0f));
         ui::label({28, theme::amber}, "LEVEL UP!", {.width = 180.0f, .height = 40.0f})
-            .into(u->LVup_Eff, "LVup_Eff")
+            .into(u->LVup_text, "LVup_text")
             .at(0.0f, 100.0f)
             .hidden()
             .mount(host);

@@ -93,7 +93,8 @@ void Stage_Skip_Unit::Setup(const CHAR_DATA_battle::UNIT_DAT_T_0_2_40& unit, std
         Unit_img->picture =
             unit.App_knd != UNIT_KND::None ? Load_Asset::Get_Unit_icon(unit.App_knd) : Load_Asset::None_img;
     if (Unit_name) Unit_name->text(unit.custom_name);
-    if (LVup_Eff) LVup_Eff->set_active(false);
+    if (LVup_Eff) LVup_Eff->stop(true);
+    if (LVup_text) LVup_text->set_active(false);
     draw_bar(Ini_Exp, Ini_LV);
 }
 
@@ -127,8 +128,12 @@ void Stage_Skip_Unit::Calc_EXP() {
             Ini_Exp -= need;
             Ini_LV += 1;
             if (LVup_Eff) {
-                LVup_Eff->set_active(true);
-                LVup_Eff_cnt = 0.0f;
+                LVup_Eff->speed(1.5f);
+                LVup_Eff->play();
+            }
+            if (LVup_text) {
+                LVup_text->set_active(true);
+                LVup_text_cnt = 0.0f;
             }
             SE_control::Start_SE(SE_control::SE_KND::UNIT_LVUP);
         }
@@ -138,10 +143,10 @@ void Stage_Skip_Unit::Calc_EXP() {
 
 void Stage_Skip_Unit::fixed_update() {
     Calc_EXP();
-    if (LVup_Eff && LVup_Eff->active_self()) {
-        // The level-up flash plays at 1.5 times its speed: 0.4 s.
-        LVup_Eff_cnt += engine::time::fixed_delta() * 1.5f;
-        LVup_Eff->scale = glm::vec3(1.0f + LVup_Eff_cnt);
-        if (LVup_Eff_cnt >= 0.6f) LVup_Eff->set_active(false);
+    if (LVup_text && LVup_text->active_self()) {
+        // The words keep pace with the effect, which plays at 1.5 times its speed: 0.4 s.
+        LVup_text_cnt += engine::time::fixed_delta() * 1.5f;
+        LVup_text->scale = glm::vec3(1.0f + LVup_text_cnt);
+        if (LVup_text_cnt >= 0.6f) LVup_text->set_active(false);
     }
 }

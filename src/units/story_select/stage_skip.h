@@ -8,6 +8,7 @@
 #include "catalog/items/item_reward.h"
 #include "catalog/units/unit_kinds.h"
 #include "catalog/units/unit_records.h"
+#include "engine/animation/particles_effect.h"
 #include "engine/scene/object.h"
 #include "engine/widgets/graphic.h"
 #include "engine/widgets/text.h"
@@ -20,13 +21,14 @@ public:
     engine::Ref<engine::Image> Unit_img;
     engine::Ref<engine::Text> Unit_name;
     engine::Ref<engine::Image> Exp_Fill_img;
-    engine::Ref<engine::Object> LVup_Eff;
+    engine::Ref<engine::animation::Effect> LVup_Eff;  // the baked level-up effect; empty when not loaded
+    engine::Ref<engine::Object> LVup_text;             // "LEVEL UP!", growing as it fades
     engine::Ref<engine::Text> Lv_text;
     std::int32_t Ini_Exp = 0;
     std::int32_t Ini_LV = 0;
     std::int32_t get_EXP = 0;
     CHAR_DATA_battle::UNIT_KND Unit_knd = CHAR_DATA_battle::UNIT_KND::None;
-    float LVup_Eff_cnt = 0.0f;
+    float LVup_text_cnt = 0.0f;
 
     void Setup(const CHAR_DATA_battle::UNIT_DAT_T_0_2_40& unit, std::int32_t gain);
     void Calc_EXP();
