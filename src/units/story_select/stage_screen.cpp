@@ -61,7 +61,8 @@ std::shared_ptr<SAVE_DAT_scr::STAGE_DAT_T> stage_save() {
 }
 
 // Reward cells in a row under a parent, at a scale.
-void fill_items(std::vector<engine::Ref<Common_Item_frame>>& list, engine::Ref<engine::Object>& parent,
+void fill_items(const ui::Element& cell_template, std::vector<engine::Ref<Common_Item_frame>>& list,
+                engine::Ref<engine::Object>& parent,
                 const std::vector<ITEM_DATA::ITEM_DAT_T>& rewards, const std::function<bool(std::size_t)>& sealed,
                 bool rate_flag, const std::function<std::string(std::size_t)>& rate_text, float pitch, float scale,
                 int per_row = 100) {
@@ -71,7 +72,8 @@ void fill_items(std::vector<engine::Ref<Common_Item_frame>>& list, engine::Ref<e
     const std::size_t cols = std::min<std::size_t>(n, static_cast<std::size_t>(per_row));
     for (std::size_t i = 0; i < n; ++i) {
         engine::Ref<Common_Item_frame> cell;
-        auto& o = units::item_cell().named("Item_" + std::to_string(i)).into(cell).mount(*parent);
+        auto made = cell_template;
+        auto& o = made.named("Item_" + std::to_string(i)).into(cell).mount(*parent);
         o.scale = glm::vec3(scale);
         const float x0 = -0.5f * pitch * static_cast<float>(cols == 0 ? 0 : cols - 1);
         o.position = {x0 + pitch * static_cast<float>(i % cols), -static_cast<float>(i / cols) * 200.0f * scale, 0.0f};
@@ -149,7 +151,8 @@ void STORY_Stage_Screen::SetUp(const std::string& story_path) {
     if (Diff_frame)
         for (int k = 0; k <= static_cast<int>(DIFF_KND::AB_EX); ++k) {
             engine::Ref<STORY_Diff_Button> b;
-            auto& o = story_select::diff_button()
+            auto made = Diff_button_obj;
+            auto& o = made
                           .named("Diff_" + std::string(base::enum_name(static_cast<DIFF_KND>(k))))
                           .into(b)
                           .mount(*Diff_frame);
@@ -180,7 +183,7 @@ void STORY_Stage_Screen::Set_Clear_Item_List() {
         if (auto it = stage->Clear_Item_list.find(d); it != stage->Clear_Item_list.end()) rewards = it->second;
     const bool cleared =
         rec && static_cast<std::size_t>(d) < rec->clear_flag.size() && rec->clear_flag[static_cast<std::size_t>(d)];
-    fill_items(
+    fill_items(Item_frame_obj, 
         Clear_Item_list, Clear_Item_content, rewards, [cleared](std::size_t) { return cleared; }, false,
         [](std::size_t) { return std::string(); }, 120.0f, 0.62f);
 }
@@ -213,7 +216,8 @@ void STORY_Stage_Screen::Set_Mission_Item_List() {
         row.position = {0.0f, 84.0f - 84.0f * static_cast<float>(i), 0.0f};
         Mission_rows.emplace_back(&row);
         engine::Ref<Common_Item_frame> cell;
-        auto& o = units::item_cell().named("Item_" + std::to_string(i)).into(cell).mount(row);
+        auto made = Item_frame_obj;
+        auto& o = made.named("Item_" + std::to_string(i)).into(cell).mount(row);
         o.scale = glm::vec3(0.34f);
         o.position = {-264.0f, 0.0f, 0.0f};
         cell->Setup(rewards[i], done, true, names.at(i));
@@ -245,7 +249,8 @@ void STORY_Stage_Screen::Set_Unit_Formation() {
         const auto positions = formation_sets::slot_positions(member_knd);
         for (std::size_t i = 0; i < positions.size(); ++i) {
             engine::Ref<Common_Unit_button> cell;
-            auto& o = units::unit_cell().named("Slot_" + std::to_string(i)).into(cell).mount(*Unit_frame);
+            auto made = Unit_button_obj;
+            auto& o = made.named("Slot_" + std::to_string(i)).into(cell).mount(*Unit_frame);
             o.position = {positions[i].x * 1.05f, positions[i].y, 0.0f};
             o.scale = glm::vec3(0.5f);
             const float x = positions[i].x;
@@ -380,7 +385,7 @@ void STORY_Stage_Screen::Click_Drop_Item_button() {
     if (stage)
         if (auto it = stage->Drop_Item_list.find(STORY_DAT::Sel_Diff_knd); it != stage->Drop_Item_list.end())
             drops = it->second;
-    fill_items(
+    fill_items(Item_frame_obj, 
         Drop_Item_list, Drop_Item_content, drops, [](std::size_t) { return false; }, true,
         [](std::size_t) { return std::string(); }, 190.0f, 1.0f, 4);
     SE_control::Start_SE(SE::SELECT_03);
@@ -400,7 +405,8 @@ void STORY_Stage_Screen::Click_Need_Unit_button() {
         const float x0 = -0.5f * pitch * static_cast<float>(stage->Need_Unit.empty() ? 0 : stage->Need_Unit.size() - 1);
         for (std::size_t i = 0; i < stage->Need_Unit.size(); ++i) {
             engine::Ref<Need_Unit_frame> cell;
-            auto& o = story_select::need_unit_frame()
+            auto made = Need_Unit_frame_obj;
+            auto& o = made
                           .named("Need_Unit_" + std::to_string(i))
                           .into(cell)
                           .mount(*Need_Unit_content);
@@ -429,8 +435,8 @@ void STORY_Stage_Screen::Click_Enemy_List_button() {
         Enemy_list_content->size.y = py * static_cast<float>((list.size() + cols - 1) / cols) + 20.0f;
         for (std::size_t i = 0; i < list.size(); ++i) {
             engine::Ref<Story_Enemy_frame> cell;
-            auto& o =
-                story_select::enemy_frame().named("Enemy_" + std::to_string(i)).into(cell).mount(*Enemy_list_content);
+            auto made = Enemy_frame_obj;
+            auto& o = made.named("Enemy_" + std::to_string(i)).into(cell).mount(*Enemy_list_content);
             o.position = {-px + px * static_cast<float>(i % cols), -0.5f * py - py * static_cast<float>(i / cols),
                           0.0f};
             cell->Setup(list[i]);

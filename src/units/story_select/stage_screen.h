@@ -13,9 +13,15 @@
 #include "engine/widgets/text.h"
 #include "record/common/game_define.h"
 #include "ui/build.h"
+#include "units/item_cell.h"
+#include "units/unit_cell.h"
 
 class Common_Unit_button;
 class Common_Item_frame;
+
+namespace story_select {
+}  // namespace story_select
+
 class Stamina_Recover_Window;
 class Stage_Skip_window;
 
@@ -51,8 +57,20 @@ public:
     void Click();
 };
 
+namespace story_select {
+ui::Element diff_button();
+ui::Element need_unit_frame();
+ui::Element enemy_frame();
+}  // namespace story_select
+
 class STORY_Stage_Screen : public engine::Component {
 public:
+    // Templates of the cells the screen makes.
+    ui::Element Diff_button_obj = story_select::diff_button();
+    ui::Element Unit_button_obj = units::unit_cell();
+    ui::Element Item_frame_obj = units::item_cell();
+    ui::Element Need_Unit_frame_obj = story_select::need_unit_frame();
+    ui::Element Enemy_frame_obj = story_select::enemy_frame();
     engine::Ref<engine::Text> Story_info_text;
     engine::Ref<engine::Text> week_text;
     engine::Ref<engine::Object> Diff_frame;
@@ -137,9 +155,6 @@ private:
 namespace story_select {
 // The stage screen (1600 × 900 host) with its windows; `out` receives the component.
 ui::Element stage_screen(STORY_Stage_Screen*& out);
-ui::Element diff_button();
-ui::Element need_unit_frame();
-ui::Element enemy_frame();
 // One mission line of the stage screen (about 600 × 76).
 ui::Element mission_reward_row();
 }  // namespace story_select

@@ -41,7 +41,8 @@ void Stage_Skip_window::SetUp(std::uint16_t skip_num) {
         const float x0 = -0.5f * pitch * static_cast<float>(std::max<std::size_t>(set.size(), 1) - 1);
         for (std::size_t i = 0; i < set.size(); ++i) {
             engine::Ref<Stage_Skip_Unit> cell;
-            auto& o = story_select::skip_unit_cell()
+            auto made = Unit_frame_obj;
+            auto& o = made
                           .named("Skip_Unit_" + std::to_string(i))
                           .into(cell)
                           .mount(*Unit_List_window);
@@ -64,7 +65,8 @@ void Stage_Skip_window::SetUp(std::uint16_t skip_num) {
         const float x0 = -0.5f * pitch * static_cast<float>(std::max<std::size_t>(Price_item.size(), 1) - 1);
         for (std::size_t i = 0; i < Price_item.size(); ++i) {
             engine::Ref<Common_Item_frame> cell;
-            auto& o = units::item_cell().named("Skip_Item_" + std::to_string(i)).into(cell).mount(*Item_List_window);
+            auto made = Item_frame_obj;
+            auto& o = made.named("Skip_Item_" + std::to_string(i)).into(cell).mount(*Item_List_window);
             o.scale = glm::vec3(0.7f);
             o.position = {x0 + pitch * static_cast<float>(i), 0.0f, 0.0f};
             cell->Setup(Price_item[i], false, false, "");

@@ -13,8 +13,15 @@
 #include "engine/widgets/graphic.h"
 #include "engine/widgets/text.h"
 #include "ui/build.h"
+#include "units/item_cell.h"
 
 class Common_Item_frame;
+class Stage_Skip_Unit;
+
+namespace story_select {
+// One unit cell of the result (about 200 × 230).
+ui::Element skip_unit_cell();
+}  // namespace story_select
 
 class Stage_Skip_Unit : public engine::Component {
 public:
@@ -41,8 +48,10 @@ private:
 class Stage_Skip_window : public engine::Component {
 public:
     engine::Ref<engine::Object> Unit_List_window;
+    ui::Element Unit_frame_obj = story_select::skip_unit_cell();
     std::vector<engine::Ref<Stage_Skip_Unit>> Unit_obj_list;
     engine::Ref<engine::Object> Item_List_window;
+    ui::Element Item_frame_obj = units::item_cell();
     std::vector<engine::Ref<Common_Item_frame>> Item_obj_list;
     engine::Ref<engine::Text> add_Exp_text, now_Exp_text, add_Money_text, now_Money_text, now_Stumina;
     std::vector<ITEM_DATA::ITEM_DAT_T> Price_item;
@@ -52,7 +61,3 @@ public:
     void Set_Price_Item(const ITEM_DATA::ITEM_DAT_T& item_dat, int item_num);
 };
 
-namespace story_select {
-// One unit cell of the result (about 200 × 230).
-ui::Element skip_unit_cell();
-}  // namespace story_select
