@@ -163,7 +163,7 @@ ui::Element formation_editor() {
             .mount(mini);
 
         // The second sort and refine panel under the list; drawn last, its windows open over everything.
-        ui::plate(920.0f, 96.0f, theme::panel).named("Command_frame").at(-330.0f, -392.0f).mount(host);
+        ui::plate(920.0f, 112.0f, theme::panel).named("Command_frame").at(-330.0f, -386.0f).mount(host);
         units::worker_list_command({-514.0f, -392.0f}).mount(host);
 
         host.set_active(false);

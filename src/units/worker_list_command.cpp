@@ -129,41 +129,37 @@ void WorkerList_Command_scr::Click_Refine_Detail(const std::string& name) {
     base::log::info("絞り込み：該当なし！！");
 }
 
-void WorkerList_Command_scr::Click_Refine_rank_detail(const std::string& name) {
+void WorkerList_Command_scr::refine_by(unit_sort::REFINE_TAB_KND tab) {
     ALL_Window_Close();
     UNITLIST_base::Refresh_Refine_flag = true;
-    choice.Refine_tab_knd = unit_sort::REFINE_TAB_KND::RANK;
+    choice.Refine_tab_knd = tab;
+}
+
+void WorkerList_Command_scr::Click_Refine_rank_detail(const std::string& name) {
+    refine_by(unit_sort::REFINE_TAB_KND::RANK);
     choice.Refine_rank_knd = value_or_first(unit_sort::rank_of_button(name), GAME_define::RANK_KND::D, "ランク", name);
 }
 
 void WorkerList_Command_scr::Click_Refine_type_detail(const std::string& name) {
-    ALL_Window_Close();
-    UNITLIST_base::Refresh_Refine_flag = true;
-    choice.Refine_tab_knd = unit_sort::REFINE_TAB_KND::RACE;
+    refine_by(unit_sort::REFINE_TAB_KND::RACE);
     choice.Refine_race_knd =
         value_or_first(unit_sort::race_of_button(name), CHAR_DATA_battle::RACE_KND::HUMAN, "種族", name);
 }
 
 void WorkerList_Command_scr::Click_Refine_Spell_Class(const std::string& name) {
-    ALL_Window_Close();
-    UNITLIST_base::Refresh_Refine_flag = true;
-    choice.Refine_tab_knd = unit_sort::REFINE_TAB_KND::SPELL_CLASS;
+    refine_by(unit_sort::REFINE_TAB_KND::SPELL_CLASS);
     choice.Refine_class_knd =
         value_or_first(unit_sort::class_of_button(name), Spell_State::TYPE_KND::STRIKE, "技：系統", name);
 }
 
 void WorkerList_Command_scr::Click_Refine_Spell_Element(const std::string& name) {
-    ALL_Window_Close();
-    UNITLIST_base::Refresh_Refine_flag = true;
-    choice.Refine_tab_knd = unit_sort::REFINE_TAB_KND::SPELL_ELEMENT;
+    refine_by(unit_sort::REFINE_TAB_KND::SPELL_ELEMENT);
     choice.Refine_element_knd =
         value_or_first(unit_sort::element_of_button(name), Spell_State::ELEMENT_KND::FIRE, "技：属性", name);
 }
 
 void WorkerList_Command_scr::Click_Refine_Spell_Buff(const std::string& name) {
-    ALL_Window_Close();
-    UNITLIST_base::Refresh_Refine_flag = true;
-    choice.Refine_tab_knd = unit_sort::REFINE_TAB_KND::SPELL_BUFF;
+    refine_by(unit_sort::REFINE_TAB_KND::SPELL_BUFF);
     choice.Refine_buff_knd =
         value_or_first(unit_sort::buff_of_button(name), Spell_State::BUFF_KND::HP, "技：バフ", name);
 }

@@ -9,6 +9,7 @@
 
 #include "engine/scene/object.h"
 #include "ui/build.h"
+#include "units/unit_sort.h"
 
 class WorkerList_Command_scr : public engine::Component {
 public:
@@ -51,6 +52,8 @@ public:
     void update() override;
 
 private:
+    // Closes everything and asks the list for the refine tab; the caller sets its value.
+    void refine_by(unit_sort::REFINE_TAB_KND tab);
     // Tints every press button under `window` white again.
     static void whiten(engine::Ref<engine::Object>& window);
     // Tints the button of that name under `window` red.

@@ -5,6 +5,7 @@
 #include "engine/widgets/canvas.h"
 #include "ui/build.h"
 #include "ui/skins.h"
+#include "units/story_select/layout_parts.h"
 #include "units/story_select/stage_screen.h"
 #include "units/story_select/stage_skip.h"
 #include "units/upgrade/upgrade_effects.h"
@@ -15,24 +16,6 @@ namespace {
 
 using engine::render::HorizontalAlign;
 
-// A see-through cover over a rectangle (locks and seals).
-ui::Element veil(float w, float h, theme::Color c) {
-    return ui::Element("veil", [w, h, c](engine::Object& parent, const std::string& name) -> engine::Object& {
-        auto& o = parent.add_child(name);
-        o.size = {w, h};
-        auto& img = o.add<engine::Image>();
-        img.color = c;
-        img.corner_radius = theme::radius;
-        img.raycast_target = false;
-        return o;
-    });
-}
-
-void no_pointer(engine::Object& o) {
-    std::vector<engine::Graphic*> gs;
-    o.get_all_in_children<engine::Graphic>(gs, true);
-    for (auto* g : gs) g->raycast_target = false;
-}
 
 // A cover over a button that shows why it cannot be used; the tap still reaches the button, which reads the cover.
 ui::Element seal(float w, float h, engine::Ref<engine::Object>& field, const std::string& name,
@@ -273,15 +256,17 @@ ui::Element stage_screen(STORY_Stage_Screen*& out) {
             .mount(host);
         window("敵一覧", 1300.0f,
                ui::row({.gap = 24.0f},
-                       ui::scroll(800.0f, 500.0f,
-                                  ui::group(780.0f, 500.0f).into(s.Enemy_list_content, "Enemy_list_content")),
+                       ui::group(820.0f, 520.0f, ui::plate(820.0f, 520.0f, theme::well),
+                                 ui::scroll(800.0f, 500.0f,
+                                            ui::group(780.0f, 500.0f)
+                                                .into(s.Enemy_list_content, "Enemy_list_content"))),
                        ui::column({.gap = 8.0f}, ui::label(theme::heading, "弱点", {.width = 380.0f, .height = 48.0f}),
                                   ui::label(theme::body, "", {.width = 380.0f, .height = 440.0f})
                                       .into(s.week_text, "week_text")
                                       .with([&s](engine::Object& o) {
                                           if (auto* t = o.get<engine::Text>())
                                               t->style().vertical = engine::render::VerticalAlign::Top;
-                                          ui::label(theme::small, "共通の弱点はありません",
+                                          ui::label(theme::small, "弱点を持つ敵はいません",
                                                     {.width = 380.0f, .height = 48.0f})
                                               .into(s.No_week_text, "No_week_text")
                                               .at(0.0f, 196.0f)
