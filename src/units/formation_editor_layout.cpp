@@ -36,7 +36,7 @@ ui::Element formation_editor() {
 
         // The editor's own list serves the editor only: the scene's list stays the one other screens open.
         const auto scene_list = UNITLIST_base::Active_list;
-        units::unit_list({.width = 920.0f, .height = 760.0f, .x = -330.0f, .y = 50.0f, .return_button = false, .dim = false})
+        units::unit_list({.width = 930.0f, .height = 760.0f, .x = -330.0f, .y = 50.0f, .return_button = false, .dim = false})
             .into(w.UnitList_obj, "UnitList_obj")
             .mount(host);
         if (scene_list) UNITLIST_base::Active_list = scene_list;
@@ -163,8 +163,8 @@ ui::Element formation_editor() {
             .mount(mini);
 
         // The second sort and refine panel under the list; drawn last, its windows open over everything.
-        ui::plate(920.0f, 112.0f, theme::panel).named("Command_frame").at(-330.0f, -386.0f).mount(host);
-        units::worker_list_command({-514.0f, -392.0f}).mount(host);
+        ui::plate(930.0f, 112.0f, theme::panel).named("Command_frame").at(-330.0f, -386.0f).mount(host);
+        units::worker_list_command({-519.0f, -386.0f}).mount(host);
 
         host.set_active(false);
         return host;

@@ -127,7 +127,7 @@ void UNITLIST_base::SetupList() {
 
 void UNITLIST_base::Tidy_frame() {
     if (!Scroll_Content || !Scroll_View) return;
-    const float p = units::UNIT_CELL_W * List_frame_scale + 16.0f;
+    const float p = units::UNIT_CELL_W * List_frame_scale + 20.0f;
     const float view_w = Scroll_View->object().size.x;
     // A view narrower than one cell still gets one column.
     const int c = std::max(1, static_cast<int>(view_w / p));
@@ -135,15 +135,15 @@ void UNITLIST_base::Tidy_frame() {
     for (auto& cell : unit_frame_list)
         if (cell && cell->object().active_self()) ++n;
     const int rows = (n + c - 1) / c;
-    // The row pitch follows the cell's height so that tall cells do not overlap.
-    const float q = units::UNIT_CELL_H * List_frame_scale + 16.0f;
-    Scroll_Content->size.y = q * static_cast<float>(rows + 1);
+    // One pitch both ways: the cell is a little less tall than wide plus the gap.
+    static_assert(units::UNIT_CELL_H < units::UNIT_CELL_W + 20.0f);
+    Scroll_Content->size.y = p * static_cast<float>(rows + 1);
     Scroll_View->vertical_position(1.0f);
     const float x0 = -0.5f * p * static_cast<float>(c - 1);
     int k = 0;
     for (auto& cell : unit_frame_list) {
         if (!cell || !cell->object().active_self()) continue;
-        cell->object().position = {x0 + p * static_cast<float>(k % c), -0.5f * q - q * static_cast<float>(k / c), 0.0f};
+        cell->object().position = {x0 + p * static_cast<float>(k % c), -0.5f * p - p * static_cast<float>(k / c), 0.0f};
         auto text = unit_sort::sort_value_text(cell->Unit_knd);
         cell->Set_Sort_text(text.has_value(), text.value_or(""));
         ++k;
