@@ -71,11 +71,6 @@ W::Stats save_stats(UNIT_KND k, bool base_flag) {
     return s;
 }
 
-W::Stats difference(const W::Stats& a, const W::Stats& b) {
-    return {a.HP - b.HP,   a.MP - b.MP,   a.ATK - b.ATK, a.S_ATK - b.S_ATK, a.DEF - b.DEF, a.S_DEF - b.S_DEF,
-            a.SPD - b.SPD, a.AVD - b.AVD, a.CRI - b.CRI, a.LUK - b.LUK,     a.MOV - b.MOV};
-}
-
 std::string ability_name(Ability_State::ABILITY_KND k) {
     auto d = Ability_State::Out_Abiity_dat(k);
     return d ? d->name : std::string();
@@ -117,9 +112,7 @@ void W::Set_View_Unit_SAVE(UK k) {
     // An owned unit has no stored position: the battle places it at random.
     view_unit_position_knd = CHAR_DATA_battle::POSITION_KND::RANDUM;
     view_unit_tier = r->TIER();
-    view_unit = save_stats(k, false);
-    view_unit_base = save_stats(k, true);
-    view_unit_add = difference(view_unit, view_unit_base);
+    Set_view_stats(save_stats(k, false), save_stats(k, true));
     view_unit_strength = CHAR_DATA_battle::Calc_STRENGTH(k);
     view_unit_spell_dat = r->Spell_dat;
     const auto& d = CHAR_DATA_battle::Out_Unit_base_dat(view_unit_knd);
@@ -142,6 +135,42 @@ void W::Set_State_text() {
     if (Active) Active->draw_texts();
     Set_Spell_Frames();
     Set_Spell_info(false, nullptr, GAME_define::SPELL_FRAME::None);
+}
+
+void W::Set_view_stats(const Stats& c, const Stats& b) {
+    view_unit_HP = c.HP;
+    view_unit_base_HP = b.HP;
+    view_unit_add_HP = c.HP - b.HP;
+    view_unit_MP = c.MP;
+    view_unit_base_MP = b.MP;
+    view_unit_add_MP = c.MP - b.MP;
+    view_unit_ATK = c.ATK;
+    view_unit_base_ATK = b.ATK;
+    view_unit_add_ATK = c.ATK - b.ATK;
+    view_unit_S_ATK = c.S_ATK;
+    view_unit_base_S_ATK = b.S_ATK;
+    view_unit_add_S_ATK = c.S_ATK - b.S_ATK;
+    view_unit_DEF = c.DEF;
+    view_unit_base_DEF = b.DEF;
+    view_unit_add_DEF = c.DEF - b.DEF;
+    view_unit_S_DEF = c.S_DEF;
+    view_unit_base_S_DEF = b.S_DEF;
+    view_unit_add_S_DEF = c.S_DEF - b.S_DEF;
+    view_unit_SPD = c.SPD;
+    view_unit_base_SPD = b.SPD;
+    view_unit_add_SPD = c.SPD - b.SPD;
+    view_unit_AVD = c.AVD;
+    view_unit_base_AVD = b.AVD;
+    view_unit_add_AVD = c.AVD - b.AVD;
+    view_unit_CRI = c.CRI;
+    view_unit_base_CRI = b.CRI;
+    view_unit_add_CRI = c.CRI - b.CRI;
+    view_unit_LUK = c.LUK;
+    view_unit_base_LUK = b.LUK;
+    view_unit_add_LUK = c.LUK - b.LUK;
+    view_unit_MOV = c.MOV;
+    view_unit_base_MOV = b.MOV;
+    view_unit_add_MOV = c.MOV - b.MOV;
 }
 
 void W::show_name(const std::string& name) {
@@ -169,16 +198,16 @@ void W::draw_texts() {
     set(Strength_text, base::cformat("{0}", view_unit_strength));
     set(STATUS_TOP_text,
         base::cformat("ステータス[{0}]", CHAR_DATA_battle::Out_Unit_base_dat(view_status_knd).root_name_jp));
-    const auto& v = view_unit;
-    const auto& a = view_unit_add;
     set(STATUS_text,
         base::cformat(
             "{0}{1}\n{2}{3}\n{4}{5}\n{6}{7}\n{8}{9}\n{10}{11}\n{12}{13}\n{14:F2}{15}\n{16:F2}{17}\n{18:F2}{19}\n"
             "{20}{21}",
-            v.HP, units::add_text(a.HP), v.MP, units::add_text(a.MP), v.ATK, units::add_text(a.ATK), v.S_ATK,
-            units::add_text(a.S_ATK), v.DEF, units::add_text(a.DEF), v.S_DEF, units::add_text(a.S_DEF), v.SPD,
-            units::add_text(a.SPD), v.CRI, units::add_text(a.CRI), v.AVD, units::add_text(a.AVD), v.LUK,
-            units::add_text(a.LUK), v.MOV, units::add_text(a.MOV)));
+            view_unit_HP, units::add_text(view_unit_add_HP), view_unit_MP, units::add_text(view_unit_add_MP),
+            view_unit_ATK, units::add_text(view_unit_add_ATK), view_unit_S_ATK, units::add_text(view_unit_add_S_ATK),
+            view_unit_DEF, units::add_text(view_unit_add_DEF), view_unit_S_DEF, units::add_text(view_unit_add_S_DEF),
+            view_unit_SPD, units::add_text(view_unit_add_SPD), view_unit_CRI, units::add_text(view_unit_add_CRI),
+            view_unit_AVD, units::add_text(view_unit_add_AVD), view_unit_LUK, units::add_text(view_unit_add_LUK),
+            view_unit_MOV, units::add_text(view_unit_add_MOV)));
     std::string opus;
     for (auto o : d.opus_knd) opus += base::cformat("{0}\n", CHAR_DATA_battle::OPUS_NAME(o).value_or(""));
     set(OPUS_TITLE_text, opus);
