@@ -33,7 +33,8 @@ ui::Element value_grid(const std::vector<std::string>& names, const Caption& cap
     const auto columns = static_cast<std::size_t>(std::max(1, opt.columns));
     for (std::size_t i = 0; i < names.size(); ++i) {
         const std::string n = names[i];
-        auto b = ui::button(caption(n), theme::quiet, {.width = opt.width, .height = opt.height, .role = &theme::small});
+        auto b =
+            ui::button(caption(n), theme::quiet, {.width = opt.width, .height = opt.height, .role = &theme::small});
         if (opt.press)
             b.named(n).with([handler, n](engine::Object& o) {
                 o.add<Button_common>().Click_Calc_list.push_back([handler, n] { handler(n); });

@@ -29,8 +29,8 @@ glm::vec2 grid_window(std::size_t n, const ValueGridOptions& o) {
 }
 
 // A hidden window at `box`, placed in its parent window (whose box is `parent`), holding `content`.
-engine::Object& window(engine::Object& parent, const Box& parent_box, const Box& box, engine::Ref<engine::Object>& field,
-                       const std::string& name, const ui::Element& content) {
+engine::Object& window(engine::Object& parent, const Box& parent_box, const Box& box,
+                       engine::Ref<engine::Object>& field, const std::string& name, const ui::Element& content) {
     const glm::vec2 at = box.centre() - parent_box.centre();
     auto& w = ui::plate(box.size.x, box.size.y, theme::panel_light).into(field, name).at(at.x, at.y).mount(parent);
     content.mount(w);
@@ -92,41 +92,49 @@ ui::Element worker_list_command(glm::vec2 at) {
                                       {"SPELL_Button", "技"},
                                       {"RESIST_Button", "耐性"}});
             const Box refine = first(grid_window(tab.names.size(), tabs));
-            auto& r = window(bar, root, refine, c.Refine_detail_obj, "Refine_detail_obj",
-                             value_grid(tab.names, tab.caption, [&c](const std::string& n) { c.Click_Refine_Detail(n); },
-                                        tabs));
+            auto& r =
+                window(bar, root, refine, c.Refine_detail_obj, "Refine_detail_obj",
+                       value_grid(
+                           tab.names, tab.caption, [&c](const std::string& n) { c.Click_Refine_Detail(n); }, tabs));
 
             const ValueGridOptions ranks{.columns = 4, .width = 120.0f, .press = true};
             window(r, refine, next(refine, grid_window(unit_sort::rank_buttons().size(), ranks)), c.Refine_Rank_obj,
                    "Refine_Rank_obj",
-                   value_grid(unit_sort::rank_buttons(), rank_caption,
-                              [&c](const std::string& n) { c.Click_Refine_rank_detail(n); }, ranks));
+                   value_grid(
+                       unit_sort::rank_buttons(), rank_caption,
+                       [&c](const std::string& n) { c.Click_Refine_rank_detail(n); }, ranks));
             const ValueGridOptions races{.columns = 3, .width = 180.0f, .press = true};
             window(r, refine, next(refine, grid_window(unit_sort::race_buttons().size(), races)), c.Refine_Type_obj,
                    "Refine_Type_obj",
-                   value_grid(unit_sort::race_buttons(), race_caption,
-                              [&c](const std::string& n) { c.Click_Refine_type_detail(n); }, races));
+                   value_grid(
+                       unit_sort::race_buttons(), race_caption,
+                       [&c](const std::string& n) { c.Click_Refine_type_detail(n); }, races));
 
             const ValueGridOptions kinds{.columns = 1, .width = 180.0f, .press = true};
-            const auto spell_tab = choices({{"CLASS_Button", "系統"}, {"ELEMENT_Button", "属性"}, {"BUFF_Button", "バフ"}});
+            const auto spell_tab =
+                choices({{"CLASS_Button", "系統"}, {"ELEMENT_Button", "属性"}, {"BUFF_Button", "バフ"}});
             const Box spell = next(refine, grid_window(spell_tab.names.size(), kinds));
             auto& s = window(r, refine, spell, c.Refine_Spell_obj, "Refine_Spell_obj",
-                             value_grid(spell_tab.names, spell_tab.caption,
-                                        [&c](const std::string& n) { c.Click_Refine_Spell_detail(n); }, kinds));
+                             value_grid(
+                                 spell_tab.names, spell_tab.caption,
+                                 [&c](const std::string& n) { c.Click_Refine_Spell_detail(n); }, kinds));
             const ValueGridOptions classes{.columns = 3, .width = 160.0f, .press = true};
             window(s, spell, next(spell, grid_window(unit_sort::class_buttons().size(), classes)),
                    c.Refine_Spell_Class_obj, "Refine_Spell_Class_obj",
-                   value_grid(unit_sort::class_buttons(), class_caption,
-                              [&c](const std::string& n) { c.Click_Refine_Spell_Class(n); }, classes));
+                   value_grid(
+                       unit_sort::class_buttons(), class_caption,
+                       [&c](const std::string& n) { c.Click_Refine_Spell_Class(n); }, classes));
             window(s, spell, next(spell, grid_window(unit_sort::element_buttons().size(), classes)),
                    c.Refine_Spell_Element_obj, "Refine_Spell_Element_obj",
-                   value_grid(unit_sort::element_buttons(), element_caption,
-                              [&c](const std::string& n) { c.Click_Refine_Spell_Element(n); }, classes));
+                   value_grid(
+                       unit_sort::element_buttons(), element_caption,
+                       [&c](const std::string& n) { c.Click_Refine_Spell_Element(n); }, classes));
             const ValueGridOptions buffs{.columns = 4, .width = 160.0f, .press = true};
-            window(s, spell, next(spell, grid_window(unit_sort::buff_buttons().size(), buffs)),
-                   c.Refine_Spell_Buff_obj, "Refine_Spell_Buff_obj",
-                   value_grid(unit_sort::buff_buttons(), buff_caption,
-                              [&c](const std::string& n) { c.Click_Refine_Spell_Buff(n); }, buffs));
+            window(s, spell, next(spell, grid_window(unit_sort::buff_buttons().size(), buffs)), c.Refine_Spell_Buff_obj,
+                   "Refine_Spell_Buff_obj",
+                   value_grid(
+                       unit_sort::buff_buttons(), buff_caption,
+                       [&c](const std::string& n) { c.Click_Refine_Spell_Buff(n); }, buffs));
 
             // Resistances: the elements on one line, the buffs below, each under its caption.
             const ValueGridOptions elements{.columns = 9, .width = 112.0f, .press = true};
@@ -153,12 +161,15 @@ ui::Element worker_list_command(glm::vec2 at) {
         // Sort: a plain key and its order, or a stat (moving range included) and its order.
         {
             const ValueGridOptions keys{.columns = 1, .width = 220.0f, .press = true};
-            const auto key = choices(
-                {{"NAME_Button", "名前"}, {"LV_Button", "レベル"}, {"RANK_Button", "ランク"}, {"STATUS_Button", "ステータス"}});
+            const auto key = choices({{"NAME_Button", "名前"},
+                                      {"LV_Button", "レベル"},
+                                      {"RANK_Button", "ランク"},
+                                      {"STATUS_Button", "ステータス"}});
             const Box sort = first(grid_window(key.names.size(), keys));
-            auto& so = window(bar, root, sort, c.Sort_detail_obj, "Sort_detail_obj",
-                              value_grid(key.names, key.caption, [&c](const std::string& n) { c.Click_Sort_detail(n); },
-                                         keys));
+            auto& so =
+                window(bar, root, sort, c.Sort_detail_obj, "Sort_detail_obj",
+                       value_grid(
+                           key.names, key.caption, [&c](const std::string& n) { c.Click_Sort_detail(n); }, keys));
 
             const ValueGridOptions orders{.columns = 1, .width = 180.0f, .press = true};
             const auto order_choice = choices({{"UP_Button", "降順"}, {"DOWN_Button", "昇順"}});
@@ -169,8 +180,9 @@ ui::Element worker_list_command(glm::vec2 at) {
             const ValueGridOptions stats{.columns = 4, .width = 160.0f, .press = true};
             const Box status = next(sort, grid_window(unit_sort::stat_buttons(true).size(), stats));
             auto& st = window(so, sort, status, c.Sort_Status_detail_obj, "Sort_Status_detail_obj",
-                              value_grid(unit_sort::stat_buttons(true), stat_caption,
-                                         [&c](const std::string& n) { c.Click_Sort_Status(n); }, stats));
+                              value_grid(
+                                  unit_sort::stat_buttons(true), stat_caption,
+                                  [&c](const std::string& n) { c.Click_Sort_Status(n); }, stats));
             window(st, status, next(status, grid_window(order_choice.names.size(), orders)), c.Sort_Status_Up_Down_obj,
                    "Sort_Status_Up_Down_obj", value_grid(order_choice.names, order_choice.caption, order, orders));
         }

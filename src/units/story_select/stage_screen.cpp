@@ -62,10 +62,9 @@ std::shared_ptr<SAVE_DAT_scr::STAGE_DAT_T> stage_save() {
 
 // Reward cells in a row under a parent, at a scale.
 void fill_items(const ui::Element& cell_template, std::vector<engine::Ref<Common_Item_frame>>& list,
-                engine::Ref<engine::Object>& parent,
-                const std::vector<ITEM_DATA::ITEM_DAT_T>& rewards, const std::function<bool(std::size_t)>& sealed,
-                bool rate_flag, const std::function<std::string(std::size_t)>& rate_text, float pitch, float scale,
-                int per_row = 100) {
+                engine::Ref<engine::Object>& parent, const std::vector<ITEM_DATA::ITEM_DAT_T>& rewards,
+                const std::function<bool(std::size_t)>& sealed, bool rate_flag,
+                const std::function<std::string(std::size_t)>& rate_text, float pitch, float scale, int per_row = 100) {
     destroy_all(list);
     if (!parent) return;
     const std::size_t n = rewards.size();
@@ -152,10 +151,8 @@ void STORY_Stage_Screen::SetUp(const std::string& story_path) {
         for (int k = 0; k <= static_cast<int>(DIFF_KND::AB_EX); ++k) {
             engine::Ref<STORY_Diff_Button> b;
             auto made = Diff_button_obj;
-            auto& o = made
-                          .named("Diff_" + std::string(base::enum_name(static_cast<DIFF_KND>(k))))
-                          .into(b)
-                          .mount(*Diff_frame);
+            auto& o =
+                made.named("Diff_" + std::string(base::enum_name(static_cast<DIFF_KND>(k)))).into(b).mount(*Diff_frame);
             o.position = {0.0f, -300.0f + 100.0f * static_cast<float>(k), 0.0f};
             b->SetUp(story_path, static_cast<DIFF_KND>(k));
             Diff_button_list.push_back(b);
@@ -183,8 +180,8 @@ void STORY_Stage_Screen::Set_Clear_Item_List() {
         if (auto it = stage->Clear_Item_list.find(d); it != stage->Clear_Item_list.end()) rewards = it->second;
     const bool cleared =
         rec && static_cast<std::size_t>(d) < rec->clear_flag.size() && rec->clear_flag[static_cast<std::size_t>(d)];
-    fill_items(Item_frame_obj, 
-        Clear_Item_list, Clear_Item_content, rewards, [cleared](std::size_t) { return cleared; }, false,
+    fill_items(
+        Item_frame_obj, Clear_Item_list, Clear_Item_content, rewards, [cleared](std::size_t) { return cleared; }, false,
         [](std::size_t) { return std::string(); }, 120.0f, 0.62f);
 }
 
@@ -221,8 +218,10 @@ void STORY_Stage_Screen::Set_Mission_Item_List() {
         o.scale = glm::vec3(0.34f);
         o.position = {-264.0f, 0.0f, 0.0f};
         cell->Setup(rewards[i], done, true, names.at(i));
-        // The name is written beside the cell, where it can be read.
+        // The name and the count are written beside the cell, where they can be read.
         if (cell->Rate_frame) cell->Rate_frame->set_active(false);
+        for (auto* t : {&cell->Item_Num_text, &cell->Item_name_text})
+            if (*t) (*t)->object().set_active(false);
         if (auto* t = row.find("Mission_name")) {
             if (auto* text = t->get<engine::Text>()) {
                 text->text(names.at(i));
@@ -385,8 +384,8 @@ void STORY_Stage_Screen::Click_Drop_Item_button() {
     if (stage)
         if (auto it = stage->Drop_Item_list.find(STORY_DAT::Sel_Diff_knd); it != stage->Drop_Item_list.end())
             drops = it->second;
-    fill_items(Item_frame_obj, 
-        Drop_Item_list, Drop_Item_content, drops, [](std::size_t) { return false; }, true,
+    fill_items(
+        Item_frame_obj, Drop_Item_list, Drop_Item_content, drops, [](std::size_t) { return false; }, true,
         [](std::size_t) { return std::string(); }, 190.0f, 1.0f, 4);
     SE_control::Start_SE(SE::SELECT_03);
 }
@@ -406,10 +405,7 @@ void STORY_Stage_Screen::Click_Need_Unit_button() {
         for (std::size_t i = 0; i < stage->Need_Unit.size(); ++i) {
             engine::Ref<Need_Unit_frame> cell;
             auto made = Need_Unit_frame_obj;
-            auto& o = made
-                          .named("Need_Unit_" + std::to_string(i))
-                          .into(cell)
-                          .mount(*Need_Unit_content);
+            auto& o = made.named("Need_Unit_" + std::to_string(i)).into(cell).mount(*Need_Unit_content);
             o.position = {x0 + pitch * static_cast<float>(i), 0.0f, 0.0f};
             cell->Setup(stage->Need_Unit[i]);
             Need_Unit_obj_list.push_back(cell);

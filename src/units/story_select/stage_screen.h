@@ -19,8 +19,7 @@
 class Common_Unit_button;
 class Common_Item_frame;
 
-namespace story_select {
-}  // namespace story_select
+namespace story_select {}  // namespace story_select
 
 class Stamina_Recover_Window;
 class Stage_Skip_window;

@@ -16,7 +16,6 @@ namespace {
 
 using engine::render::HorizontalAlign;
 
-
 // A cover over a button that shows why it cannot be used; the tap still reaches the button, which reads the cover.
 ui::Element seal(float w, float h, engine::Ref<engine::Object>& field, const std::string& name,
                  engine::Ref<engine::Text>& text, const std::string& text_name) {
@@ -254,26 +253,26 @@ ui::Element stage_screen(STORY_Stage_Screen*& out) {
                "Click_Cancel_Need_Unit_button", [&s] { s.Click_Cancel_Need_Unit_button(); })
             .into(s.Need_Unit_window, "Need_Unit_window")
             .mount(host);
-        window("敵一覧", 1300.0f,
-               ui::row({.gap = 24.0f},
-                       ui::group(820.0f, 520.0f, ui::plate(820.0f, 520.0f, theme::well),
-                                 ui::scroll(800.0f, 500.0f,
-                                            ui::group(780.0f, 500.0f)
-                                                .into(s.Enemy_list_content, "Enemy_list_content"))),
-                       ui::column({.gap = 8.0f}, ui::label(theme::heading, "弱点", {.width = 380.0f, .height = 48.0f}),
-                                  ui::label(theme::body, "", {.width = 380.0f, .height = 440.0f})
-                                      .into(s.week_text, "week_text")
-                                      .with([&s](engine::Object& o) {
-                                          if (auto* t = o.get<engine::Text>())
-                                              t->style().vertical = engine::render::VerticalAlign::Top;
-                                          ui::label(theme::small, "弱点を持つ敵はいません",
-                                                    {.width = 380.0f, .height = 48.0f})
-                                              .into(s.No_week_text, "No_week_text")
-                                              .at(0.0f, 196.0f)
-                                              .hidden()
-                                              .mount(o);
-                                      }))),
-               "Click_Cancel_Enemy_List", [&s] { s.Click_Cancel_Enemy_List(); })
+        window(
+            "敵一覧", 1300.0f,
+            ui::row({.gap = 24.0f},
+                    ui::group(820.0f, 520.0f, ui::plate(820.0f, 520.0f, theme::well),
+                              ui::scroll(800.0f, 500.0f,
+                                         ui::group(780.0f, 500.0f).into(s.Enemy_list_content, "Enemy_list_content"))),
+                    ui::column({.gap = 8.0f}, ui::label(theme::heading, "弱点", {.width = 380.0f, .height = 48.0f}),
+                               ui::label(theme::body, "", {.width = 380.0f, .height = 440.0f})
+                                   .into(s.week_text, "week_text")
+                                   .with([&s](engine::Object& o) {
+                                       if (auto* t = o.get<engine::Text>())
+                                           t->style().vertical = engine::render::VerticalAlign::Top;
+                                       ui::label(theme::small, "弱点を持つ敵はいません",
+                                                 {.width = 380.0f, .height = 48.0f})
+                                           .into(s.No_week_text, "No_week_text")
+                                           .at(0.0f, 196.0f)
+                                           .hidden()
+                                           .mount(o);
+                                   }))),
+            "Click_Cancel_Enemy_List", [&s] { s.Click_Cancel_Enemy_List(); })
             .into(s.Enemy_list_window, "Enemy_list_window")
             .mount(host);
 

@@ -42,10 +42,7 @@ void Stage_Skip_window::SetUp(std::uint16_t skip_num) {
         for (std::size_t i = 0; i < set.size(); ++i) {
             engine::Ref<Stage_Skip_Unit> cell;
             auto made = Unit_frame_obj;
-            auto& o = made
-                          .named("Skip_Unit_" + std::to_string(i))
-                          .into(cell)
-                          .mount(*Unit_List_window);
+            auto& o = made.named("Skip_Unit_" + std::to_string(i)).into(cell).mount(*Unit_List_window);
             // Nine cells fit in two rows.
             const std::size_t per_row = set.size() > 5 ? 5 : set.size();
             const float x = set.size() > 5 ? -0.5f * pitch * 4.0f + pitch * static_cast<float>(i % per_row)

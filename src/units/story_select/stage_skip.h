@@ -29,7 +29,7 @@ public:
     engine::Ref<engine::Text> Unit_name;
     engine::Ref<engine::Image> Exp_Fill_img;
     engine::Ref<engine::animation::Effect> LVup_Eff;  // the baked level-up effect; empty when not loaded
-    engine::Ref<engine::Object> LVup_text;             // "LEVEL UP!", growing as it fades
+    engine::Ref<engine::Object> LVup_text;            // "LEVEL UP!", growing as it fades
     engine::Ref<engine::Text> Lv_text;
     std::int32_t Ini_Exp = 0;
     std::int32_t Ini_LV = 0;
@@ -60,4 +60,3 @@ public:
     void SetUp(std::uint16_t skip_num);
     void Set_Price_Item(const ITEM_DATA::ITEM_DAT_T& item_dat, int item_num);
 };
-

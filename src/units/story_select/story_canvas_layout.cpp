@@ -19,7 +19,6 @@ namespace {
 
 using engine::render::HorizontalAlign;
 
-
 struct FrontChapter {
     const char* path;
     const char* caption;
