@@ -13,7 +13,7 @@ namespace {
 constexpr float VOLUME_STEP = 0.1f;
 
 ui::Element volume_row(const std::string& caption, const std::string& prefix, engine::Ref<engine::Image>& gauge,
-                       engine::Ref<engine::Text>& value, std::function<void(float)> push) {
+                       engine::Ref<engine::Text>& value, const std::function<void(float)>& push) {
     return ui::row({.gap = 24.0f}, ui::label(theme::heading, caption, {.width = 120.0f, .height = 56.0f}),
                    ui::button("－", theme::quiet, {.width = 88.0f, .role = &theme::heading})
                        .on_tap(prefix + "_Down", [push] { push(-VOLUME_STEP); }),
