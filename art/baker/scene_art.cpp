@@ -125,8 +125,8 @@ std::string gacha_machine(const std::string& body, const std::string& trim) {
                     text(280, 128, "MEMORY GACHA", 44, trim, "middle", 6);
     s += rect(80, 180, 400, 130, 24, flat(text_col, 7));
     for (int i = 0; i < 2; ++i) s += line(213 + i * 134, 190, 213 + i * 134, 300, muted, 4);
-    s += rect(200, 400, 160, 150, 40, flat(well, 7)) + rect(220, 420, 120, 110, 30, solid(shade(well, 1.3)));
-    s += line(520, 260, 548, 200, ink, 12) + circle(548, 196, 20, flat(coral, 5));
+    s += rect(200, 400, 160, 150, 40, flat(well, 7)) + rect(220, 420, 120, 110, 30, solid("#3a3160"));
+    s += line(516, 262, 532, 206, ink, 12) + circle(532, 200, 18, flat(coral, 5));
     s += rect(90, 590, 380, 60, 24, flat(shade(body, 0.8), 6));
     for (int i = 0; i < 6; ++i) s += circle(130 + i * 60, 620, 12, flat(i % 2 ? trim : text_col, 3));
     return doc(560, 700, s);

@@ -1,7 +1,9 @@
 // Layout of the advertisement screen.
+#include "base/text_format.h"
 #include "engine/widgets/canvas.h"
 #include "gacha_shop/ad_scene.h"
 #include "shell/ad_stand_in.h"
+#include "shell/asset_lists.h"
 #include "shell/right_menu.h"
 #include "shell/scene_frame.h"
 #include "ui/build.h"
@@ -34,6 +36,13 @@ void build_ad_scene(engine::Scene& scene) {
     auto& m = root.add<Ad_Screen>();
     m.AD_LISTENER = engine::Ref<Ad_Listener>(&root.add<Ad_Listener>());
     ui::plate(1600.0f, 900.0f, theme::ink, 0.0f).named("Background").mount(root);
+    // Two faint patterns drift and turn behind the pages.
+    ui::picture(Load_Asset::Get_Asset_Sprite("Img/Shop/BackGround_00.png"), 640.0f, 640.0f)
+        .into(m.BackGround_img_00, "BackGround_img_00")
+        .mount(root);
+    ui::picture(Load_Asset::Get_Asset_Sprite("Img/Shop/BackGround_01.png"), 560.0f, 560.0f)
+        .into(m.BackGround_img_01, "BackGround_img_01")
+        .mount(root);
 
     // Wallet and stamina across the top.
     ui::panel(
@@ -99,9 +108,13 @@ void build_ad_scene(engine::Scene& scene) {
         .hidden()
         .mount(root);
 
-    // The points pop-up and the warning over the cap.
-    ui::panel({.width = 420.0f, .padding = 24.0f, .blocks = false}, ui::label(theme::title, "+50p"))
+    // The points pop-up, just under the ad points it adds to, clear of the pages' buttons; and the warning over
+    // the cap.
+    ui::panel({.padding = 10.0f, .blocks = false},
+              ui::row({.gap = 8.0f}, ui::picture(Load_Asset::Get_Item_img(ITEM_DATA::ITEM_KND::AD_POWER), 44.0f, 44.0f),
+                      ui::label(theme::value, base::cformat("+{0}p", m.Get_AD_POWER_val), {.height = 44.0f})))
         .into(m.Get_Point_frame, "Get_Point_frame")
+        .anchor({0.5f, 1.0f}, {-230.0f, -186.0f})
         .hidden()
         .mount(root);
     ui::modal(

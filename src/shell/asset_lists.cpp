@@ -246,6 +246,8 @@ std::vector<std::string> Get_Asset_Address_SHOP() {
     auto out = Get_Dish_Path(false);
     append(out, Get_Interia_Path(false));
     append(out, SE_control::Get_SE_path_SHOP());
+    out.push_back("Img/Shop/BackGround_00.png");
+    out.push_back("Img/Shop/BackGround_01.png");
     out.push_back(music(BGM_control::BGM_KND::MENU_ETC));
     return out;
 }
@@ -277,7 +279,8 @@ std::vector<std::string> Get_Asset_Address_CONFIG() {
 }
 
 std::vector<std::string> Get_Asset_Address_AD() {
-    std::vector<std::string> out{music(BGM_control::BGM_KND::MENU_ETC)};
+    std::vector<std::string> out{music(BGM_control::BGM_KND::MENU_ETC), "Img/Shop/BackGround_00.png",
+                                 "Img/Shop/BackGround_01.png"};
     append(out, SE_control::Get_SE_path_AD());
     return out;
 }
