@@ -742,8 +742,8 @@ void add_menu_art(std::vector<Asset>& out) {
     for (const auto& row : Menu_art::effect_rows()) {
         const std::string text = effect_json(row).dump(1);
         out.push_back({std::string(row.path) + ".asset", "eff-1|" + text, [text] {
-                           return text;
-                       }});  // NOLINT(performance-no-automatic-move): each call hands out the bytes
+                           return text;  // NOLINT(performance-no-automatic-move): each call hands out the bytes
+                       }});
     }
     const std::string code = source_text({"menu_art.cpp"});
     add_round_model(out, "Unit_Fusion", Menu_art::UNIT_FUSION_MODEL, Menu_art::UNIT_FUSION_CONTROLLER, fusion_parts(),
