@@ -350,6 +350,9 @@ std::optional<std::string> Driver::monkey(int count, bool audit_each) {
         return monkey_state_;
     };
     std::vector<std::string> recent;
+    // A screen that offers nothing to touch for this many actions in a row has no way out.
+    constexpr int STUCK_ACTIONS = 60;
+    int untouchable = 0;
     auto fault = [&](int i, const std::string& what) {
         std::string out = fmt::format("monkey action {} of {}: {}", i + 1, count, what);
         for (const auto& r : recent) out += "\n    after " + r;
@@ -360,6 +363,10 @@ std::optional<std::string> Driver::monkey(int count, bool audit_each) {
         std::vector<const engine::HitArea*> live;
         for (const auto& a : areas)
             if (a.target) live.push_back(&a);
+        untouchable = live.empty() ? untouchable + 1 : 0;
+        if (untouchable > STUCK_ACTIONS)
+            return fault(i, fmt::format("nothing to touch for {} actions in {}", STUCK_ACTIONS,
+                                        engine::World::get().active_scene().name()));
         glm::vec2 p{static_cast<float>(next() % 1600) - 800.0f, static_cast<float>(next() % 900) - 450.0f};
         if (!live.empty() && next() % 4 != 0) p = bounds(live[next() % live.size()]->corners).centre();
         std::string on = "nothing";
