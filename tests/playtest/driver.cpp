@@ -420,7 +420,13 @@ std::optional<std::string> Driver::line(const std::vector<std::string>& w, const
         if (w.size() < n + 1) return "'" + cmd + "' needs " + std::to_string(n) + " argument(s)";
         return std::nullopt;
     };
-    if (cmd == "tap") {
+    if (cmd == "maybe") {
+        // The rest of the line, when the screen allows it: a window that comes only sometimes.
+        if (w.size() < 2) return "'maybe' needs a line";
+        const std::vector<std::string> rest(w.begin() + 1, w.end());
+        (void)line(rest, raw.substr(raw.find(' ') + 1));
+        return check_errors();
+    } else if (cmd == "tap") {
         if (auto e = need(1)) return e;
         Target t;
         if (auto e = resolve(w[1], t)) return e;
@@ -508,7 +514,8 @@ std::optional<std::string> Driver::line(const std::vector<std::string>& w, const
         if (auto e = need(1)) return e;
         if (depth_ > 16) return "includes nest too deep";
         const char* src = std::getenv("VIRELLE_SOURCE_DIR");
-        const std::string path = src ? base::files::join(src, unquote(w[1])) : unquote(w[1]);
+        const std::string named = unquote(w[1]);
+        const std::string path = src && !named.empty() && named.front() != '/' ? base::files::join(src, named) : named;
         ++depth_;
         auto f = run_file(path);
         --depth_;
