@@ -3,10 +3,13 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <fstream>
 #include <sstream>
 #include <thread>
+
+#include <unistd.h>
 
 #include "backend/client.h"
 #include "base/files.h"
@@ -535,6 +538,34 @@ std::optional<std::string> Driver::line(const std::vector<std::string>& w, const
         if (auto dir = base::files::parent(path); !dir.empty()) base::files::make_dirs(dir);
         game_.runner().screenshot(path);
         frames(1);
+    } else if (cmd == "fps") {
+        // Frames as fast as the machine draws them, timed on the wall clock: with a window they include drawing.
+        if (auto e = need(1)) return e;
+        auto s = number(w[1]);
+        if (!s || *s <= 0) return "fps needs seconds";
+        const int n = std::max(1, static_cast<int>(std::lround(*s * 60.0)));
+        using clock = std::chrono::steady_clock;
+        double worst = 0.0;
+        const auto start = clock::now();
+        for (int i = 0; i < n; ++i) {
+            const auto t = clock::now();
+            frames(1);
+            worst = std::max(worst, std::chrono::duration<double>(clock::now() - t).count());
+        }
+        const double all = std::chrono::duration<double>(clock::now() - start).count();
+        std::printf("fps %s: %.1f frames a second over %d frames (mean %.2f ms, worst %.2f ms)\n",
+                    engine::World::get().active_scene().name().c_str(), n / all, n, all * 1000.0 / n, worst * 1000.0);
+        std::fflush(stdout);
+    } else if (cmd == "rss") {
+        // The process's resident memory now.
+        long pages = 0, resident = 0;
+        if (std::FILE* f = std::fopen("/proc/self/statm", "r")) {
+            if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+            std::fclose(f);
+        }
+        std::printf("rss %s: %.1f MB\n", engine::World::get().active_scene().name().c_str(),
+                    static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0));
+        std::fflush(stdout);
     } else if (cmd == "audit") {
         if (auto e = audit()) return e;
     } else if (cmd == "server") {
