@@ -9,6 +9,8 @@
 #include <sstream>
 #include <thread>
 
+#include <time.h>
+
 #include <unistd.h>
 
 #include "backend/client.h"
@@ -546,6 +548,12 @@ std::optional<std::string> Driver::line(const std::vector<std::string>& w, const
         const int n = std::max(1, static_cast<int>(std::lround(*s * 60.0)));
         using clock = std::chrono::steady_clock;
         double worst = 0.0;
+        auto cpu_now = [] {
+            timespec t{};
+            clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+            return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+        };
+        const double cpu_start = cpu_now();
         const auto start = clock::now();
         for (int i = 0; i < n; ++i) {
             const auto t = clock::now();
@@ -553,8 +561,12 @@ std::optional<std::string> Driver::line(const std::vector<std::string>& w, const
             worst = std::max(worst, std::chrono::duration<double>(clock::now() - t).count());
         }
         const double all = std::chrono::duration<double>(clock::now() - start).count();
-        std::printf("fps %s: %.1f frames a second over %d frames (mean %.2f ms, worst %.2f ms)\n",
-                    engine::World::get().active_scene().name().c_str(), n / all, n, all * 1000.0 / n, worst * 1000.0);
+        const double cpu = cpu_now() - cpu_start;
+        std::printf(
+            "fps %s: %.1f frames a second over %d frames (mean %.2f ms, worst %.2f ms; CPU of all threads "
+            "%.2f ms a frame)\n",
+            engine::World::get().active_scene().name().c_str(), n / all, n, all * 1000.0 / n, worst * 1000.0,
+            cpu * 1000.0 / n);
         std::fflush(stdout);
     } else if (cmd == "rss") {
         // The process's resident memory now.
