@@ -30,6 +30,7 @@ void add_battle_pictures(std::vector<Asset>& out);
 void add_characters(std::vector<Asset>& out);
 void add_effects(std::vector<Asset>& out);
 void add_menu_art(std::vector<Asset>& out);
+void add_gacha_art(std::vector<Asset>& out);
 // Name and text of each menu effect, for the stills.
 std::vector<std::pair<std::string, std::string>> menu_effect_texts();
 void add_sounds(std::vector<Asset>& out);

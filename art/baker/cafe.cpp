@@ -399,6 +399,26 @@ std::string showcase_svg(const Frame& fr, bool front_only) {
     return s;
 }
 
+// A serving counter: a panelled wooden body under an overhanging top, with a jade band beneath the top.
+std::string counter_svg(const std::string& name, const Frame& fr) {
+    const Iso& I = fr.iso;
+    const bool log = has(name, "log"), wood = has(name, "wood");
+    const std::string body = log ? "#9a6a3e" : wood ? "#b07a46" : "#a8744a";
+    const std::string top = log || wood ? shade(body, 0.3) : "#f3efe6";
+    const double t = fr.top;
+    std::string s = floor_shadow(I, 0.46) + I.box(-0.44, 0.44, -0.44, 0.44, 0, t - 30, body);
+    for (int i = 0; i < 2; ++i) {
+        const double a = -0.38 + i * 0.42, b = a + 0.34;
+        s += poly({I.p(a, -0.44, 18), I.p(b, -0.44, 18), I.p(b, -0.44, t - 50), I.p(a, -0.44, t - 50)},
+                  {shade(body, -0.08), shade(body, -0.5), 4, 1});
+        s += poly({I.p(-0.44, a, 18), I.p(-0.44, b, 18), I.p(-0.44, b, t - 50), I.p(-0.44, a, t - 50)},
+                  {shade(body, -0.24), shade(body, -0.6), 4, 1});
+    }
+    s += I.box(-0.46, 0.46, -0.46, 0.46, t - 30, t - 16, log ? "#4caf6e" : jade);
+    s += I.box(-0.49, 0.49, -0.49, 0.49, t - 16, t, top);
+    return s;
+}
+
 std::string pedestal_svg(const std::string& name, const Frame& fr) {
     const Iso& I = fr.iso;
     const double t = fr.top;
@@ -433,11 +453,9 @@ std::string furniture_svg(const ITEM_DATA::Furniture_knd_dat_t& f, int frame, in
         s = kitchen_svg(n, fr, frame, back);
     else if (f.F_category == C::SINK)
         s = sink_svg(n, fr, frame);
-    else if (f.F_category == C::CATERING) {
-        const std::string c = has(n, "log") ? "#b07a46" : has(n, "wood") ? "#c58a52" : "#c9d2de";
-        s = floor_shadow(fr.iso, 0.46) + fr.iso.box(-0.45, 0.45, -0.45, 0.45, 0, fr.top - 14, shade(c, -0.1)) +
-            fr.iso.box(-0.48, 0.48, -0.48, 0.48, fr.top - 14, fr.top, c);
-    } else if (has(n, "Tree"))
+    else if (f.F_category == C::CATERING)
+        s = counter_svg(n, fr);
+    else if (has(n, "Tree"))
         s = tree_svg(fr, frame);
     else if (has(n, "Showcase"))
         s = showcase_svg(fr, front_only);

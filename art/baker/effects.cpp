@@ -42,8 +42,37 @@ json emitter(const std::string& texture, const std::string& shape, double rate, 
         {"size_over_life", json::array({json::array({0.0, size0}), json::array({1.0, size1})})},
         {"colour_over_life", colour_over_life(c0, c1)},
         {"start", start},
-        {"duration", duration},
-        {"blend", "add"}};
+        {"duration", duration}};
+}
+
+// Light adds its colour to what lies below (slashes, beams, bursts, flames, bolts, auras, circles, impacts,
+// sparkles); rain, gas, dust and fading wisps lie over it, as does smoke inside a light pattern.
+bool light_pattern(const std::string& pattern) {
+    return pattern != "rain" && pattern != "cloud" && pattern != "dust" && pattern != "fade";
+}
+
+// Added light vanishes over the pale battle cells, so each still shape of a light pattern (a slash, a flash, a
+// beam, a circle) gets a body in the element's colour beneath it that lies over the cells; the light itself adds on
+// top and glows over the dark.
+json with_blends(const json& emitters, const std::string& pattern, const std::string& colour) {
+    json out = json::array();
+    const bool light = light_pattern(pattern);
+    for (json e : emitters) {
+        const bool smoke = e["texture"] == std::string(kTex) + "smoke.png";
+        const bool still = e["shape"]["kind"] == "point" && e["speed"][1] == 0.0;
+        if (light && still && !smoke) {
+            json body = e;
+            body["blend"] = "normal";
+            body["colour_over_life"] = json::array({json::array({0.0, shade(colour, -0.1) + "b0"}),
+                                                    json::array({0.7, shade(colour, -0.2) + "80"}),
+                                                    json::array({1.0, shade(colour, -0.2) + "00"})});
+            for (auto& k : body["size_over_life"]) k[1] = k[1].get<double>() * 1.12;
+            out.push_back(body);
+        }
+        e["blend"] = light && !smoke ? "add" : "normal";
+        out.push_back(e);
+    }
+    return out;
 }
 
 std::string colour_for(const std::string& k) {
@@ -159,7 +188,7 @@ json effect_json(const std::string& name, int ticks, double scale) {
             {"lifetime", T},
             {"scale", scale},
             {"inputs", json::array({"x", "y", "z", "power"})},
-            {"emitters", em}};
+            {"emitters", with_blends(em, pattern, c)}};
 }
 
 std::string texture_svg(const std::string& t) {
@@ -243,6 +272,9 @@ std::vector<SheetItem> write_effect_previews(const std::string& dir) {
             const double angle = em["shape"]["angle"], spread = em["shape"]["spread"], g = em["gravity"];
             const std::string c = em["colour_over_life"][1][1].get<std::string>().substr(0, 7);
             const double size0 = em["size_over_life"][0][1], size1 = em["size_over_life"][1][1];
+            // Added light is shown screened over what lies below, close to how the game adds it.
+            const bool add = em.value("blend", std::string("normal")) == "add";
+            std::string dots;
             for (int i = 0; i < std::min(count, 200); ++i) {
                 const double born = start + (rate > 0 ? rnd() * std::min(dur, std::max(0.0, t - start)) : 0);
                 const double age = t - born, life = l0 + (l1 - l0) * rnd();
@@ -252,8 +284,9 @@ std::vector<SheetItem> write_effect_previews(const std::string& dir) {
                 const double x = 128 + 40 * (rnd() - 0.5) + std::cos(a) * v * age * 40;
                 const double y = 128 - std::sin(a) * v * age * 40 - 0.5 * g * age * age * 40;
                 const double r = std::max(2.0, (size0 + (size1 - size0) * k) * 40);
-                body += circle(x, y, r, {c, "none", 0, 0.85 * (1 - k) + 0.1});
+                dots += circle(x, y, r, {c, "none", 0, 0.85 * (1 - k) + 0.1});
             }
+            body += add ? "<g style=\"mix-blend-mode:screen\">" + dots + "</g>" : dots;
         }
         body += text(128, 244, e["pattern"].get<std::string>(), 22, muted, "middle", 0, "700");
         const std::string file = dir + "/" + name + ".png";

@@ -68,6 +68,7 @@ int main(int argc, char** argv) {
         bake::add_characters(assets);
         bake::add_effects(assets);
         bake::add_menu_art(assets);
+        bake::add_gacha_art(assets);
         bake::add_sounds(assets);
         bake::add_music(assets);
         {

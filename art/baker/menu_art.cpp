@@ -36,7 +36,7 @@ struct Em {
     std::vector<std::pair<double, double>> sizes = {{0, 0.3}, {1, 0.05}};
     std::vector<std::pair<double, std::string>> colours;
     double start = 0, duration = 0.05;
-    bool add = true;
+    bool add = true;  // light adds to what lies below; smoke lies over it
 };
 
 json to_json(const Em& e) {
@@ -272,7 +272,8 @@ std::vector<Em> d2_eff() {
                  .speed1 = 1.4,
                  .gravity = 0.4,
                  .sizes = {{0, 0.9}, {1, 2.4}},
-                 .colours = {{0, "#6a3a3a88"}, {0.6, "#3a2a4a55"}, {1, "#2a214000"}}});
+                 .colours = {{0, "#6a3a3a88"}, {0.6, "#3a2a4a55"}, {1, "#2a214000"}},
+                 .add = false});
     return v;
 }
 

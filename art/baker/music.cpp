@@ -224,20 +224,32 @@ Buffer render_track(const std::string& kind, double end_time, double loop_time) 
         reverb(two, st.battle ? 0.15 : 0.25, 0.8, R, 0);
         std::copy(two.begin() + static_cast<std::ptrdiff_t>(loop.b.size()), two.end(), loop.b.begin());
     }
+    // No offset (the pulse and saw voices leave one): the circle's mean comes off, which keeps it a circle.
+    {
+        double mean = 0;
+        for (float x : loop.b) mean += x;
+        mean /= static_cast<double>(loop.b.size());
+        for (auto& x : loop.b) x = static_cast<float>(x - mean);
+    }
     const auto total = static_cast<std::size_t>((end_time + kTail) * R);
     Buffer out(total, 0.0f);
+    double cut = 0;  // seconds of the intro's first bar that fall before the file's start
     if (loop_time > 0) {
-        // The intro: whole bars ending at the loop start; a part bar in front stays quiet.
-        const int intro_bars = static_cast<int>(std::floor(loop_time / bar));
+        // The intro: whole bars ending at the loop start. When the loop start is not on a bar line, the track opens
+        // inside the first intro bar (faded in) rather than on silence.
+        const int intro_bars = static_cast<int>(std::ceil(loop_time / bar - 1e-6));
+        cut = intro_bars * bar - loop_time;
         Buffer intro;
-        compose(st, kit, loop_time - intro_bars * bar, intro_bars, 0, true, intro, nullptr);
+        compose(st, kit, 0, intro_bars, 0, true, intro, nullptr);
         reverb(intro, 0.25, 0.8, R, 1.0);
-        for (std::size_t i = 0; i < std::min(intro.size(), total); ++i) out[i] += intro[i];
+        high_pass(intro, 20, R);
+        const auto skip = static_cast<std::size_t>(std::lround(cut * R));
+        for (std::size_t i = 0; i + skip < intro.size() && i < total; ++i) out[i] += intro[i + skip];
     }
     const auto l0 = static_cast<std::size_t>(std::lround(loop_time * R));
     for (std::size_t i = 0; l0 + i < total; ++i) out[l0 + i] += loop.b[i % loop.b.size()];
     normalise(out, st.battle ? 0.15 : 0.12, 0.89);
-    fade(out, 0.01, 0.0, R);
+    fade(out, cut > 0.05 ? 0.4 : 0.01, 0.0, R);
     return out;
 }
 

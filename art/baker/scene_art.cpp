@@ -47,12 +47,62 @@ std::string cafe_front(bool night) {
     return doc(1600, 900, s, sky_defs(night ? "#1a1640" : "#8fd0f5", night ? "#4a3f78" : "#e8f6ff"));
 }
 
+// The title's two drifting rings, 640 x 640, shown faint behind the logo: a wreath of jade leaves with amber
+// berries (the café's jade ring), and a sky ring of cups and stars.
+std::string title_ring(int k) {
+    std::string s;
+    if (k == 0) {
+        s += circle(320, 320, 250, {"none", ink, 44, 1}) + circle(320, 320, 250, {"none", jade, 30, 1});
+        for (int i = 0; i < 20; ++i) {
+            const double a = i * 18.0, out = i % 2 ? 1 : -1;
+            s += group(fmt::format("rotate({:.1f} 320 320) translate(320,{:.1f}) rotate({})", a, 70 + 0 * out,
+                                   out > 0 ? 35 : -35),
+                       glyph::draw("leaf", i % 4 ? "#4caf6e" : "#35b597"), 1);
+            if (i % 5 == 0)
+                s += group(fmt::format("rotate({:.1f} 320 320)", a + 9),
+                           circle(320, 70, 14, flat(amber, 5)) + circle(340, 84, 12, flat(coral, 5)));
+        }
+    } else {
+        s += circle(320, 320, 240, {"none", ink, 20, 1}) + circle(320, 320, 240, {"none", sky, 10, 1}) +
+             circle(320, 320, 190, {"none", "#9fd6ff", 6, 1});
+        for (int i = 0; i < 12; ++i)
+            s += group(fmt::format("rotate({} 320 320)", i * 30),
+                       glyph::at(i % 2 ? "star" : "cup", i % 2 ? "#ffe49a" : "#bfe6ff", 320, 80, 80));
+    }
+    return doc(640, 640, s);
+}
+
+// The loading screens' backdrop: the night sky over the café's counter, a shelf of cups along the floor and faint
+// cups and stars drifting above. The middle is left quiet for the tips.
 std::string loading(int k) {
     std::string s = rect(0, 0, 1600, 900, 0, solid(k ? "#211a38" : "#2a2140"));
-    for (int i = 0; i < 12; ++i)
-        s += glyph::at(i % 2 ? "cup" : "star", "#352c55", 80 + (i * 137) % 1440, 80 + (i * 211) % 740, 120);
-    s += group("translate(800,420) scale(0.6)", glyph::draw("cup", jade));
+    for (int i = 0; i < 10; ++i)
+        s += glyph::at(i % 2 ? "cup" : "star", "#352c55", 90 + (i * 157) % 1420, 50 + (i * 211) % 540,
+                       56 + 16 * (i % 3));
+    // The counter: a wooden top and front, with a row of cups of the café's colours on it.
+    s += rect(-10, 700, 1620, 30, 8, flat(k ? "#7a5030" : "#8a5a32", 6)) +
+         rect(-10, 726, 1620, 190, 0, flat(k ? "#4e3a5c" : "#5a4468", 6));
+    for (int x = 60; x < 1600; x += 260) s += line(x, 740, x, 900, "#4a3656", 5);
+    const char* cups[] = {"#35b597", "#f5b843", "#ef6555", "#58a8ee", "#b48cf0", "#fff6e5"};
+    for (int i = 0; i < 6; ++i) {
+        const double x = 150 + i * 260;
+        s += circle(x + 36, 670, 15, {"none", ink, 14, 1}) + circle(x + 36, 670, 15, {"none", cups[i], 5, 1});
+        s += rect(x - 34, 640, 68, 62, 14, flat(cups[i], 6)) + rect(x - 28, 646, 56, 12, 6, solid("#ffffff55"));
+    }
     return doc(1600, 900, s);
+}
+
+// The loading screen's rolling piece, 192 x 192: a cup of latte seen from above on its saucer, a heart drawn in the
+// foam and a spoon on the rim, so that its turning shows.
+std::string loading_cup() {
+    std::string s = circle(96, 96, 88, flat("#fff6e5", 7)) + circle(96, 96, 70, {"none", "#e4d8c4", 5, 1});
+    s += path("M150,40 L176,14", {"none", ink, 16, 1}) + path("M150,40 L176,14", {"none", "#b3a9d1", 8, 1});
+    s += circle(96, 96, 58, flat("#35b597", 7)) + circle(96, 96, 46, flat("#8a5a32", 5)) +
+         circle(96, 96, 38, solid("#a8744a"));
+    s += path("M96,120 C70,102 70,80 84,78 C92,77 96,84 96,88 C96,84 100,77 108,78 C122,80 122,102 96,120Z",
+              flat("#fff6e5", 4));
+    s += ellipse(70, 66, 10, 6, solid("#ffffff88"));
+    return doc(192, 192, s);
 }
 
 std::string diamond(const std::string& fill, const std::string& stroke, double w) {
@@ -75,8 +125,8 @@ std::string gacha_machine(const std::string& body, const std::string& trim) {
                     text(280, 128, "MEMORY GACHA", 44, trim, "middle", 6);
     s += rect(80, 180, 400, 130, 24, flat(text_col, 7));
     for (int i = 0; i < 2; ++i) s += line(213 + i * 134, 190, 213 + i * 134, 300, muted, 4);
-    s += rect(200, 400, 160, 150, 40, flat(well, 7)) + rect(220, 420, 120, 110, 30, solid(shade(well, 1.3)));
-    s += line(520, 260, 548, 200, ink, 12) + circle(548, 196, 20, flat(coral, 5));
+    s += rect(200, 400, 160, 150, 40, flat(well, 7)) + rect(220, 420, 120, 110, 30, solid("#3a3160"));
+    s += line(516, 262, 532, 206, ink, 12) + circle(532, 200, 18, flat(coral, 5));
     s += rect(90, 590, 380, 60, 24, flat(shade(body, 0.8), 6));
     for (int i = 0; i < 6; ++i) s += circle(130 + i * 60, 620, 12, flat(i % 2 ? trim : text_col, 3));
     return doc(560, 700, s);
@@ -89,6 +139,9 @@ void add_scene_pictures(std::vector<Asset>& out) {
     out.push_back(picture("Img/Title/Title_bg_01.png", 1600, 900, cafe_front(true)));
     out.push_back(picture("Img/Common/Loading_00.png", 1600, 900, loading(0)));
     out.push_back(picture("Img/Common/Loading_01.png", 1600, 900, loading(1)));
+    out.push_back(picture("Img/Common/Loading_cup.png", 192, 192, loading_cup()));
+    out.push_back(picture("Img/Title/Title_ring_00.png", 640, 640, title_ring(0)));
+    out.push_back(picture("Img/Title/Title_ring_01.png", 640, 640, title_ring(1)));
     out.push_back(picture("Img/Common/Menu_bg_00.png", 1600, 900, loading(1)));
     out.push_back(
         picture("Img/Common/DISC_00.png", 256, 256,

@@ -88,8 +88,12 @@ std::string background_svg(const std::string& k) {
     if (L.feature == "sun") s += circle(1280, 160, 80, solid("#fff2b0")) + circle(1280, 160, 110, solid("#fff2b044"));
     if (L.feature == "sunset") s += circle(800, 520, 200, solid("#ffd27a"));
     if (L.feature == "moon" || L.feature == "stars" || L.feature == "grid")
-        for (int i = 0; i < 60; ++i)
-            s += circle((i * 137 + h % 97) % 1600, (i * 71) % 420, 1.5 + i % 3, solid("#fff6e5cc"));
+        for (std::uint32_t i = 0, r = h | 1; i < 60; ++i) {
+            r = r * 1664525u + 1013904223u;
+            const double x = (r >> 8) % 1600;
+            r = r * 1664525u + 1013904223u;
+            s += circle(x, (r >> 8) % 420, 1.5 + i % 3, solid("#fff6e5cc"));
+        }
     if (L.feature == "moon") s += circle(1240, 150, 70, solid("#fff2c8"));
     if (L.feature == "stars") s += circle(800, 200, 120, solid("#7a3ab8")) + circle(800, 200, 80, solid("#0a0a1a"));
     if (L.feature == "grid")
@@ -97,17 +101,33 @@ std::string background_svg(const std::string& k) {
             s += line(i * 100, 0, i * 100, 900, "#58a8ee33", 2) + line(0, i * 60, 1600, i * 60, "#58a8ee33", 2);
     if (L.feature == "mono")
         s += circle(400, 180, 90, solid("#2a2a30")) + circle(1200, 180, 90, {"#ffffff", "#2a2a30", 8, 1});
+    // Far mountains, paled towards the sky, with light caps.
+    {
+        const std::string far = mix(L.hill, L.sky_low, 0.35), cap = mix(far, "#ffffff", 0.45);
+        std::string range = "M0,600", caps;
+        for (int i = 0; i < 6; ++i) {
+            const double x = i * 300 + 60 + (h >> (i * 2)) % 90, top = 250 + (h >> (i * 3)) % 120;
+            range += fmt::format(" L{},{} L{},{}", x, top, x + 150, 420 + (h >> i) % 60);
+            caps += path(fmt::format("M{},{} L{},{} L{},{} L{},{} L{},{}Z", x - 34, top + 50, x, top, x + 34, top + 50,
+                                     x + 14, top + 42, x - 8, top + 54),
+                         solid(cap));
+        }
+        s += path(range + " L1600,600 L1600,900 L0,900Z", solid(far)) + caps;
+    }
     // Hills.
     std::string d = "M0,520";
     for (int x = 0; x <= 1600; x += 200)
         d += fmt::format(" Q{},{} {},{}", x + 100, 380 + (h >> (x / 200)) % 90, x + 200, 500 + (h >> (x / 100)) % 40);
     s += path(d + " L1600,900 L0,900Z", flat(L.hill, 0));
     s += rect(0, 600, 1600, 300, 0, solid(L.ground));
-    // Trees along the horizon, round crowns as in the café.
+    // Trees along the horizon, round crowns as in the café, of several sizes; some have a second crown.
     for (int i = 0; i < 7; ++i) {
-        const double x = 80 + i * 240 + (h >> i) % 60, y = 560 + (i % 2) * 20;
-        s += ellipse(x, y + 70, 60, 14, solid("#00000022")) + rect(x - 10, y, 20, 70, 6, flat("#6a4a2a", 5));
-        s += circle(x, y - 30, 64, flat(L.tree, 6)) + ellipse(x - 20, y - 56, 18, 10, solid(shade(L.tree, 0.25)));
+        const double r = 44 + static_cast<double>((h >> (i * 3)) % 32);
+        const double x = 80 + i * 240 + (h >> i) % 60, y = 550 + (i % 2) * 26 + (h >> (i + 5)) % 20;
+        s += ellipse(x, y + 70, r, 14, solid("#00000022")) + rect(x - 10, y, 20, 70, 6, flat("#6a4a2a", 5));
+        if (i % 3 == 1) s += circle(x + r * 0.55, y - r * 0.25, r * 0.7, flat(shade(L.tree, -0.12), 6));
+        s += circle(x, y - r * 0.45, r, flat(L.tree, 6)) +
+             ellipse(x - r * 0.3, y - r * 0.85, r * 0.28, r * 0.16, solid(shade(L.tree, 0.25)));
     }
     if (L.feature == "rain")
         for (int i = 0; i < 80; ++i)

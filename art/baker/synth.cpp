@@ -146,6 +146,65 @@ void normalise(Buffer& b, double rms, double peak) {
     for (auto& x : b) x = static_cast<float>(peak * std::tanh(x * g / peak));
 }
 
+namespace {
+
+struct Biquad {
+    double b0, b1, b2, a1, a2;
+    double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    double step(double x) {
+        const double y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
+        x2 = x1, x1 = x, y2 = y1, y1 = y;
+        return y;
+    }
+};
+
+Biquad high_shelf(double hz, double db, int rate) {
+    const double a = std::pow(10.0, db / 40), w = 2 * M_PI * hz / rate, c = std::cos(w);
+    const double s = std::sin(w) / 2 * std::sqrt(2.0), r = 2 * std::sqrt(a) * s;
+    const double a0 = (a + 1) - (a - 1) * c + r;
+    return {a * ((a + 1) + (a - 1) * c + r) / a0, -2 * a * ((a - 1) + (a + 1) * c) / a0,
+            a * ((a + 1) + (a - 1) * c - r) / a0, 2 * ((a - 1) - (a + 1) * c) / a0, ((a + 1) - (a - 1) * c - r) / a0};
+}
+
+Biquad high_pass_2(double hz, int rate) {
+    const double w = 2 * M_PI * hz / rate, c = std::cos(w), s = std::sin(w);  // Q 0.5
+    const double a0 = 1 + s;
+    return {(1 + c) / 2 / a0, -(1 + c) / a0, (1 + c) / 2 / a0, -2 * c / a0, (1 - s) / a0};
+}
+
+}  // namespace
+
+double loudness(const Buffer& b, int rate) {
+    Biquad shelf = high_shelf(1500, 4, rate), low = high_pass_2(40, rate);
+    std::vector<double> sq(b.size());
+    for (std::size_t i = 0; i < b.size(); ++i) {
+        const double y = low.step(shelf.step(b[i]));
+        sq[i] = y * y;
+    }
+    // Sliding sums over 100 ms windows, 25 ms apart; a sound shorter than a window counts over a whole one.
+    const auto w = static_cast<std::size_t>(0.1 * rate), hop = w / 4;
+    double best = 0;
+    for (std::size_t s = 0; s == 0 || s + hop < sq.size(); s += hop) {
+        double sum = 0;
+        for (std::size_t i = s; i < std::min(sq.size(), s + w); ++i) sum += sq[i];
+        best = std::max(best, sum / static_cast<double>(w));
+    }
+    return 10 * std::log10(best + 1e-12);
+}
+
+void normalise_loudness(Buffer& b, double level, double peak, int rate) {
+    if (b.empty()) return;
+    float mx = 0;
+    for (float x : b) mx = std::max(mx, std::abs(x));
+    if (mx <= 0) return;
+    const double g = std::min(std::pow(10.0, (level - loudness(b, rate)) / 20), 2 * peak / mx);
+    if (mx * g <= peak) {
+        for (auto& x : b) x = static_cast<float>(x * g);
+        return;
+    }
+    for (auto& x : b) x = static_cast<float>(peak * std::tanh(x * g / peak));
+}
+
 void fade(Buffer& b, double in_secs, double out_secs, int rate) {
     const auto ni = std::min(b.size(), static_cast<std::size_t>(in_secs * rate));
     const auto no = std::min(b.size(), static_cast<std::size_t>(out_secs * rate));

@@ -44,6 +44,12 @@ void band_sweep(Buffer& b, double f0, double f1, double q, int rate);
 void reverb(Buffer& b, double wet, double room, int rate, double tail = 0.6);
 // Scales to an even loudness: RMS of the loud part to `rms`, then keeps the peak under `peak`.
 void normalise(Buffer& b, double rms = 0.16, double peak = 0.89);
+// Loudness as heard, in dB: the level weighted towards what the ear favours (4 dB more above 1.5 kHz, less below
+// 40 Hz), over the loudest tenth of a second.
+double loudness(const Buffer& b, int rate);
+// Scales a short sound to `level` dB of `loudness`, rounding off peaks above `peak` (and boosting a quiet sound no
+// further than twice past the peak, so that nothing is crushed).
+void normalise_loudness(Buffer& b, double level, double peak, int rate);
 // Fades the first and last `secs` seconds.
 void fade(Buffer& b, double in_secs, double out_secs, int rate);
 

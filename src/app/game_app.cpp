@@ -41,7 +41,7 @@ std::string program_dir() {
 // The resources folder: $VIRELLE_RESOURCES, else the one beside the build folder, else ./resources.
 std::string find_resources() {
     if (const char* r = std::getenv("VIRELLE_RESOURCES"); r && *r) return r;
-    const std::string beside = base::files::join(program_dir(), "../../resources");
+    std::string beside = base::files::join(program_dir(), "../../resources");
     if (base::files::exists(base::files::join(beside, "settings.json"))) return beside;
     return "resources";
 }

@@ -26,6 +26,9 @@ int main(int argc, char** argv) {
     } catch (const app::StartError& e) {
         std::fprintf(stderr, "virelle: %s\n", e.what());
         return 1;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "virelle: stopped by an unexpected error: %s\n", e.what());
+        return 1;
     }
     return 0;
 }

@@ -71,7 +71,7 @@ HttpServer::HttpServer(Service& service, HttpServerOptions options)
     s.Post(every, handler);
     s.Put(every, handler);
     s.Delete(every, handler);
-    s.set_exception_handler([](const httplib::Request&, httplib::Response& res, std::exception_ptr) {
+    s.set_exception_handler([](const httplib::Request&, httplib::Response& res, const std::exception_ptr&) {
         res.status = 500;
         res.set_content(R"({"code":"Server","message":"internal error"})", "application/json");
     });

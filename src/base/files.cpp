@@ -199,7 +199,8 @@ std::vector<std::string> list(const std::string& dir, std::string_view pattern) 
 std::int64_t free_mb(const std::string& path) {
     struct statvfs st {};
     if (::statvfs(path.c_str(), &st) != 0) return -1;
-    return static_cast<std::int64_t>(st.f_bavail) * static_cast<std::int64_t>(st.f_frsize) / (1024 * 1024);
+    return static_cast<std::int64_t>(st.f_bavail) * static_cast<std::int64_t>(st.f_frsize) /
+           (std::int64_t{1024} * 1024);
 }
 
 void set_fault_hook(std::function<bool(Op, const std::string&)> hook) {

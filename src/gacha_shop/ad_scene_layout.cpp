@@ -1,7 +1,9 @@
 // Layout of the advertisement screen.
+#include "base/text_format.h"
 #include "engine/widgets/canvas.h"
 #include "gacha_shop/ad_scene.h"
 #include "shell/ad_stand_in.h"
+#include "shell/asset_lists.h"
 #include "shell/right_menu.h"
 #include "shell/scene_frame.h"
 #include "ui/build.h"
@@ -99,9 +101,13 @@ void build_ad_scene(engine::Scene& scene) {
         .hidden()
         .mount(root);
 
-    // The points pop-up and the warning over the cap.
-    ui::panel({.width = 420.0f, .padding = 24.0f, .blocks = false}, ui::label(theme::title, "+50p"))
+    // The points pop-up, just under the ad points it adds to, clear of the pages' buttons; and the warning over
+    // the cap.
+    ui::panel({.padding = 10.0f, .blocks = false},
+              ui::row({.gap = 8.0f}, ui::picture(Load_Asset::Get_Item_img(ITEM_DATA::ITEM_KND::AD_POWER), 44.0f, 44.0f),
+                      ui::label(theme::value, base::cformat("+{0}p", m.Get_AD_POWER_val), {.height = 44.0f})))
         .into(m.Get_Point_frame, "Get_Point_frame")
+        .anchor({0.5f, 1.0f}, {-230.0f, -186.0f})
         .hidden()
         .mount(root);
     ui::modal(

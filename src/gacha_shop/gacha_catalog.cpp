@@ -14,7 +14,7 @@ namespace {
 
 using ITEM_DATA::ITEM_KND;
 
-base::ordered_map<GACHA_KND, std::shared_ptr<GACHA_DAT_T>>& table() {
+base::ordered_map<GACHA_KND, std::shared_ptr<GACHA_DAT_T>>& Gacha_dat() {
     static base::ordered_map<GACHA_KND, std::shared_ptr<GACHA_DAT_T>> t;
     return t;
 }
@@ -264,7 +264,7 @@ bool Load_Gacha_dat(GACHA_DAT_T& dat) {
 }
 
 void Set_Gacha_dat() {
-    auto& t = table();
+    auto& t = Gacha_dat();
     if (!t.empty()) return;
     t.insert_or_assign(GACHA_KND::None, std::make_shared<GACHA_DAT_T>());
     for (const auto& r : banner_rows()) {
@@ -283,13 +283,13 @@ void Set_Gacha_dat() {
 
 GachaPtr Out_Gacha_dat(GACHA_KND knd) {
     if (base::enum_int(knd) < 1) return nullptr;
-    const auto& t = table();
+    const auto& t = Gacha_dat();
     auto it = t.find(knd);
     return it == t.end() ? nullptr : it->second;
 }
 
 const base::ordered_map<GACHA_KND, std::shared_ptr<GACHA_DAT_T>>& Out_Gacha_dat_LIST() {
-    return table();
+    return Gacha_dat();
 }
 
 std::optional<std::vector<GACHA_KND>> Load_Gacha_list(std::string_view list_name) {
@@ -309,12 +309,15 @@ std::optional<std::vector<GACHA_KND>> Load_Gacha_list(std::string_view list_name
 
 std::vector<std::string> Banner_picture_addresses() {
     std::vector<std::string> out;
-    for (const auto& [k, d] : table())
+    for (const auto& [k, d] : Gacha_dat())
         if (k != GACHA_KND::None) {
             // Twins and the test entry share a picture: list it once.
             auto a = base::cformat("Img/Gacha/MemoryDevice_{0}.png", d->file_name);
             if (std::find(out.begin(), out.end(), a) == out.end()) out.push_back(std::move(a));
         }
+    // The front's key art and the stage behind the screens.
+    for (const char* a : {"Img/Gacha/Top_WORKER.png", "Img/Gacha/Top_UNIT.png", "Img/Gacha/Stage_bg.png"})
+        out.emplace_back(a);
     // The machine of the draw performance, which loads nothing of its own.
     for (const char* a :
          {"Img/Gacha/Machine.png", "Img/Gacha/Machine_NewYear.png", "Img/Gacha/Lamp.png", "Img/Gacha/Capsule.png",

@@ -113,7 +113,7 @@ void Grant_prize(GACHA_WIN_DAT_T& w) {
     }
 }
 
-bool Start_Gacha(Gacha_DATA::GACHA_KND knd, Gacha_DATA::PayPtr pay) {
+bool Set_Trophy(Gacha_DATA::GACHA_KND knd, Gacha_DATA::PayPtr pay) {
     auto dat = Gacha_DATA::Out_Gacha_dat(knd);
     if (!dat || !pay) {
         base::log::errorf("ガチャを引けません：{0}", base::enum_name(knd));
@@ -130,18 +130,29 @@ bool Start_Gacha(Gacha_DATA::GACHA_KND knd, Gacha_DATA::PayPtr pay) {
     sel_Gacha_knd = knd;
     Pay_dat = pay;
     SAVE_DAT_scr::add_MISSION_GACHA_NUM(pay->Draw_num);
+    return true;
+}
+
+void Get_Trophy() {
     for (auto& w : Gacha_win_list) Grant_prize(*w);
-    switch (pay->Cost_knd) {
-        case ITEM_KND::GEM_STONE: SAVE_DAT_scr::GEM(std::int64_t{SAVE_DAT_scr::GEM()} - pay->Cost_num); break;
-        case ITEM_KND::BATTLE_MONEY:
-            SAVE_DAT_scr::BATTLE_MONEY(std::int64_t{SAVE_DAT_scr::BATTLE_MONEY()} - pay->Cost_num);
-            break;
-        case ITEM_KND::CAFE_MONEY:
-            SAVE_DAT_scr::CAFE_MONEY(std::int64_t{SAVE_DAT_scr::CAFE_MONEY()} - pay->Cost_num);
-            break;
-        default: SAVE_DAT_scr::Add_ITEM_NORMAL(pay->Cost_knd, -std::int64_t{pay->Cost_num}); break;
+    if (const auto* pay = Pay_dat.get()) {
+        switch (pay->Cost_knd) {
+            case ITEM_KND::GEM_STONE: SAVE_DAT_scr::GEM(std::int64_t{SAVE_DAT_scr::GEM()} - pay->Cost_num); break;
+            case ITEM_KND::BATTLE_MONEY:
+                SAVE_DAT_scr::BATTLE_MONEY(std::int64_t{SAVE_DAT_scr::BATTLE_MONEY()} - pay->Cost_num);
+                break;
+            case ITEM_KND::CAFE_MONEY:
+                SAVE_DAT_scr::CAFE_MONEY(std::int64_t{SAVE_DAT_scr::CAFE_MONEY()} - pay->Cost_num);
+                break;
+            default: SAVE_DAT_scr::Add_ITEM_NORMAL(pay->Cost_knd, -std::int64_t{pay->Cost_num}); break;
+        }
     }
     SAVE_DAT_scr::Save_SaveData();
+}
+
+bool Start_Gacha(Gacha_DATA::GACHA_KND knd, Gacha_DATA::PayPtr pay) {
+    if (!Set_Trophy(knd, std::move(pay))) return false;
+    Get_Trophy();
     return true;
 }
 

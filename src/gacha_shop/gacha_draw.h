@@ -43,9 +43,12 @@ std::optional<GACHA_WIN_DAT_T> Run_Gacha(const Gacha_DATA::GACHA_DAT_T& dat);
 bool Can_pay(const Gacha_DATA::Pay_dat_T& pay);
 std::int32_t Held_amount(ITEM_DATA::ITEM_KND cost_knd);
 
-// The whole draw on the confirm click: picks Draw_num prizes, counts them for the missions, grants them, takes the
-// cost and saves, filling Gacha_win_list and remembering the banner. Refused (false, nothing charged, counted or
-// saved) for an unknown banner, a missing option or a banner without prizes.
+// The picks of a draw: Draw_num prizes into Gacha_win_list, the banner and option remembered, the draws counted for
+// the missions. Refused (false, nothing changed) for an unknown banner, a missing option or a banner without prizes.
+bool Set_Trophy(Gacha_DATA::GACHA_KND knd, Gacha_DATA::PayPtr pay);
+// Grants every prize of Gacha_win_list, takes the remembered option's cost and saves.
+void Get_Trophy();
+// The whole draw on the confirm click, picks then grants, all saved before the performance shows anything.
 bool Start_Gacha(Gacha_DATA::GACHA_KND knd, Gacha_DATA::PayPtr pay);
 
 // Grants one prize to the record (no save); sets its change flag when it converts.

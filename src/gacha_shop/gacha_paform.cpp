@@ -340,7 +340,7 @@ engine::animation::EffectAssetPtr Gacha_effect_asset(const std::string& address)
         return nullptr;
     }
     try {
-        return engine::animation::load_effect(*it->second->bytes, [](const std::string& texture, bool) {
+        return engine::animation::load_effect(*it->second->bytes, [](const std::string& texture) {
             auto t = Load_Asset::Address_Sprite.find(texture);
             if (t == Load_Asset::Address_Sprite.end() || !t->second || !t->second->picture)
                 return engine::platform::TextureId{};

@@ -1,5 +1,6 @@
 // Layout of the draw performance: the machine and its two festive looks, the memory device, the prize display, the
 // skip controls, and the result grid with its cell template.
+#include "engine/widgets/canvas.h"
 #include "gacha_shop/gacha_paform.h"
 #include "shell/load_asset.h"
 #include "shell/scene_frame.h"
@@ -64,9 +65,14 @@ void emitter(engine::Object& parent, const char* name, engine::animation::Effect
 Gacha_win_frame& make_cell(engine::Object& parent, const engine::Ref<engine::Object>& pre_scr) {
     auto& cell = parent.add_child("Win_frame");
     auto& f = cell.add<Gacha_win_frame>();
+    // A tall or winged figure stays inside its cell.
+    cell.size = {280.0f, 360.0f};
+    cell.add<engine::Mask>();
     ui::plate(280.0f, 360.0f, theme::panel, theme::radius).named("Frame").at(0.0f, 0.0f).mount(cell);
     auto& cell_anim = cell.add_child("Win_anim");
     cell_anim.position = {0.0f, -125.0f, 0.0f};
+    // Figures stand a little smaller than on the reveal, so a hat or a raised weapon fits the cell.
+    cell_anim.scale = glm::vec3(0.78f, 0.78f, 1.0f);
     f.Win_anim = engine::Ref<engine::Object>(&cell_anim);
     auto& cell_img = cell.add_child("Win_img");
     f.Win_img = engine::Ref<engine::Image>(&image(cell_img, Color{1, 1, 1, 1}, 160.0f, 160.0f));

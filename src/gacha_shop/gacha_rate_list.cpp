@@ -1,5 +1,7 @@
 #include "gacha_shop/gacha_rate_list.h"
 
+#include "gacha_shop/gacha_scene.h"
+
 #include "base/text_format.h"
 #include "catalog/items/dish_catalog.h"
 #include "catalog/items/item_catalog.h"
@@ -9,7 +11,7 @@
 #include "engine/scene/time.h"
 #include "shell/asset_lists.h"
 #include "shell/se_control.h"
-#include "ui/build.h"
+#include "ui/skins.h"
 
 namespace Gacha_main {
 namespace {
@@ -18,8 +20,13 @@ using engine::render::Color;
 using Gacha_DATA::GACHA_RARE_KND;
 
 constexpr float ROW_W = 860.0f;
-constexpr float ROW_H = 92.0f;
 constexpr Color RED{0.9019608f, 0.0f, 0.0f, 1.0f};
+
+template <class T>
+engine::Ref<T> part(engine::Object& root, std::string_view name) {
+    auto* o = root.find_descendant(name);
+    return engine::Ref<T>(o ? o->get<T>() : nullptr);
+}
 
 engine::PictureRef prize_icon(const Gacha_DATA::GACHA_LIST_DAT_T& p) {
     if (p.Unit_knd != CHAR_DATA_battle::UNIT_KND::None) return Load_Asset::Get_Unit_icon(p.Unit_knd);
@@ -108,6 +115,32 @@ std::string Prize_info(const Gacha_DATA::GACHA_LIST_DAT_T& p) {
 
 // ---- a row ----
 
+void Gacha_list_frame::Find_parts() {
+    auto& o = object();
+    main_Img = part<engine::Image>(o, "main_Img");
+    Fill_img = part<engine::Image>(o, "Fill_img");
+    Frame_color_01 = part<engine::Image>(o, "Frame_color_01");
+    Frame_color_02 = part<engine::Image>(o, "Frame_color_02");
+    Frame_color_03 = part<engine::Image>(o, "Frame_color_03");
+    Name_text = part<engine::Text>(o, "Name_text");
+    Rate_text = part<engine::Text>(o, "Rate_text");
+}
+
+void Gacha_list_frame::SetUp(const RateRow& r, Color band_color, bool text_black_flag) {
+    row = r;
+    Index_NUM = r.Index_NUM;
+    if (auto* i = main_Img.get()) i->picture = prize_icon(r.prize);
+    if (auto* t = Name_text.get()) t->text(Prize_list_name(r.prize));
+    if (auto* t = Rate_text.get()) {
+        t->text(base::cformat("{0:F2}%", r.chance));
+        if (text_black_flag) t->style().color = RED;
+    }
+    // The stripe, the icon's well and the line under the chance; the well is a paler wash of the colour.
+    for (auto* i : {Frame_color_01.get(), Frame_color_02.get(), Frame_color_03.get()})
+        if (i) i->color = band_color;
+    if (auto* i = Frame_color_02.get()) i->color.a = 0.35f;
+}
+
 void Gacha_list_frame::on_pointer(engine::PointerEvent& e) {
     if (e.kind == engine::PointerEvent::Kind::Down) Down_Button();
     // The release arrives even when the pointer has left the row.
@@ -149,17 +182,40 @@ void Gacha_list_frame::update() {
     }
 }
 
+void Gacha_list_frame::Set_info_frame() {
+    down_flag = false;
+    down_cnt = 0.0f;
+    if (row.prize.Unit_knd != CHAR_DATA_battle::UNIT_KND::None) {
+        // A unit has the status window instead of a description.
+        Close_info_frame();
+        if (auto* t = Info_text.get()) t->text("");
+        Gacha_info_LIST_scr::Sel_info_index = -1;
+        Gacha_info_LIST_scr::Reflesh_info_flag = true;
+        if (Gacha_knd_frame::Call_Status_Window) Gacha_knd_frame::Call_Status_Window(row.prize.Unit_knd);
+    } else {
+        if (auto* t = Info_text.get()) t->text(Prize_list_name(row.prize) + "\n" + Prize_info(row.prize));
+        if (auto* p = Info_frame_obj.get()) p->set_active(true);
+        info_shown_ = true;
+    }
+    SE_control::Start_SE(SE_control::SE_KND::COOKING_MENU_02);
+}
+
+void Gacha_list_frame::Close_info_frame() {
+    if (!info_shown_) return;
+    info_shown_ = false;
+    if (auto* p = Info_frame_obj.get()) p->set_active(false);
+}
+
 // ---- the window ----
 
 void Gacha_info_LIST_scr::End_calc() {
-    for (auto& r : Row_list)
+    for (auto& r : Gacha_list_frame)
         if (auto* f = r.get()) f->object().destroy();
-    Row_list.clear();
+    Gacha_list_frame.clear();
     for (auto& b : Rate_frame_list)
         if (auto* o = b.get()) o->destroy();
     Rate_frame_list.clear();
-    if (auto* c = Scroll_Content.get()) c->destroy();
-    Scroll_Content.reset();
+    if (auto* p = Info_frame_obj.get()) p->set_active(false);
 }
 
 void Gacha_info_LIST_scr::Click_Cancel_button() {
@@ -173,104 +229,55 @@ void Gacha_info_LIST_scr::SetUp_LIST(Gacha_DATA::GACHA_KND knd) {
     Sel_info_index = -1;
     Reflesh_info_flag = true;
     auto dat = Gacha_DATA::Out_Gacha_dat(knd);
-    auto* view = Scroll_Viewer.get();
-    if (!dat || !view) return;
-    std::vector<ui::Element> rows;
-    const auto list = Rate_rows(*dat);
-    std::vector<std::pair<Gacha_list_frame*, RateRow>> made;
-    for (const auto& r : list) {
-        const Color band = Gacha_frame_COLOR.at(static_cast<std::size_t>(base::enum_int(r.band)));
-        auto name = Prize_list_name(r.prize);
-        auto icon = prize_icon(r.prize);
-        const bool pick = r.band == GACHA_RARE_KND::PICK_UP;
-        rows.push_back(
-            ui::panel(
-                {.width = ROW_W, .height = ROW_H, .fill = theme::panel_light, .padding = 8.0f},
-                ui::row({.gap = 16.0f}, ui::plate(12.0f, 72.0f, band, 6.0f).named("Frame_color_01"),
-                        ui::picture(icon, 72.0f, 72.0f).named("main_Img"),
-                        ui::label(theme::body, name,
-                                  {.width = 520.0f, .height = 48.0f, .align = engine::render::HorizontalAlign::Left})
-                            .named("Name_text"),
-                        ui::label(theme::value, base::cformat("{0:F2}%", r.chance), {.width = 180.0f, .height = 48.0f})
-                            .named("Rate_text")
-                            .with([pick](engine::Object& o) {
-                                if (auto* t = o.get_in_children<engine::Text>(true); t && pick) t->style().color = RED;
-                            })))
-                .named(base::cformat("Rate_row_{0}", r.Index_NUM))
-                .with([&made, r](engine::Object& o) {
-                    auto& f = o.add<Gacha_list_frame>();
-                    f.row = r;
-                    f.Index_NUM = r.Index_NUM;
-                    auto& bar = ui::plate(ROW_W, 6.0f, theme::jade, 3.0f)
-                                    .named("Fill_img")
-                                    .at(0.0f, -ROW_H / 2.0f + 4.0f)
-                                    .mount(o);
-                    bar.scale.x = 0.0f;
-                    f.Fill_img = engine::Ref<engine::Image>(bar.get<engine::Image>());
-                    made.emplace_back(&f, r);
-                }));
+    auto* content = Scroll_Content.get();
+    const auto* tmpl = Gacha_list_frame_obj.get();
+    if (!dat || !content || !tmpl) return;
+    for (const auto& r : Rate_rows(*dat)) {
+        auto& o = tmpl->clone(*content);
+        o.set_active(true);
+        o.name = base::cformat("Rate_row_{0}", r.Index_NUM);
+        auto* f = o.get<Gacha_main::Gacha_list_frame>();
+        f->Find_parts();
+        f->Info_frame_obj = Info_frame_obj;
+        f->Info_text = Info_text;
+        f->SetUp(r, Gacha_frame_COLOR.at(static_cast<std::size_t>(base::enum_int(r.band))),
+                 r.band == GACHA_RARE_KND::PICK_UP);
+        Gacha_list_frame.emplace_back(f);
+        // Rows stand 100 apart from the top; the content reaches past the last one so it scrolls fully into view.
+        o.position = {0.0f, 50.0f - 100.0f * static_cast<float>(Gacha_list_frame.size()), 0.0f};
     }
-    auto& parent = view->object();
-    auto& content = ui::column_of({.gap = 8.0f}, std::move(rows)).named("Scroll_Content").mount(parent);
-    content.pivot = {0.5f, 1.0f};
-    view->content = engine::Ref<engine::Object>(&content);
-    Scroll_Content = engine::Ref<engine::Object>(&content);
-    for (auto& [f, r] : made) Row_list.emplace_back(f);
-    view->vertical_position(1.0f);
+    content->size.y = 100.0f * static_cast<float>(Gacha_list_frame.size());
+    if (auto* v = Scroll_Viewer.get()) v->vertical_position(1.0f);
 
-    if (auto* base_obj = Rate_frame_base.get()) {
-        int m = 0;
-        for (auto band : Rate_boxes(*dat)) {
-            ++m;
-            const Color c = Gacha_frame_COLOR.at(static_cast<std::size_t>(base::enum_int(band)));
-            auto& box = ui::panel({.width = 340.0f, .height = 84.0f, .fill = c, .padding = 8.0f, .blocks = false},
-                                  ui::row({.gap = 12.0f},
-                                          ui::label(theme::body, Gacha_DATA::GACHA_RARE_KND_name(band),
-                                                    {.width = 190.0f, .height = 44.0f})
-                                              .with([](engine::Object& o) {
-                                                  if (auto* t = o.get_in_children<engine::Text>(true))
-                                                      t->style().color = theme::ink;
-                                              }),
-                                          ui::label(theme::heading, base::cformat("{0:F2}", dat->Gacha_rate.at(band)),
-                                                    {.width = 110.0f, .height = 44.0f})
-                                              .named("text")
-                                              .with([band](engine::Object& o) {
-                                                  auto* t = o.get_in_children<engine::Text>(true);
-                                                  if (!t) return;
-                                                  t->style().color = band == GACHA_RARE_KND::PICK_UP ? RED : theme::ink;
-                                              })))
-                            .named(base::cformat("Rate_frame_{0}", m))
-                            .at(0.0f, 350.0f - 100.0f * static_cast<float>(m))
-                            .mount(*base_obj);
-            Rate_frame_list.emplace_back(&box);
+    auto* base_obj = Rate_frame_base.get();
+    const auto* box_tmpl = Rate_frame_obj.get();
+    if (!base_obj || !box_tmpl) return;
+    for (auto band : Rate_boxes(*dat)) {
+        auto& box = box_tmpl->clone(*base_obj);
+        box.set_active(true);
+        Rate_frame_list.emplace_back(&box);
+        const auto m = Rate_frame_list.size();
+        box.name = base::cformat("Rate_frame_{0}", m);
+        box.position = {0.0f, 350.0f - 100.0f * static_cast<float>(m), 0.0f};
+        if (auto* skin = box.get<ui::PanelSkin>())
+            skin->fill = Gacha_frame_COLOR.at(static_cast<std::size_t>(base::enum_int(band)));
+        if (auto* t = part<engine::Text>(box, "name").get()) t->text(Gacha_DATA::GACHA_RARE_KND_name(band));
+        if (auto* t = part<engine::Text>(box, "text").get()) {
+            t->text(base::cformat("{0:F2}", dat->Gacha_rate.at(band)));
+            if (band == GACHA_RARE_KND::PICK_UP) t->style().color = RED;
         }
     }
-}
-
-void Gacha_info_LIST_scr::Set_info_frame(const RateRow& r) {
-    if (r.prize.Unit_knd != CHAR_DATA_battle::UNIT_KND::None) {
-        if (auto* p = Info_frame_obj.get()) p->set_active(false);
-        if (auto* t = Info_text.get()) t->text("");
-        Sel_info_index = -1;
-        Reflesh_info_flag = true;
-        if (Call_Status_Window) Call_Status_Window(r.prize.Unit_knd);
-    } else {
-        if (auto* t = Info_text.get()) t->text(Prize_list_name(r.prize) + "\n" + Prize_info(r.prize));
-        if (auto* p = Info_frame_obj.get()) p->set_active(true);
-    }
-    SE_control::Start_SE(SE_control::SE_KND::COOKING_MENU_02);
 }
 
 void Gacha_info_LIST_scr::update() {
     if (!Reflesh_info_flag) return;
     Reflesh_info_flag = false;
-    if (auto* p = Info_frame_obj.get()) p->set_active(false);
+    for (auto& ref : Gacha_list_frame)
+        if (auto* f = ref.get()) f->Close_info_frame();
     if (Sel_info_index < 0) return;
-    for (auto& ref : Row_list)
+    for (auto& ref : Gacha_list_frame)
         if (auto* f = ref.get(); f && f->Index_NUM == Sel_info_index) {
-            f->down_flag = false;
-            f->down_cnt = 0.0f;
-            Set_info_frame(f->row);
+            f->Set_info_frame();
             return;
         }
 }

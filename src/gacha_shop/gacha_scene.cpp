@@ -85,6 +85,12 @@ void Set_Main_screen_dat(Gacha_knd_frame& f, std::int32_t p) {
         engine::PictureRef icon;
         f.preview_unit_knd = prize.Unit_knd;
         f.preview_worker_knd = prize.Worker_knd;
+        using P = Gacha_knd_frame::PREVIEW_KND;
+        f.Preview_knd = prize.Unit_knd != CHAR_DATA_battle::UNIT_KND::None     ? P::UNIT
+                        : prize.Worker_knd != CHAR_DATA_cafe::WORKER_KND::None ? P::WORKER
+                        : prize.Dish_knd != DISH_DATA::DISH_KND::None          ? P::DISH
+                                                                               : P::ITEM;
+        f.Anim_flag = f.Preview_knd == P::UNIT || f.Preview_knd == P::WORKER;
         // A character shows as its model once loaded; its icon stands in meanwhile.
         if (f.Loading_model) f.Loading_model->Reset_Loading();
         if (auto* parent = f.Preview_anim.get()) {
@@ -266,6 +272,12 @@ void Gacha_Screen::Click_Gacha_Conf_YES() {
     Return_Gacha_flag = true;
     Return_Gacha_Step = static_cast<std::int32_t>(base::enum_int(Gacha_step));
     Return_Gacha_sel = Sel_Gacha_knd_frame_num;
+    Load_Win_Loading();
+    Scene_Change_flag = true;
+    Reflesh_Gem_Money = true;
+}
+
+void Gacha_Screen::Load_Win_Loading() {
     // The performance loads nothing: wait for every won character's model, whoever started its load.
     Handle_list.clear();
     for (const auto& w : Gacha_win_list) {
@@ -275,8 +287,6 @@ void Gacha_Screen::Click_Gacha_Conf_YES() {
         if (h) Handle_list.insert(Handle_list.end(), h->begin(), h->end());
     }
     Loading_flag = true;
-    Scene_Change_flag = true;
-    Reflesh_Gem_Money = true;
 }
 
 void Gacha_Screen::Click_Gacha_Conf_NO() {
@@ -297,7 +307,7 @@ void Gacha_Screen::Click_Gacha_rate() {
 
 void Gacha_Screen::Click_Info_Button(const Gacha_knd_frame& f) {
     if (Scene_Change_flag || f.preview_unit_knd == CHAR_DATA_battle::UNIT_KND::None) return;
-    if (Gacha_info_LIST_scr::Call_Status_Window) Gacha_info_LIST_scr::Call_Status_Window(f.preview_unit_knd);
+    if (Gacha_knd_frame::Call_Status_Window) Gacha_knd_frame::Call_Status_Window(f.preview_unit_knd);
 }
 
 void Gacha_Screen::Click_Simuration_button() {
@@ -350,47 +360,61 @@ void Gacha_Screen::update() {
     engine::World::get().load_scene(PAFORM_SCENE);
 }
 
-static void Pose_preview(Gacha_knd_frame& f) {
-    auto& l = *f.Loading_model;
-    l.Loading_Calc();
-    auto* model = l.Anim_obj.get();
-    if (auto* i = f.Preview_img.get()) i->visible = model == nullptr;
+void Gacha_knd_frame::Set_Animation_Worker(CHAR_DATA_cafe::CHAR_ANIM_KND anim, bool right_flag) {
+    using M = CHAR_DATA_cafe::CHAR_ANIM_KND;
+    auto* model = Loading_model->Anim_obj.get();
     if (!model) return;
+    auto rec = CHAR_DATA_cafe::Out_Worker_base_dat(preview_worker_knd);
+    constexpr float s = 420.0f;
+    model->scale = glm::vec3(right_flag ? s : -s, s, s);
+    if (rec)
+        model->position = {rec->correct_Stand_Front_XY.x * s / 10.0f, rec->correct_Stand_Front_XY.y * s / 10.0f, 0.0f};
     auto* m = model->get<engine::animation::Model>();
-    if (auto* parent = f.Preview_anim.get()) parent->set_active(true);
+    if (!m) return;
+    m->set_float("para_X", static_cast<float>(base::enum_int(anim)));
+    m->set_float("para_Y", 1.0f);
+    if (rec && anim == M::WALK) m->speed(static_cast<float>(rec->get_MOVE_SPD(1)) * 1.5f / 100.0f * 1.25f * 0.25f);
+    if (rec && anim == M::ACTION) m->speed(static_cast<float>(rec->get_COOK_SPD(1)) * 1.5f / 100.0f * 1.25f * 0.25f);
+}
+
+void Gacha_knd_frame::Set_Animation_Unit(CHAR_DATA_battle::CHAR_ANIM_KND anim, bool right_flag) {
+    auto* model = Loading_model->Anim_obj.get();
+    if (!model) return;
+    // The loader sized the unit by its own scale; only the facing changes here.
+    model->scale.x = right_flag ? std::abs(model->scale.x) : -std::abs(model->scale.x);
+    if (auto* m = model->get<engine::animation::Model>()) m->set_int("MOTION_STATE", base::enum_int(anim));
+}
+
+// The selected banner's character: it pops up, is posed through its three motions, and shrinks away at the end
+// of its turn.
+static void Pose_preview(Gacha_knd_frame& f) {
+    auto* parent = f.Preview_anim.get();
+    if (parent) parent->set_active(true);
     const float c = f.view_rotation_cnt, T = f.view_rotation_time;
-    if (f.preview_unit_knd != CHAR_DATA_battle::UNIT_KND::None) {
+    const float pop = c < 0.5f ? 2.0f * c : c >= T - 0.5f ? 1.0f - 2.0f * (c - (T - 0.5f)) : 1.0f;
+    if (parent) parent->scale = glm::vec3(std::max(0.0f, pop));
+    if (!f.Anim_flag) return;
+    if (f.Preview_knd == Gacha_knd_frame::PREVIEW_KND::UNIT) {
         using M = CHAR_DATA_battle::CHAR_ANIM_KND;
-        const M motion = c < T / 3.0f ? M::STANBY : c < 2.0f * T / 3.0f ? M::ATTACK : M::SPELL;
-        if (m) m->set_int("MOTION_STATE", base::enum_int(motion));
-    } else if (f.preview_worker_knd != CHAR_DATA_cafe::WORKER_KND::None) {
+        f.Set_Animation_Unit(c < T / 3.0f ? M::STANBY : c < 2.0f * T / 3.0f ? M::ATTACK : M::SPELL, true);
+    } else if (f.Preview_knd == Gacha_knd_frame::PREVIEW_KND::WORKER) {
         using M = CHAR_DATA_cafe::CHAR_ANIM_KND;
-        const M motion = c < T / 3.0f ? M::STANBY : c < 2.0f * T / 3.0f ? M::WALK : M::ACTION;
-        const bool right = motion != M::WALK;
-        auto rec = CHAR_DATA_cafe::Out_Worker_base_dat(f.preview_worker_knd);
-        const float s = 420.0f;
-        model->scale = glm::vec3(right ? s : -s, s, s);
-        if (rec)
-            model->position = {rec->correct_Stand_Front_XY.x * s / 10.0f, rec->correct_Stand_Front_XY.y * s / 10.0f,
-                               0.0f};
-        if (m) {
-            m->set_float("para_X", static_cast<float>(base::enum_int(motion)));
-            m->set_float("para_Y", 1.0f);
-            if (rec && motion == M::WALK)
-                m->speed(static_cast<float>(rec->get_MOVE_SPD(1)) * 1.5f / 100.0f * 1.25f * 0.25f);
-            if (rec && motion == M::ACTION)
-                m->speed(static_cast<float>(rec->get_COOK_SPD(1)) * 1.5f / 100.0f * 1.25f * 0.25f);
-        }
+        if (c < T / 3.0f)
+            f.Set_Animation_Worker(M::STANBY, true);
+        else if (c < 2.0f * T / 3.0f)
+            f.Set_Animation_Worker(M::WALK, false);
+        else
+            f.Set_Animation_Worker(M::ACTION, true);
     }
 }
 
 void Gacha_Screen::Update_previews(float dt) {
     auto* r = rail();
     if (!r) return;
-    for (auto& f : *r)
-        if (f.NUM == Sel_Gacha_knd_frame_num && !f.seal_flag) Pose_preview(f);
     const auto now = GAME_DATA::SERVER_TIME();
     for (auto& f : *r) {
+        auto& l = *f.Loading_model;
+        l.Loading_Calc();
         auto dat = Gacha_DATA::Out_Gacha_dat(f.Gacha_knd);
         if (!dat) continue;
         if (!f.seal_flag && !Gacha_DATA::Is_open(*dat, now)) {
@@ -398,14 +422,18 @@ void Gacha_Screen::Update_previews(float dt) {
             f.seal_flag = true;
             if (auto* t = f.Period_text.get()) t->object().set_active(false);
         }
-        if (f.seal_flag) continue;
+        // The icon stands in until the model has loaded; the cycle waits for it.
+        if (auto* i = f.Preview_img.get()) i->visible = !f.Anim_flag || !l.Anim_obj;
+        if (f.seal_flag || l.Loading_flag) continue;
         if (f.NUM != Sel_Gacha_knd_frame_num) {
+            if (auto* p = f.Preview_anim.get()) p->scale = glm::vec3(0.0f);
             if (f.view_rotation != 0 || f.view_rotation_cnt != 0.0f) Set_Main_screen_dat(f, 0);
             f.view_rotation = 0;
             f.view_rotation_cnt = 0.0f;
             continue;
         }
         f.view_rotation_cnt += dt;
+        Pose_preview(f);
         if (f.view_rotation_cnt < f.view_rotation_time) continue;
         f.view_rotation_cnt = 0.0f;
         f.view_rotation = dat->preview_num > 0 ? (f.view_rotation + 1) % dat->preview_num : f.view_rotation + 1;
@@ -416,15 +444,17 @@ void Gacha_Screen::Update_previews(float dt) {
     }
 }
 
+void Gacha_knd_frame::Set_Pay_Button() {
+    for (auto& p : Cost_button_list) {
+        const bool ok = Can_pay(*p.pay_dat);
+        if (auto* b = p.button.get()) b->interactable = ok;
+        if (auto* k = p.skin.get()) k->fill = ok ? theme::jade : engine::render::Color::rgb(0x9a3b3b);
+    }
+}
+
 void Gacha_Screen::Refresh() {
     for (auto& list : Gacha_knd_frame_list)
-        for (auto& f : list)
-            for (auto& p : f.pay) {
-                const bool ok = Can_pay(*p.pay);
-                if (auto* b = p.button.get()) b->interactable = ok;
-                // A button the wallet cannot pay for is red and takes no clicks.
-                if (auto* k = p.skin.get()) k->fill = ok ? theme::jade : engine::render::Color::rgb(0x9a3b3b);
-            }
+        for (auto& f : list) f.Set_Pay_Button();
     auto* r = rail();
     const std::size_t n = r ? r->size() : 0;
     for (auto* a : {Left_arrow.get(), Right_arrow.get()})

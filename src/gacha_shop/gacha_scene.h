@@ -3,6 +3,7 @@
 #pragma once
 #include <array>
 #include <deque>
+#include <functional>
 #include <vector>
 
 #include "engine/assets/store.h"
@@ -24,24 +25,34 @@ VIRELLE_ENUM(GACHA_STEP, std::int32_t, TOP = 0, WORKER_SEL = 1, UNIT_SEL = 2)
 // The selected rail position; outlives the scene so that the performance can come back to it.
 inline std::int32_t Sel_Gacha_knd_frame_num = 0;
 
-struct PayButton {
-    Gacha_DATA::PayPtr pay;
-    engine::Ref<engine::Button> button;
-    engine::Ref<engine::Text> text;
-    engine::Ref<ui::PanelSkin> skin;
-};
-
 // One banner on a tab's rail.
 struct Gacha_knd_frame {
+    // What the preview shows.
+    enum class PREVIEW_KND : std::int32_t { None = 0, WORKER = 1, UNIT = 2, ITEM = 3, DISH = 4 };
+    // One pay button and its pay option.
+    struct Cost_Button_DAT_T {
+        engine::Ref<engine::Object> obj;
+        Gacha_DATA::PayPtr pay_dat;
+        engine::Ref<engine::Button> button;
+        engine::Ref<engine::Text> text;
+        engine::Ref<ui::PanelSkin> skin;
+    };
+
     Gacha_DATA::GACHA_KND Gacha_knd = Gacha_DATA::GACHA_KND::None;
     std::int32_t NUM = 0;  // rail position
     engine::Ref<engine::Object> frame;
-    std::vector<PayButton> pay;
+    std::vector<Cost_Button_DAT_T> Cost_button_list;  // in option order
+    std::function<void()> Click_rate_Button;
+    // Opens the unit status window in its gacha view; set by every frame to its own, and used by the rate list too.
+    static inline std::function<void(CHAR_DATA_battle::UNIT_KND)> Call_Status_Window;
+    PREVIEW_KND Preview_knd = PREVIEW_KND::None;
+    bool Anim_flag = false;  // the preview is a character model, posed each frame
     // The preview cycles through the banner's leading prizes.
     engine::Ref<engine::Text> Preview_name, Preview_status;
     engine::Ref<engine::Image> Preview_img;
     engine::Ref<engine::Text> Period_text;
     engine::Ref<engine::Object> Info_button;   // shown for a unit preview
+    engine::Ref<engine::Object> Preview_base;  // the stand under the model
     engine::Ref<engine::Object> Preview_anim;  // parent of the previewed character's model
     std::shared_ptr<Loading_Model_T> Loading_model = std::make_shared<Loading_Model_T>();
     CHAR_DATA_cafe::WORKER_KND preview_worker_knd = CHAR_DATA_cafe::WORKER_KND::None;
@@ -50,6 +61,12 @@ struct Gacha_knd_frame {
     std::int32_t view_rotation = 0;
     float view_rotation_cnt = 0.0f;
     float view_rotation_time = 8.0f;
+
+    // Tints each pay button by whether the wallet covers it; a red one takes no clicks.
+    void Set_Pay_Button();
+    void Set_Animation_Worker(CHAR_DATA_cafe::CHAR_ANIM_KND anim, bool right_flag);
+    void Set_Animation_Unit(CHAR_DATA_battle::CHAR_ANIM_KND anim, bool right_flag);
+    static void Open_Status_Window(CHAR_DATA_battle::UNIT_KND knd);
 };
 
 class Gacha_info_LIST_scr;
@@ -104,6 +121,8 @@ public:
     static inline bool Message_box_flag = false;
     void Click_Gacha_Conf_YES();
     void Click_Gacha_Conf_NO();
+    // Fills the wait list with the loads of every won character's art.
+    void Load_Win_Loading();
     void Click_Gacha_rate();
     // The unit status window in its gacha view, for the unit the banner previews.
     void Click_Info_Button(const Gacha_knd_frame& f);

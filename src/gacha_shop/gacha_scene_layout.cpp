@@ -27,9 +27,9 @@ void raise(engine::Object& o, int order) {
     }
 }
 
-ui::Element pay_button(Gacha_Screen& m, Gacha_knd_frame& f, PayButton& p, std::size_t i) {
+ui::Element pay_button(Gacha_Screen& m, Gacha_knd_frame& f, Gacha_knd_frame::Cost_Button_DAT_T& p, std::size_t i) {
     const auto knd = f.Gacha_knd;
-    const auto pay = p.pay;
+    const auto pay = p.pay_dat;
     return ui::panel(
                {.width = 236.0f, .height = 120.0f, .fill = theme::jade, .padding = 8.0f},
                ui::row({.gap = 6.0f},
@@ -45,6 +45,7 @@ ui::Element pay_button(Gacha_Screen& m, Gacha_knd_frame& f, PayButton& p, std::s
                            .named("Text")))
         .named(base::cformat("Pay_{0}_{1}", base::enum_name(knd), i))
         .with([&m, &p, knd, pay](engine::Object& o) {
+            p.obj = engine::Ref<engine::Object>(&o);
             p.skin = engine::Ref<ui::PanelSkin>(o.get<ui::PanelSkin>());
             auto& b = o.add<engine::Button>();
             b.on_click.push_back([&m, knd, pay] { m.Click_Cost_Button(knd, pay); });
@@ -59,7 +60,8 @@ ui::Element banner_frame(Gacha_Screen& m, Gacha_knd_frame& f) {
     if (dat->End_Date != base::DateTime::min_value())
         period = "開催期間\n～" + dat->End_Date.format("yyyy/MM/dd H:mm:ss");
     std::vector<ui::Element> buttons;
-    for (std::size_t i = 0; i < f.pay.size(); ++i) buttons.push_back(pay_button(m, f, f.pay[i], i));
+    for (std::size_t i = 0; i < f.Cost_button_list.size(); ++i)
+        buttons.push_back(pay_button(m, f, f.Cost_button_list[i], i));
     const auto picture = Load_Asset::Get_Asset_Sprite(base::cformat("Img/Gacha/MemoryDevice_{0}.png", dat->file_name));
     return ui::panel(
                {.width = 1240.0f, .height = 640.0f, .padding = 24.0f},
@@ -79,10 +81,12 @@ ui::Element banner_frame(Gacha_Screen& m, Gacha_knd_frame& f) {
                                {.gap = 16.0f},
                                ui::column(
                                    {.gap = 8.0f},
-                                   ui::group(
-                                       160.0f, 160.0f,
-                                       ui::picture(nullptr, 160.0f, 160.0f).into(f.Preview_img, "Preview_img"),
-                                       ui::group(10.0f, 10.0f).at(0.0f, -70.0f).into(f.Preview_anim, "Preview_anim")),
+                                   ui::group(160.0f, 160.0f,
+                                             ui::picture(nullptr, 160.0f, 160.0f).into(f.Preview_img, "Preview_img"),
+                                             ui::group(10.0f, 10.0f,
+                                                       ui::group(10.0f, 10.0f).into(f.Preview_anim, "Preview_anim"))
+                                                 .at(0.0f, -70.0f)
+                                                 .into(f.Preview_base, "Preview_base")),
                                    ui::group(160.0f, 64.0f,
                                              ui::button("詳細", theme::info, {.width = 150.0f})
                                                  .on_tap(base::cformat("Info_{0}", base::enum_name(f.Gacha_knd)),
@@ -101,8 +105,89 @@ ui::Element banner_frame(Gacha_Screen& m, Gacha_knd_frame& f) {
                    ui::row({.gap = 20.0f}, ui::row_of({.gap = 20.0f}, std::move(buttons)),
                            ui::button("提供割合", theme::info, {.width = 220.0f, .height = 96.0f})
                                .on_tap(base::cformat("Rate_{0}", base::enum_name(f.Gacha_knd)),
-                                       [&m] { m.Click_Gacha_rate(); }))))
+                                       [&f] {
+                                           if (f.Click_rate_Button) f.Click_rate_Button();
+                                       }))))
         .with([&f](engine::Object& o) { f.frame = engine::Ref<engine::Object>(&o); });
+}
+
+// The rate list's row: the band's stripe, the prize's icon in a well of the band's colour, its name, and its chance
+// over a line of the band's colour; a bar along the bottom fills while the row is held.
+ui::Element rate_row_template() {
+    constexpr float w = 860.0f, h = 92.0f;
+    auto tinted = [](engine::Object& o) {
+        if (auto* i = o.get<engine::Image>()) {
+            i->corner_radius = 6.0f;
+            i->raycast_target = false;
+        }
+    };
+    return ui::panel(
+               {.width = w, .height = h, .fill = theme::panel_light, .padding = 8.0f},
+               ui::row(
+                   {.gap = 16.0f}, ui::picture(nullptr, 12.0f, 72.0f).with(tinted).named("Frame_color_01"),
+                   ui::group(80.0f, 80.0f, ui::picture(nullptr, 80.0f, 80.0f).with(tinted).named("Frame_color_02"),
+                             ui::picture(nullptr, 72.0f, 72.0f).named("main_Img")),
+                   ui::label(theme::body, "",
+                             {.width = 500.0f, .height = 48.0f, .align = engine::render::HorizontalAlign::Left})
+                       .named("Name_text"),
+                   ui::group(180.0f, 72.0f,
+                             ui::label(theme::value, "", {.width = 180.0f, .height = 48.0f})
+                                 .named("Rate_text")
+                                 .at(0.0f, 6.0f),
+                             ui::picture(nullptr, 150.0f, 4.0f).with(tinted).named("Frame_color_03").at(0.0f, -24.0f))))
+        .with([](engine::Object& o) {
+            // The row takes the pointer itself, for its long press.
+            o.add<Gacha_list_frame>();
+            auto& bar = ui::plate(w, 6.0f, theme::jade, 3.0f).named("Fill_img").at(0.0f, -h / 2.0f + 4.0f).mount(o);
+            bar.scale.x = 0.0f;
+        })
+        .named("Gacha_list_frame_obj")
+        .hidden();
+}
+
+// A band's box: its name and its rate on the band's colour.
+ui::Element rate_box_template() {
+    auto ink_text = [](engine::Object& o) {
+        if (auto* t = o.get_in_children<engine::Text>(true)) t->style().color = theme::ink;
+    };
+    return ui::panel(
+               {.width = 340.0f, .height = 84.0f, .padding = 8.0f, .blocks = false},
+               ui::row({.gap = 12.0f},
+                       ui::label(theme::body, "", {.width = 190.0f, .height = 44.0f}).with(ink_text).named("name"),
+                       ui::label(theme::heading, "", {.width = 110.0f, .height = 44.0f}).with(ink_text).named("text")))
+        .named("Rate_frame_obj")
+        .hidden();
+}
+
+// Icons of the first characters a banner previews, pick-up first.
+std::vector<engine::PictureRef> featured(GACHA_KND knd, std::size_t n) {
+    std::vector<engine::PictureRef> out;
+    const auto dat = Gacha_DATA::Out_Gacha_dat(knd);
+    if (!dat) return out;
+    for (auto band : {Gacha_DATA::GACHA_RARE_KND::PICK_UP, Gacha_DATA::GACHA_RARE_KND::SUPER_RARE,
+                      Gacha_DATA::GACHA_RARE_KND::RARE, Gacha_DATA::GACHA_RARE_KND::COMMON})
+        for (const auto& p : dat->GACHA_LIST.at(band)) {
+            if (out.size() >= n) return out;
+            if (p.Unit_knd != CHAR_DATA_battle::UNIT_KND::None)
+                out.push_back(Load_Asset::Get_Unit_icon(p.Unit_knd));
+            else if (p.Worker_knd != CHAR_DATA_cafe::WORKER_KND::None)
+                out.push_back(Load_Asset::Get_Worker_Icon_img(p.Worker_knd));
+        }
+    return out;
+}
+
+// One gacha of the top screen: its key art with the characters it features standing on the dais, and a line under it.
+ui::Element top_gacha(const char* art, GACHA_KND knd, const char* line) {
+    std::vector<ui::Element> faces;
+    for (auto& icon : featured(knd, 3)) faces.push_back(ui::picture(std::move(icon), 132.0f, 132.0f));
+    return ui::group(
+        560.0f, 430.0f,
+        ui::panel({.width = 572.0f, .height = 362.0f, .fill = theme::outline, .padding = 0.0f, .blocks = false},
+                  ui::spacer(1.0f, 1.0f))
+            .at(0.0f, 34.0f),
+        ui::picture(Load_Asset::Get_Asset_Sprite(art), 560.0f, 350.0f).at(0.0f, 34.0f),
+        ui::row_of({.gap = 18.0f}, std::move(faces)).at(0.0f, -60.0f),
+        ui::label(theme::body, line, {.width = 560.0f, .height = 48.0f}).at(0.0f, -185.0f));
 }
 
 }  // namespace
@@ -126,9 +211,12 @@ bool Gacha_Screen::Add_Gacha_frame(std::size_t tab, GACHA_KND knd) {
     if (!dat || !rail || !Shows_on_rail(*dat)) return false;
     auto& frames = Gacha_knd_frame_list.at(tab);
     auto& f = frames.emplace_back(Gacha_knd_frame{.Gacha_knd = knd, .NUM = static_cast<std::int32_t>(frames.size())});
-    for (const auto& p : dat->Pay_dat) f.pay.push_back(PayButton{.pay = p});
+    for (const auto& p : dat->Pay_dat) f.Cost_button_list.push_back({.pay_dat = p});
+    f.Click_rate_Button = [this] { Click_Gacha_rate(); };
+    Gacha_knd_frame::Call_Status_Window = Gacha_knd_frame::Open_Status_Window;
     banner_frame(*this, f).at(1600.0f * static_cast<float>(f.NUM), -30.0f).mount(*rail);
     Set_Main_screen_dat(f, 0);
+    f.Set_Pay_Button();
     return true;
 }
 
@@ -137,11 +225,12 @@ void build_gacha_scene(engine::Scene& scene) {
     auto& m = root.add<Gacha_Screen>();
     ui::plate(1600.0f, 900.0f, theme::ink, 0.0f).named("Background").mount(root);
 
-    // Top screen: the two gachas.
+    // The stage behind every screen, and the top screen: the two gachas.
+    ui::picture(Load_Asset::Get_Asset_Sprite("Img/Gacha/Stage_bg.png"), 1600.0f, 900.0f).named("Stage_bg").mount(root);
     ui::row({.gap = 60.0f},
-            ui::button("カフェ店員ガチャ", theme::valued, {.width = 520.0f, .height = 300.0f})
+            top_gacha("Img/Gacha/Top_WORKER.png", GACHA_KND::WORKER_ALPHA, "個性豊かな店員がカフェを彩ります")
                 .on_tap("Click_Top_Worker_Button", [&m] { m.Click_Top_Worker_Button(); }),
-            ui::button("戦闘ユニットガチャ", theme::primary, {.width = 520.0f, .height = 300.0f})
+            top_gacha("Img/Gacha/Top_UNIT.png", GACHA_KND::UNIT_BETA, "仲間を集めて戦いに挑もう")
                 .on_tap("Click_Top_Unit_Button", [&m] { m.Click_Top_Unit_Button(); }))
         .into(m.Top_screen, "Top_screen")
         .at(0.0f, -40.0f)
@@ -240,25 +329,29 @@ void build_gacha_scene(engine::Scene& scene) {
 
     // The rate list: rows on the left, the band boxes and a row's description on the right.
     engine::Ref<engine::ScrollView> view;
-    engine::Ref<engine::Object> boxes, info;
+    engine::Ref<engine::Object> boxes, info, content, row_tmpl, box_tmpl;
     engine::Ref<engine::Text> info_text;
     auto& rate =
         ui::modal(
             {.title = "提供割合", .width = 1400.0f},
             ui::column(
                 {.gap = 16.0f},
-                ui::row({.gap = 24.0f},
-                        ui::scroll(900.0f, 560.0f, ui::spacer(860.0f, 10.0f)).into(view, "Scroll_Viewer"),
-                        ui::group(360.0f, 600.0f,
-                                  ui::panel({.width = 360.0f, .height = 600.0f, .fill = theme::well, .padding = 16.0f},
-                                            ui::label(theme::body, "",
-                                                      {.width = 328.0f,
-                                                       .height = 560.0f,
-                                                       .align = engine::render::HorizontalAlign::Left})
-                                                .into(info_text, "Info_text"))
-                                      .into(info, "Info_frame_obj")
-                                      .hidden())
-                            .into(boxes, "Rate_side")),
+                ui::row(
+                    {.gap = 24.0f},
+                    ui::scroll(
+                        900.0f, 560.0f,
+                        ui::group(860.0f, 10.0f, rate_row_template().into(row_tmpl)).into(content, "Scroll_Content"))
+                        .into(view, "Scroll_Viewer"),
+                    ui::group(360.0f, 600.0f,
+                              ui::panel({.width = 360.0f, .height = 600.0f, .fill = theme::well, .padding = 16.0f},
+                                        ui::label(theme::body, "",
+                                                  {.width = 328.0f,
+                                                   .height = 560.0f,
+                                                   .align = engine::render::HorizontalAlign::Left})
+                                            .into(info_text, "Info_text"))
+                                  .into(info, "Info_frame_obj")
+                                  .hidden())
+                        .into(boxes, "Rate_side")),
                 ui::label(theme::small, "長押しで詳細を表示します", {.width = 900.0f, .height = 36.0f}),
                 ui::button("とじる", theme::quiet).on_tap("Click_Rate_Close", [] {})))
             .with([](engine::Object& o) { raise(o, -19); })
@@ -267,12 +360,15 @@ void build_gacha_scene(engine::Scene& scene) {
             .mount(root);
     auto& list = rate.add<Gacha_info_LIST_scr>();
     list.Scroll_Viewer = view;
+    list.Scroll_Content = content;
+    list.Gacha_list_frame_obj = row_tmpl;
     // Seven boxes 100 apart fit the side at a smaller scale, under the description panel.
     auto& box_base = boxes->add_child("Rate_frame_base");
     box_base.set_sibling_index(0);
     box_base.scale = glm::vec3(0.82f, 0.82f, 1.0f);
     box_base.position = {0.0f, 40.0f, 0.0f};
     list.Rate_frame_base = engine::Ref<engine::Object>(&box_base);
+    list.Rate_frame_obj = engine::Ref<engine::Object>(&rate_box_template().mount(box_base));
     list.Info_frame_obj = info;
     list.Info_text = info_text;
     list.Gacha_frame_COLOR = {Color::rgb(0x8a8399), Color::rgb(0xb3a9d1), Color::rgb(0x35b597), Color::rgb(0x58a8ee),
@@ -280,13 +376,15 @@ void build_gacha_scene(engine::Scene& scene) {
     m.Rate_list = engine::Ref<Gacha_info_LIST_scr>(&list);
     if (auto* close = rate.find_descendant("Click_Rate_Close"))
         if (auto* b = close->get<engine::Button>()) b->on_click.assign(1, [&list] { list.Click_Cancel_button(); });
-    Gacha_info_LIST_scr::Call_Status_Window = [](CHAR_DATA_battle::UNIT_KND k) {
-        UNIT_STATE_Window::Setup_window_Gacha(k);
-    };
+    Gacha_knd_frame::Call_Status_Window = Gacha_knd_frame::Open_Status_Window;
     units::status_window().mount(root);
 
     shell::add_side_menu(scene);
     shell::add_scene_frame(scene);
+}
+
+void Gacha_knd_frame::Open_Status_Window(CHAR_DATA_battle::UNIT_KND knd) {
+    UNIT_STATE_Window::Setup_window_Gacha(knd);
 }
 
 }  // namespace Gacha_main

@@ -91,7 +91,7 @@ bool Shows_under_tab(const ShopRow& row, INTERIOR_TAB tab) {
     }
 }
 
-std::string Seal_text(const ShopRow& row) {
+std::string Seal_of(const ShopRow& row) {
     std::string seal;
     const auto cat = Goods_category(row);
     if (cat == ITEM_CATEGORY::FURNITURE || cat == ITEM_CATEGORY::FLOOR || cat == ITEM_CATEGORY::WALL) {

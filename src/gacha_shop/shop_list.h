@@ -58,7 +58,7 @@ ITEM_DATA::ITEM_CATEGORY Goods_category(const ShopRow& row);
 // furniture, decorations, and the special goods.
 bool Shows_under_tab(const ShopRow& row, INTERIOR_TAB tab);
 // The seal of a frame: the holding cap, then the period cap, then the café level (a later one wins); empty for none.
-std::string Seal_text(const ShopRow& row);
+std::string Seal_of(const ShopRow& row);
 
 // What the purchase window allows and does.
 std::int32_t Wallet(COST_KND knd);

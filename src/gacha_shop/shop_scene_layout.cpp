@@ -1,5 +1,4 @@
 // Layout of the shop screen.
-#include "base/log.h"
 #include "base/text_format.h"
 #include "engine/widgets/canvas.h"
 #include "gacha_shop/shop_scene.h"
@@ -11,83 +10,89 @@
 namespace Shop_main {
 namespace {
 
-constexpr float list_width = 940.0f;
+constexpr float list_width = 980.0f;
+constexpr float frame_width = list_width - 60.0f;
+constexpr float frame_height = 92.0f;  // frames stand 100 apart
+constexpr float side_width = 480.0f;
+constexpr float screen_height = 680.0f;
+constexpr theme::TextRole seal_role{22, theme::amber};
 using engine::render::HorizontalAlign;
+
+// A part of a made window by its name, for the components added after their window was built.
+template <class T>
+engine::Ref<T> part(engine::Object& root, std::string_view name) {
+    auto* o = root.find_descendant(name);
+    if constexpr (std::is_same_v<T, engine::Object>)
+        return engine::Ref<engine::Object>(o);
+    else
+        return engine::Ref<T>(o ? o->get<T>() : nullptr);
+}
 
 ui::Element wallet(const char* caption, engine::Ref<engine::Text>& field, const char* name) {
     return ui::column({.gap = 0.0f}, ui::label(theme::small, caption),
                       ui::label(theme::value, "0", {.width = 220.0f, .height = 40.0f}).into(field, name));
 }
 
-ui::Element goods_frame(Shop_Screen& m, Shop_ItemFrame& f, int num, const std::string& shop) {
-    const std::string name = goods_name(f.row);
-    // The tap goes to a plain group over the panel: a panel's own layout would take the pointer first.
-    return ui::group(
-               list_width - 40.0f, 96.0f,
-               ui::panel(
-                   {.width = list_width - 40.0f,
-                    .height = 96.0f,
-                    .fill = theme::well,
-                    .padding = 12.0f,
-                    .blocks = false},
-                   ui::row(
-                       {.gap = 16.0f}, ui::picture(Goods_picture(f.row), 72.0f, 72.0f).named("item_img"),
-                       ui::label(theme::body, name.empty() ? "―" : name,
-                                 {.width = 300.0f, .height = 72.0f, .align = HorizontalAlign::Left})
-                           .into(f.Name_text, "Name_text"),
-                       ui::column(
-                           {.gap = 0.0f},
-                           ui::row({.gap = 6.0f},
-                                   ui::picture(Load_Asset::Get_Item_img(Currency_item(f.row.Cost_knd)), 36.0f, 36.0f)
-                                       .into(f.Price_img, "Price_img"),
-                                   ui::label(theme::value, "",
-                                             {.width = 208.0f, .height = 40.0f, .align = HorizontalAlign::Left})
-                                       .into(f.Price_text, "Price_text")),
-                           ui::label(theme::small, "", {.width = 250.0f, .height = 32.0f})
-                               .into(f.Limit_num_text, "Limit_num_text")),
-                       ui::label(theme::body, "", {.width = 170.0f, .height = 72.0f}).into(f.Seal_text, "Seal_text")))
-                   .with([&f](engine::Object& o) { f.skin = engine::Ref<ui::PanelSkin>(o.get<ui::PanelSkin>()); }))
-        .on_tap(shop + "_Item_frame_" + std::to_string(num), [&m, num] { m.Select(num); })
-        .with([&f](engine::Object& o) { f.frame = engine::Ref<engine::Object>(&o); });
+// A picture that shows once it has been given one.
+void unseen(engine::Object& o) {
+    if (auto* i = o.get<engine::Image>()) i->visible = false;
 }
 
-ui::Element shop_list(Shop_Screen& m, SHOP_KND knd) {
-    auto& frames = m.Item_frame_list.at(static_cast<std::size_t>(base::enum_int(knd)));
-    if (auto list = Load_Shop_list(knd))
-        for (const auto& r : list->rows) frames.push_back(Shop_ItemFrame{.row = r});
-    std::vector<ui::Element> rows;
-    for (std::size_t i = 0; i < frames.size(); ++i)
-        rows.push_back(goods_frame(m, frames[i], static_cast<int>(i), base::enum_name(knd)));
-    if (rows.empty()) rows.push_back(ui::label(theme::body, "商品がありません"));
-    // The tab strip: ten groups in the interior shop, one in the normal and gem shops, none in the ad shop.
-    std::vector<std::string> labels;
-    if (knd == SHOP_KND::INTERIOR)
-        for (auto t : base::enum_values<INTERIOR_TAB>())
-            if (t != INTERIOR_TAB::Num) labels.push_back(INTERIOR_TAB_Name(t));
-    if (knd == SHOP_KND::NORMAL || knd == SHOP_KND::GEM) labels.push_back(NORMAL_TAB_Name(NORMAL_TAB::ALL));
-    auto& tabs = m.Tab_list.at(static_cast<std::size_t>(base::enum_int(knd)));
-    tabs.resize(labels.size());
-    std::vector<ui::Element> tab_buttons;
-    for (std::size_t i = 0; i < labels.size(); ++i)
-        tab_buttons.push_back(ui::button(labels[i], theme::quiet, {.width = 170.0f, .height = 56.0f})
-                                  .on_tap(std::string(base::enum_name(knd)) + "_Tab_" + std::to_string(i),
-                                          [&m, i] { m.Click_Tab(static_cast<int>(i)); })
-                                  .with([&tabs, i](engine::Object& o) {
-                                      tabs[i] = engine::Ref<engine::Text>(o.get_in_children<engine::Text>(true));
-                                  }));
-    // Five tabs a row.
-    std::vector<ui::Element> tab_rows;
-    for (std::size_t i = 0; i < tab_buttons.size(); i += 5) {
-        std::vector<ui::Element> one(
-            tab_buttons.begin() + static_cast<std::ptrdiff_t>(i),
-            tab_buttons.begin() + static_cast<std::ptrdiff_t>(std::min(i + 5, tab_buttons.size())));
-        tab_rows.push_back(ui::row_of({.gap = 6.0f}, std::move(one)));
-    }
-    const float list_h = 648.0f - 64.0f * static_cast<float>(tab_rows.size());
-    return ui::panel({.width = list_width, .height = 680.0f, .padding = 16.0f},
-                     ui::column({.gap = 8.0f}, ui::column_of({.gap = 8.0f}, std::move(tab_rows)),
-                                ui::scroll(list_width - 32.0f, list_h, ui::column_of({.gap = 12.0f}, std::move(rows)))
-                                    .into(m.Shop_Scroll_View.at(static_cast<std::size_t>(base::enum_int(knd))))));
+void wash(engine::Object& o) {
+    auto* i = o.get<engine::Image>();
+    i->color = theme::Color{0.96f, 0.72f, 0.26f, 0.14f};
+    i->raycast_target = false;
+}
+
+void edge_bar(engine::Object& o) {
+    auto* i = o.get<engine::Image>();
+    i->color = theme::amber;
+    i->corner_radius = 5.0f;
+    i->raycast_target = false;
+}
+
+// The goods frame that every frame of a list, and every gem goods frame, is copied from: the tinted edge, the
+// picture, the name, the price beside its currency's icon with the pieces left, and the seal; the selection mark
+// lies over it all.
+ui::Element item_frame_template(float width) {
+    constexpr float h = frame_height;
+    const float name_w = width - 24.0f - 72.0f - 200.0f - 150.0f - 3.0f * 14.0f;
+    return ui::group(
+               width, h,
+               ui::panel(
+                   {.width = width, .height = h, .fill = theme::well, .padding = 10.0f, .blocks = false},
+                   ui::row(
+                       {.gap = 14.0f}, ui::picture(nullptr, 72.0f, 72.0f).with(unseen).named("item_img"),
+                       ui::label(theme::body, "", {.width = name_w, .height = 72.0f, .align = HorizontalAlign::Left})
+                           .named("item_name"),
+                       ui::column(
+                           {.gap = 0.0f, .width = 200.0f},
+                           ui::row({.gap = 6.0f}, ui::picture(nullptr, 34.0f, 34.0f).with(unseen).named("Price_img"),
+                                   ui::label(theme::value, "",
+                                             {.width = 160.0f, .height = 40.0f, .align = HorizontalAlign::Left})
+                                       .named("Price_text"))
+                               .named("Price_line"),
+                           ui::label(theme::small, "", {.width = 200.0f, .height = 32.0f}).named("Limit_num_text"))
+                           .named("Price"),
+                       ui::group(
+                           150.0f, 56.0f,
+                           ui::panel(
+                               {.width = 150.0f, .height = 56.0f, .fill = theme::ink, .padding = 4.0f, .blocks = false},
+                               ui::label(seal_role, "", {.width = 140.0f, .height = 40.0f}).named("Seal_text"))
+                               .named("Seal_img")
+                               .hidden())))
+                   .with([](engine::Object& o) {
+                       if (auto* s = o.get<ui::PanelSkin>()) s->border = 4.0f;
+                   })
+                   .named("Frame_img"),
+               // The selection mark: a light wash over the frame and an amber bar along its left edge.
+               ui::group(width, h, ui::picture(nullptr, width - 12.0f, h - 12.0f).with(wash),
+                         ui::picture(nullptr, 10.0f, h - 20.0f).with(edge_bar).at(-width / 2.0f + 14.0f, 0.0f))
+                   .named("Sel_img")
+                   .hidden())
+        .on_tap("Item_frame_obj", [] {})
+        .with([](engine::Object& o) { o.add<Shop_ItemFrame>(); })
+        .hidden();
 }
 
 void raise(engine::Object& o, int order) {
@@ -97,12 +102,129 @@ void raise(engine::Object& o, int order) {
     }
 }
 
+ui::Element shop_screen(Shop_Scene& m) {
+    constexpr float tabs_h = 2.0f * tab_row;
+    const float view_h = list_inside_height - list_gap - tabs_h;
+    auto list = ui::panel(
+        {.width = list_width, .height = screen_height, .padding = 16.0f},
+        ui::column(
+            {.gap = list_gap},
+            ui::group(list_width - 32.0f, tabs_h,
+                      ui::label(theme::heading, "", {.width = 560.0f, .height = 56.0f, .align = HorizontalAlign::Right})
+                          .into(m.Shop_title, "Shop_title")
+                          .anchor({1.0f, 1.0f}, {-290.0f, -32.0f}),
+                      ui::button("", theme::quiet, {.width = tab_width, .height = 56.0f})
+                          .on_tap("Tab_obj", [] {})
+                          .with([](engine::Object& o) { o.add<Shop_ItemTab>(); })
+                          .into(m.Tab_obj, "Tab_obj")
+                          .hidden())
+                .into(m.Tab_frame, "Tab_frame"),
+            ui::scroll(list_width - 32.0f, view_h,
+                       ui::group(list_width - 32.0f, 100.0f, item_frame_template(frame_width).into(m.Item_frame_obj))
+                           .into(m.Shop_Content, "Shop_Content"))
+                .into(m.Shop_Scroll_View, "Shop_Scroll_View")));
+
+    auto side = ui::panel(
+        {.width = side_width, .height = screen_height, .padding = 20.0f},
+        ui::column(
+            {.gap = 12.0f},
+            ui::group(side_width - 40.0f, 72.0f,
+                      ui::label(theme::body, "", {.width = side_width - 40.0f, .height = 72.0f})
+                          .into(m.Item_info_name, "Item_info_name"),
+                      ui::label(theme::body, "商品を選んでください", {.width = side_width - 40.0f, .height = 72.0f})
+                          .into(m.Select_hint, "Select_hint")),
+            ui::group(side_width - 40.0f, 120.0f,
+                      ui::picture(nullptr, 120.0f, 120.0f).into(m.Item_info_img, "Item_info_img")),
+            ui::label(theme::small, "", {.width = side_width - 40.0f, .height = 92.0f})
+                .into(m.Item_info_text, "Item_info_text"),
+            ui::group(side_width - 40.0f, 72.0f,
+                      ui::label(theme::small, "", {.width = side_width - 40.0f, .height = 72.0f})
+                          .into(m.Next_Time_NORMAL_text, "Next_Time_NORMAL_text"),
+                      ui::label(theme::small, "", {.width = side_width - 40.0f, .height = 72.0f})
+                          .into(m.Next_Time_GEM_text, "Next_Time_GEM_text"),
+                      ui::label(theme::small, "", {.width = side_width - 40.0f, .height = 72.0f})
+                          .into(m.Next_Time_AD_text, "Next_Time_AD_text")),
+            ui::panel({.width = side_width - 40.0f, .fill = theme::well, .padding = 10.0f},
+                      ui::row({.gap = 10.0f}, ui::picture(nullptr, 44.0f, 44.0f).into(m.Cost_img, "Cost_img"),
+                              ui::label(theme::value, "", {.width = 300.0f, .height = 48.0f})
+                                  .into(m.Now_Cost_text, "Now_Cost_text")))
+                .into(m.Now_Cost_frame, "Now_Cost_frame"),
+            ui::group(400.0f, 88.0f,
+                      ui::button("購入する", theme::primary, {.width = 400.0f, .height = 88.0f})
+                          .on_tap("Click_Buy_button", [&m] { m.Click_Buy_button(); })
+                          .into(m.Buy_button, "Click_Buy_button")),
+            ui::button("もどる", theme::quiet, {.width = 400.0f})
+                .on_tap("Click_Return_Button", [&m] { m.Click_Return_Button(); })
+                .into(m.Return_button, "Click_Return_Button")));
+
+    return ui::row({.gap = 16.0f}, std::move(list), std::move(side));
+}
+
+ui::Element buy_window(Shop_Scene& m) {
+    auto step = [&m](const char* label, int v) {
+        return ui::button(label, theme::quiet, {.width = 120.0f})
+            .on_tap(std::string("Click_AddSub_Button_") + label, [&m, v] {
+                if (auto* w = m.Buy_Window.get()) w->Click_AddSub_Button(v);
+            });
+    };
+    const auto& s = Shop_Buy_window::steps;
+    return ui::modal(
+        {.title = "購入", .width = 960.0f},
+        ui::column({.gap = 16.0f},
+                   ui::row({.gap = 16.0f}, ui::picture(nullptr, 88.0f, 88.0f).named("Item_img"),
+                           ui::label(theme::heading, "", {.width = 760.0f, .height = 56.0f}).named("Item_name_text")),
+                   ui::row({.gap = 16.0f}, step(s[0].first, s[0].second), step(s[1].first, s[1].second),
+                           ui::label(theme::title, "0", {.width = 160.0f, .height = 64.0f}).named("buy_num_text"),
+                           step(s[2].first, s[2].second), step(s[3].first, s[3].second)),
+                   ui::row({.gap = 12.0f}, ui::label(theme::small, "所持数", {.width = 200.0f, .height = 40.0f}),
+                           ui::spacer(40.0f, 40.0f),
+                           ui::label(theme::body, "", {.width = 600.0f, .height = 40.0f}).named("have_num_text")),
+                   ui::row({.gap = 12.0f}, ui::label(theme::small, "合計", {.width = 200.0f, .height = 40.0f}),
+                           ui::picture(nullptr, 40.0f, 40.0f).named("Cost_img"),
+                           ui::label(theme::value, "", {.width = 600.0f, .height = 40.0f}).named("cost_text")),
+                   ui::row({.gap = 12.0f}, ui::label(theme::small, "所持金", {.width = 200.0f, .height = 40.0f}),
+                           ui::picture(nullptr, 40.0f, 40.0f).named("Now_Cost_img"),
+                           ui::label(theme::body, "", {.width = 600.0f, .height = 40.0f}).named("have_cash_text")),
+                   ui::row({.gap = 24.0f},
+                           ui::button("やめる", theme::quiet)
+                               .on_tap("Click_Cancel_Button",
+                                       [&m] {
+                                           if (auto* w = m.Buy_Window.get()) w->Click_Cancel_Button();
+                                       }),
+                           ui::button("購入", theme::primary).on_tap("Click_Buy_Button", [&m] {
+                               if (auto* w = m.Buy_Window.get()) w->Click_Buy_Button();
+                           }))));
+}
+
+ui::Element gem_screen(Shop_Scene& m) {
+    return ui::panel(
+        {.width = 1000.0f, .padding = 24.0f},
+        ui::column(
+            {.gap = 12.0f}, ui::label(theme::title, "ジェム商品"),
+            ui::label(theme::value, "", {.width = 600.0f, .height = 44.0f}).named("Now_Gem"),
+            ui::scroll(
+                940.0f, 420.0f,
+                ui::group(940.0f, 150.0f, item_frame_template(900.0f).named("Item_frame_obj")).named("Shop_Content"))
+                .named("Shop_Scroll_View"),
+            ui::label(theme::small, "近日販売予定", {.width = 600.0f, .height = 32.0f}),
+            ui::button("もどる", theme::quiet).on_tap("Click_Gem_Return", [&m] {
+                if (auto* g = m.Gem_Shop_Screen ? m.Gem_Shop_Screen->get<Gem_Shop::Gem_Shop>() : nullptr)
+                    g->Click_Return_Button();
+            })));
+}
+
 }  // namespace
 
 void build_shop_scene(engine::Scene& scene) {
     auto& root = shell::ui_root(scene);
-    auto& m = root.add<Shop_Screen>();
+    auto& m = root.add<Shop_Scene>();
     ui::plate(1600.0f, 900.0f, theme::ink, 0.0f).named("Background").mount(root);
+    ui::picture(Load_Asset::Get_Asset_Sprite("Img/Shop/BackGround_00.png"), 1400.0f, 1400.0f)
+        .into(m.BackGround_img_00, "BackGround_img_00")
+        .mount(root);
+    ui::picture(Load_Asset::Get_Asset_Sprite("Img/Shop/BackGround_01.png"), 1100.0f, 1100.0f)
+        .into(m.BackGround_img_01, "BackGround_img_01")
+        .mount(root);
 
     ui::panel(
         {.width = 1100.0f, .padding = 12.0f},
@@ -113,117 +235,56 @@ void build_shop_scene(engine::Scene& scene) {
         .anchor({0.5f, 1.0f}, {0.0f, -56.0f})
         .mount(root);
 
-    ui::panel(
-        {.width = 1000.0f, .padding = 40.0f},
-        ui::column(
-            {.gap = 24.0f}, ui::label(theme::title, "ショップ"),
-            ui::row({.gap = 24.0f},
-                    ui::button("ノーマルショップ", theme::primary, {.width = 420.0f, .height = 96.0f})
-                        .on_tap("Click_Shop_NORMAL", [&m] { m.Enter_Shop(SHOP_KND::NORMAL); }),
-                    ui::button("インテリアショップ", theme::primary, {.width = 420.0f, .height = 96.0f})
-                        .on_tap("Click_Shop_INTERIOR", [&m] { m.Enter_Shop(SHOP_KND::INTERIOR); })),
-            ui::row({.gap = 24.0f},
-                    ui::button("ジェムショップ", theme::valued, {.width = 420.0f, .height = 96.0f})
-                        .on_tap("Click_Shop_GEM_SHOP", [&m] { m.Enter_Shop(SHOP_KND::GEM); }),
-                    ui::button("広告ポイントショップ", theme::info, {.width = 420.0f, .height = 96.0f})
-                        .on_tap("Click_Shop_AD_SHOP", [&m] { m.Enter_Shop(SHOP_KND::AD); })),
-            ui::button("ジェム商品", theme::quiet, {.width = 420.0f})
-                .on_tap("Click_Gem_Goods", [&m] { m.Open_Gem_Shop(); }),
-            ui::label(theme::small, "", {.width = 600.0f, .height = 32.0f}).into(m.Next_Time_text, "Next_Time_text")))
+    ui::panel({.width = 1000.0f, .padding = 40.0f},
+              ui::column({.gap = 24.0f}, ui::label(theme::title, "ショップ"),
+                         ui::row({.gap = 24.0f},
+                                 ui::button("ノーマルショップ", theme::primary, {.width = 420.0f, .height = 96.0f})
+                                     .on_tap("Click_Shop_NORMAL", [&m] { m.Click_Shop_NORMAL(); }),
+                                 ui::button("インテリアショップ", theme::primary, {.width = 420.0f, .height = 96.0f})
+                                     .on_tap("Click_Shop_INTERIOR", [&m] { m.Click_Shop_INTERIOR(); })),
+                         ui::row({.gap = 24.0f},
+                                 ui::button("ジェムショップ", theme::valued, {.width = 420.0f, .height = 96.0f})
+                                     .on_tap("Click_Shop_GEM_SHOP", [&m] { m.Click_Shop_GEM_SHOP(); }),
+                                 ui::button("広告ポイントショップ", theme::info, {.width = 420.0f, .height = 96.0f})
+                                     .on_tap("Click_Shop_AD_SHOP", [&m] { m.Click_Shop_AD_SHOP(); })),
+                         ui::button("ジェム商品", theme::quiet, {.width = 420.0f})
+                             .on_tap("Click_Gem_Goods",
+                                     [&m] {
+                                         if (auto* g = m.Gem_Shop_Screen ? m.Gem_Shop_Screen->get<Gem_Shop::Gem_Shop>()
+                                                                         : nullptr)
+                                             g->SetUp_Shop();
+                                     })))
         .into(m.Front_Screen, "Front_Screen")
         .anchor({0.5f, 0.5f}, {0.0f, -60.0f})
         .mount(root);
 
-    const char* names[] = {"Shop_NORMAL", "Shop_INTERIOR", "Shop_GEM", "Shop_AD"};
-    for (auto knd : base::enum_values<SHOP_KND>()) {
-        const auto i = static_cast<std::size_t>(base::enum_int(knd));
-        shop_list(m, knd)
-            .into(m.Shop_Screen_of.at(i), names[i])
-            .anchor({0.0f, 0.0f}, {40.0f + list_width / 2.0f, 16.0f + 340.0f})
-            .hidden()
-            .mount(root);
-    }
-
-    ui::panel(
-        {.width = 520.0f, .height = 680.0f, .padding = 24.0f},
-        ui::column(
-            {.gap = 16.0f},
-            ui::label(theme::heading, "", {.width = 470.0f, .height = 72.0f}).into(m.Item_info_name, "Item_info_name"),
-            ui::picture(nullptr, 120.0f, 120.0f).into(m.Item_info_img, "Item_info_img"),
-            ui::label(theme::body, "", {.width = 470.0f, .height = 48.0f}).into(m.Item_info_text, "Item_info_text"),
-            ui::label(theme::small, "", {.width = 470.0f, .height = 64.0f})
-                .into(m.Next_Time_shop_text, "Next_Time_text"),
-            ui::panel(
-                {.width = 470.0f, .fill = theme::well, .padding = 12.0f},
-                ui::label(theme::value, "", {.width = 440.0f, .height = 48.0f}).into(m.Now_Cost_text, "Now_Cost_text")),
-            ui::group(420.0f, 96.0f,
-                      ui::button("購入する", theme::primary, {.width = 420.0f, .height = 96.0f})
-                          .on_tap("Click_Buy_button", [&m] { m.Click_Buy_button(); })
-                          .into(m.Buy_button, "Click_Buy_button")),
-            ui::button("もどる", theme::quiet, {.width = 420.0f})
-                .on_tap("Click_Return_Button", [&m] { m.Click_Return_Button(); })))
-        .into(m.Shop_Side, "Shop_Side")
-        .anchor({1.0f, 0.0f}, {-100.0f - 260.0f, 16.0f + 340.0f})
+    shop_screen(m)
+        .into(m.Shop_Screen, "Shop_Screen")
+        .anchor({0.0f, 0.0f}, {40.0f + (list_width + 16.0f + side_width) / 2.0f, 16.0f + screen_height / 2.0f})
         .hidden()
         .mount(root);
 
-    // The gem goods: a price list of three goods.
-    std::vector<ui::Element> gem_rows;
-    for (auto k : {Gem_Shop::GEM_GOODS_KND::UNIT_CHEAM_UP, Gem_Shop::GEM_GOODS_KND::CAFE_EXPANSION,
-                   Gem_Shop::GEM_GOODS_KND::VIP_PASS})
-        gem_rows.push_back(
-            ui::panel({.width = 860.0f, .height = 120.0f, .fill = theme::well, .padding = 16.0f, .blocks = false},
-                      ui::row({.gap = 24.0f},
-                              ui::label(theme::heading, Gem_Shop::GEM_GOODS_KND_Name(k),
-                                        {.width = 520.0f, .height = 56.0f, .align = HorizontalAlign::Left})
-                                  .named("item_name"),
-                              ui::label(theme::value, base::cformat("{0:#,0} ジェム", Gem_Shop::Price(k)),
-                                        {.width = 240.0f, .height = 56.0f})))
-                .named(std::string("Gem_") + std::string(base::enum_name(k))));
-    ui::panel({.width = 1000.0f, .padding = 32.0f},
-              ui::column({.gap = 20.0f}, ui::label(theme::title, "ジェム商品"),
-                         ui::label(theme::value, "", {.width = 600.0f, .height = 44.0f}).into(m.Now_Gem, "Now_Gem"),
-                         ui::column_of({.gap = 16.0f}, std::move(gem_rows)),
-                         ui::label(theme::small, "近日販売予定", {.width = 600.0f, .height = 32.0f}),
-                         ui::button("もどる", theme::quiet).on_tap("Click_Gem_Return", [&m] { m.Close_Gem_Shop(); })))
-        .into(m.Gem_Shop_Screen, "Gem_Shop_Screen")
-        .anchor({0.5f, 0.5f}, {0.0f, -60.0f})
-        .hidden()
-        .mount(root);
+    // The gem goods: their own component, which copies its frames from its own frame template.
+    auto& gem = gem_screen(m).named("Gem_Shop_Screen").anchor({0.5f, 0.5f}, {0.0f, -60.0f}).hidden().mount(root);
+    auto& g = gem.add<Gem_Shop::Gem_Shop>();
+    g.Front_Screen = m.Front_Screen;
+    g.Now_Gem = part<engine::Text>(gem, "Now_Gem");
+    g.Item_frame_obj = part<engine::Object>(gem, "Item_frame_obj");
+    g.Shop_Scroll_View = part<engine::ScrollView>(gem, "Shop_Scroll_View");
+    g.Shop_Content = part<engine::Object>(gem, "Shop_Content");
+    m.Gem_Shop_Screen = engine::Ref<engine::Object>(&gem);
 
-    auto step = [&m](const char* label, int v, const char* handler) {
-        return ui::button(label, theme::quiet, {.width = 120.0f}).on_tap(handler, [&m, v] {
-            m.Click_AddSub_Button(v);
-        });
-    };
-    ui::modal(
-        {.title = "購入", .width = 960.0f},
-        ui::column(
-            {.gap = 16.0f},
-            ui::label(theme::heading, "", {.width = 880.0f, .height = 56.0f}).into(m.Buy_name_text, "Item_name_text"),
-            ui::row(
-                {.gap = 16.0f}, step("-10", -10, "Click_Sub_10"), step("-1", -1, "Click_Sub_1"),
-                ui::label(theme::title, "0", {.width = 160.0f, .height = 64.0f}).into(m.buy_num_text, "buy_num_text"),
-                step("+1", 1, "Click_Add_1"), step("+10", 10, "Click_Add_10")),
-            ui::row(
-                {.gap = 12.0f}, ui::label(theme::small, "所持数", {.width = 200.0f, .height = 40.0f}),
-                ui::spacer(40.0f, 40.0f),
-                ui::label(theme::body, "", {.width = 600.0f, .height = 40.0f}).into(m.have_num_text, "have_num_text")),
-            ui::row({.gap = 12.0f}, ui::label(theme::small, "合計", {.width = 200.0f, .height = 40.0f}),
-                    ui::picture(nullptr, 40.0f, 40.0f).into(m.Cost_img, "Cost_img"),
-                    ui::label(theme::value, "", {.width = 600.0f, .height = 40.0f}).into(m.cost_text, "cost_text")),
-            ui::row({.gap = 12.0f}, ui::label(theme::small, "所持金", {.width = 200.0f, .height = 40.0f}),
-                    ui::picture(nullptr, 40.0f, 40.0f).into(m.Now_Cost_img, "Now_Cost_img"),
-                    ui::label(theme::body, "", {.width = 600.0f, .height = 40.0f})
-                        .into(m.have_cash_text, "have_cash_text")),
-            ui::row(
-                {.gap = 24.0f},
-                ui::button("やめる", theme::quiet).on_tap("Click_Cancel_Button", [&m] { m.Click_Buy_Window_Cancel(); }),
-                ui::button("購入", theme::primary).on_tap("Click_Buy_Window_Buy", [&m] { m.Click_Buy_Window_Buy(); }))))
-        .with([](engine::Object& o) { raise(o, 20); })
-        .into(m.Buy_Window, "Buy_Window")
-        .hidden()
-        .mount(root);
+    auto& window = buy_window(m).with([](engine::Object& o) { raise(o, 20); }).named("Buy_Window").hidden().mount(root);
+    auto& w = window.add<Shop_Buy_window>();
+    w.Item_name_text = part<engine::Text>(window, "Item_name_text");
+    w.Item_img = part<engine::Image>(window, "Item_img");
+    w.buy_num_text = part<engine::Text>(window, "buy_num_text");
+    w.have_num_text = part<engine::Text>(window, "have_num_text");
+    w.cost_text = part<engine::Text>(window, "cost_text");
+    w.have_cash_text = part<engine::Text>(window, "have_cash_text");
+    w.Cost_img = part<engine::Image>(window, "Cost_img");
+    w.Now_Cost_img = part<engine::Image>(window, "Now_Cost_img");
+    m.Buy_Window = engine::Ref<Shop_Buy_window>(&w);
 
     shell::add_side_menu(scene);
     shell::add_scene_frame(scene);

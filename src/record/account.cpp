@@ -29,7 +29,7 @@ void schedule_retry() {
 void sign_up_attempt() {
     const std::string name = genRandomString(16);
     const int run = generation;
-    record::backend().sign_up(name, password_for_sign_up, [name, run](record::Answer<record::Done> a) {
+    record::backend().sign_up(name, password_for_sign_up, [name, run](const record::Answer<record::Done>& a) {
         if (run != generation) return;
         if (a.ok()) {
             base::log::info("登録完了");
@@ -62,7 +62,7 @@ void registration() {
 
 void log_in() {
     const int run = generation;
-    record::backend().log_in(UserName, PassWord, [run](record::Answer<record::Done> a) {
+    record::backend().log_in(UserName, PassWord, [run](const record::Answer<record::Done>& a) {
         if (run != generation) return;
         if (a.ok()) {
             base::log::info("ログイン成功");

@@ -36,7 +36,7 @@ std::string field(const record::StoredObject& o, const char* name) {
 // The file goes too unless the new backup reused its name (two runs in one second).
 void delete_object_and_file(const record::StoredObject& o, const std::string& keep_file = {}) {
     if (field(o, "savedatafile") != keep_file) Delete_BackUp(field(o, "savedatafile"));
-    record::backend().delete_object(CLASS, o.id, [](record::Answer<record::Done> a) {
+    record::backend().delete_object(CLASS, o.id, [](const record::Answer<record::Done>& a) {
         if (a.ok())
             base::log::info("Delete Old BackUp：成功");
         else
@@ -64,7 +64,7 @@ void AddRecord(const std::string& file_name, std::function<void()> then) {
     const std::map<std::string, std::string> fields{{"username", Login_Calc::UserName},
                                                     {"savedatafile", file_name},
                                                     {"date", GAME_DATA::SERVER_TIME().format("yyyyMMddHHmmss")}};
-    record::backend().save_object(CLASS, fields, [then = std::move(then)](record::Answer<record::Done> rec) {
+    record::backend().save_object(CLASS, fields, [then = std::move(then)](const record::Answer<record::Done>& rec) {
         if (!rec.ok()) {
             base::log::warning("save data error");
             finish(false);
@@ -79,7 +79,7 @@ void AddRecord(const std::string& file_name, std::function<void()> then) {
 
 void Delete_BackUp(const std::string& file_name) {
     if (file_name.empty()) return;
-    record::backend().delete_file(file_name, [](record::Answer<record::Done> a) {
+    record::backend().delete_file(file_name, [](const record::Answer<record::Done>& a) {
         if (a.ok())
             base::log::info("Delete BackUp：成功");
         else
@@ -115,7 +115,7 @@ void UploadSaveFile(const std::string& file_name) {
                 same = std::make_shared<record::StoredObject>(a.value->front());
             const std::string name = "Virelle_SAVE-" + Login_Calc::UserName + "-" +
                                      record::clock::local_now().format("yyyyMMddHHmmss") + ".json";
-            record::backend().upload_file(name, bytes, [name, same](record::Answer<record::Done> up) {
+            record::backend().upload_file(name, bytes, [name, same](const record::Answer<record::Done>& up) {
                 if (!up.ok()) {
                     base::log::warning("UploadPlayer : 失敗");
                     finish(false);

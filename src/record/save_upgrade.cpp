@@ -223,7 +223,7 @@ RecordPtr Update_PLAYER_0_2_0_to_0_2_05(PLAYER_DAT_T& old) {
 
 }  // namespace
 
-RecordPtr Upgrade_PLAYER(std::shared_ptr<PLAYER_DAT_T> rec, std::int32_t version) {
+RecordPtr Upgrade_PLAYER(const std::shared_ptr<PLAYER_DAT_T>& rec, std::int32_t version) {
     switch (version) {
         case 2000: return Update_PLAYER_0_2_0_to_0_2_05(*rec);
         case 2005: return Update_PLAYER_0_2_05_to_0_2_10(dynamic_cast<PLAYER_DAT_0_2_05_T&>(*rec));

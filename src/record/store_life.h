@@ -37,7 +37,7 @@ std::int32_t backup_version(const std::string& file_name);
 RecordPtr Load_and_Upgrade_MAIN_SAVE(const std::string& path, std::int32_t version);
 EventPtr Load_and_Upgrade_EVENT_SAVE(const std::string& path, std::int32_t version);
 // The upgrade chain from a record of its version's root type.
-RecordPtr Upgrade_PLAYER(std::shared_ptr<PLAYER_DAT_T> rec, std::int32_t version);
+RecordPtr Upgrade_PLAYER(const std::shared_ptr<PLAYER_DAT_T>& rec, std::int32_t version);
 
 // Event record.
 void Ini_Event_dat();

@@ -246,6 +246,8 @@ std::vector<std::string> Get_Asset_Address_SHOP() {
     auto out = Get_Dish_Path(false);
     append(out, Get_Interia_Path(false));
     append(out, SE_control::Get_SE_path_SHOP());
+    out.push_back("Img/Shop/BackGround_00.png");
+    out.push_back("Img/Shop/BackGround_01.png");
     out.push_back(music(BGM_control::BGM_KND::MENU_ETC));
     return out;
 }

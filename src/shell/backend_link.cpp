@@ -84,7 +84,7 @@ std::shared_ptr<record::BackendPort> backend_port(backend::Client& client) {
 
 engine::assets::Source asset_source(backend::Client& client) {
     engine::assets::Source s;
-    s.catalogue = [&client](std::function<void(engine::assets::Fetched)> done) {
+    s.catalogue = [&client](const std::function<void(engine::assets::Fetched)>& done) {
         client.asset_catalogue([done](const backend::CatalogueResult& r) {
             if (!r.ok) return done({.ok = false, .bytes = {}, .error = r.message});
             nlohmann::ordered_json assets = nlohmann::ordered_json::object();
@@ -94,7 +94,7 @@ engine::assets::Source asset_source(backend::Client& client) {
             done({.ok = true, .bytes = j.dump(), .error = {}});
         });
     };
-    s.fetch = [&client](const std::string& address, std::function<void(engine::assets::Fetched)> done) {
+    s.fetch = [&client](const std::string& address, const std::function<void(engine::assets::Fetched)>& done) {
         client.fetch_asset(address, [done](const backend::BytesResult& r) {
             done({.ok = r.ok, .bytes = r.bytes, .error = r.message});
         });

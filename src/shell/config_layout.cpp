@@ -1,5 +1,6 @@
 // The settings scene's layout: two volume rows, the orientation, credits and inquiry buttons, and their windows.
 #include "engine/widgets/canvas.h"
+#include "shell/app_package.h"
 #include "shell/config.h"
 #include "shell/right_menu.h"
 #include "shell/scene_frame.h"
@@ -13,7 +14,7 @@ namespace {
 constexpr float VOLUME_STEP = 0.1f;
 
 ui::Element volume_row(const std::string& caption, const std::string& prefix, engine::Ref<engine::Image>& gauge,
-                       engine::Ref<engine::Text>& value, std::function<void(float)> push) {
+                       engine::Ref<engine::Text>& value, const std::function<void(float)>& push) {
     return ui::row({.gap = 24.0f}, ui::label(theme::heading, caption, {.width = 120.0f, .height = 56.0f}),
                    ui::button("－", theme::quiet, {.width = 88.0f, .role = &theme::heading})
                        .on_tap(prefix + "_Down", [push] { push(-VOLUME_STEP); }),
@@ -50,17 +51,25 @@ void build_config(engine::Scene& scene) {
     auto& root = ui_root(scene);
     auto& c = root.add<Config_scr>();
     ui::plate(1600.0f, 900.0f, theme::ink, 0.0f).named("Background").mount(root);
-    for (auto [field, name, colour] : {std::tuple{&c.BackGround_img_00, "BackGround_img_00", theme::jade},
-                                       std::tuple{&c.BackGround_img_01, "BackGround_img_01", theme::sky}}) {
+    // The title's drifting rings, smaller; plain rounded squares of their colour when the app has no picture.
+    for (auto [field, name, colour, picture] :
+         {std::tuple{&c.BackGround_img_00, "BackGround_img_00", theme::jade, "Img/Title/Title_ring_00"},
+          std::tuple{&c.BackGround_img_01, "BackGround_img_01", theme::sky, "Img/Title/Title_ring_01"}}) {
         auto* f = field;
         const theme::Color col = colour;
+        const auto ring = package::picture(picture);
         ui::Element(name,
-                    [col](engine::Object& parent, const std::string& n) -> engine::Object& {
+                    [col, ring](engine::Object& parent, const std::string& n) -> engine::Object& {
                         auto& o = parent.add_child(n);
                         o.size = {260.0f, 260.0f};
                         auto& img = o.add<engine::Image>();
-                        img.color = col.with_alpha(0.3f);
-                        img.corner_radius = 56.0f;
+                        if (ring && ring->texture != 0) {
+                            img.picture = ring;
+                            img.color = engine::render::WHITE.with_alpha(0.35f);
+                        } else {
+                            img.color = col.with_alpha(0.3f);
+                            img.corner_radius = 56.0f;
+                        }
                         img.raycast_target = false;
                         return o;
                     })

@@ -80,6 +80,6 @@ public:
 namespace TestScene_Canvas {
 // The test canvas's log of asset loads; the oldest text is dropped beyond the cap.
 inline std::string log_string;
-inline constexpr std::size_t LOG_CAP = 64 * 1024;
+inline constexpr std::size_t LOG_CAP = std::size_t{64} * 1024;
 void append_log(const std::string& line);
 }  // namespace TestScene_Canvas

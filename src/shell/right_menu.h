@@ -49,5 +49,5 @@ struct SideMenuEntry {
     engine::Ref<engine::Object>* mark = nullptr;
 };
 // Mounts the side menu's canvas and its component into a scene.
-Right_Menu& add_side_menu(engine::Scene& scene, std::vector<SideMenuEntry> extra = {});
+Right_Menu& add_side_menu(engine::Scene& scene, const std::vector<SideMenuEntry>& extra = {});
 }  // namespace shell

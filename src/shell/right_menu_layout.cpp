@@ -7,7 +7,7 @@
 
 namespace shell {
 
-Right_Menu& add_side_menu(engine::Scene& scene, std::vector<SideMenuEntry> extra) {
+Right_Menu& add_side_menu(engine::Scene& scene, const std::vector<SideMenuEntry>& extra) {
     auto& root = scene.add("Side_Menu");
     root.size = {1600.0f, 900.0f};
     auto& canvas = root.add<engine::Canvas>("SIDE_MENU");
@@ -61,7 +61,7 @@ Right_Menu& add_side_menu(engine::Scene& scene, std::vector<SideMenuEntry> extra
     if (!extra.empty()) {
         // The scene's own entries stand in a column left of the scene buttons and slide with them.
         std::vector<ui::Element> own;
-        for (auto& e : extra) {
+        for (const auto& e : extra) {
             auto b = ui::button(e.text, theme::info, {.width = 168.0f}).on_tap(e.handler, e.tap);
             if (e.mark) {
                 auto* field = e.mark;

@@ -1,5 +1,6 @@
 // The loading scene's layout: a tip in the middle, the progress bar and its last three lines, two moving pieces.
 #include "engine/widgets/canvas.h"
+#include "shell/app_package.h"
 #include "shell/scene_frame.h"
 #include "shell/scene_load.h"
 #include "ui/build.h"
@@ -10,7 +11,10 @@ namespace Scene_Load {
 void build_loading_scene(engine::Scene& scene) {
     auto& root = shell::ui_root(scene);
     auto& loader = root.add<Loader>();
+    // The backdrop and the rolling cup come with the app, so they show before anything has been downloaded.
     ui::plate(1600.0f, 900.0f, theme::ink, 0.0f).named("Background").mount(root);
+    if (auto back = shell::package::picture("Img/Common/Loading_00"); back && back->texture != 0)
+        ui::picture(back, 1600.0f, 900.0f).named("Background_img").mount(root);
     ui::panel({.width = 1200.0f, .height = 360.0f, .padding = 32.0f},
               ui::column(
                   {.gap = 24.0f}, ui::label(theme::value, "TIPS"),
@@ -31,12 +35,9 @@ void build_loading_scene(engine::Scene& scene) {
     ui::Element("load_img_00",
                 [](engine::Object& parent, const std::string& name) -> engine::Object& {
                     auto& o = parent.add_child(name);
-                    o.size = {88.0f, 88.0f};
+                    o.size = {112.0f, 112.0f};
                     auto& img = o.add<engine::Image>();
-                    img.color = theme::amber;
-                    img.corner_radius = 22.0f;
-                    img.outline_width = 4.0f;
-                    img.outline = theme::outline;
+                    img.picture = shell::package::picture("Img/Common/Loading_cup");
                     img.raycast_target = false;
                     return o;
                 })

@@ -171,6 +171,13 @@ void OP_scr::update() {
     }
 }
 
+engine::Routine OP_scr::Upload_BackUp() {
+    SAVE_DAT_scr::UploadSaveFile(
+        base::cformat("{0}_{1:D9}.bin", SAVE_DAT_scr::MAIN_SAVE_NAME, SAVE_DAT_scr::MAIN_SAVE_VERSION[0]));
+    co_await engine::wait_until([] { return SAVE_DAT_scr::SAVE_Upload_Finish_flag; });
+    Upload_running_flag = false;
+}
+
 engine::Routine OP_scr::Start_INI_Work() {
     bool can_start = true;
     Want_Update_flag = false;
@@ -202,9 +209,9 @@ engine::Routine OP_scr::Start_INI_Work() {
             }
         }
         if (can_start) {
-            SAVE_DAT_scr::UploadSaveFile(
-                base::cformat("{0}_{1:D9}.bin", SAVE_DAT_scr::MAIN_SAVE_NAME, SAVE_DAT_scr::MAIN_SAVE_VERSION[0]));
-            co_await engine::wait_until([] { return SAVE_DAT_scr::SAVE_Upload_Finish_flag; });
+            Upload_running_flag = true;
+            start_routine(Upload_BackUp());
+            co_await engine::wait_until([this] { return !Upload_running_flag; });
         }
     }
     show(Loading_obj, false);

@@ -74,6 +74,9 @@ public:
 private:
     engine::Routine Start_INI_Work();
     engine::Routine Get_Catalog_and_Download_size();
+    // The cloud backup of the main file, started by the start-up routine, which waits for it to end.
+    engine::Routine Upload_BackUp();
+    bool Upload_running_flag = false;
     void show_damaged_save_notice();
     void show_download_size(std::int64_t bytes);
     engine::assets::RequestPtr size_query_;

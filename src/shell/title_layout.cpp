@@ -15,22 +15,31 @@ namespace {
 constexpr theme::TextRole game_name{96, theme::text};
 
 // A large soft shape for the background.
-ui::Element backdrop_shape(theme::Color colour, float size) {
-    return ui::Element("shape", [colour, size](engine::Object& parent, const std::string& name) -> engine::Object& {
-        auto& o = parent.add_child(name);
-        o.size = {size, size};
-        auto& outer = o.add<engine::Image>();
-        outer.color = colour.with_alpha(0.35f);
-        outer.corner_radius = size * 0.22f;
-        outer.raycast_target = false;
-        auto& inner = o.add_child("Inner");
-        inner.size = {size * 0.6f, size * 0.6f};
-        auto& in = inner.add<engine::Image>();
-        in.color = colour.with_alpha(0.45f);
-        in.corner_radius = size * 0.13f;
-        in.raycast_target = false;
-        return o;
-    });
+// One of the two drifting rings behind the logo; two rounded squares of its colour when the app has no picture.
+ui::Element backdrop_shape(theme::Color colour, float size, const char* picture) {
+    return ui::Element("shape",
+                       [colour, size, picture](engine::Object& parent, const std::string& name) -> engine::Object& {
+                           auto& o = parent.add_child(name);
+                           o.size = {size, size};
+                           if (auto ring = package::picture(picture); ring && ring->texture != 0) {
+                               auto& img = o.add<engine::Image>();
+                               img.picture = ring;
+                               img.color = engine::render::WHITE.with_alpha(0.4f);
+                               img.raycast_target = false;
+                               return o;
+                           }
+                           auto& outer = o.add<engine::Image>();
+                           outer.color = colour.with_alpha(0.35f);
+                           outer.corner_radius = size * 0.22f;
+                           outer.raycast_target = false;
+                           auto& inner = o.add_child("Inner");
+                           inner.size = {size * 0.6f, size * 0.6f};
+                           auto& in = inner.add<engine::Image>();
+                           in.color = colour.with_alpha(0.45f);
+                           in.corner_radius = size * 0.13f;
+                           in.raycast_target = false;
+                           return o;
+                       });
 }
 
 ui::Element body_text(engine::Ref<engine::Text>& field, const std::string& name, std::string text = {}) {
@@ -44,8 +53,14 @@ void build_title(engine::Scene& scene) {
     auto& op = root.add<OP_scr>();
 
     ui::plate(1600.0f, 900.0f, theme::ink, 0.0f).named("Background").mount(root);
-    backdrop_shape(theme::jade, 620.0f).into(op.BackGround_img_00, "BackGround_img_00").at(-500, 0).mount(root);
-    backdrop_shape(theme::sky, 560.0f).into(op.BackGround_img_01, "BackGround_img_01").at(500, 0).mount(root);
+    backdrop_shape(theme::jade, 620.0f, "Img/Title/Title_ring_00")
+        .into(op.BackGround_img_00, "BackGround_img_00")
+        .at(-500, 0)
+        .mount(root);
+    backdrop_shape(theme::sky, 560.0f, "Img/Title/Title_ring_01")
+        .into(op.BackGround_img_01, "BackGround_img_01")
+        .at(500, 0)
+        .mount(root);
 
     // The game's logo comes with the app; without it the name is set in type.
     auto logo = package::picture("Img/Title/Title_logo");

@@ -320,6 +320,7 @@ void build_engine_test(engine::Scene& scene, const EngineTestAssets& assets) {
         .mount(root);
 
     std::vector<ui::Element> rows;
+    rows.reserve(14);
     for (int i = 0; i < 14; ++i)
         rows.push_back(
             ui::panel({.width = 600,

@@ -82,21 +82,22 @@ engine::Object& Element::mount(engine::Object& parent) const {
 
 namespace detail {
 Element box(engine::Stack::Axis axis, const BoxOptions& o, std::vector<Element> children) {
-    return Element(axis == engine::Stack::Axis::Vertical ? "column" : "row",
-                   [axis, o, children](engine::Object& parent, const std::string& name) -> engine::Object& {
-                       auto& obj = parent.add_child(name);
-                       obj.size = {o.width, o.height};
-                       auto& s = obj.add<engine::Stack>(axis);
-                       s.gap = o.gap;
-                       s.padding = o.padding;
-                       s.cross = o.cross;
-                       s.main = o.main;
-                       s.fit_width = o.width <= 0.0f;
-                       s.fit_height = o.height <= 0.0f;
-                       s.stretch_cross = o.stretch_children;
-                       for (const auto& c : children) c.mount(obj);
-                       return obj;
-                   });
+    return Element(
+        axis == engine::Stack::Axis::Vertical ? "column" : "row",
+        [axis, o, children = std::move(children)](engine::Object& parent, const std::string& name) -> engine::Object& {
+            auto& obj = parent.add_child(name);
+            obj.size = {o.width, o.height};
+            auto& s = obj.add<engine::Stack>(axis);
+            s.gap = o.gap;
+            s.padding = o.padding;
+            s.cross = o.cross;
+            s.main = o.main;
+            s.fit_width = o.width <= 0.0f;
+            s.fit_height = o.height <= 0.0f;
+            s.stretch_cross = o.stretch_children;
+            for (const auto& c : children) c.mount(obj);
+            return obj;
+        });
 }
 }  // namespace detail
 
@@ -108,49 +109,53 @@ Element row_of(const BoxOptions& o, std::vector<Element> children) {
 }
 
 Element label(const theme::TextRole& role, std::string text, LabelOptions o) {
-    return Element("label", [role, text, o](engine::Object& parent, const std::string& name) -> engine::Object& {
-        auto& obj = parent.add_child(name);
-        obj.size = {o.width, o.height};
-        auto st = theme::style(role, o.align);
-        st.rich = !o.raw;
-        auto& t = obj.add<engine::Text>(text, st);
-        t.auto_width = o.width <= 0.0f;
-        t.auto_height = o.height <= 0.0f;
-        if (t.auto_width) t.style().best_fit = false;
-        return obj;
-    });
+    return Element(
+        "label", [role, text = std::move(text), o](engine::Object& parent, const std::string& name) -> engine::Object& {
+            auto& obj = parent.add_child(name);
+            obj.size = {o.width, o.height};
+            auto st = theme::style(role, o.align);
+            st.rich = !o.raw;
+            auto& t = obj.add<engine::Text>(text, st);
+            t.auto_width = o.width <= 0.0f;
+            t.auto_height = o.height <= 0.0f;
+            if (t.auto_width) t.style().best_fit = false;
+            return obj;
+        });
 }
 
 Element button(std::string text, const theme::ButtonLook& look, ButtonOptions o) {
-    return Element("button", [text, look, o](engine::Object& parent, const std::string& name) -> engine::Object& {
-        auto& obj = parent.add_child(name);
-        obj.size = {o.width, o.height};
-        obj.add<ButtonSkin>(look);
-        obj.add<engine::Button>();
-        auto& l = obj.add_child("Label");
-        l.size = {o.width - 24.0f, o.height - 12.0f};
-        l.position.y = 2.0f;
-        auto st = theme::style(*o.role);
-        st.color = look.label;
-        l.add<engine::Text>(text, st);
-        return obj;
-    });
+    return Element(
+        "button",
+        [text = std::move(text), look, o](engine::Object& parent, const std::string& name) -> engine::Object& {
+            auto& obj = parent.add_child(name);
+            obj.size = {o.width, o.height};
+            obj.add<ButtonSkin>(look);
+            obj.add<engine::Button>();
+            auto& l = obj.add_child("Label");
+            l.size = {o.width - 24.0f, o.height - 12.0f};
+            l.position.y = 2.0f;
+            auto st = theme::style(*o.role);
+            st.color = look.label;
+            l.add<engine::Text>(text, st);
+            return obj;
+        });
 }
 
 Element panel(const PanelOptions& o, Element content) {
-    return Element("panel", [o, content](engine::Object& parent, const std::string& name) -> engine::Object& {
-        auto& obj = parent.add_child(name);
-        obj.size = {o.width, o.height};
-        auto& skin = obj.add<PanelSkin>(o.fill);
-        skin.raycast_target = o.blocks;
-        auto& s = obj.add<engine::Stack>(engine::Stack::Axis::Vertical);
-        s.padding = glm::vec4(o.padding);
-        s.fit_width = o.width <= 0.0f;
-        s.fit_height = o.height <= 0.0f;
-        s.main = engine::Align::Centre;
-        content.mount(obj);
-        return obj;
-    });
+    return Element(
+        "panel", [o, content = std::move(content)](engine::Object& parent, const std::string& name) -> engine::Object& {
+            auto& obj = parent.add_child(name);
+            obj.size = {o.width, o.height};
+            auto& skin = obj.add<PanelSkin>(o.fill);
+            skin.raycast_target = o.blocks;
+            auto& s = obj.add<engine::Stack>(engine::Stack::Axis::Vertical);
+            s.padding = glm::vec4(o.padding);
+            s.fit_width = o.width <= 0.0f;
+            s.fit_height = o.height <= 0.0f;
+            s.main = engine::Align::Centre;
+            content.mount(obj);
+            return obj;
+        });
 }
 
 Element plate(float width, float height, theme::Color fill, float corner) {
@@ -165,36 +170,40 @@ Element plate(float width, float height, theme::Color fill, float corner) {
 }
 
 Element modal(const ModalOptions& o, Element content) {
-    return Element("modal", [o, content](engine::Object& parent, const std::string& name) -> engine::Object& {
-        auto& obj = parent.add_child(name);
-        obj.size = {1600.0f, 900.0f};
-        // Windows lie above the interface and the battle's unit bars; drop-down lists open above them.
-        auto& canvas = obj.add<engine::Canvas>("UI_FRONT", 100);
-        canvas.override_sorting = true;
-        obj.add<Dimmer>();
-        std::vector<Element> inner;
-        if (!o.title.empty())
-            inner.push_back(label(theme::heading, o.title, {.width = o.width - 64.0f, .height = 56.0f}).named("Title"));
-        inner.push_back(content);
-        panel({.width = o.width, .height = o.height, .padding = 32.0f}, column_of({.gap = 24.0f}, std::move(inner)))
-            .named("Window")
-            .mount(obj);
-        return obj;
-    });
+    return Element(
+        "modal", [o, content = std::move(content)](engine::Object& parent, const std::string& name) -> engine::Object& {
+            auto& obj = parent.add_child(name);
+            obj.size = {1600.0f, 900.0f};
+            // Windows lie above the interface and the battle's unit bars; drop-down lists open above them.
+            auto& canvas = obj.add<engine::Canvas>("UI_FRONT", 100);
+            canvas.override_sorting = true;
+            obj.add<Dimmer>();
+            std::vector<Element> inner;
+            if (!o.title.empty())
+                inner.push_back(
+                    label(theme::heading, o.title, {.width = o.width - 64.0f, .height = 56.0f}).named("Title"));
+            inner.push_back(content);
+            panel({.width = o.width, .height = o.height, .padding = 32.0f}, column_of({.gap = 24.0f}, std::move(inner)))
+                .named("Window")
+                .mount(obj);
+            return obj;
+        });
 }
 
 Element picture(engine::PictureRef pic, float width, float height) {
-    return Element("picture", [pic, width, height](engine::Object& parent, const std::string& name) -> engine::Object& {
-        auto& obj = parent.add_child(name);
-        auto& img = obj.add<engine::Image>(pic);
-        img.raycast_target = false;
-        img.preserve_aspect = true;
-        if (width > 0 && height > 0)
-            obj.size = {width, height};
-        else
-            img.set_native_size();
-        return obj;
-    });
+    return Element(
+        "picture",
+        [pic = std::move(pic), width, height](engine::Object& parent, const std::string& name) -> engine::Object& {
+            auto& obj = parent.add_child(name);
+            auto& img = obj.add<engine::Image>(pic);
+            img.raycast_target = false;
+            img.preserve_aspect = true;
+            if (width > 0 && height > 0)
+                obj.size = {width, height};
+            else
+                img.set_native_size();
+            return obj;
+        });
 }
 
 Element gauge(float width, float height, theme::Color fill) {
@@ -244,25 +253,26 @@ Element spacer(float width, float height) {
 }
 
 Element text_input(TextInputOptions o) {
-    return Element("text_input", [o](engine::Object& parent, const std::string& name) -> engine::Object& {
-        auto& obj = parent.add_child(name);
-        obj.size = {o.width, o.height};
-        obj.add<FieldSkin>();
-        auto& field = obj.add<engine::TextInput>();
-        field.multi_line = o.multi_line;
-        field.character_limit = o.limit;
-        field.style = theme::style(*o.role, engine::render::HorizontalAlign::Left);
-        field.placeholder_color = theme::muted;
-        field.caret_color = theme::text;
-        field.selection_color = theme::sky.with_alpha(0.45f);
-        field.placeholder(o.placeholder);
-        if (o.multi_line) obj.add<engine::Mask>();
-        return obj;
-    });
+    return Element("text_input",
+                   [o = std::move(o)](engine::Object& parent, const std::string& name) -> engine::Object& {
+                       auto& obj = parent.add_child(name);
+                       obj.size = {o.width, o.height};
+                       obj.add<FieldSkin>();
+                       auto& field = obj.add<engine::TextInput>();
+                       field.multi_line = o.multi_line;
+                       field.character_limit = o.limit;
+                       field.style = theme::style(*o.role, engine::render::HorizontalAlign::Left);
+                       field.placeholder_color = theme::muted;
+                       field.caret_color = theme::text;
+                       field.selection_color = theme::sky.with_alpha(0.45f);
+                       field.placeholder(o.placeholder);
+                       if (o.multi_line) obj.add<engine::Mask>();
+                       return obj;
+                   });
 }
 
 Element dropdown(DropdownOptions o) {
-    return Element("dropdown", [o](engine::Object& parent, const std::string& name) -> engine::Object& {
+    return Element("dropdown", [o = std::move(o)](engine::Object& parent, const std::string& name) -> engine::Object& {
         auto& obj = parent.add_child(name);
         obj.size = {o.width, o.height};
         obj.add<FieldSkin>().chevron = true;
@@ -303,16 +313,18 @@ Element dropdown(DropdownOptions o) {
 }
 
 Element scroll(float width, float height, Element content) {
-    return Element("scroll", [=](engine::Object& parent, const std::string& name) -> engine::Object& {
-        auto& obj = parent.add_child(name);
-        obj.size = {width, height};
-        obj.add<engine::Mask>();
-        auto& view = obj.add<engine::ScrollView>();
-        auto& made = content.mount(obj);
-        made.pivot = {0.5f, 1.0f};
-        view.content = engine::Ref<engine::Object>(&made);
-        return obj;
-    });
+    return Element("scroll",
+                   [width, height, content = std::move(content)](engine::Object& parent,
+                                                                 const std::string& name) -> engine::Object& {
+                       auto& obj = parent.add_child(name);
+                       obj.size = {width, height};
+                       obj.add<engine::Mask>();
+                       auto& view = obj.add<engine::ScrollView>();
+                       auto& made = content.mount(obj);
+                       made.pivot = {0.5f, 1.0f};
+                       view.content = engine::Ref<engine::Object>(&made);
+                       return obj;
+                   });
 }
 
 }  // namespace ui

@@ -16,10 +16,10 @@ using W = UNIT_STATE_Window;
 
 namespace {
 
-W::Stats unit_stats(const Unit::Stats& s, bool current) {
+W::Stats current_stats(const Unit::Stats& s) {
     W::Stats v;
-    v.HP = current ? s.NOW_MAX_HP : s.MAX_HP;
-    v.MP = current ? s.NOW_MAX_MP : s.MAX_MP;
+    v.HP = s.NOW_MAX_HP;
+    v.MP = s.NOW_MAX_MP;
     v.ATK = s.ATK;
     v.S_ATK = s.S_ATK;
     v.DEF = s.DEF;
@@ -29,6 +29,22 @@ W::Stats unit_stats(const Unit::Stats& s, bool current) {
     v.CRI = s.CRI;
     v.LUK = s.LUK;
     v.MOV = s.MOV;
+    return v;
+}
+
+W::Stats base_stats(const Unit& u) {
+    W::Stats v;
+    v.HP = u.HP_base;
+    v.MP = u.MP_base;
+    v.ATK = u.ATK_base;
+    v.S_ATK = u.S_ATK_base;
+    v.DEF = u.DEF_base;
+    v.S_DEF = u.S_DEF_base;
+    v.SPD = u.SPD_base;
+    v.AVD = u.AVD_base;
+    v.CRI = u.CRI_base;
+    v.LUK = u.LUK_base;
+    v.MOV = u.MOV_base;
     return v;
 }
 
@@ -52,8 +68,8 @@ void fill_from_unit(Unit& u, bool enemy) {
     W::view_unit_role_knd = s.role_knd;
     W::view_unit_position_knd = s.position_knd;
     W::view_unit_tier = s.TIER();
-    W::view_unit = unit_stats(u.st, true);
-    W::view_unit_base = unit_stats(u.st_base, false);
+    W::view_unit = current_stats(u.st);
+    W::view_unit_base = base_stats(u);
     W::view_unit_add = difference(W::view_unit, W::view_unit_base);
     W::view_unit_strength = CHAR_DATA_battle::Calc_STRENGTH(u);
     // The unit's own slots: a use switch reaches the battle at once.

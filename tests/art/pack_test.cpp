@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 #include <sndfile.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -104,9 +107,54 @@ TEST_F(Pack, EveryFileMatchesItsEntryAndLoads) {
 }
 
 struct Decoded {
-    double seconds = 0;
-    float peak = 0;
-    double rms = 0;
+    int rate = 0;
+    std::vector<float> samples;  // mono
+    double seconds() const { return rate ? static_cast<double>(samples.size()) / rate : 0; }
+    float peak() const {
+        float p = 0;
+        for (float x : samples) p = std::max(p, std::abs(x));
+        return p;
+    }
+    double offset() const {
+        double s = 0;
+        for (float x : samples) s += x;
+        return samples.empty() ? 0 : s / static_cast<double>(samples.size());
+    }
+    // Seconds until the sound first reaches a hundredth of full scale.
+    double silent_start() const {
+        std::size_t i = 0;
+        while (i < samples.size() && std::abs(samples[i]) < 0.01f) ++i;
+        return static_cast<double>(i) / rate;
+    }
+    // Heard loudness in dB: K-weighted (a 4 dB shelf above 1.5 kHz, a roll-off below 40 Hz), over the loudest
+    // tenth of a second.
+    double loudness() const {
+        struct Biquad {
+            double b0, b1, b2, a1, a2, x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+            double operator()(double x) {
+                const double y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
+                x2 = x1, x1 = x, y2 = y1, y1 = y;
+                return y;
+            }
+        };
+        const double a = std::pow(10.0, 4.0 / 40), w = 2 * M_PI * 1500 / rate, c = std::cos(w),
+                     r = std::sqrt(a) * std::sin(w) * std::sqrt(2.0), s0 = (a + 1) - (a - 1) * c + r;
+        Biquad shelf{a * ((a + 1) + (a - 1) * c + r) / s0, -2 * a * ((a - 1) + (a + 1) * c) / s0,
+                     a * ((a + 1) + (a - 1) * c - r) / s0, 2 * ((a - 1) - (a + 1) * c) / s0,
+                     ((a + 1) - (a - 1) * c - r) / s0};
+        const double w2 = 2 * M_PI * 40 / rate, c2 = std::cos(w2), h0 = 1 + std::sin(w2);
+        Biquad low{(1 + c2) / 2 / h0, -(1 + c2) / h0, (1 + c2) / 2 / h0, -2 * c2 / h0, (1 - std::sin(w2)) / h0};
+        const auto win = static_cast<std::size_t>(rate / 10);
+        std::vector<double> run(samples.size() + 1, 0.0);  // running sum of squares
+        for (std::size_t i = 0; i < samples.size(); ++i) {
+            const double y = low(shelf(samples[i]));
+            run[i + 1] = run[i] + y * y;
+        }
+        double best = 0;
+        for (std::size_t i = 0; i < samples.size(); i += win / 4)
+            best = std::max(best, (run[std::min(samples.size(), i + win)] - run[i]) / static_cast<double>(win));
+        return 10 * std::log10(best + 1e-12);
+    }
 };
 
 Decoded decode(const std::string& path) {
@@ -116,21 +164,35 @@ Decoded decode(const std::string& path) {
     std::vector<float> buf(static_cast<std::size_t>(info.frames * info.channels));
     sf_readf_float(f, buf.data(), info.frames);
     sf_close(f);
-    Decoded d{static_cast<double>(info.frames) / info.samplerate, 0, 0};
-    double sum = 0;
-    for (float x : buf) d.peak = std::max(d.peak, std::abs(x)), sum += static_cast<double>(x) * x;
-    d.rms = buf.empty() ? 0 : std::sqrt(sum / static_cast<double>(buf.size()));
+    Decoded d{info.samplerate, {}};
+    for (std::size_t i = 0; i < buf.size(); i += static_cast<std::size_t>(info.channels)) d.samples.push_back(buf[i]);
     return d;
 }
 
-TEST_F(Pack, SoundEffectsAreShortUnclippedAndAudible) {
+TEST_F(Pack, SoundEffectsAreShortUnclippedAndEvenlyLoud) {
+    std::vector<std::pair<double, std::string>> levels;
+    std::map<std::string, std::string> by_hash;
     for (const auto& row : list("sounds")) {
-        const Decoded d = decode(dir + "/Sound/SE/" + row.at(1) + ".mp3");
-        EXPECT_GT(d.seconds, 0.05) << row.at(0);
-        EXPECT_LT(d.seconds, 4.0) << row.at(0);
-        EXPECT_LT(d.peak, 1.0f) << row.at(0);
-        EXPECT_GT(d.peak, 0.1f) << row.at(0) << " is nearly silent";
+        const std::string address = "Sound/SE/" + row.at(1) + ".mp3";
+        const Decoded d = decode(dir + "/" + address);
+        EXPECT_GT(d.seconds(), 0.05) << row.at(0);
+        EXPECT_LT(d.seconds(), 4.0) << row.at(0);
+        EXPECT_LT(d.peak(), 1.0f) << row.at(0);
+        EXPECT_GT(d.peak(), 0.1f) << row.at(0) << " is nearly silent";
+        EXPECT_LT(std::abs(d.offset()), 0.005) << row.at(0) << " has an offset";
+        EXPECT_LT(d.silent_start(), 0.03) << row.at(0) << " starts late";
+        // Buttons answer at once and are over before the next tap.
+        if (row.at(1).starts_with("Common/")) {
+            EXPECT_LT(d.seconds(), 0.3) << row.at(0);
+        }
+        levels.emplace_back(d.loudness(), row.at(0));
+        // Two kinds never share one sound.
+        const auto [it, fresh] = by_hash.emplace(catalogue["assets"][address].value("sha256", ""), row.at(0));
+        EXPECT_TRUE(fresh) << row.at(0) << " sounds exactly as " << it->second;
     }
+    std::sort(levels.begin(), levels.end());
+    const double median = levels[levels.size() / 2].first;
+    for (const auto& [level, kind] : levels) EXPECT_NEAR(level, median, 2.0) << kind << " is out of line";
 }
 
 TEST_F(Pack, MusicRunsPastItsLoopEndAndNothingClips) {
@@ -154,10 +216,11 @@ TEST_F(Pack, MusicRunsPastItsLoopEndAndNothingClips) {
             diff += static_cast<double>(a - b) * (a - b), energy += static_cast<double>(a) * a;
         }
         EXPECT_LT(diff, 0.05 * energy) << row.at(1) << " does not loop seamlessly";
-        float peak = 0;
-        for (float x : buf) peak = std::max(peak, std::abs(x));
-        EXPECT_LT(peak, 1.0f) << row.at(1);
-        EXPECT_GT(peak, 0.3f) << row.at(1) << " is nearly silent";
+        const Decoded d{rate, buf};
+        EXPECT_LT(d.peak(), 1.0f) << row.at(1);
+        EXPECT_GT(d.peak(), 0.3f) << row.at(1) << " is nearly silent";
+        EXPECT_LT(std::abs(d.offset()), 0.005) << row.at(1) << " has an offset";
+        EXPECT_LT(d.silent_start(), 0.25) << row.at(1) << " opens on silence";
     }
 }
 

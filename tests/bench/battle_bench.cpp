@@ -43,9 +43,9 @@ struct LargestBattle {
     }
 
     // Sets up the stage, then makes the friends nine strong units.
-    std::unique_ptr<Battle> make() const {
+    std::unique_ptr<GameManager_BATTLE> make() const {
         bench::set_up_nine_friends({stage, diff}, true);
-        return std::make_unique<Battle>(stage);
+        return std::make_unique<GameManager_BATTLE>(stage);
     }
 };
 
@@ -69,10 +69,10 @@ void ai_decision_worst(benchmark::State& state) {
     LargestBattle setup;
     base::rng::seed(2);
     auto battle = setup.make();
-    while (battle->Battle_Phase != Battle::BATTLE_PHASE::UNIT_MAIN) battle->step();
+    while (battle->Battle_Phase != GameManager_BATTLE::BATTLE_PHASE::UNIT_MAIN) battle->step();
     for (auto _ : state) {
         double worst = 0;
-        for (Unit* u : battle->ALL_Batlle_Unit()) {
+        for (Unit* u : battle->roster().ALL_Batlle_Unit()) {
             const auto t0 = std::chrono::steady_clock::now();
             battle->ai().Enter_AI(*u);
             worst = std::max(worst, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());

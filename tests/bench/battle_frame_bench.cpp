@@ -39,11 +39,11 @@ std::string pack_folder() {
     return "build/pack";
 }
 
-std::unique_ptr<Battle> largest_battle(BattleView* view) {
+std::unique_ptr<GameManager_BATTLE> largest_battle(BattleView* view) {
     const auto l = bench::largest_stage();
     bench::set_up_nine_friends(l, false);
     BATTLE_DATA::Auto_battle_button_flag = true;
-    return std::make_unique<Battle>(l.stage, view);
+    return std::make_unique<GameManager_BATTLE>(l.stage, view);
 }
 
 void battle_frame(benchmark::State& state) {

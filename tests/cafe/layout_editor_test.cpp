@@ -209,10 +209,10 @@ TEST_F(LayoutEditor, WallsTradedBetweenStripsTakeTheMirroringOfTheirNewStrip) {
     x_cell.Set_Wall_Furniture(FK::Wall_TANA_00_S);
     L::Set_Tag(OK::WALL);
     L::Switc_MoveMODE_flag();
-    L::Touch_Wall(x_cell);
+    x_cell.Touch_Layout();
     EXPECT_TRUE(L::wall_marker_shown);
     EXPECT_TRUE(L::wall_marker_mirrored);
-    L::Touch_Wall(y_cell);
+    y_cell.Touch_Layout();
     L::frame_step();
     EXPECT_EQ(y_cell.knd, WK::WOOD_00);
     EXPECT_FALSE(y_cell.Reverse_flag);

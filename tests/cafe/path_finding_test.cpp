@@ -1,6 +1,7 @@
 // Routes on the new café's grid (7 × 5: table (3, 2), chair (4, 2), kitchen (6, 4), catering (3, 4), sink (0, 4)).
 #include "cafe/grid/path_finding.h"
 
+#include "cafe/grid/map_chip.h"
 #include "cafe_fixture.h"
 
 using cafe::Cell;
@@ -53,4 +54,21 @@ TEST_F(CafeSim, WalledInPiecesAreUnreachableAndNearestObjectsTieToSmallerCells) 
     cafe::leave_layout();
     EXPECT_EQ(Destination_AI::Search_Near_Object({3, 0}, ITEM_DATA::GIMMICK_KND::SINK), &slot(6, 0));
     EXPECT_EQ(Destination_AI::Search_Near_Object({2, 3}, ITEM_DATA::GIMMICK_KND::SINK), &slot(0, 4));
+}
+
+TEST(MapChips, SnapPicturesToFloorCellsAndWallPiecesToWallCells) {
+    std::vector<glm::vec3> ground{{3.0f, 1.5f, 0.4f}, {1.28f, 0.64f, 0.0f}, {-1.28f, -0.64f, 0.0f}};
+    std::vector<glm::vec3> top{{-5.0f, 5.2f, 0.0f}};
+    std::vector<MapCipCreater::Wall_piece> walls{{{-3.6f, 7.2f, 0.0f}, false}, {{6.5f, 5.7f, 0.0f}, true}};
+    MapCipCreater::MagnetButton(ground, top, walls);
+    auto near = [](glm::vec3 a, glm::vec3 b) { return std::abs(a.x - b.x) < 1e-4f && std::abs(a.y - b.y) < 1e-4f; };
+    EXPECT_TRUE(near(ground[0], {2.56f, 1.28f, 0.0f}));  // cell (1, 0)
+    EXPECT_EQ(ground[0].z, 0.0f);
+    // Halves go away from zero: (0.5, 0) becomes cell (1, 0), (-0.5, 0) cell (-1, 0).
+    EXPECT_TRUE(near(ground[1], {2.56f, 1.28f, 0.0f}));
+    EXPECT_TRUE(near(ground[2], {-2.56f, -1.28f, 0.0f}));
+    EXPECT_TRUE(near(top[0], {-5.12f, 5.12f, 0.0f}));             // cell (1, 3)
+    EXPECT_TRUE(near(walls[0].position, {-3.84f, 7.04f, 0.0f}));  // cell (2, 3), raised half a level
+    EXPECT_TRUE(near(walls[1].position, {6.4f, 5.76f, 0.0f}));    // mirrored cell (4, 1), lowered
+    EXPECT_EQ(MapCipCreater::Grid_XY, (cafe::Cell{4, 1}));
 }

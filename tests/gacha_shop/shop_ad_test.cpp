@@ -119,20 +119,20 @@ TEST_F(GachaTest, InteriorTabsFilterTheShippedListByKindAndSealsFollowTheirOrder
                       .Cost = 10,
                       .LV = 1,
                       .Limit_item_knd = ITEM_DATA::LIMIT_ITEM_KND::NORMAL_ZBC_R};
-    EXPECT_EQ(Shop_main::Seal_text(zbc), "");
+    EXPECT_EQ(Shop_main::Seal_of(zbc), "");
     SAVE_DAT_scr::add_Limit_Item(ITEM_DATA::LIMIT_ITEM_KND::NORMAL_ZBC_R, *Shop_main::Limit_remaining(zbc));
-    EXPECT_EQ(Shop_main::Seal_text(zbc), "売り切れ");
+    EXPECT_EQ(Shop_main::Seal_of(zbc), "売り切れ");
     ShopRow high = zbc;
     high.LV = 99;
-    EXPECT_EQ(Shop_main::Seal_text(high), "Lv.99");
+    EXPECT_EQ(Shop_main::Seal_of(high), "Lv.99");
     const ShopRow chair{.Item_category = ITEM_CATEGORY::FURNITURE,
                         .Furniture_knd = ITEM_DATA::FURNITURE_KND::WOOD_CHAIR,
                         .Cost = 300,
                         .LV = 1};
     SAVE_DAT_scr::Add_Furniture(ITEM_DATA::FURNITURE_KND::WOOD_CHAIR, 998);
-    EXPECT_EQ(Shop_main::Seal_text(chair), "");
+    EXPECT_EQ(Shop_main::Seal_of(chair), "");
     SAVE_DAT_scr::Add_Furniture(ITEM_DATA::FURNITURE_KND::WOOD_CHAIR, 1);
-    EXPECT_EQ(Shop_main::Seal_text(chair), "所持数限界");
+    EXPECT_EQ(Shop_main::Seal_of(chair), "所持数限界");
 }
 
 TEST(ShopCountdown, ReadsDaysThenHoursMinutesAndSecondsAndNeverGoesBelowZero) {

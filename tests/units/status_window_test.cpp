@@ -267,6 +267,11 @@ TEST_F(StatusWindowTest, ABattleUnitShowsItsEffectsAndWalksItsSide) {
               std::string(*Spell_State::BUFF_NAME(Spell_State::BUFF_KND::ATK)) + "[-2]");
     EXPECT_EQ(W::Eff_list[0]->Turn_text->text(), "残り3ターン");
     EXPECT_EQ(w->Eff_Content->size.y, 240.0f);
+    // The base values are the unit's own, so only the lowered attack shows as a difference.
+    EXPECT_EQ(W::view_unit_base.HP, a.HP_base);
+    EXPECT_GT(W::view_unit_base.HP, 0);
+    EXPECT_EQ(W::view_unit_add.HP, 0);
+    EXPECT_LT(W::view_unit_add.ATK, 0);
     // Without a battle there is no roster to walk.
     w->Push_R_Unit_button();
     EXPECT_EQ(W::Now_Unit, &a);

@@ -16,7 +16,7 @@ using CHAR_DATA_battle::ROLE_KND;
 using Spell_State::BUFF_KND;
 using Spell_State::SPELL_KND;
 using Spell_State::SPELL_PLAN_KND;
-using PH = Battle::BATTLE_PHASE;
+using PH = GameManager_BATTLE::BATTLE_PHASE;
 using FRAME = GAME_define::SPELL_FRAME;
 using Candidate = AI_battle_calc::Candidate_T;
 
@@ -27,7 +27,7 @@ const std::array<std::array<std::int32_t, 7>, 7> AI_battle_calc::Move_priority =
     return t;
 }();
 
-AI_battle_calc::AI_battle_calc(Battle& battle) : AI_move_map(battle), battle_(battle) {}
+AI_battle_calc::AI_battle_calc(GameManager_BATTLE& battle) : AI_move_map(battle), battle_(battle) {}
 
 void AI_battle_calc::log(const std::string& text) {
     Debug_text_BATTLE::Add_AI_LOG(text, 3);

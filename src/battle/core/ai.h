@@ -15,7 +15,7 @@
 #include "catalog/units/unit_kinds.h"
 #include "record/common/game_define.h"
 
-class Battle;
+class GameManager_BATTLE;
 class Unit;
 
 class AI_battle_calc {
@@ -31,7 +31,7 @@ public:
     };
     using Units = std::vector<Unit*>;
 
-    explicit AI_battle_calc(Battle& battle);
+    explicit AI_battle_calc(GameManager_BATTLE& battle);
 
     // One decision for the unit in turn.
     void Enter_AI(Unit& unit);
@@ -96,6 +96,6 @@ private:
     std::vector<Candidate_T> search(const Units& targets, Spell_State::SPELL_PLAN_KND plan, bool not_mp_flag,
                                     Effect effect);
 
-    Battle& battle_;
+    GameManager_BATTLE& battle_;
     std::vector<std::pair<std::tuple<Units, Spell_State::SPELL_PLAN_KND, bool>, std::vector<Candidate_T>>> buff_cache_;
 };

@@ -11,11 +11,11 @@
 #include "catalog/units/unit_catalog.h"
 #include "story/tree/story_tree.h"
 
-using PH = Battle::BATTLE_PHASE;
-using END = Battle::BATTLE_END_KND;
+using PH = GameManager_BATTLE::BATTLE_PHASE;
+using END = GameManager_BATTLE::BATTLE_END_KND;
 using ACT = Unit::UNIT_ACTION_KND;
 
-void BattleView::player_choice(Battle& battle, Unit& unit) {
+void BattleView::player_choice(GameManager_BATTLE& battle, Unit& unit) {
     // Headless: the unit stands by where it is.
     unit.AI_Enter_Stanby();
     battle.Set_Move_Phase();
@@ -54,7 +54,7 @@ namespace {
 
 class MissionView final : public STAGE_DAT::MissionBattleView {
 public:
-    explicit MissionView(std::shared_ptr<Battle*> battle) : battle_(std::move(battle)) {}
+    explicit MissionView(std::shared_ptr<GameManager_BATTLE*> battle) : battle_(std::move(battle)) {}
     std::int32_t Turn_now_num() const override { return *battle_ ? (*battle_)->Turn_now_num : 0; }
     std::vector<bool> friend_survive_flags() const override {
         return *battle_ ? (*battle_)->friend_survive_flags() : std::vector<bool>{};
@@ -64,13 +64,14 @@ public:
     }
 
 private:
-    std::shared_ptr<Battle*> battle_;
+    std::shared_ptr<GameManager_BATTLE*> battle_;
 };
 
 }  // namespace
 
-Battle::Battle(std::shared_ptr<const STAGE_DAT::STAGE_DAT_T> stage, BattleView* view, std::optional<std::string> talk_S,
-               std::optional<std::string> talk_E, std::vector<std::int32_t> bgm)
+GameManager_BATTLE::GameManager_BATTLE(std::shared_ptr<const STAGE_DAT::STAGE_DAT_T> stage, BattleView* view,
+                                       std::optional<std::string> talk_S, std::optional<std::string> talk_E,
+                                       std::vector<std::int32_t> bgm)
     : stage_(std::move(stage)),
       view_(view ? view : &headless_view()),
       talk_S_(std::move(talk_S)),
@@ -78,38 +79,18 @@ Battle::Battle(std::shared_ptr<const STAGE_DAT::STAGE_DAT_T> stage, BattleView* 
       bgm_(std::move(bgm)) {
     if (!stage_) throw std::invalid_argument("a battle needs its stage");
     grid_.build(BATTLE_DATA::Grid_NUM_XY);
-    ai_ = std::make_unique<AI_battle_calc>(*this);
-    self_ = std::make_shared<Battle*>(this);
+    AI_calc = std::make_unique<AI_battle_calc>(*this);
+    self_ = std::make_shared<GameManager_BATTLE*>(this);
 
-    std::vector<Cell> f_cells, e_cells;
-    Set_Unit_XY(true, BATTLE_DATA::F_Unit_num, f_cells);
-    Set_Unit_XY(false, BATTLE_DATA::E_Unit_num, e_cells);
-    for (std::int32_t side = 0; side < 2; ++side) {
-        const bool enemy = side == 1;
-        const auto& cells = enemy ? e_cells : f_cells;
-        const auto& states = enemy ? BATTLE_DATA::E_unit_state : BATTLE_DATA::F_unit_state;
-        const std::int32_t n = enemy ? BATTLE_DATA::E_Unit_num : BATTLE_DATA::F_Unit_num;
-        for (std::int32_t i = 0; i < n; ++i) {
-            auto u = std::make_unique<Unit>(this);
-            u->Enemy_flag(enemy);
-            const Cell c = cells.at(static_cast<std::size_t>(i));
-            u->Unit_XYZ = Out_Grid_XYZ(static_cast<float>(c.x), static_cast<float>(c.y));
-            u->mover_start = u->mover_end = u->Unit_XYZ;
-            u->Grid_XY = u->start_Grid_XY = u->Move_Grid_XY = c;
-            u->Unit_num(i);
-            u->index = enemy ? BATTLE_DATA::F_Unit_num + i : i;
-            u->Set_unit_state(states.at(static_cast<std::size_t>(i)));
-            u->shown = false;
-            (enemy ? E_Unit_list : F_Unit_list).push_back(u.get());
-            units_.push_back(std::move(u));
-        }
-    }
+    roster_.create(this, grid_);
+    // A scene change leaves the engine at the normal speed; the battle speed applies from the first turn.
+    BATTLE_DATA::Time_scale = 1.0f;
 
     auto self = self_;
     auto side = [self](bool enemy) {
         std::vector<Spell_State::BattleUnit*> out;
         if (*self)
-            for (Unit* u : enemy ? (*self)->E_Unit_list : (*self)->F_Unit_list) out.push_back(u);
+            for (Unit* u : enemy ? (*self)->enemies() : (*self)->friends()) out.push_back(u);
         return out;
     };
     Spell_State::set_battle_sides(
@@ -127,16 +108,16 @@ Battle::Battle(std::shared_ptr<const STAGE_DAT::STAGE_DAT_T> stage, BattleView* 
     Refresh_ALL_Grid_Event();
 }
 
-std::unique_ptr<Battle> Battle::from_story(BattleView* view) {
+std::unique_ptr<GameManager_BATTLE> GameManager_BATTLE::from_story(BattleView* view) {
     const auto request = BATTLE_DATA::current_request();
     BATTLE_DATA::Set_up(request);
     const auto& node = STORY_DAT::Out_Now_STORY();
     std::vector<std::int32_t> bgm;
     for (auto k : node.bgm_knd) bgm.push_back(static_cast<std::int32_t>(k));
-    return std::make_unique<Battle>(request.stage, view, node.talk_path_S, node.talk_path_E, bgm);
+    return std::make_unique<GameManager_BATTLE>(request.stage, view, node.talk_path_S, node.talk_path_E, bgm);
 }
 
-Battle::~Battle() {
+GameManager_BATTLE::~GameManager_BATTLE() {
     *self_ = nullptr;
     // Nothing may read this battle's units after it: the folds see no side lists and the mission judges answer
     // false. A battle made before this one went has handed in its own lists already.
@@ -146,48 +127,38 @@ Battle::~Battle() {
     STAGE_DAT::set_mission_battle_view(nullptr);
 }
 
-Unit* Battle::Now_Battle_unit() const {
+Unit* GameManager_BATTLE::Now_Battle_unit() const {
     if (battle_unit_now_num < 0 || static_cast<std::size_t>(battle_unit_now_num) >= Battle_unit.size()) return nullptr;
     return Battle_unit.at(static_cast<std::size_t>(battle_unit_now_num));
 }
 
-bool Battle::all_ai() const {
+bool GameManager_BATTLE::all_ai() const {
     return stage_->ALL_AI_flag;
 }
 
-std::vector<Unit*> Battle::ALL_Batlle_Unit() const {
-    std::vector<Unit*> out = F_Unit_list;
-    out.insert(out.end(), E_Unit_list.begin(), E_Unit_list.end());
-    return out;
-}
-
-std::vector<bool> Battle::friend_survive_flags() const {
+std::vector<bool> GameManager_BATTLE::friend_survive_flags() const {
     std::vector<bool> out;
-    for (const Unit* u : F_Unit_list) out.push_back(u->survive_flag());
+    for (const Unit* u : roster_.F_Unit_list) out.push_back(u->survive_flag());
     return out;
 }
 
-std::vector<bool> Battle::enemy_escape_flags() const {
+std::vector<bool> GameManager_BATTLE::enemy_escape_flags() const {
     std::vector<bool> out;
-    for (const Unit* u : E_Unit_list) out.push_back(u->Escape_flag);
+    for (const Unit* u : roster_.E_Unit_list) out.push_back(u->Escape_flag);
     return out;
 }
 
-void Battle::ai_log(const std::string& text) {
+void GameManager_BATTLE::ai_log(const std::string& text) {
     Debug_text_BATTLE::Add_AI_LOG(text, 3);
 }
 
-void Battle::apply_speed() {
-    time_scale = BATTLE_DATA::battle_speed_scale();
-}
-
-void Battle::each_unit_update_status() {
-    for (Unit* u : ALL_Batlle_Unit()) u->Update_Status();
+void GameManager_BATTLE::each_unit_update_status() {
+    for (Unit* u : roster_.ALL_Batlle_Unit()) u->Update_Status();
 }
 
 // --- The tick ---
 
-void Battle::step() {
+void GameManager_BATTLE::step() {
     ++tick_count;
     if (Battle_end_knd != END::BATTLE) {
         closing_tick();
@@ -205,18 +176,19 @@ void Battle::step() {
         }
         side_test();
     }
-    for (Unit* u : ALL_Batlle_Unit()) u->tick(TICK_SECONDS);
+    for (Unit* u : roster_.ALL_Batlle_Unit()) u->tick(TICK_SECONDS);
     grid_.tick();
 }
 
-void Battle::frame() {
+void GameManager_BATTLE::frame(float seconds) {
     if (Retry_start_flag) {
         Set_Retry();
         Retry_start_flag = false;
     }
+    grid_.frame(seconds);
 }
 
-void Battle::side_test() {
+void GameManager_BATTLE::side_test() {
     if (Battle_end_knd != END::BATTLE) return;
     switch (Battle_Phase) {
         case PH::TURN_BEGIN:
@@ -229,11 +201,11 @@ void Battle::side_test() {
     auto none = [](const std::vector<Unit*>& list) {
         return std::none_of(list.begin(), list.end(), [](const Unit* u) { return u->Can_Target_flag(false); });
     };
-    if (none(E_Unit_list)) Battle_end_knd = END::VICTORY;
-    if (none(F_Unit_list)) Battle_end_knd = END::LOSING;
+    if (none(roster_.E_Unit_list)) Battle_end_knd = END::VICTORY;
+    if (none(roster_.F_Unit_list)) Battle_end_knd = END::LOSING;
 }
 
-void Battle::closing_tick() {
+void GameManager_BATTLE::closing_tick() {
     if (battle_end_cnt == 0) view_->show_action_panel(false);
     if (battle_end_cnt == 30) view_->camera_cell(static_cast<float>((W() - 1) / 2), 0, 0.5f, W());
     if (battle_end_cnt == 60 && BATTLE_DATA::Talk_E_flag && Battle_end_knd == END::VICTORY && talk_E_) {
@@ -253,14 +225,14 @@ void Battle::closing_tick() {
     ++battle_end_cnt;
 }
 
-void Battle::give_up() {
+void GameManager_BATTLE::give_up() {
     BATTLE_DATA::Retry_flag = true;
     Battle_end_knd = END::LOSING;
 }
 
 // --- Phases ---
 
-void Battle::Calc_PHASE_State() {
+void GameManager_BATTLE::Calc_PHASE_State() {
     in_phase_step_ = true;
     const std::int32_t n = PHASE_CNT.COUNT;
     Unit* u = Now_Battle_unit();
@@ -292,8 +264,8 @@ void Battle::Calc_PHASE_State() {
         case PH::START:
             if (n == 0) {
                 grid_.App_Grid_flag = true;
-                for (Unit* f : F_Unit_list) f->Set_App();
-                for (Unit* e : E_Unit_list) e->Set_App();
+                for (Unit* f : roster_.F_Unit_list) f->Set_App();
+                for (Unit* e : roster_.E_Unit_list) e->Set_App();
                 view_->show_button_canvas(true);
                 Refresh_ALL_Grid_Event();
             }
@@ -305,12 +277,12 @@ void Battle::Calc_PHASE_State() {
             break;
         case PH::TURN_BEGIN:
             if (n == 0) {
-                apply_speed();
+                BATTLE_DATA::Set_Battle_Speed();
                 ++Turn_now_num;
                 view_->show_turn(std::min(Turn_now_num, 99));
                 view_->show_phase(PhaseBanner::STANDBY);
                 view_->camera_whole_grid(1);
-                for (Unit* x : ALL_Batlle_Unit()) {
+                for (Unit* x : roster_.ALL_Batlle_Unit()) {
                     const auto f =
                         Ability_State::Get_Unit_Ability_BATTLE(Ability_State::ACTIVATE_KND::TURN_BEGIN, Turn_now_num,
                                                                *x, nullptr, Spell_State::SPELL_KND::None, 0, true);
@@ -326,7 +298,7 @@ void Battle::Calc_PHASE_State() {
                 }
             } else {
                 if (n == 30) {
-                    for (Unit* f : F_Unit_list) {
+                    for (Unit* f : roster_.F_Unit_list) {
                         Enter_DOT_damage(*f, -9'999'999, false);
                         view_->play_sound(battle_se::BATTLE_SLASH_01, -1, 1);
                         f->Set_Action_text("記憶が色褪せていく", 2, 1);
@@ -386,7 +358,7 @@ void Battle::Calc_PHASE_State() {
         case PH::UNIT_MAIN: phase_main(); break;
         case PH::UNIT_MOVE:
             if (n == 0) {
-                apply_speed();
+                BATTLE_DATA::Set_Battle_Speed();
                 view_->show_phase(PhaseBanner::BATTLE);
                 view_->lay_out_portraits();
                 view_->show_action_panel(false);
@@ -394,7 +366,7 @@ void Battle::Calc_PHASE_State() {
             Calc_Unit_Move();
             break;
         case PH::UNIT_BATTLE:
-            if (n == 0) apply_speed();
+            if (n == 0) BATTLE_DATA::Set_Battle_Speed();
             Calc_BATTLE_Phase();
             break;
         case PH::UNIT_END:
@@ -407,7 +379,7 @@ void Battle::Calc_PHASE_State() {
     in_phase_step_ = false;
 }
 
-void Battle::phase_main() {
+void GameManager_BATTLE::phase_main() {
     Unit* u = Now_Battle_unit();
     if (!u) return;
     const std::int32_t n = PHASE_CNT.COUNT;
@@ -437,7 +409,7 @@ void Battle::phase_main() {
         } else {
             view_->show_action_panel(true);
             view_->redraw_canvas();
-            time_scale = 1;
+            BATTLE_DATA::Time_scale = 1;
         }
     }
     if (all_ai()) {
@@ -457,11 +429,11 @@ void Battle::phase_main() {
         view_->player_choice(*this, *u);
         return;
     }
-    ai_->Enter_AI(*u);
+    AI_calc->Enter_AI(*u);
     Change_Battel_Phase(Battle_Unit_Can_Move_flag() || Battle_Unit_Can_Attack_flag() ? PH::UNIT_MOVE : PH::UNIT_END);
 }
 
-void Battle::Change_Battel_Phase(BATTLE_PHASE p) {
+void GameManager_BATTLE::Change_Battel_Phase(BATTLE_PHASE p) {
     // Inside a phase step the reset waits for the step's own advance; outside one it takes effect now. Either way
     // the new phase's first step sees 0 and its second 1.
     if (in_phase_step_)
@@ -469,6 +441,7 @@ void Battle::Change_Battel_Phase(BATTLE_PHASE p) {
     else
         PHASE_CNT.INI();
     battle_state_cnt = 0;
+    if (roster_.Ghost_Unit) roster_.Ghost_Unit->shown = false;
     Unit* u = Now_Battle_unit();
     switch (p) {
         case PH::UNIT_STANBY:
@@ -496,7 +469,7 @@ void Battle::Change_Battel_Phase(BATTLE_PHASE p) {
                 Change_Battel_Phase(PH::UNIT_END);
                 return;
             }
-            for (Unit* f : F_Unit_list) f->Set_Action_text(std::nullopt, 0, 1);
+            for (Unit* f : roster_.F_Unit_list) f->Set_Action_text(std::nullopt, 0, 1);
             Action_Step = ACTION_CALC_STEP::ACTION;
             view_->redraw_canvas();
             break;
@@ -506,7 +479,7 @@ void Battle::Change_Battel_Phase(BATTLE_PHASE p) {
     Refresh_ALL_Grid_Event();
 }
 
-void Battle::End_Battle_Phase() {
+void GameManager_BATTLE::End_Battle_Phase() {
     if (Unit* u = Now_Battle_unit()) u->action_end_flag = true;
     action_end_flag = false;
     ++Now_Unit_Attack_num;
@@ -516,20 +489,20 @@ void Battle::End_Battle_Phase() {
 
 // --- Turns ---
 
-void Battle::Set_Unit_action_order() {
+void GameManager_BATTLE::Set_Unit_action_order() {
     Battle_unit.clear();
-    for (Unit* f : F_Unit_list) {
+    for (Unit* f : roster_.F_Unit_list) {
         f->Set_Action_SPD();
         Battle_unit.push_back(f);
     }
-    for (Unit* e : E_Unit_list) {
+    for (Unit* e : roster_.E_Unit_list) {
         e->Set_Action_SPD();
         Battle_unit.push_back(e);
     }
     turn_order_sort(Battle_unit, [](const Unit* u) { return u->Action_SPD; });
 }
 
-void Battle::Next_Unit() {
+void GameManager_BATTLE::Next_Unit() {
     for (;;) {
         ++battle_unit_now_num;
         if (static_cast<std::size_t>(battle_unit_now_num) >= Battle_unit.size()) {
@@ -542,7 +515,7 @@ void Battle::Next_Unit() {
     Change_Battel_Phase(PH::UNIT_STANBY);
 }
 
-void Battle::End_Unit_Turn() {
+void GameManager_BATTLE::End_Unit_Turn() {
     view_->show_phase(PhaseBanner::END);
     Refresh_ALL_Grid_Event();
     Unit* u = Now_Battle_unit();
@@ -556,21 +529,21 @@ void Battle::End_Unit_Turn() {
     }
 }
 
-void Battle::Next_Turn() {
+void GameManager_BATTLE::Next_Turn() {
     battle_unit_now_num = 0;
     BATTLE_DATA::FLASH_BOM_GAUGE(BATTLE_DATA::FLASH_BOM_GAUGE() + BATTLE_DATA::FLASH_SEGMENT / 2);
     Change_Battel_Phase(PH::TURN_BEGIN);
 }
 
-void Battle::Change_Sel_F_Unit_Step(SEL_F_UNIT_STEP s) {
+void GameManager_BATTLE::Change_Sel_F_Unit_Step(SEL_F_UNIT_STEP s) {
     Sel_F_unit_step = s;
     view_->redraw_canvas();
 }
 
 // --- Deaths, revival, retry ---
 
-void Battle::Enter_Death_Loop() {
-    for (Unit* u : ALL_Batlle_Unit())
+void GameManager_BATTLE::Enter_Death_Loop() {
+    for (Unit* u : roster_.ALL_Batlle_Unit())
         if (u->survive_flag() && u->st.HP < 1 &&
             std::find(death_unit_list.begin(), death_unit_list.end(), u) == death_unit_list.end())
             death_unit_list.push_back(u);
@@ -578,7 +551,7 @@ void Battle::Enter_Death_Loop() {
     Death_loop_flag = !death_unit_list.empty();
 }
 
-bool Battle::Calc_Death_Loop() {
+bool GameManager_BATTLE::Calc_Death_Loop() {
     if (death_unit_list.size() >= 255) {
         base::log::error("死亡処理ユニットの数が多すぎます！");
         death_unit_list.clear();
@@ -596,7 +569,7 @@ bool Battle::Calc_Death_Loop() {
     return false;
 }
 
-void Battle::Calc_Death_Effect() {
+void GameManager_BATTLE::Calc_Death_Effect() {
     Unit& u = *death_unit_list.at(static_cast<std::size_t>(death_unit_num));
     const std::int32_t m = death_motion_cnt;
     if (m == 0) {
@@ -619,7 +592,7 @@ void Battle::Calc_Death_Effect() {
     }
 }
 
-bool Battle::Set_Revival_XY(Unit& u) {
+bool GameManager_BATTLE::Set_Revival_XY(Unit& u) {
     auto to_side = [&](Cell c) {
         if (u.Enemy_flag() && c.x <= F_front()) c.x = F_front() + 1;
         if (!u.Enemy_flag() && c.x >= E_front()) c.x = E_front() - 1;
@@ -644,7 +617,7 @@ bool Battle::Set_Revival_XY(Unit& u) {
     return false;
 }
 
-void Battle::Set_Retry() {
+void GameManager_BATTLE::Set_Retry() {
     End_Unit_Turn();
     BATTLE_DATA::Retry_flag = true;
     for (Unit* u : Battle_unit) {
@@ -671,7 +644,7 @@ void Battle::Set_Retry() {
     Result_flag = false;
 }
 
-bool Battle::retry_possible() const {
+bool GameManager_BATTLE::retry_possible() const {
     // A retry resumes with the next turn: from the turn limit on every friend would fall before acting.
     return Battle_end_knd == END::LOSING && !BATTLE_DATA::Retry_flag && stage_->Retry_flag &&
            Turn_now_num + 1 < BATTLE_DATA::TURN_LIMIT;

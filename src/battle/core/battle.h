@@ -1,7 +1,7 @@
 // The battle: the clock and phase machine of one battle scene, its turns, deaths, hits, moves and actions, the
 // board's rules, the roster and the AI. Plain code: the scene (or a test) calls step() once per fixed tick at 60
 // ticks a second of scaled time and frame() once per drawn frame; everything shown goes through BattleView
-// (battle_view.h, which lists the seams). Set-up (BATTLE_DATA::Set_up) must run before a Battle is made.
+// (battle_view.h, which lists the seams). Set-up (BATTLE_DATA::Set_up) must run before a GameManager_BATTLE is made.
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -15,10 +15,11 @@
 #include "battle/core/grid.h"
 #include "battle/core/path_finder.h"
 #include "battle/core/unit.h"
+#include "battle/core/unit_base.h"
 #include "catalog/stages/stage_missions.h"
 #include "record/common/count.h"
 
-class Battle final : public WalkBoard {
+class GameManager_BATTLE final : public WalkBoard {
 public:
     VIRELLE_CLASS_ENUM(BATTLE_PHASE, std::int32_t, None = -1, TITLE = 0, TALK = 1, START = 2, TURN_BEGIN = 3,
                        UNIT_STANBY = 4, UNIT_MAIN = 5, UNIT_MOVE = 6, UNIT_BATTLE = 7, UNIT_END = 8)
@@ -40,20 +41,21 @@ public:
 
     // Builds the board and the roster from BATTLE_DATA and the given stage switches, and hands the catalogues the
     // side lists, the gauge and the mission view. view may be null (headless).
-    Battle(std::shared_ptr<const STAGE_DAT::STAGE_DAT_T> stage, BattleView* view = nullptr,
-           std::optional<std::string> talk_S = std::nullopt, std::optional<std::string> talk_E = std::nullopt,
-           std::vector<std::int32_t> bgm = {});
+    GameManager_BATTLE(std::shared_ptr<const STAGE_DAT::STAGE_DAT_T> stage, BattleView* view = nullptr,
+                       std::optional<std::string> talk_S = std::nullopt,
+                       std::optional<std::string> talk_E = std::nullopt, std::vector<std::int32_t> bgm = {});
     // The battle of the current story node and difficulty: the team set-up, then the battle with the node's talk
     // scripts and music. Throws std::runtime_error when the node names no stage.
-    static std::unique_ptr<Battle> from_story(BattleView* view = nullptr);
-    ~Battle() override;
-    Battle(const Battle&) = delete;
-    Battle& operator=(const Battle&) = delete;
+    static std::unique_ptr<GameManager_BATTLE> from_story(BattleView* view = nullptr);
+    ~GameManager_BATTLE() override;
+    GameManager_BATTLE(const GameManager_BATTLE&) = delete;
+    GameManager_BATTLE& operator=(const GameManager_BATTLE&) = delete;
 
     // One fixed tick.
     void step();
-    // Once per drawn frame: runs a requested in-place retry.
-    void frame();
+    // Once per drawn frame of the given scaled seconds: runs a requested in-place retry and moves the board's
+    // rises and pulses.
+    void frame(float seconds);
     bool finished() const { return Result_flag; }
 
     // --- Published state ---
@@ -80,8 +82,6 @@ public:
     std::vector<Unit*> death_unit_list;
     std::int32_t death_motion_cnt = 0;
     std::int32_t death_unit_num = 0;
-    // The global time scale the battle asks for (1, 1.5 or 2).
-    float time_scale = 1.0f;
     // Ticks stepped since creation.
     std::int64_t tick_count = 0;
 
@@ -121,6 +121,9 @@ public:
     float Attack_Ability_rate(const Unit& A, const Unit& D, Spell_State::SPELL_KND S, std::int32_t n) const;
     float Defence_Ability_rate(const Unit& A, const Unit& D, Spell_State::SPELL_KND S, std::int32_t n) const;
     float Resist_val_calc(const Unit& T, Spell_State::SPELL_KND S, std::int32_t n) const;
+    // The ability captions of an action's start (on the attacker) and of each hit (on the defender).
+    void Set_Attack_Ability_text(Unit& A, Spell_State::SPELL_KND S);
+    void Set_Defence_Ability_text(const Unit& A, Unit& D, Spell_State::SPELL_KND S);
     std::vector<Unit*> Spell_hit_list(const Unit& attacker, Spell_State::SPELL_KND spell, Cell aim) const;
     // --- Statuses ---
     void Judge_Buff();
@@ -148,14 +151,12 @@ public:
     const Stage_Grid_Base& grid() const { return grid_; }
     glm::vec3 Out_Grid_XYZ(float x, float y) const { return grid_.Out_Grid_XYZ(x, y); }
     // --- Roster ---
-    const std::vector<Unit*>& friends() const { return F_Unit_list; }
-    const std::vector<Unit*>& enemies() const { return E_Unit_list; }
-    std::vector<Unit*> ALL_Batlle_Unit() const;
-    // Draws start cells for the first unit_num descriptions of one side.
-    void Set_Unit_XY(bool f_flag, std::int32_t unit_num, std::vector<Cell>& cells);
+    const Unit_Base& roster() const { return roster_; }
+    const std::vector<Unit*>& friends() const { return roster_.F_Unit_list; }
+    const std::vector<Unit*>& enemies() const { return roster_.E_Unit_list; }
     // --- Services ---
     BattleView& view() const { return *view_; }
-    AI_battle_calc& ai() { return *ai_; }
+    AI_battle_calc& ai() { return *AI_calc; }
     void ai_log(const std::string& text);
 
     // --- WalkBoard ---
@@ -163,8 +164,8 @@ public:
     std::int32_t H() const override { return grid_.Grid_NUM_XY.y; }
     bool Grid_on_flag(std::int32_t x, std::int32_t y) const override;
     bool CanNotMove_flag(std::int32_t x, std::int32_t y) const override;
-    std::int32_t F_front() const override;
-    std::int32_t E_front() const override;
+    std::int32_t F_front() const override { return roster_.F_front(); }
+    std::int32_t E_front() const override { return roster_.E_front(); }
     bool unit_can_move() const override { return Battle_Unit_Can_Move_flag(); }
     // What the mission judges read.
     std::vector<bool> friend_survive_flags() const;
@@ -177,19 +178,18 @@ private:
     void action_tick(Unit& u, std::int32_t t);
     void spell_tick(Unit& u, std::int32_t t);
     void each_unit_update_status();
-    void apply_speed();
 
     std::shared_ptr<const STAGE_DAT::STAGE_DAT_T> stage_;
     BattleView* view_;
     std::optional<std::string> talk_S_, talk_E_;
     std::vector<std::int32_t> bgm_;
     Stage_Grid_Base grid_;
-    std::vector<std::unique_ptr<Unit>> units_;
-    std::vector<Unit*> F_Unit_list, E_Unit_list;
-    std::unique_ptr<AI_battle_calc> ai_;
-    std::shared_ptr<Battle*> self_;
+    Unit_Base roster_;
+    // The battle AI, made with the battle.
+    std::unique_ptr<AI_battle_calc> AI_calc;
+    std::shared_ptr<GameManager_BATTLE*> self_;
     // The battle whose lists the catalogues read.
-    static inline Battle* current_ = nullptr;
+    static inline GameManager_BATTLE* current_ = nullptr;
     bool in_phase_step_ = false;
     // The unit whose turn the death loop has ended already.
     const Unit* death_turn_ended_ = nullptr;

@@ -9,7 +9,7 @@
 #include "catalog/spells/spell_records.h"
 #include "catalog/units/unit_catalog.h"
 
-using PH = Battle::BATTLE_PHASE;
+using PH = GameManager_BATTLE::BATTLE_PHASE;
 using ACT = Unit::UNIT_ACTION_KND;
 using IMG = Unit::UNIT_IMG;
 using FRAME = GAME_define::SPELL_FRAME;
@@ -19,8 +19,8 @@ namespace {
 constexpr glm::vec4 OPAQUE_BLACK{0, 0, 0, 1};
 }
 
-void Battle::Set_Move_Phase() {
-    for (Unit* f : F_Unit_list) f->Set_Action_text(std::nullopt, 0, 1);
+void GameManager_BATTLE::Set_Move_Phase() {
+    for (Unit* f : roster_.F_Unit_list) f->Set_Action_text(std::nullopt, 0, 1);
     view_->redraw_canvas();
     Unit* u = Now_Battle_unit();
     if (u && u->Move_Grid_XY == u->Grid_XY)
@@ -29,12 +29,12 @@ void Battle::Set_Move_Phase() {
         Change_Battel_Phase(PH::UNIT_MOVE);
 }
 
-void Battle::End_Unit_Move() {
+void GameManager_BATTLE::End_Unit_Move() {
     ++Now_Unit_Move_num;
     Change_Battel_Phase(Battle_Unit_Can_Attack_flag() ? PH::UNIT_BATTLE : PH::UNIT_END);
 }
 
-void Battle::Calc_Unit_Move() {
+void GameManager_BATTLE::Calc_Unit_Move() {
     Unit* u = Now_Battle_unit();
     if (!u) return;
     const std::int32_t t = battle_state_cnt;
@@ -55,7 +55,7 @@ void Battle::Calc_Unit_Move() {
     ++battle_state_cnt;
 }
 
-void Battle::Set_Random_Action() {
+void GameManager_BATTLE::Set_Random_Action() {
     Unit* u = Now_Battle_unit();
     if (!u) return;
     Destination_AI_battle finder(*this);
@@ -65,7 +65,7 @@ void Battle::Set_Random_Action() {
     u->AI_Enter_Move(courses.at(static_cast<std::size_t>(pick)).mem_XY);
 }
 
-void Battle::Judge_Unit_Can_Act(Unit& u) {
+void GameManager_BATTLE::Judge_Unit_Can_Act(Unit& u) {
     if (u.action_fail_flag) {
         if (!Confu_flag) {
             u.Set_Action_text("行動失敗", 1, 1);
@@ -98,7 +98,7 @@ void Battle::Judge_Unit_Can_Act(Unit& u) {
     u.charge_cnt = 0;
 }
 
-bool Battle::Check_Hit_Spell(const Unit& u) const {
+bool GameManager_BATTLE::Check_Hit_Spell(const Unit& u) const {
     const SPELL_KND s = u.Sel_Spell();
     const auto& rec = Spell_State::Out_spell_state(s);
     // A revival looks for a fallen target.
@@ -106,13 +106,13 @@ bool Battle::Check_Hit_Spell(const Unit& u) const {
     return !Spell_hit_list(u, s, u.Attack_Grid_XY).empty();
 }
 
-void Battle::Reset_Attack(Unit& u) {
+void GameManager_BATTLE::Reset_Attack(Unit& u) {
     u.Reset_Attack();
     Reset_Expect_HPMP();
     Change_Sel_F_Unit_Step(SEL_F_UNIT_STEP::MOVE_AND_ACTION);
 }
 
-void Battle::Calc_BATTLE_Phase() {
+void GameManager_BATTLE::Calc_BATTLE_Phase() {
     Unit* u = Now_Battle_unit();
     switch (Action_Step) {
         case ACTION_CALC_STEP::ACTION: {
@@ -132,7 +132,7 @@ void Battle::Calc_BATTLE_Phase() {
     }
 }
 
-void Battle::action_tick(Unit& u, std::int32_t t) {
+void GameManager_BATTLE::action_tick(Unit& u, std::int32_t t) {
     auto focus_cell = [&] {
         view_->camera_cell(static_cast<float>(u.Grid_XY.x), static_cast<float>(u.Grid_XY.y), 0.5f, 1);
     };
@@ -219,7 +219,7 @@ void Battle::action_tick(Unit& u, std::int32_t t) {
     }
 }
 
-void Battle::spell_tick(Unit& u, std::int32_t t) {
+void GameManager_BATTLE::spell_tick(Unit& u, std::int32_t t) {
     const FRAME slot = u.Sel_spell_num;
     const SPELL_KND s = u.Sel_Spell();
     const auto& rec = Spell_State::Out_spell_state(s);
@@ -229,7 +229,8 @@ void Battle::spell_tick(Unit& u, std::int32_t t) {
     const std::string name = rec.name.value_or("");
     if (t == 0) {
         if (u.bom_flag) {
-            const auto need = CHAR_DATA_battle::Out_Unit_base_dat(u.char_base_knd()).Need_Bom;
+            // The cost the bomb window showed: the status kind's.
+            const auto need = CHAR_DATA_battle::Out_Unit_base_dat(u.char_status_knd()).Need_Bom;
             BATTLE_DATA::HAVE_BOM_NUM(BATTLE_DATA::HAVE_BOM_NUM() - need);
         }
         view_->camera_point(u.Camera_Forcus_XYZ(), 0.1f, 20, false);
@@ -247,7 +248,7 @@ void Battle::spell_tick(Unit& u, std::int32_t t) {
                 u.Set_Action_text(name, 2, 1);
             }
         }
-        for (const auto& text : Ability_State::Get_ATTACK_Ability_text(u, s)) u.Add_Action_text(text, 1, 0.75f);
+        Set_Attack_Ability_text(u, s);
         if (!u.Enemy_flag())
             BATTLE_DATA::FLASH_BOM_GAUGE(BATTLE_DATA::FLASH_BOM_GAUGE() + BATTLE_DATA::FLASH_SEGMENT / 5);
     }

@@ -8,48 +8,26 @@
 #include "battle/core/ranges.h"
 #include "catalog/spells/spell_records.h"
 
-using PH = Battle::BATTLE_PHASE;
+using PH = GameManager_BATTLE::BATTLE_PHASE;
 using EV = Stage_Grid_Base::GRID_EVENT_KND;
 using FRAME = GAME_define::SPELL_FRAME;
 using CHAR_DATA_battle::POSITION_KND;
 
-bool Battle::Grid_on_flag(std::int32_t x, std::int32_t y) const {
+bool GameManager_BATTLE::Grid_on_flag(std::int32_t x, std::int32_t y) const {
     const auto* c = grid_.Get_Grid_dat(x, y);
     return c && c->Grid_on_flag;
 }
 
-bool Battle::CanNotMove_flag(std::int32_t x, std::int32_t y) const {
+bool GameManager_BATTLE::CanNotMove_flag(std::int32_t x, std::int32_t y) const {
     const auto* c = grid_.Get_Grid_dat(x, y);
     return c && c->CanNotMove_flag;
 }
 
-std::int32_t Battle::F_front() const {
-    std::int32_t front = 0;
-    bool any = false;
-    for (const Unit* u : F_Unit_list)
-        if (u->Can_Target_flag(false)) {
-            front = any ? std::max(front, u->Grid_XY.x) : u->Grid_XY.x;
-            any = true;
-        }
-    return any ? front : 0;
-}
-
-std::int32_t Battle::E_front() const {
-    std::int32_t front = 0;
-    bool any = false;
-    for (const Unit* u : E_Unit_list)
-        if (u->Can_Target_flag(false)) {
-            front = any ? std::min(front, u->Grid_XY.x) : u->Grid_XY.x;
-            any = true;
-        }
-    return any ? front : W() - 1;
-}
-
-Unit* Battle::Get_On_Unit(Cell cell) const {
+Unit* GameManager_BATTLE::Get_On_Unit(Cell cell) const {
     if (cell.x < 0 || cell.y < 0 || cell.x >= W() || cell.y >= H()) return nullptr;
     // A unit that can be targeted comes before a fallen or escaped one on the same cell.
     Unit* fallen = nullptr;
-    for (Unit* u : ALL_Batlle_Unit()) {
+    for (Unit* u : roster_.ALL_Batlle_Unit()) {
         if (u->Grid_XY != cell) continue;
         if (u->Can_Target_flag(false)) return u;
         if (!fallen) fallen = u;
@@ -57,8 +35,8 @@ Unit* Battle::Get_On_Unit(Cell cell) const {
     return fallen;
 }
 
-void Battle::Refresh_ALL_Grid_Event() {
-    for (Unit* u : ALL_Batlle_Unit()) {
+void GameManager_BATTLE::Refresh_ALL_Grid_Event() {
+    for (Unit* u : roster_.ALL_Batlle_Unit()) {
         u->Expect_HP_val = u->st.HP;
         u->Expect_MP_val = u->st.MP;
     }
@@ -77,13 +55,13 @@ void Battle::Refresh_ALL_Grid_Event() {
             c->Grid_on_flag = false;
             c->Delete_ALL_Grid_Event();
         }
-    for (Unit* f : F_Unit_list)
+    for (Unit* f : roster_.F_Unit_list)
         if (f->Can_Target_flag(false))
             if (auto* c = grid_.Get_Grid_dat(f->Grid_XY)) {
                 c->Grid_on_flag = true;
                 c->Add_Grid_Event(f == u ? EV::F_SEL_STAND : EV::F_STAND);
             }
-    for (Unit* e : E_Unit_list)
+    for (Unit* e : roster_.E_Unit_list)
         if (e->Can_Target_flag(false))
             if (auto* c = grid_.Get_Grid_dat(e->Grid_XY)) {
                 c->Grid_on_flag = true;
@@ -137,7 +115,7 @@ void Battle::Refresh_ALL_Grid_Event() {
         for (std::int32_t y = 0; y < H(); ++y) grid_.Get_Grid_dat(x, y)->Calc_Display_Event();
 }
 
-void Battle::Set_Expect_MP() {
+void GameManager_BATTLE::Set_Expect_MP() {
     Unit* u = Now_Battle_unit();
     if (!u) return;
     if (u->Sel_spell_num == FRAME::N_ATTACK || u->Sel_spell_num == FRAME::BOM || u->Sel_spell_num == FRAME::FLASH_BOM ||
@@ -147,7 +125,7 @@ void Battle::Set_Expect_MP() {
     u->Expect_MP_val = base::limit(u->st.MP - u->NEED_MP(u->Sel_spell_num), 0, u->st.MAX_MP);
 }
 
-void Battle::Set_Expect_HP(Unit* target) {
+void GameManager_BATTLE::Set_Expect_HP(Unit* target) {
     if (!target) return;
     Unit* A = Now_Battle_unit();
     if (!A) return;
@@ -164,14 +142,14 @@ void Battle::Set_Expect_HP(Unit* target) {
         static_cast<std::int32_t>(base::limit<std::int64_t>(target->st.HP + sum, 0, target->st.MAX_HP));
 }
 
-void Battle::Reset_Expect_HPMP() {
-    for (Unit* u : ALL_Batlle_Unit()) {
+void GameManager_BATTLE::Reset_Expect_HPMP() {
+    for (Unit* u : roster_.ALL_Batlle_Unit()) {
         u->Expect_HP_val = u->Expect_MP_val = 0;
         u->Expect_HP_flag = u->Expect_MP_flag = false;
     }
 }
 
-void Battle::click_cell(Cell cell) {
+void GameManager_BATTLE::click_cell(Cell cell) {
     switch (Battle_Phase) {
         case PH::START:
         case PH::UNIT_BATTLE:
@@ -203,54 +181,5 @@ void Battle::click_cell(Cell cell) {
             Refresh_ALL_Grid_Event();
             view_->play_sound(battle_se::BUTTON_01, -1, 1);
         }
-    }
-}
-
-void Battle::Set_Unit_XY(bool f_flag, std::int32_t unit_num, std::vector<Cell>& cells) {
-    const std::int32_t X = W(), Y = H();
-    const std::int32_t h = (X - 1) / 2;
-    const auto& states = f_flag ? BATTLE_DATA::F_unit_state : BATTLE_DATA::E_unit_state;
-    auto taken = [&](Cell c) { return std::find(cells.begin(), cells.end(), c) != cells.end(); };
-    auto band = [&](POSITION_KND p, std::int32_t& lo, std::int32_t& hi) {
-        switch (p) {
-            case POSITION_KND::FRONT: lo = (X - 1) / 3, hi = h; return true;
-            case POSITION_KND::MIDDLE: lo = (X - 1) / 6, hi = (X - 1) / 3; return true;
-            case POSITION_KND::BACK: lo = 0, hi = (X - 1) / 6; return true;
-            case POSITION_KND::RANDUM: lo = 0, hi = h; return true;
-            default: return false;
-        }
-    };
-    auto draw = [&](POSITION_KND p, Cell& out) {
-        std::int32_t lo = 0, hi = 0;
-        if (!band(p, lo, hi)) return taken(out) ? false : true;
-        for (std::int32_t i = 0; i < 9999; ++i) {
-            std::int32_t col = base::rng::range(lo, hi);
-            if (!f_flag) col = X - 1 - col;
-            const Cell c{col, base::rng::range(0, Y)};
-            if (!taken(c)) {
-                out = c;
-                return true;
-            }
-        }
-        return false;
-    };
-    for (std::int32_t i = 0; i < unit_num; ++i) {
-        Cell c{0, 0};
-        const auto p = states.at(static_cast<std::size_t>(i))->position_knd;
-        bool ok = draw(p, c);
-        if (!ok) {
-            base::log::warning("完全ランダムでもう１ループ");
-            ok = draw(POSITION_KND::RANDUM, c);
-        }
-        if (!ok) {
-            base::log::warning("ユニットの立ち位置がありません、マップが小さいです");
-            // Any free cell of the board, from the unit's own side inward.
-            for (std::int32_t k = 0; k < X && !ok; ++k) {
-                const std::int32_t col = f_flag ? k : X - 1 - k;
-                for (std::int32_t y = 0; y < Y && !ok; ++y)
-                    if (!taken({col, y})) c = {col, y}, ok = true;
-            }
-        }
-        cells.push_back(c);
     }
 }

@@ -176,8 +176,8 @@ void Set_up(const BattleRequest& request) {
     if (E_Unit_num == 0) base::log::warning("敵の人数が０以下です！");
 }
 
-float battle_speed_scale() {
-    return static_cast<float>(SAVE_DAT_scr::BATTLE_SPEED()) / 10.0f;
+void Set_Battle_Speed() {
+    Time_scale = static_cast<float>(SAVE_DAT_scr::BATTLE_SPEED()) / 10.0f;
 }
 
 void End_Auto_Lap() {

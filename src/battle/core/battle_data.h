@@ -64,8 +64,11 @@ BattleRequest current_request();
 // formation 0 is used; an empty team is logged and leaves its count at 0.
 void Set_up(const BattleRequest& request);
 
-// The time scale of the automatic phases: the saved battle speed / 10.
-float battle_speed_scale();
+// The global time scale the battle asks of the engine: the battle speed in the automatic phases, 1 while the
+// player steers a friend; 1 again when a battle is made, as a scene change leaves the engine.
+inline float Time_scale = 1.0f;
+// Sets the time scale to the saved battle speed / 10 (10, 15, 20 give 1, 1.5, 2).
+void Set_Battle_Speed();
 void End_Auto_Lap();
 
 }  // namespace BATTLE_DATA

@@ -42,7 +42,7 @@ std::int32_t hit_sound(Spell_State::TYPE_KND t) {
 
 }  // namespace
 
-float Battle::Attack_Ability_rate(const Unit& A, const Unit& D, SPELL_KND S, std::int32_t n) const {
+float GameManager_BATTLE::Attack_Ability_rate(const Unit& A, const Unit& D, SPELL_KND S, std::int32_t n) const {
     const auto a =
         Ability_State::Get_Unit_Ability_BATTLE(Ability_State::ACTIVATE_KND::ATTACK, Turn_now_num, A, &D, S, n, true);
     const auto t =
@@ -50,7 +50,7 @@ float Battle::Attack_Ability_rate(const Unit& A, const Unit& D, SPELL_KND S, std
     return a.Damage_rate * t.Damage_rate;
 }
 
-float Battle::Defence_Ability_rate(const Unit& A, const Unit& D, SPELL_KND S, std::int32_t n) const {
+float GameManager_BATTLE::Defence_Ability_rate(const Unit& A, const Unit& D, SPELL_KND S, std::int32_t n) const {
     const auto a =
         Ability_State::Get_Unit_Ability_BATTLE(Ability_State::ACTIVATE_KND::DEFENCE, Turn_now_num, D, &A, S, n, true);
     const auto t =
@@ -58,7 +58,7 @@ float Battle::Defence_Ability_rate(const Unit& A, const Unit& D, SPELL_KND S, st
     return a.Damage_rate * t.Damage_rate;
 }
 
-float Battle::Resist_val_calc(const Unit& T, SPELL_KND S, std::int32_t n) const {
+float GameManager_BATTLE::Resist_val_calc(const Unit& T, SPELL_KND S, std::int32_t n) const {
     const auto& D = Spell_State::Out_spell_state(S).damage_dat.at(static_cast<std::size_t>(n));
     if (D.element_knd.empty()) return D.element_rate;
     float sum = 0;
@@ -66,7 +66,8 @@ float Battle::Resist_val_calc(const Unit& T, SPELL_KND S, std::int32_t n) const 
     return base::limit(D.element_rate - sum, 0.0f, 9'999'999.0f);
 }
 
-Battle::Damage_DAT Battle::Calc_Damage(Unit& A, const Unit& T, FRAME slot, std::int32_t n, bool CRI_calc_flag) {
+GameManager_BATTLE::Damage_DAT GameManager_BATTLE::Calc_Damage(Unit& A, const Unit& T, FRAME slot, std::int32_t n,
+                                                               bool CRI_calc_flag) {
     const SPELL_KND S = A.spell_in(slot);
     const auto& rec = Spell_State::Out_spell_state(S);
     const auto& D = rec.damage_dat.at(static_cast<std::size_t>(n));
@@ -114,10 +115,18 @@ Battle::Damage_DAT Battle::Calc_Damage(Unit& A, const Unit& T, FRAME slot, std::
     return {v, regist};
 }
 
-std::vector<Unit*> Battle::Spell_hit_list(const Unit& A, SPELL_KND spell, Cell aim) const {
+void GameManager_BATTLE::Set_Attack_Ability_text(Unit& A, SPELL_KND S) {
+    for (const auto& text : Ability_State::Get_ATTACK_Ability_text(A, S)) A.Add_Action_text(text, 1, 0.75f);
+}
+
+void GameManager_BATTLE::Set_Defence_Ability_text(const Unit& A, Unit& D, SPELL_KND S) {
+    for (const auto& text : Ability_State::Get_DEFENCE_Ability_text(A, D, S)) D.Add_Action_text(text, 1, 0.75f);
+}
+
+std::vector<Unit*> GameManager_BATTLE::Spell_hit_list(const Unit& A, SPELL_KND spell, Cell aim) const {
     const auto& rec = Spell_State::Out_spell_state(spell);
     std::vector<Unit*> out;
-    for (Unit* u : ALL_Batlle_Unit()) {
+    for (Unit* u : roster_.ALL_Batlle_Unit()) {
         if (!u->Can_Target_flag(rec.Revival_flag)) continue;
         const bool same_side = u->Enemy_flag() == A.Enemy_flag();
         if (rec.friendly_flag != same_side) continue;
@@ -128,10 +137,10 @@ std::vector<Unit*> Battle::Spell_hit_list(const Unit& A, SPELL_KND spell, Cell a
     return out;
 }
 
-void Battle::Enter_Hit_Spell(FRAME slot, std::int32_t n, Unit& A) {
+void GameManager_BATTLE::Enter_Hit_Spell(FRAME slot, std::int32_t n, Unit& A) {
     const SPELL_KND S = A.spell_in(slot);
     const auto& rec = Spell_State::Out_spell_state(S);
-    const auto all = ALL_Batlle_Unit();
+    const auto all = roster_.ALL_Batlle_Unit();
     for (Unit* T : all) {
         if (!T->Can_Target_flag(rec.Revival_flag)) continue;
         const bool same_side = T->Enemy_flag() == A.Enemy_flag();
@@ -153,7 +162,8 @@ void Battle::Enter_Hit_Spell(FRAME slot, std::int32_t n, Unit& A) {
     }
 }
 
-void Battle::Enter_Damage(FRAME slot, std::int32_t n, Unit& A, Unit& T, bool MAX_HP_flag, bool damage_eff_random) {
+void GameManager_BATTLE::Enter_Damage(FRAME slot, std::int32_t n, Unit& A, Unit& T, bool MAX_HP_flag,
+                                      bool damage_eff_random) {
     const SPELL_KND S = A.spell_in(slot);
     const auto& rec = Spell_State::Out_spell_state(S);
     const auto& D = rec.damage_dat.at(static_cast<std::size_t>(n));
@@ -174,7 +184,7 @@ void Battle::Enter_Damage(FRAME slot, std::int32_t n, Unit& A, Unit& T, bool MAX
         Refresh_ALL_Grid_Event();
     }
     Damage_DAT R = Calc_Damage(A, T, slot, n, true);
-    for (const auto& text : Ability_State::Get_DEFENCE_Ability_text(A, T, S)) T.Add_Action_text(text, 1, 0.75f);
+    Set_Defence_Ability_text(A, T, S);
 
     if (T.Action_knd == ACT::FLASH && A.Enemy_flag() != T.Enemy_flag()) {
         const SPELL_KND F = T.flash_knd();
@@ -254,7 +264,7 @@ void Battle::Enter_Damage(FRAME slot, std::int32_t n, Unit& A, Unit& T, bool MAX
 
 // --- Statuses ---
 
-void Battle::Judge_Buff() {
+void GameManager_BATTLE::Judge_Buff() {
     Buff_calc_list.clear();
     Buff_calc_cnt = 0;
     Unit* u = Now_Battle_unit();
@@ -275,7 +285,7 @@ void Battle::Judge_Buff() {
     }
 }
 
-bool Battle::Calc_Begin_Buff() {
+bool GameManager_BATTLE::Calc_Begin_Buff() {
     ++Buff_calc_cnt;
     static constexpr BUFF_KND priority[] = {BUFF_KND::DEATH,     BUFF_KND::POISON,   BUFF_KND::ONFIRE,
                                             BUFF_KND::FREEZE,    BUFF_KND::SLEEP,    BUFF_KND::WINCE,
@@ -345,7 +355,7 @@ bool Battle::Calc_Begin_Buff() {
     return false;
 }
 
-void Battle::Enter_DOT_damage(Unit& u, std::int32_t d, bool MAX_flag) {
+void GameManager_BATTLE::Enter_DOT_damage(Unit& u, std::int32_t d, bool MAX_flag) {
     u.Add_Damage(d, MAX_flag, 1);
     if (u.st.HP < 1) {
         if (!in_list(death_unit_list, &u)) death_unit_list.push_back(&u);

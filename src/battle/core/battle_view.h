@@ -4,15 +4,20 @@
 // and auto battle.
 //
 // What the screens build on this (read-only while a tick runs, between ticks anything may be read):
-//  - Battle: phase, choice step, turn number, outcome, the unit in turn, its allowances, time scale, gauge, bombs.
-//  - Units (Battle::friends(), Battle::enemies()): cells, world points, poses (Img_knd, Img_cnt), action text and
+//  - GameManager_BATTLE: phase, choice step, turn number, outcome, the unit in turn, its allowances, time scale, gauge,
+//  bombs.
+//  - Units (GameManager_BATTLE::friends(), GameManager_BATTLE::enemies()): cells, world points, poses (Img_knd,
+//  Img_cnt), action text and
 //    spell-name banner with their ages, HP bar values (View_HP, back bar colour), shake offset, escape offset.
-//  - Stage_Grid_Base (Battle::grid()): every cell's events and the portrait previews (expect HP/MP per unit).
+//  - Stage_Grid_Base (GameManager_BATTLE::grid()): every cell's events and the portrait previews (expect HP/MP per
+//  unit).
 // What the screens call:
-//  - Battle::Set_Move_Phase() to confirm the player's move and action; Battle::click_cell(x, y) for a cell tap;
-//    Unit::Set_Unit_Move_Taget / Ini_Unit_Attack_Target / Reset_Attack and Battle::choose_spell for the panel;
-//    Battle::Change_Sel_F_Unit_Step; Battle::request_retry() from the result window (consumed at the next frame,
-//    Battle::frame()); Battle::give_up(); BATTLE_DATA::Auto_battle_button_flag for the auto switch.
+//  - GameManager_BATTLE::Set_Move_Phase() to confirm the player's move and action; GameManager_BATTLE::click_cell(x, y)
+//  for a cell tap;
+//    Unit::Set_Unit_Move_Taget / Ini_Unit_Attack_Target / Reset_Attack and GameManager_BATTLE::choose_spell for the
+//    panel; GameManager_BATTLE::Change_Sel_F_Unit_Step; GameManager_BATTLE::request_retry() from the result window
+//    (consumed at the next frame, GameManager_BATTLE::frame()); GameManager_BATTLE::give_up();
+//    BATTLE_DATA::Auto_battle_button_flag for the auto switch.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -21,7 +26,7 @@
 
 #include "catalog/spells/effect_kinds.h"
 
-class Battle;
+class GameManager_BATTLE;
 class Unit;
 
 // The phase banner's three pictures.
@@ -33,7 +38,7 @@ public:
 
     // The player's turn: called every tick of a friend's main phase while the player steers it. A screen does
     // nothing here and waits for its own input; the headless view decides (stand-by by default).
-    virtual void player_choice(Battle& battle, Unit& unit);
+    virtual void player_choice(GameManager_BATTLE& battle, Unit& unit);
 
     // Talks: start a script; while talk_playing() answers true the battle waits.
     virtual void start_talk(const std::string& /*script*/) {}
@@ -44,7 +49,7 @@ public:
     virtual void stop_music() {}
 
     // The result window; the core calls it once per outcome (Result_flag is set before the call).
-    virtual void open_result(Battle& /*battle*/) {}
+    virtual void open_result(GameManager_BATTLE& /*battle*/) {}
 
     // Captions, banner, turn counter, full-screen flash.
     virtual void show_phase(PhaseBanner /*banner*/) {}

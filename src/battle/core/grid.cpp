@@ -35,38 +35,52 @@ void Stage_Grid_Base::Stage_Grid::Calc_Display_Event() {
         }
     };
     int best[3] = {99, 99, 99};
-    glm::vec4* colours[3] = {&ring_colour, &frame_colour, &fill_colour};
-    bool* shownp[3] = {&ring_shown, &frame_shown, &fill_shown};
-    for (int i = 0; i < 3; ++i) *shownp[i] = false;
+    Grid_overlay* overlays[3] = {&RING_GRID, &FRAME_GRID, &FILL_GRID};
+    for (auto* o : overlays) o->shown = false;
     for (EV e : Event_list) {
         const Look l = look(e);
         if (l.overlay < 0) continue;
-        *shownp[l.overlay] = true;
+        overlays[l.overlay]->shown = true;
         if (l.rank <= best[l.overlay]) {
             best[l.overlay] = l.rank;
-            *colours[l.overlay] = l.colour;
+            overlays[l.overlay]->colour = l.colour;
         }
     }
 }
 
+void Stage_Grid_Base::Stage_Grid::Set_app() {
+    shown = true;
+    grid_app_flag = true;
+    grid_app_cnt = 0;
+}
+
+float Stage_Grid_Base::frame_pulse(float t) {
+    // Out to 1.08 at the middle of the period and back, eased at both ends.
+    const float u = t < 0.5f ? t * 2.0f : (1.0f - t) * 2.0f;
+    return 1.0f + 0.08f * u * u * (3.0f - 2.0f * u);
+}
+
 void Stage_Grid_Base::build(glm::ivec2 size) {
     Grid_NUM_XY = size;
-    cells_.assign(static_cast<std::size_t>(std::max(0, size.x * size.y)), Stage_Grid{});
-    for (std::int32_t x = 0; x < size.x; ++x)
-        for (std::int32_t y = 0; y < size.y; ++y) cells_.at(static_cast<std::size_t>(x * size.y + y)).Grid_XY = {x, y};
+    Grid_dat.assign(static_cast<std::size_t>(std::max(0, size.x)), {});
+    for (std::int32_t x = 0; x < size.x; ++x) {
+        auto& column = Grid_dat.at(static_cast<std::size_t>(x));
+        column.assign(static_cast<std::size_t>(std::max(0, size.y)), GRID);
+        for (std::int32_t y = 0; y < size.y; ++y) column.at(static_cast<std::size_t>(y)).Grid_XY = {x, y};
+    }
     App_Grid_flag = false;
     Grid_fixed_cnt = 0;
-    shown = false;
+    Grid_count = 0;
 }
 
 Stage_Grid_Base::Stage_Grid* Stage_Grid_Base::Get_Grid_dat(std::int32_t x, std::int32_t y) {
     if (x < 0 || y < 0 || x >= Grid_NUM_XY.x || y >= Grid_NUM_XY.y) return nullptr;
-    return &cells_.at(static_cast<std::size_t>(x * Grid_NUM_XY.y + y));
+    return &Grid_dat.at(static_cast<std::size_t>(x)).at(static_cast<std::size_t>(y));
 }
 
 const Stage_Grid_Base::Stage_Grid* Stage_Grid_Base::Get_Grid_dat(std::int32_t x, std::int32_t y) const {
     if (x < 0 || y < 0 || x >= Grid_NUM_XY.x || y >= Grid_NUM_XY.y) return nullptr;
-    return &cells_.at(static_cast<std::size_t>(x * Grid_NUM_XY.y + y));
+    return &Grid_dat.at(static_cast<std::size_t>(x)).at(static_cast<std::size_t>(y));
 }
 
 glm::vec3 Stage_Grid_Base::Out_Grid_XYZ(float x, float y) const {
@@ -77,6 +91,25 @@ glm::vec3 Stage_Grid_Base::Out_Grid_XYZ(float x, float y) const {
 
 void Stage_Grid_Base::tick() {
     if (!App_Grid_flag) return;
-    if (Grid_fixed_cnt == 1) shown = true;
+    if (Grid_fixed_cnt == 1)
+        for (auto& column : Grid_dat)
+            for (auto& c : column) c.Set_app();
     ++Grid_fixed_cnt;
+}
+
+void Stage_Grid_Base::frame(float seconds) {
+    Grid_count += seconds;
+    const float phase = Grid_count * 0.5f - static_cast<float>(static_cast<std::int64_t>(Grid_count * 0.5f));
+    for (auto& column : Grid_dat)
+        for (auto& c : column) {
+            if (c.grid_app_flag) {
+                c.height += 1.0f / 30.0f;
+                if (++c.grid_app_cnt >= 30) {
+                    c.grid_app_flag = false;
+                    c.height = 0.0f;
+                }
+            }
+            const float s = !c.Event_list.empty() && c.FRAME_GRID.shown ? c.frame_anim_Curve(phase) : 1.0f;
+            c.FRAME_GRID.scale = {s, s};
+        }
 }

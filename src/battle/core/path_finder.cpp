@@ -38,7 +38,7 @@ bool Destination_AI_battle::Judge_move(Cell xy, bool Enemy_flag, bool pass_flag,
 
 bool Destination_AI_battle::Judge_move(Cell xy, const Unit& unit) const {
     if (xy == unit.Grid_XY) return true;
-    return Judge_move(xy, unit.Enemy_flag(), false, false);
+    return Judge_move(xy, unit.Enemy_flag(), unit.Through_flag(), unit.Front_Ignore_flag());
 }
 
 const Cource_dat_T& Destination_AI_battle::Get_All_Course(Cell start, std::int32_t R, bool Enemy_flag, bool pass,
@@ -77,7 +77,7 @@ const Cource_dat_T& Destination_AI_battle::Get_All_Course(Cell start, std::int32
 
 const Cource_dat_T& Destination_AI_battle::Get_All_Course(const Unit& u) {
     const std::int32_t range = board_->unit_can_move() ? u.st.MOV : 0;
-    return Get_All_Course(u.Grid_XY, range, u.Enemy_flag(), false, false);
+    return Get_All_Course(u.Grid_XY, range, u.Enemy_flag(), u.Through_flag(), u.Front_Ignore_flag());
 }
 
 std::optional<Course> Destination_AI_battle::Get_Best_Course(Cell start, Cell end, bool Enemy_flag, bool pass,
@@ -127,5 +127,6 @@ std::optional<Course> Destination_AI_battle::Get_BestCourse_Try_to_Go(Cell base,
 }
 
 std::optional<Course> Destination_AI_battle::Get_BestCourse_Try_to_Go(const Unit& u, Cell target) {
-    return Get_BestCourse_Try_to_Go(u.Grid_XY, target, u.st.MOV, u.Enemy_flag(), false, false);
+    return Get_BestCourse_Try_to_Go(u.Grid_XY, target, u.st.MOV, u.Enemy_flag(), u.Through_flag(),
+                                    u.Front_Ignore_flag());
 }

@@ -43,7 +43,7 @@ std::int32_t trunc_clamp(float v, float lo, float hi) {
 
 }  // namespace
 
-Unit::Unit(Battle* battle) : battle_(battle) {
+Unit::Unit(GameManager_BATTLE* battle) : battle_(battle) {
     // A unit outside a battle (the status window's, the gacha preview's) folds no party skills of a side list.
     Battle_flag = battle != nullptr;
     SURVIVE_flag(true);
@@ -122,18 +122,18 @@ void Unit::Update_Status() {
     st.spell_spd = trunc_clamp(
         r(BUFF_KND::SPELL_SPD) + static_cast<float>(S.SPELL_SPD) + static_cast<float>(S.SPELL_SPD_buff), -10, 10);
 
-    st_base.HP = trunc_clamp(b(BUFF_KND::HP) * static_cast<float>(S.MAX_HP), 0, CAP_HP);
-    st_base.MP = trunc_clamp(b(BUFF_KND::MP) * static_cast<float>(S.MAX_MP), 0, CAP_HP);
-    st_base.ATK = trunc_clamp(b(BUFF_KND::ATK) * static_cast<float>(S.ATK), 0, CAP_STAT);
-    st_base.S_ATK = trunc_clamp(b(BUFF_KND::S_ATK) * static_cast<float>(S.S_ATK), 0, CAP_STAT);
-    st_base.DEF = trunc_clamp(b(BUFF_KND::DEF) * static_cast<float>(S.DEF), 0, CAP_STAT);
-    st_base.S_DEF = trunc_clamp(b(BUFF_KND::S_DEF) * static_cast<float>(S.S_DEF), 0, CAP_STAT);
-    st_base.SPD = trunc_clamp(b(BUFF_KND::SPD) * static_cast<float>(S.SPD), 0, CAP_STAT);
-    st_base.MOV = trunc_clamp(b(BUFF_KND::MOV) + static_cast<float>(S.MOV), 0, 99);
-    st_base.CRI = base::limit(S.CRI + b(BUFF_KND::CRI), 0.0f, 200.0f);
-    st_base.AVD = base::limit(S.AVD + b(BUFF_KND::AVD), 0.0f, 200.0f);
-    st_base.LUK = base::limit(S.LUK + b(BUFF_KND::LUK), 0.0f, 200.0f);
-    st_base.spell_spd = trunc_clamp(b(BUFF_KND::SPELL_SPD) + static_cast<float>(S.SPELL_SPD), -10, 10);
+    HP_base = trunc_clamp(b(BUFF_KND::HP) * static_cast<float>(S.MAX_HP), 0, CAP_HP);
+    MP_base = trunc_clamp(b(BUFF_KND::MP) * static_cast<float>(S.MAX_MP), 0, CAP_HP);
+    ATK_base = trunc_clamp(b(BUFF_KND::ATK) * static_cast<float>(S.ATK), 0, CAP_STAT);
+    S_ATK_base = trunc_clamp(b(BUFF_KND::S_ATK) * static_cast<float>(S.S_ATK), 0, CAP_STAT);
+    DEF_base = trunc_clamp(b(BUFF_KND::DEF) * static_cast<float>(S.DEF), 0, CAP_STAT);
+    S_DEF_base = trunc_clamp(b(BUFF_KND::S_DEF) * static_cast<float>(S.S_DEF), 0, CAP_STAT);
+    SPD_base = trunc_clamp(b(BUFF_KND::SPD) * static_cast<float>(S.SPD), 0, CAP_STAT);
+    MOV_base = trunc_clamp(b(BUFF_KND::MOV) + static_cast<float>(S.MOV), 0, 99);
+    CRI_base = base::limit(S.CRI + b(BUFF_KND::CRI), 0.0f, 200.0f);
+    AVD_base = base::limit(S.AVD + b(BUFF_KND::AVD), 0.0f, 200.0f);
+    LUK_base = base::limit(S.LUK + b(BUFF_KND::LUK), 0.0f, 200.0f);
+    SPELL_SPD_base = trunc_clamp(b(BUFF_KND::SPELL_SPD) + static_cast<float>(S.SPELL_SPD), -10, 10);
 }
 
 void Unit::set_NOW_MAX_HP(std::int32_t val) {

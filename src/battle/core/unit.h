@@ -18,7 +18,7 @@
 #include "catalog/spells/battle_unit.h"
 #include "catalog/units/unit_strength.h"
 
-class Battle;
+class GameManager_BATTLE;
 
 using Cell = glm::ivec2;
 using Course = std::vector<Cell>;
@@ -43,9 +43,9 @@ public:
     };
 
     // The creation step: alive, fresh buffs, a default description with the default slots, action APP.
-    explicit Unit(Battle* battle = nullptr);
+    explicit Unit(GameManager_BATTLE* battle = nullptr);
 
-    Battle* battle() const { return battle_; }
+    GameManager_BATTLE* battle() const { return battle_; }
 
     // --- Binding and stats ---
     // Binds, recomputes, and fills HP and MP (in the unit and the description).
@@ -66,6 +66,9 @@ public:
     std::uint16_t LV() const { return unit_state->LV; }
     glm::vec2 look_stand() const;
     bool Can_Target_flag(bool Revival_flag) const;
+    // Walking through other units and past the enemy's front line: no unit may, and the walks read them so.
+    bool Through_flag() const { return false; }
+    bool Front_Ignore_flag() const { return false; }
     bool Search_Ability(Ability_State::ABILITY_KND knd) const;
     float Resist_Element(Spell_State::ELEMENT_KND knd) const { return unit_state->Resist_element.at(knd); }
     float Out_Resist_element_val(Spell_State::ELEMENT_KND knd, bool base_flag) const;
@@ -157,7 +160,11 @@ public:
     float Escape_X = 0;
     std::int32_t Action_SPD = 0;
     Stats st{};
-    Stats st_base{};
+    // Base stats: the raw stat with the tier applied, without abilities, buffs or lost maxima.
+    std::int32_t HP_base = 0, MP_base = 0, ATK_base = 0, DEF_base = 0, S_ATK_base = 0, S_DEF_base = 0, SPD_base = 0,
+                 MOV_base = 0;
+    float CRI_base = 0, AVD_base = 0, LUK_base = 0;
+    std::int32_t SPELL_SPD_base = 0;
     std::int32_t damage_MAX_HP = 0;
     std::int32_t damage_MAX_MP = 0;
     bool CRITICAL_flag = false;
@@ -220,7 +227,7 @@ private:
     std::int32_t turn() const;
     void show(bool v);
 
-    Battle* battle_ = nullptr;
+    GameManager_BATTLE* battle_ = nullptr;
     bool enemy_ = false;
     bool survive_ = true;
     std::int32_t unit_num_ = 0;

@@ -67,7 +67,7 @@ engine::animation::EffectAssetPtr BattleStage::effect_asset(const std::string& p
     auto it = Load_Asset::Address_obj.find(path + ".asset");
     if (it != Load_Asset::Address_obj.end() && it->second && it->second->bytes) {
         try {
-            made = engine::animation::load_effect(*it->second->bytes, [](const std::string& address, bool) {
+            made = engine::animation::load_effect(*it->second->bytes, [](const std::string& address) {
                 const auto p = cached_picture(address);
                 return p ? p->texture : engine::platform::TextureId{};
             });

@@ -177,7 +177,7 @@ void BattleStage::Click_Auto_Lap_Button() {
     BATTLE_DATA::Auto_battle_button_flag = true;
     BATTLE_DATA::Auto_battle_flag = true;
     // An unconfirmed choice is given back before the AI takes the unit.
-    if (panel_unit && battle && battle->Sel_F_unit_step == Battle::SEL_F_UNIT_STEP::SPELL_RANGE)
+    if (panel_unit && battle && battle->Sel_F_unit_step == GameManager_BATTLE::SEL_F_UNIT_STEP::SPELL_RANGE)
         battle->Reset_Attack(*panel_unit);
     show_action_panel(false);
     SE_control::Start_SE(SE::SELECT_01);

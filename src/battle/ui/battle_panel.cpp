@@ -16,7 +16,7 @@ namespace battle_ui {
 namespace {
 
 using SE = SE_control::SE_KND;
-using STEP = Battle::SEL_F_UNIT_STEP;
+using STEP = GameManager_BATTLE::SEL_F_UNIT_STEP;
 using FRAME = GAME_define::SPELL_FRAME;
 using ACT = Unit::UNIT_ACTION_KND;
 

@@ -97,7 +97,8 @@ void BattleStage::build_portraits(engine::Object& root) {
             const std::size_t i = portraits.size();
             b->on_down = [this, i] {
                 portraits.at(i).push_cnt = 0.0f;
-                if (battle && battle->Battle_Phase == Battle::BATTLE_PHASE::UNIT_MAIN) portraits.at(i).push_flag = true;
+                if (battle && battle->Battle_Phase == GameManager_BATTLE::BATTLE_PHASE::UNIT_MAIN)
+                    portraits.at(i).push_flag = true;
             };
             b->on_up = [this, i] { portraits.at(i).push_flag = false; };
             b->add_listener([this, i] {
@@ -115,7 +116,7 @@ void BattleStage::Click_Unit_buttou(Unit& t) {
     if (!battle) return;
     if (BATTLE_DATA::Auto_battle_flag || battle->stage().ALL_AI_flag) return;
     Unit* a = battle->Now_Battle_unit();
-    if (battle->Sel_F_unit_step == Battle::SEL_F_UNIT_STEP::SPELL_RANGE && a) {
+    if (battle->Sel_F_unit_step == GameManager_BATTLE::SEL_F_UNIT_STEP::SPELL_RANGE && a) {
         const auto s = a->Sel_Spell();
         const auto& rec = Spell_State::Out_spell_state(s);
         const bool side_ok = rec.friendly_flag ? t.Enemy_flag() == a->Enemy_flag() : t.Enemy_flag() != a->Enemy_flag();
@@ -127,7 +128,8 @@ void BattleStage::Click_Unit_buttou(Unit& t) {
             battle->Refresh_ALL_Grid_Event();
             SE_control::Start_SE(SE_control::SE_KND::BUTTON_03);
         }
-    } else if (battle->Sel_F_unit_step == Battle::SEL_F_UNIT_STEP::MOVE_AND_ACTION && t.Can_Target_flag(false)) {
+    } else if (battle->Sel_F_unit_step == GameManager_BATTLE::SEL_F_UNIT_STEP::MOVE_AND_ACTION &&
+               t.Can_Target_flag(false)) {
         camera_point_cells(t.Camera_Forcus_XYZ(), 0.5f, 1, true);
         battle->Refresh_ALL_Grid_Event();
         SE_control::Start_SE(SE_control::SE_KND::BUTTON_03);

@@ -30,7 +30,7 @@ namespace battle_ui {
 
 namespace {
 
-using PH = Battle::BATTLE_PHASE;
+using PH = GameManager_BATTLE::BATTLE_PHASE;
 using FRAME = GAME_define::SPELL_FRAME;
 
 engine::render::Color to_color(glm::vec4 c) {
@@ -121,12 +121,12 @@ void register_battle_assets() {
     Load_Asset::Battle_address_list = battle_asset_list;
 }
 
-std::unique_ptr<Battle> BattleStage::story_battle(BattleView* view) {
+std::unique_ptr<GameManager_BATTLE> BattleStage::story_battle(BattleView* view) {
     ensure_story_node();
-    return Battle::from_story(view);
+    return GameManager_BATTLE::from_story(view);
 }
 
-void BattleStage::adopt_battle(std::unique_ptr<Battle> made) {
+void BattleStage::adopt_battle(std::unique_ptr<GameManager_BATTLE> made) {
     battle = std::move(made);
     camera_control.battle = battle.get();
 }
@@ -164,10 +164,16 @@ void BattleStage::build_field(engine::Scene& scene) {
             shape.on_click = [this, x, y] { Click_Cell(x, y); };
             shape.drags = true;
             shape.on_event = [this](const engine::PointerEvent& e) { drag_camera(e); };
-            cells.push_back({engine::Ref<engine::Object>(&c), engine::Ref<engine::GroundQuad>(&q), {x, y}});
+            auto& fq = c.add_child("Frame").add<engine::GroundQuad>();
+            fq.fill = false;
+            fq.outline_width = 0.35f;
+            cells.push_back({engine::Ref<engine::Object>(&c),
+                             engine::Ref<engine::GroundQuad>(&q),
+                             engine::Ref<engine::GroundQuad>(&fq),
+                             {x, y}});
         }
 
-    for (Unit* u : battle->ALL_Batlle_Unit()) {
+    for (Unit* u : battle->roster().ALL_Batlle_Unit()) {
         UnitView v;
         v.unit = u;
         auto& o = field.add_child(u->object_name());
@@ -294,8 +300,8 @@ void BattleStage::fixed_update() {
 
 void BattleStage::update() {
     if (!battle || SceneChanger::Load_failed_flag) return;
-    battle->frame();
-    engine::time::scale(battle->time_scale);
+    battle->frame(engine::time::delta());
+    engine::time::scale(BATTLE_DATA::Time_scale);
     for (auto& v : units)
         if (v.loader) v.loader->Loading_Calc();
     sync_cells();
@@ -312,16 +318,20 @@ void BattleStage::update() {
 void BattleStage::sync_cells() {
     auto& grid = battle->grid();
     for (auto& c : cells) {
-        if (!c.obj) continue;
-        c.obj->set_active(grid.shown);
         const auto* g = grid.Get_Grid_dat(c.xy);
-        if (!g || !c.quad) continue;
+        if (!c.obj || !g) continue;
+        c.obj->set_active(g->shown);
+        c.obj->position.y = g->height;
+        if (!c.quad || !c.frame) continue;
         const bool dark = (c.xy.x + c.xy.y) % 2;
         engine::render::Color base = dark ? engine::render::Color::rgb(0xb8b0d4) : engine::render::Color::rgb(0xd6d0e8);
-        if (g->fill_shown) base = to_color(g->fill_colour);
+        if (g->FILL_GRID.shown) base = to_color(g->FILL_GRID.colour);
         c.quad->color = base;
-        c.quad->outline_width = g->frame_shown || g->ring_shown ? 0.35f : 0.0f;
-        c.quad->outline_color = to_color(g->frame_shown ? g->frame_colour : g->ring_colour);
+        c.quad->outline_width = g->RING_GRID.shown ? 0.35f : 0.0f;
+        c.quad->outline_color = to_color(g->RING_GRID.colour);
+        c.frame->visible = g->FRAME_GRID.shown;
+        c.frame->outline_color = to_color(g->FRAME_GRID.colour);
+        c.frame->size = GRID_CELL_SIZE * 0.94f * g->FRAME_GRID.scale;
     }
 }
 
@@ -416,7 +426,7 @@ void BattleStage::drag_camera(const engine::PointerEvent& e) {
 
 // --- BattleView ---
 
-void BattleStage::player_choice(Battle& b, Unit& u) {
+void BattleStage::player_choice(GameManager_BATTLE& b, Unit& u) {
     if (panel_unit != &u || !panel_shown) {
         panel_unit = &u;
         show_action_panel(true);

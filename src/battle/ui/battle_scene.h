@@ -6,7 +6,7 @@
 
 #include "engine/scene/scene.h"
 
-class Battle;
+class GameManager_BATTLE;
 class BattleView;
 
 namespace battle_ui {
@@ -14,7 +14,8 @@ namespace battle_ui {
 // Builds the scene of the current story node (or, when none is chosen, of the first stage of the tree).
 void build_battle_scene(engine::Scene& scene);
 // The same scene around a battle made by `make` with the scene as its view (benchmarks, tests).
-void build_battle_scene_with(engine::Scene& scene, const std::function<std::unique_ptr<Battle>(BattleView*)>& make);
+void build_battle_scene_with(engine::Scene& scene,
+                             const std::function<std::unique_ptr<GameManager_BATTLE>(BattleView*)>& make);
 // Hands the loading scene the battle's asset list (sounds of every unit's spells, the stage's music).
 void register_battle_assets();
 

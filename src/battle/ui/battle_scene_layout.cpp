@@ -35,8 +35,8 @@ std::string unit_name(const Unit& u) {
 }
 
 using FRAME = GAME_define::SPELL_FRAME;
-using PH = Battle::BATTLE_PHASE;
-using STEP = Battle::SEL_F_UNIT_STEP;
+using PH = GameManager_BATTLE::BATTLE_PHASE;
+using STEP = GameManager_BATTLE::SEL_F_UNIT_STEP;
 
 constexpr FRAME PANEL_SLOTS[] = {FRAME::N_ATTACK,      FRAME::FREE_SPELL_01, FRAME::FREE_SPELL_02,
                                  FRAME::FREE_SPELL_03, FRAME::FREE_SPELL_04, FRAME::None};
@@ -365,7 +365,7 @@ void BattleStage::Click_Speed() {
     const auto now = SAVE_DAT_scr::BATTLE_SPEED();
     SAVE_DAT_scr::BATTLE_SPEED(now == 10 ? 15 : now == 15 ? 20 : 10);
     // A player's own main phase runs at x1; the new speed applies from the next automatic phase.
-    if (battle->Battle_Phase != PH::UNIT_MAIN) battle->time_scale = BATTLE_DATA::battle_speed_scale();
+    if (battle->Battle_Phase != PH::UNIT_MAIN) BATTLE_DATA::Set_Battle_Speed();
     SE_control::Start_SE(SE_control::SE_KND::SELECT_01, -1.0f, 1.0f);
 }
 
@@ -374,7 +374,8 @@ void BattleStage::start_talk(const std::string& script) {
     if (talk) talk->Play(script);
 }
 
-void build_battle_scene_with(engine::Scene& scene, const std::function<std::unique_ptr<Battle>(BattleView*)>& make) {
+void build_battle_scene_with(engine::Scene& scene,
+                             const std::function<std::unique_ptr<GameManager_BATTLE>(BattleView*)>& make) {
     auto& root = shell::ui_root(scene);
     auto& stage = root.add<BattleStage>();
     try {

@@ -33,6 +33,7 @@ public:
     struct CellView {
         engine::Ref<engine::Object> obj;
         engine::Ref<engine::GroundQuad> quad;
+        engine::Ref<engine::GroundQuad> frame;
         Cell xy;
     };
     struct UnitView {
@@ -74,7 +75,7 @@ public:
         engine::Ref<engine::Button> button;
     };
 
-    std::unique_ptr<Battle> battle;
+    std::unique_ptr<GameManager_BATTLE> battle;
 
     // Field.
     engine::Ref<engine::PerspectiveCameraComponent> camera;
@@ -171,8 +172,8 @@ public:
     std::int32_t shown_turn = 0;
 
     // The battle of the current story node (the tree's first stage when none is chosen).
-    static std::unique_ptr<Battle> story_battle(BattleView* view);
-    void adopt_battle(std::unique_ptr<Battle> made);
+    static std::unique_ptr<GameManager_BATTLE> story_battle(BattleView* view);
+    void adopt_battle(std::unique_ptr<GameManager_BATTLE> made);
     void build_field(engine::Scene& scene);
     void build_scenery(engine::Object& field);
     void build_interface(engine::Object& root);
@@ -222,8 +223,8 @@ public:
     void Push_Up_Auto_Lap_Release() { Auto_Lap_Push_flag = false; }
 
     // BattleView.
-    void player_choice(Battle& battle, Unit& unit) override;
-    void open_result(Battle& battle) override;
+    void player_choice(GameManager_BATTLE& battle, Unit& unit) override;
+    void open_result(GameManager_BATTLE& battle) override;
     void start_talk(const std::string& script) override;
     bool talk_playing() const override { return talk && talk->Talk_flag; }
     void show_phase(PhaseBanner banner) override;

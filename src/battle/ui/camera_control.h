@@ -8,7 +8,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
-class Battle;
+class GameManager_BATTLE;
 namespace engine {
 class Object;
 class PerspectiveCameraComponent;
@@ -19,7 +19,7 @@ namespace battle_ui {
 class Camera_Control {
 public:
     // The grid whose cells the requests name (none: cell requests do nothing).
-    const Battle* battle = nullptr;
+    const GameManager_BATTLE* battle = nullptr;
 
     // The last request: focus point, zoom range and the pitch heading (degrees about x, y, z).
     glm::vec3 Forcus_XYZ{0.0f, 0.0f, 10.0f};

@@ -40,13 +40,13 @@ void merge(std::vector<ITEM_DATA::ITEM_DAT_T>& list, const ITEM_DATA::ITEM_DAT_T
     list.push_back(copy);
 }
 
-Settlement settle(const Battle& battle) {
+Settlement settle(const GameManager_BATTLE& battle) {
     Settlement out;
     const auto& S = battle.stage();
     const auto d = STORY_DAT::Sel_Diff_knd;
     auto R = STORY_DAT::Now_STAGE_save();
     const auto di = static_cast<std::size_t>(d);
-    out.victory = battle.Battle_end_knd == Battle::BATTLE_END_KND::VICTORY;
+    out.victory = battle.Battle_end_knd == GameManager_BATTLE::BATTLE_END_KND::VICTORY;
     if (out.victory) {
         for (const Unit* e : battle.enemies()) {
             if (e->survive_flag() || e->Escape_flag) continue;

@@ -8,7 +8,7 @@
 
 #include "catalog/items/item_reward.h"
 
-class Battle;
+class GameManager_BATTLE;
 
 namespace battle_result {
 
@@ -28,6 +28,6 @@ struct Settlement {
 void merge(std::vector<ITEM_DATA::ITEM_DAT_T>& list, const ITEM_DATA::ITEM_DAT_T& item, int num);
 
 // Pays and records the outcome of the battle. A failed save is logged and reported in `saved`.
-Settlement settle(const Battle& battle);
+Settlement settle(const GameManager_BATTLE& battle);
 
 }  // namespace battle_result

@@ -25,7 +25,7 @@ namespace battle_ui {
 namespace {
 
 using SE = SE_control::SE_KND;
-using END = Battle::BATTLE_END_KND;
+using END = GameManager_BATTLE::BATTLE_END_KND;
 
 std::int32_t stage_cost() {
     const auto stage = STORY_DAT::Out_Now_STAGE();
@@ -142,7 +142,7 @@ void BattleStage::build_result(engine::Object& root) {
     shell::stamina_window().into(Stamina_Window).hidden().mount(root);
 }
 
-void BattleStage::open_result(Battle& b) {
+void BattleStage::open_result(GameManager_BATTLE& b) {
     result_shown = true;
     show_action_panel(false);
     if (Charge_window) Charge_window->set_active(false);

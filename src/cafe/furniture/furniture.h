@@ -127,4 +127,6 @@ inline std::function<void(Furniture_scr&)> Set_Cooking_hook;
 void Set_Cooking(Furniture_scr& kitchen);
 // The cooking menu opens on a kitchen with a member (the menu hooks it).
 inline std::function<void(Furniture_scr&, Worker_scr&)> Open_Cooking_Menu_hook;
+// The furniture half of the layout load (the first step of OBJ_base::Load_Layout_SaveData).
+void Load_Furniture_dat();
 }  // namespace Furniture_base

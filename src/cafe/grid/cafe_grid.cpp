@@ -95,7 +95,10 @@ void Floor_scr::Change_Floor(ITEM_DATA::FLOOR_KND floor_knd) {
 }
 
 void Floor_scr::Change_Direction(CAFE_DATA::DIRECTION direc, bool eff_flag) {
-    if (eff_flag) Direction_cnt = 1.0f;
+    if (eff_flag) {
+        cafe::se(SE_control::SE_KND::FURNITURE_ROTATION_01);
+        Direction_cnt = 1.0f;
+    }
     Floor_direction = direc;
     object().position = cafe::cell_point(XY);
 }
@@ -114,6 +117,23 @@ void Floor_scr::Touch_Calc() {
         return;
     }
     if (Furniture_scr* f = Furniture_base::at(XY)) f->Touch_Calc();
+}
+
+void Floor_scr::Layout_Change_Direction() {
+    using OBJ_base::OBJECT_KND;
+    if (Layout_menu_scr::TAB_knd == OBJECT_KND::FLOOR) {
+        Change_Direction(static_cast<CAFE_DATA::DIRECTION>((static_cast<std::int32_t>(Floor_direction) + 1) % 4), true);
+    } else if (Layout_menu_scr::TAB_knd == OBJECT_KND::FURNITURE) {
+        if (Furniture_scr* f = Furniture_base::at(XY)) f->Touch_Calc();
+    }
+}
+
+void Wall_scr::Touch_Layout() {
+    using OBJ_base::OBJECT_KND;
+    if (GameManager_CAFE::Cafe_state() != GameManager_CAFE::CAFE_STATE::LAYOUT) return;
+    const auto tab = Layout_menu_scr::TAB_knd;
+    if (tab != OBJECT_KND::FURNITURE && tab != OBJECT_KND::WALL && tab != OBJECT_KND::DECORATION) return;
+    if (Layout_menu_scr::wall_tap_hook) Layout_menu_scr::wall_tap_hook(*this);
 }
 
 void Wall_scr::Set_Wall(std::int32_t x, std::int32_t y, std::int32_t z, ITEM_DATA::WALL_KND wall_knd,

@@ -9,12 +9,17 @@
 #include <functional>
 #include <vector>
 
+#include "base/enum.h"
 #include "cafe/sim/cafe_data.h"
 #include "catalog/items/floor_wall_kinds.h"
 #include "catalog/items/furniture_kinds.h"
 #include "engine/scene/object.h"
 
 class Furniture_scr;
+
+namespace OBJ_base {
+VIRELLE_ENUM(OBJECT_KND, std::int32_t, None = -1, FURNITURE = 0, FLOOR = 1, WALL = 2, DECORATION = 3, NUM = 4)
+}
 
 namespace cafe {
 
@@ -39,6 +44,9 @@ public:
 
     // A tap on the cell: in café mode it goes to the furniture there; in layout mode to the editor.
     void Touch_Calc();
+    // A tap in layout mode on a tile that already has the selected kind: the floor tab turns the tile one step,
+    // the furniture tab hands the tap to the furniture slot (which ignores taps in layout mode).
+    void Layout_Change_Direction();
 
     void Set_Floor(cafe::Cell xy, ITEM_DATA::FLOOR_KND floor_knd);
     void Change_Floor(ITEM_DATA::FLOOR_KND floor_knd);
@@ -64,6 +72,9 @@ public:
     void WallFurniture_CanSet_flag(bool v) { can_set_ = v; }
     // Where the cell's picture stands, in the owner's units.
     glm::vec3 point() const;
+    // A tap on the cell: only in layout mode with the furniture, wall or decoration tab open; the editor's rules
+    // decide what it does.
+    void Touch_Layout();
 
 private:
     bool can_set_ = true;
@@ -98,6 +109,8 @@ void Switch_View_ALL_Wall_Furniture(bool flag);
 }  // namespace Wall_base
 
 namespace Layout_menu_scr {
+// The layout editor's open tab.
+inline OBJ_base::OBJECT_KND TAB_knd = OBJ_base::OBJECT_KND::FURNITURE;
 // The layout editor's handlers of taps on floor and wall cells (the editor hooks them).
 inline std::function<void(Floor_scr&)> floor_tap_hook;
 inline std::function<void(Wall_scr&)> wall_tap_hook;

@@ -37,45 +37,6 @@ ITEM_DATA::WALL_KND known_wall(ITEM_DATA::WALL_KND k) {
     return k;
 }
 
-void load_furniture() {
-    const auto& s = cafe::grid_size();
-    std::vector<D> facings;
-    for (int x = 0; x < s.x; ++x)
-        for (int y = 0; y < s.y; ++y) {
-            Furniture_scr& f = *Furniture_base::at(x, y);
-            const auto rec = SAVE_DAT_scr::get_Layout_Furniture(x, y);
-            f.Change_Furniture(known_furniture(rec->knd));
-            f.Set_Decoration(known_furniture(rec->deco_knd));
-            facings.push_back(known_direction(rec->direction));
-            const auto dish_rec = DISH_DATA::Out_Dish_knd_dat(rec->dish);
-            const bool cooking_dish =
-                dish_rec && rec->dish != DISH_DATA::DISH_KND::None && rec->dish != DISH_DATA::DISH_KND::PLATE;
-            const auto g = f.gimmick();
-            const bool kitchen_state = rec->status == FS::KITCHEN_STANBY || rec->status == FS::KITCHEN_COOKING ||
-                                       rec->status == FS::KITCHEN_FINISH;
-            if (kitchen_state && g == ITEM_DATA::GIMMICK_KND::KITCHEN && cooking_dish) {
-                f.Dish_knd = rec->dish;
-                f.bar_max = static_cast<float>(base::f2i(dish_rec->get_COOK_TIME(-1).total_seconds()));
-                f.bar_value = std::min(rec->grenn_bar_val, f.bar_max);
-                f.Set_Furniture_state(rec->status);
-                f.base_time = rec->base_time->get_Datetime();
-            } else if (rec->status == FS::SINK_WASHING && g == ITEM_DATA::GIMMICK_KND::SINK) {
-                f.change_state_flag = true;
-                f.Furniture_state = FS::SINK_WASHING;
-                f.bar_max = CAFE_DATA::WASHING_TIME;
-                f.bar_value = std::min(rec->grenn_bar_val, f.bar_max);
-                f.base_time = rec->base_time->get_Datetime();
-            } else {
-                f.Dish_knd = DISH_DATA::DISH_KND::None;
-                f.Set_Furniture_state(FS::None);
-            }
-        }
-    std::size_t i = 0;
-    for (int x = 0; x < s.x; ++x)
-        for (int y = 0; y < s.y; ++y) Furniture_base::at(x, y)->Change_Direction(facings.at(i++));
-    Furniture_base::Reset_ALL_Access_flag();
-}
-
 template <class E>
 std::vector<std::int64_t> counts() {
     return std::vector<std::int64_t>(static_cast<std::size_t>(base::enum_values<E>().back()) + 1, 0);
@@ -116,7 +77,7 @@ void repair_owned_counts() {
 
 void Load_Layout_SaveData() {
     if (!GameManager_CAFE::cafe_built()) return;
-    load_furniture();
+    Furniture_base::Load_Furniture_dat();
     const auto& s = cafe::grid_size();
     for (int x = 0; x < s.x; ++x)
         for (int y = 0; y < s.y; ++y) {
@@ -184,3 +145,51 @@ void Save_Layout_SaveData() {
 }
 
 }  // namespace OBJ_base
+
+namespace Furniture_base {
+
+using FS = ITEM_DATA::FURNITURE_STATE;
+using D = CAFE_DATA::DIRECTION;
+
+// The furniture half of the load: kinds, decorations and work states first, then every facing (a chair finds its
+// table from its facing, so facings wait until every kind is in place).
+void Load_Furniture_dat() {
+    const auto& s = cafe::grid_size();
+    std::vector<D> facings;
+    for (int x = 0; x < s.x; ++x)
+        for (int y = 0; y < s.y; ++y) {
+            Furniture_scr& f = *Furniture_base::at(x, y);
+            const auto rec = SAVE_DAT_scr::get_Layout_Furniture(x, y);
+            f.Change_Furniture(OBJ_base::known_furniture(rec->knd));
+            f.Set_Decoration(OBJ_base::known_furniture(rec->deco_knd));
+            facings.push_back(OBJ_base::known_direction(rec->direction));
+            const auto dish_rec = DISH_DATA::Out_Dish_knd_dat(rec->dish);
+            const bool cooking_dish =
+                dish_rec && rec->dish != DISH_DATA::DISH_KND::None && rec->dish != DISH_DATA::DISH_KND::PLATE;
+            const auto g = f.gimmick();
+            const bool kitchen_state = rec->status == FS::KITCHEN_STANBY || rec->status == FS::KITCHEN_COOKING ||
+                                       rec->status == FS::KITCHEN_FINISH;
+            if (kitchen_state && g == ITEM_DATA::GIMMICK_KND::KITCHEN && cooking_dish) {
+                f.Dish_knd = rec->dish;
+                f.bar_max = static_cast<float>(base::f2i(dish_rec->get_COOK_TIME(-1).total_seconds()));
+                f.bar_value = std::min(rec->grenn_bar_val, f.bar_max);
+                f.Set_Furniture_state(rec->status);
+                f.base_time = rec->base_time->get_Datetime();
+            } else if (rec->status == FS::SINK_WASHING && g == ITEM_DATA::GIMMICK_KND::SINK) {
+                f.change_state_flag = true;
+                f.Furniture_state = FS::SINK_WASHING;
+                f.bar_max = CAFE_DATA::WASHING_TIME;
+                f.bar_value = std::min(rec->grenn_bar_val, f.bar_max);
+                f.base_time = rec->base_time->get_Datetime();
+            } else {
+                f.Dish_knd = DISH_DATA::DISH_KND::None;
+                f.Set_Furniture_state(FS::None);
+            }
+        }
+    std::size_t i = 0;
+    for (int x = 0; x < s.x; ++x)
+        for (int y = 0; y < s.y; ++y) Furniture_base::at(x, y)->Change_Direction(facings.at(i++));
+    Furniture_base::Reset_ALL_Access_flag();
+}
+
+}  // namespace Furniture_base

@@ -10,16 +10,15 @@
 namespace Destination_AI {
 namespace {
 
-// Breadth-first scratch, reused by every search: the cell each queued cell was reached from.
-struct Scratch {
-    std::vector<int> from;  // -2 not queued, -1 the start
-    std::vector<cafe::Cell> queue;
-    void reset(std::size_t n) {
-        from.assign(n, -2);
-        queue.clear();
-    }
+// One partial route of a search: the cell it has reached and the queued route it extends (-1 for the start), so
+// that the cells walked so far are the chain back to the start and no route copies another's list.
+struct Memory_course {
+    cafe::Cell now_XY;
+    int from;
 };
-Scratch scratch;
+// The search queue, in order of queuing, and the cells already queued; both are reused by every search.
+std::vector<Memory_course> Desti_course;
+std::vector<bool> traverse_flag;
 
 int index_of(cafe::Cell c) {
     return c.x * cafe::grid_size().y + c.y;
@@ -43,36 +42,32 @@ std::optional<Route> Out_Best_Course(cafe::Cell Start_XY, cafe::Cell End_XY, boo
     return Calc_Destination(Start_XY, End_XY, false);
 }
 
+bool Judge_move(cafe::Cell xy) {
+    if (!cafe::in_grid(xy)) return false;
+    if (traverse_flag.at(static_cast<std::size_t>(index_of(xy)))) return false;
+    return walkable(xy);
+}
+
 std::optional<Route> Calc_Destination(cafe::Cell Start_XY, cafe::Cell End_XY, bool pass_flag) {
     if (pass_flag) return Calc_Pass_Couse(Start_XY, End_XY);
     if (!walkable(End_XY)) return std::nullopt;
-    if (Start_XY == End_XY) return Route{Start_XY};
-    const auto& size = cafe::grid_size();
-    scratch.reset(static_cast<std::size_t>(size.x * size.y));
-    // The start may lie anywhere (a blocked cell, or just outside the grid); it is kept apart from the marks.
-    struct Node {
-        cafe::Cell c;
-        int parent;
-    };
-    std::vector<Node> nodes;
-    nodes.reserve(static_cast<std::size_t>(size.x * size.y) + 1);
-    nodes.push_back({Start_XY, -1});
-    if (cafe::in_grid(Start_XY)) scratch.from.at(static_cast<std::size_t>(index_of(Start_XY))) = -1;
-    for (std::size_t head = 0; head < nodes.size(); ++head) {
-        const cafe::Cell now = nodes[head].c;
+    Reset_Desitination_AI();
+    // The start may lie anywhere (a blocked cell, or just outside the grid): it is not tested.
+    Desti_course.push_back({Start_XY, -1});
+    if (cafe::in_grid(Start_XY)) traverse_flag.at(static_cast<std::size_t>(index_of(Start_XY))) = true;
+    for (std::size_t head = 0; head < Desti_course.size(); ++head) {
+        const cafe::Cell now = Desti_course[head].now_XY;
         if (now == End_XY) {
             Route route;
-            for (int i = static_cast<int>(head); i >= 0; i = nodes[static_cast<std::size_t>(i)].parent)
-                route.push_back(nodes[static_cast<std::size_t>(i)].c);
+            for (int i = static_cast<int>(head); i >= 0; i = Desti_course[static_cast<std::size_t>(i)].from)
+                route.push_back(Desti_course[static_cast<std::size_t>(i)].now_XY);
             return Route(route.rbegin(), route.rend());
         }
         for (const auto& d : NEIGHBOURS) {
             const cafe::Cell n{now.x + d.x, now.y + d.y};
-            if (!walkable(n)) continue;
-            auto& mark = scratch.from.at(static_cast<std::size_t>(index_of(n)));
-            if (mark != -2) continue;
-            mark = static_cast<int>(head);
-            nodes.push_back({n, static_cast<int>(head)});
+            if (!Judge_move(n)) continue;
+            traverse_flag.at(static_cast<std::size_t>(index_of(n))) = true;
+            Desti_course.push_back({n, static_cast<int>(head)});
         }
     }
     return std::nullopt;
@@ -90,10 +85,15 @@ Route Calc_Pass_Couse(cafe::Cell Start_XY, cafe::Cell End_XY) {
 }
 
 std::optional<Route> Calc_Access_Object(cafe::Cell Base_xy, cafe::Cell Target_XY) {
-    std::optional<Route> best;
+    // The neighbours are judged before any search runs: each search refills the visited marks.
+    Reset_Desitination_AI();
+    std::vector<cafe::Cell> sides;
     for (const auto& d : NEIGHBOURS) {
         const cafe::Cell n{Target_XY.x + d.x, Target_XY.y + d.y};
-        if (!walkable(n)) continue;
+        if (Judge_move(n)) sides.push_back(n);
+    }
+    std::optional<Route> best;
+    for (const cafe::Cell n : sides) {
         auto route = Calc_Destination(Base_xy, n, false);
         if (route && (!best || route->size() < best->size())) best = std::move(route);
     }
@@ -150,7 +150,8 @@ Worker_scr* Search_2point_Worker(cafe::Cell first_xy, cafe::Cell second_xy) {
 
 void Reset_Desitination_AI() {
     const auto& size = cafe::grid_size();
-    scratch.reset(static_cast<std::size_t>(size.x * size.y));
+    traverse_flag.assign(static_cast<std::size_t>(size.x * size.y), false);
+    Desti_course.clear();
 }
 
 CAFE_DATA::DIRECTION step_toward(cafe::Cell& at, cafe::Cell target) {

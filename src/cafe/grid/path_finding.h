@@ -22,6 +22,8 @@ Route Calc_Pass_Couse(cafe::Cell Start_XY, cafe::Cell End_XY);
 std::optional<Route> Calc_Access_Object(cafe::Cell Base_xy, cafe::Cell Target_XY);
 // Inside the built grid and walkable (the visited marks of a search aside).
 bool walkable(cafe::Cell xy);
+// May the current search queue this cell: inside the grid, not yet queued, walkable.
+bool Judge_move(cafe::Cell xy);
 Furniture_scr* Search_Near_Object(cafe::Cell base_xy, ITEM_DATA::GIMMICK_KND gimmik_knd);
 Worker_scr* Search_near_Worker(cafe::Cell base_xy);
 Worker_scr* Search_2point_Worker(cafe::Cell first_xy, cafe::Cell second_xy);

@@ -27,20 +27,15 @@ void Mission_frame::SetUp(int mission_index) {
     const auto* dat = catalogue(tab, index_NUM);
     const auto save = record(tab, index_NUM);
     if (!dat || !save) return;
-    if (Gift_img && !dat->prize_list.empty()) {
+    engine::PictureRef pic;
+    if (!dat->prize_list.empty()) {
         const auto& first = dat->prize_list.front();
-        engine::PictureRef pic;
         if (first.Item_knd != ITEM_DATA::ITEM_KND::None)
             pic = Load_Asset::Get_Item_img(first.Item_knd);
         else if (first.Dish_knd != DISH_DATA::DISH_KND::None)
             pic = Load_Asset::Get_Dish_img(first.Dish_knd);
-        if (pic) {
-            Gift_img->picture = pic;
-            Gift_img->preserve_aspect = true;
-            Gift_img->enabled(true);
-        }
     }
-    if (Plus_img) Plus_img->set_active(dat->prize_list.size() > 1);
+    show_gifts(pic, dat->prize_list.size());
     if (Name_text) Name_text->text(dat->text);
     if (save->complete_flag) {
         if (Complete_text) {
@@ -97,11 +92,6 @@ void Mission_frame::Click_frame() {
     if (screen) screen->Open_Info_Window(index_NUM, save->complete_flag);
 }
 
-void Mission_screen::start() {
-    if (Gift_window_obj) Gift_window_obj->set_active(false);
-    if (ALLget_window_obj) ALLget_window_obj->set_active(false);
-}
-
 void Mission_screen::SetUp() {
     Mission_tab = MISSION_TAB::DAILY;
     if (SAVE_DAT_scr::SAVE_DAT) SAVE_DAT_scr::Cheack_MISSION();
@@ -109,18 +99,12 @@ void Mission_screen::SetUp() {
 }
 
 void Mission_screen::End_Mission_Menu() {
-    for (auto& r : Gift_frame_list)
-        if (r) r->destroy();
-    Gift_frame_list.clear();
-    clear_prize_cells();
-    if (Gift_window_obj) Gift_window_obj->set_active(false);
-    if (ALLget_window_obj) ALLget_window_obj->set_active(false);
+    take_down();
 }
 
 void Mission_screen::Click_Cansel_button() {
     End_Mission_Menu();
-    object().set_active(false);
-    if (End_Calc) End_Calc();
+    leave();
 }
 
 void Mission_screen::Click_Tab(MISSION_TAB t) {
@@ -137,37 +121,23 @@ void Mission_screen::mark_tabs() {
 }
 
 void Mission_screen::Set_Gift_List() {
-    for (auto& r : Gift_frame_list)
-        if (r) r->destroy();
-    Gift_frame_list.clear();
     mark_tabs();
-    if (!Scroll_View_Content || !SAVE_DAT_scr::SAVE_DAT) return;
-    auto& content = *Scroll_View_Content;
+    if (!SAVE_DAT_scr::SAVE_DAT) return clear_rows();
     const auto order = list_order(Mission_tab);
     bool any_claimable = false;
     engine::Ref<Mission_screen> self(this);
-    for (std::size_t r = 0; r < order.size(); ++r) {
-        const int index = order.at(r);
+    const int n = static_cast<int>(order.size());
+    lay_rows(n, ROW_TOP, ROW_PITCH, content_height(n), [&](int r, engine::Object& content, float y) -> engine::Object& {
+        const int index = order.at(static_cast<std::size_t>(r));
         any_claimable = any_claimable || claimable(Mission_tab, index);
-        auto& made = mission_row()
-                         .named("MISSION_FRAME_" + std::to_string(index))
-                         .at(0.0f, -ROW_TOP - ROW_PITCH * static_cast<float>(r))
-                         .mount(content);
+        auto& made = mission_row().named("MISSION_FRAME_" + std::to_string(index)).at(0.0f, y).mount(content);
         if (auto* row = made.get<Mission_frame>()) {
             row->screen = self;
             row->SetUp(index);
         }
-        Gift_frame_list.emplace_back(&made);
-    }
+        return made;
+    });
     if (ALLget_button_obj) ALLget_button_obj->set_active(any_claimable);
-    content.size = {content.size.x, content_height(static_cast<int>(order.size()))};
-    if (Scroll_View) Scroll_View->vertical_position(1.0f);
-}
-
-void Mission_screen::clear_prize_cells() {
-    for (auto& c : Gift_Itemframe_list)
-        if (c) c->destroy();
-    Gift_Itemframe_list.clear();
 }
 
 void Mission_screen::Open_Info_Window(int mission_index, bool complete_flag) {
@@ -180,14 +150,14 @@ void Mission_screen::Open_Info_Window(int mission_index, bool complete_flag) {
         return;
     }
     if (Gift_window_obj) Gift_window_obj->set_active(true);
-    clear_prize_cells();
+    clear_item_cells();
     const int n = static_cast<int>(dat->prize_list.size());
     engine::Ref<Mission_screen> self(this);
     for (int i = 0; i < n && Gift_window_frame; ++i) {
         const auto& prize = dat->prize_list.at(static_cast<std::size_t>(i));
         auto& made = units::item_cell()
                          .named("Gift_Item_" + std::to_string(i))
-                         .at(prize_x(i, n), 0.0f)
+                         .at(cafe::home::cell_x(i, n), 0.0f)
                          .mount(*Gift_window_frame);
         Gift_Itemframe_list.emplace_back(&made);
         auto* cell = made.get<Common_Item_frame>();
@@ -207,7 +177,7 @@ void Mission_screen::Open_Info_Window(int mission_index, bool complete_flag) {
         cell->Setup(item, false, false, "");
         if (cell->Item_Num_text) {
             cell->Item_Num_text->object().set_active(true);
-            cell->Item_Num_text->text(base::cformat("×{0}", prize.Num));
+            cell->Item_Num_text->text("×" + base::thousands(prize.Num));
         }
         if (item.Item_knd != ITEM_DATA::ITEM_KND::None)
             cell->LongPress_Calc = [self](ITEM_DATA::ITEM_KND k) {
@@ -232,8 +202,7 @@ void Mission_screen::Click_Gift_Decition() {
     } else {
         play(SE_control::SE_KND::CANCEL_02);
     }
-    if (Gift_window_obj) Gift_window_obj->set_active(false);
-    clear_prize_cells();
+    close_gift_window();
 }
 
 void Mission_screen::Click_ALLget_Button() {

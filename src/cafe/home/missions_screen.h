@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "cafe/home/gift_list.h"
 #include "cafe/home/mission_rules.h"
 #include "engine/scene/object.h"
 #include "engine/widgets/graphic.h"
@@ -27,23 +28,14 @@ inline constexpr float ROW_TOP = 125.0f;
 inline float content_height(int rows) {
     return ROW_PITCH * static_cast<float>(rows) + 420.0f;
 }
-// Prize cell i of n: one centred row, 160 apart.
-inline float prize_x(int i, int n) {
-    return 80.0f + 160.0f * static_cast<float>(i) - 80.0f * static_cast<float>(n);
-}
 
 class Mission_screen;
 
 // One row of the list.
-class Mission_frame : public engine::Component {
+class Mission_frame : public cafe::home::Gift_row {
 public:
-    int index_NUM = -1;
     MISSION_TAB tab = MISSION_TAB::DAILY;
     engine::Ref<Mission_screen> screen;
-    engine::Ref<engine::Image> Gift_img;
-    engine::Ref<engine::Object> Plus_img;
-    engine::Ref<engine::Text> Name_text;
-    engine::Ref<engine::Text> Limit_text;
     engine::Ref<engine::Image> Complete_gauge;
     engine::Ref<engine::Text> Complete_text;
     engine::Ref<engine::Object> Get_frame;
@@ -51,28 +43,17 @@ public:
 
     void SetUp(int mission_index);
     void Set_LimitTime_text();
-    void Click_frame();
+    void Click_frame() override;
     void update() override;
 };
 
-class Mission_screen : public engine::Component {
+class Mission_screen : public cafe::home::Gift_list_screen {
 public:
-    engine::Ref<engine::ScrollView> Scroll_View;
-    engine::Ref<engine::Object> Scroll_View_Content;
-    engine::Ref<engine::Object> Gift_window_obj;
-    engine::Ref<engine::Object> Gift_window_frame;
-    engine::Ref<engine::Text> Gift_win_name;
-    engine::Ref<engine::Text> Gift_win_text;
     engine::Ref<engine::Object> ALLget_button_obj;
     engine::Ref<engine::Object> ALLget_window_obj;
     engine::Ref<Item_Info_window> Item_Info;
     std::vector<engine::Ref<engine::Object>> Tab_buttons;
-    std::vector<engine::Ref<engine::Object>> Gift_frame_list;
-    std::vector<engine::Ref<engine::Object>> Gift_Itemframe_list;
-    // Run when the screen closes (the side menu restores the café).
-    std::function<void()> End_Calc;
 
-    void start() override;
     void SetUp();
     void End_Mission_Menu();
     void Click_Cansel_button();
@@ -87,10 +68,12 @@ public:
     void Calc_Item_frame_LongPress(ITEM_DATA::ITEM_KND item_knd);
     void Set_Gift_List();
 
+protected:
+    std::vector<engine::Ref<engine::Object>*> windows() override { return {&Gift_window_obj, &ALLget_window_obj}; }
+
 private:
     void Click_Tab(MISSION_TAB tab);
     void mark_tabs();
-    void clear_prize_cells();
 };
 
 // The screen with its component; into() finds the component. Mount it hidden and show it to open.

@@ -14,29 +14,16 @@ using engine::render::HorizontalAlign;
 }  // namespace
 
 ui::Element mission_row() {
-    return ui::Element("Mission_frame", [](engine::Object& parent, const std::string& name) -> engine::Object& {
-        auto& made = ui::button("", theme::quiet, {.width = ROW_W, .height = ROW_H}).named(name).mount(parent);
-        auto& row = made.add<Mission_frame>();
-        if (auto* b = made.get<engine::Button>()) {
-            engine::Ref<Mission_frame> self(&row);
-            b->add_listener([self] {
-                if (self) self->Click_frame();
-            });
-        }
-        cafe::home::backing(150.0f, 150.0f, theme::well).at(-ROW_W / 2.0f + 100.0f, 0.0f).mount(made);
-        ui::picture(nullptr, 120.0f, 120.0f)
-            .at(-ROW_W / 2.0f + 100.0f, 0.0f)
-            .into(row.Gift_img, "Gift_img")
-            .with([](engine::Object& o) {
-                if (auto* i = o.get<engine::Image>()) i->enabled(false);
-            })
-            .mount(made);
-        ui::panel({.width = 48.0f, .height = 48.0f, .fill = theme::amber, .padding = 0.0f, .blocks = false},
-                  ui::label(theme::body, "+"))
-            .at(-ROW_W / 2.0f + 160.0f, -52.0f)
-            .into(row.Plus_img, "Plus_img")
-            .hidden()
-            .mount(made);
+    const cafe::home::Row_look look{.width = ROW_W,
+                                    .height = ROW_H,
+                                    .icon = 120.0f,
+                                    .icon_backing = 150.0f,
+                                    .icon_x = 100.0f,
+                                    .plus = 48.0f,
+                                    .plus_x = 160.0f,
+                                    .plus_y = -52.0f};
+    return cafe::home::gift_row<Mission_frame>("Mission_frame", look).with([](engine::Object& made) {
+        auto& row = *made.get<Mission_frame>();
         ui::label(theme::body, "", {.width = 700.0f, .height = 80.0f, .align = HorizontalAlign::Left})
             .at(-ROW_W / 2.0f + 560.0f, 36.0f)
             .into(row.Name_text, "Name_text")
@@ -64,7 +51,6 @@ ui::Element mission_row() {
             .into(row.LimitOut_frame, "LimitOut_frame")
             .hidden()
             .mount(made);
-        return made;
     });
 }
 
@@ -74,29 +60,19 @@ ui::Element mission_screen() {
         host.size = {1600.0f, 900.0f};
         auto& w = host.add<Mission_screen>();
         w.Tab_buttons.resize(3);
-        ui::modal(
-            {.title = "ミッション", .width = LIST_W + 80.0f},
-            ui::column(
-                {.gap = 16.0f},
-                ui::row({.gap = 16.0f},
-                        cafe::home::tab_button(
-                            "デイリー", "Click_DAILY_Tab", [&w] { w.Click_DAILY_Tab(); }, w.Tab_buttons.at(0)),
-                        cafe::home::tab_button(
-                            "ウィークリー", "Click_WEEKLY_Tab", [&w] { w.Click_WEEKLY_Tab(); }, w.Tab_buttons.at(1)),
-                        cafe::home::tab_button(
-                            "実績", "Click_NORMAL_Tab", [&w] { w.Click_NORMAL_Tab(); }, w.Tab_buttons.at(2))),
-                ui::scroll(LIST_W, 500.0f,
-                           ui::group(LIST_W, content_height(0)).into(w.Scroll_View_Content, "Scroll_View_Content"))
-                    .into(w.Scroll_View, "Scroll_View"),
-                ui::row(
-                    {.gap = 24.0f},
-                    ui::button("まとめて受け取る", theme::valued, {.width = 320.0f})
-                        .on_tap("Click_ALLget_Button", [&w] { w.Click_ALLget_Button(); })
-                        .into(w.ALLget_button_obj, "Click_ALLget_Button"),
-                    ui::button("閉じる", theme::quiet).on_tap("Click_Cansel_button", [&w] { w.Click_Cansel_button(); }))
-                    .named("Buttons")))
-            .with([](engine::Object& o) { cafe::home::raise_window(o, 10); })
-            .named("List_window")
+        cafe::home::list_window(
+            {.title = "ミッション", .width = LIST_W, .list_height = 500.0f}, w,
+            ui::row({.gap = 16.0f},
+                    cafe::home::tab_button(
+                        "デイリー", "Click_DAILY_Tab", [&w] { w.Click_DAILY_Tab(); }, w.Tab_buttons.at(0)),
+                    cafe::home::tab_button(
+                        "ウィークリー", "Click_WEEKLY_Tab", [&w] { w.Click_WEEKLY_Tab(); }, w.Tab_buttons.at(1)),
+                    cafe::home::tab_button(
+                        "実績", "Click_NORMAL_Tab", [&w] { w.Click_NORMAL_Tab(); }, w.Tab_buttons.at(2))),
+            ui::button("まとめて受け取る", theme::valued, {.width = 320.0f})
+                .on_tap("Click_ALLget_Button", [&w] { w.Click_ALLget_Button(); })
+                .into(w.ALLget_button_obj, "Click_ALLget_Button"),
+            [&w] { w.Click_Cansel_button(); })
             .mount(host);
 
         ui::modal(

@@ -41,12 +41,8 @@ void PostGift_frame_scr::SetUp(int index) {
     index_NUM = index;
     const auto post = post_at(index);
     if (!post) return;
-    if (Gift_img && !post->gift_list.empty() && post->gift_list.front())
-        if (auto pic = gift_picture(*post->gift_list.front(), false)) {
-            Gift_img->picture = pic;
-            Gift_img->enabled(true);
-        }
-    if (Plus_img) Plus_img->set_active(post->gift_list.size() > 1);
+    const auto& gifts = post->gift_list;
+    show_gifts(!gifts.empty() && gifts.front() ? gift_picture(*gifts.front(), false) : nullptr, gifts.size());
     if (Name_text) Name_text->text(post->name);
     Set_LimitTime_text();
 }
@@ -68,56 +64,28 @@ void PostGift_frame_scr::Click_frame() {
     if (screen) screen->Open_Gift_Window(index_NUM);
 }
 
-void PostBox_screen::start() {
-    if (Gift_window_obj) Gift_window_obj->set_active(false);
-    if (ALL_Get_Window) ALL_Get_Window->set_active(false);
-    if (Gift_Destroy_Window) Gift_Destroy_Window->set_active(false);
-}
-
 void PostBox_screen::End_PostBox() {
-    for (auto& r : Gift_frame_list)
-        if (r) r->destroy();
-    Gift_frame_list.clear();
-    clear_gift_cells();
-    if (Gift_window_obj) Gift_window_obj->set_active(false);
-    if (ALL_Get_Window) ALL_Get_Window->set_active(false);
-    if (Gift_Destroy_Window) Gift_Destroy_Window->set_active(false);
+    take_down();
 }
 
 void PostBox_screen::Click_Cansel_button() {
     End_PostBox();
-    object().set_active(false);
-    if (End_Calc) End_Calc();
-}
-
-void PostBox_screen::clear_gift_cells() {
-    for (auto& c : Gift_Itemframe_list)
-        if (c) c->destroy();
-    Gift_Itemframe_list.clear();
+    leave();
 }
 
 void PostBox_screen::Set_Gift_List() {
-    for (auto& r : Gift_frame_list)
-        if (r) r->destroy();
-    Gift_frame_list.clear();
-    if (!Scroll_View_Content || !SAVE_DAT_scr::SAVE_DAT) return;
+    if (!SAVE_DAT_scr::SAVE_DAT) return clear_rows();
     drop_expired();
-    auto& content = *Scroll_View_Content;
     const int n = static_cast<int>(SAVE_DAT_scr::out_POST_BOX_DAT().size());
     engine::Ref<PostBox_screen> self(this);
-    for (int i = 0; i < n; ++i) {
-        auto& made = post_row()
-                         .named("GIFT_FRAME_" + std::to_string(i))
-                         .at(0.0f, -ROW_TOP - ROW_PITCH * static_cast<float>(i))
-                         .mount(content);
+    lay_rows(n, ROW_TOP, ROW_PITCH, content_height(n), [&](int i, engine::Object& content, float y) -> engine::Object& {
+        auto& made = post_row().named("GIFT_FRAME_" + std::to_string(i)).at(0.0f, y).mount(content);
         if (auto* row = made.get<PostGift_frame_scr>()) {
             row->screen = self;
             row->SetUp(i);
         }
-        Gift_frame_list.emplace_back(&made);
-    }
-    content.size = {content.size.x, content_height(n)};
-    if (Scroll_View) Scroll_View->vertical_position(1.0f);
+        return made;
+    });
 }
 
 void PostBox_screen::Open_Gift_Window(int post_index) {
@@ -130,13 +98,15 @@ void PostBox_screen::Open_Gift_Window(int post_index) {
     }
     if (Gift_window_obj) Gift_window_obj->set_active(true);
     if (Gift_Destroy_Window) Gift_Destroy_Window->set_active(false);
-    clear_gift_cells();
+    clear_item_cells();
     const auto fits = judge_gifts(*post);
     const int n = static_cast<int>(post->gift_list.size());
     for (int j = 0; j < n && Gift_window_frame; ++j) {
         const auto& g = post->gift_list.at(static_cast<std::size_t>(j));
-        auto& made =
-            gift_cell().named("Gift_Item_" + std::to_string(j)).at(gift_x(j, n), 0.0f).mount(*Gift_window_frame);
+        auto& made = gift_cell()
+                         .named("Gift_Item_" + std::to_string(j))
+                         .at(cafe::home::cell_x(j, n), 0.0f)
+                         .mount(*Gift_window_frame);
         Gift_Itemframe_list.emplace_back(&made);
         auto* num = made.find("num_text") ? made.find("num_text")->get<engine::Text>() : nullptr;
         if (num) num->style().color = WHITE;
@@ -150,7 +120,7 @@ void PostBox_screen::Open_Gift_Window(int post_index) {
             if (num) num->style().color = RED;
             Limit_flag = true;
         }
-        if (num) num->text(base::cformat("×{0}", g->num));
+        if (num) num->text("×" + base::thousands(g->num));
     }
     if (Gift_win_name) Gift_win_name->text(post->name);
     if (Gift_win_text) {
@@ -174,14 +144,12 @@ void PostBox_screen::Click_Gift_Get() {
         play(SE_control::SE_KND::BUTTON_06);
         Set_Gift_List();
     }
-    if (Gift_window_obj) Gift_window_obj->set_active(false);
-    clear_gift_cells();
+    close_gift_window();
 }
 
 void PostBox_screen::Click_Gift_Close() {
     play(SE_control::SE_KND::CANCEL_01);
-    if (Gift_window_obj) Gift_window_obj->set_active(false);
-    clear_gift_cells();
+    close_gift_window();
 }
 
 void PostBox_screen::Click_Gift_Destroy() {
@@ -196,8 +164,7 @@ void PostBox_screen::Click_Gift_Destroy_YES() {
     }
     Set_Gift_List();
     if (Gift_Destroy_Window) Gift_Destroy_Window->set_active(false);
-    if (Gift_window_obj) Gift_window_obj->set_active(false);
-    clear_gift_cells();
+    close_gift_window();
     play(SE_control::SE_KND::SELECT_01);
 }
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "cafe/home/gift_list.h"
 #include "cafe/home/post_rules.h"
 #include "engine/scene/object.h"
 #include "engine/widgets/graphic.h"
@@ -19,52 +20,32 @@ inline constexpr float ROW_TOP = 135.0f;
 inline float content_height(int rows) {
     return ROW_PITCH * static_cast<float>(rows) + 340.0f;
 }
-// Gift cell j of n: one centred row, 160 apart.
-inline float gift_x(int j, int n) {
-    return 80.0f + 160.0f * static_cast<float>(j) - 80.0f * static_cast<float>(n);
-}
 
 class PostBox_screen;
 
 // One row of the list.
-class PostGift_frame_scr : public engine::Component {
+class PostGift_frame_scr : public cafe::home::Gift_row {
 public:
-    int index_NUM = -1;
     bool limit_flag = false;
     engine::Ref<PostBox_screen> screen;
-    engine::Ref<engine::Image> Gift_img;
-    engine::Ref<engine::Object> Plus_img;
-    engine::Ref<engine::Text> Name_text;
-    engine::Ref<engine::Text> Limit_text;
 
     void SetUp(int index);
     void Set_LimitTime_text();
-    void Click_frame();
+    void Click_frame() override;
     void fixed_update() override { Set_LimitTime_text(); }
 };
 
-class PostBox_screen : public engine::Component {
+class PostBox_screen : public cafe::home::Gift_list_screen {
 public:
-    engine::Ref<engine::ScrollView> Scroll_View;
-    engine::Ref<engine::Object> Scroll_View_Content;
-    engine::Ref<engine::Object> Gift_window_obj;
-    engine::Ref<engine::Object> Gift_window_frame;
-    engine::Ref<engine::Text> Gift_win_name;
-    engine::Ref<engine::Text> Gift_win_text;
     engine::Ref<engine::Object> Gift_Destroy_Window;
     engine::Ref<engine::Object> ALL_Get_Window;
     engine::Ref<engine::ScrollView> ALLGet_Scroll;
     engine::Ref<engine::Object> ALLGet_Content;
     engine::Ref<engine::Text> ALL_Get_text;
     engine::Ref<engine::Object> ALLGet_Warning_text;
-    std::vector<engine::Ref<engine::Object>> Gift_frame_list;
-    std::vector<engine::Ref<engine::Object>> Gift_Itemframe_list;
     bool Limit_flag = false;
     int Gift_index = -1;
-    // Run when the screen closes (the side menu restores the café).
-    std::function<void()> End_Calc;
 
-    void start() override;
     void SetUp() { Set_Gift_List(); }
     void End_PostBox();
     void Click_Cansel_button();
@@ -78,8 +59,10 @@ public:
     void Click_AllGet_Decition();
     void Set_Gift_List();
 
-private:
-    void clear_gift_cells();
+protected:
+    std::vector<engine::Ref<engine::Object>*> windows() override {
+        return {&Gift_window_obj, &ALL_Get_Window, &Gift_Destroy_Window};
+    }
 };
 
 ui::Element post_box_screen();

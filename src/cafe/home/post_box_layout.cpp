@@ -14,29 +14,16 @@ using engine::render::HorizontalAlign;
 }  // namespace
 
 ui::Element post_row() {
-    return ui::Element("PostGift_frame", [](engine::Object& parent, const std::string& name) -> engine::Object& {
-        auto& made = ui::button("", theme::quiet, {.width = ROW_W, .height = ROW_H}).named(name).mount(parent);
-        auto& row = made.add<PostGift_frame_scr>();
-        if (auto* b = made.get<engine::Button>()) {
-            engine::Ref<PostGift_frame_scr> self(&row);
-            b->add_listener([self] {
-                if (self) self->Click_frame();
-            });
-        }
-        cafe::home::backing(120.0f, 120.0f, theme::well).at(-ROW_W / 2.0f + 90.0f, 0.0f).mount(made);
-        ui::picture(nullptr, 100.0f, 100.0f)
-            .at(-ROW_W / 2.0f + 90.0f, 0.0f)
-            .into(row.Gift_img, "Gift_img")
-            .with([](engine::Object& o) {
-                if (auto* i = o.get<engine::Image>()) i->enabled(false);
-            })
-            .mount(made);
-        ui::panel({.width = 44.0f, .height = 44.0f, .fill = theme::amber, .padding = 0.0f, .blocks = false},
-                  ui::label(theme::body, "+"))
-            .at(-ROW_W / 2.0f + 140.0f, -44.0f)
-            .into(row.Plus_img, "Plus_img")
-            .hidden()
-            .mount(made);
+    const cafe::home::Row_look look{.width = ROW_W,
+                                    .height = ROW_H,
+                                    .icon = 100.0f,
+                                    .icon_backing = 120.0f,
+                                    .icon_x = 90.0f,
+                                    .plus = 44.0f,
+                                    .plus_x = 140.0f,
+                                    .plus_y = -44.0f};
+    return cafe::home::gift_row<PostGift_frame_scr>("PostGift_frame", look).with([](engine::Object& made) {
+        auto& row = *made.get<PostGift_frame_scr>();
         ui::label(theme::heading, "", {.width = 720.0f, .height = 100.0f, .align = HorizontalAlign::Left})
             .at(-ROW_W / 2.0f + 540.0f, 0.0f)
             .into(row.Name_text, "Name_text")
@@ -45,7 +32,6 @@ ui::Element post_row() {
             .at(ROW_W / 2.0f - 140.0f, 0.0f)
             .into(row.Limit_text, "Limit_text")
             .mount(made);
-        return made;
     });
 }
 
@@ -61,23 +47,12 @@ ui::Element post_box_screen() {
         auto& host = parent.add_child(name);
         host.size = {1600.0f, 900.0f};
         auto& w = host.add<PostBox_screen>();
-        ui::modal(
-            {.title = "郵便ＢＯＸ", .width = LIST_W + 80.0f},
-            ui::column(
-                {.gap = 16.0f},
-                ui::label(theme::small, "受け取り期限を過ぎた郵便物は自動で削除されます",
-                          {.width = LIST_W, .height = 32.0f}),
-                ui::scroll(LIST_W, 540.0f,
-                           ui::group(LIST_W, content_height(0)).into(w.Scroll_View_Content, "Scroll_View_Content"))
-                    .into(w.Scroll_View, "Scroll_View"),
-                ui::row(
-                    {.gap = 24.0f},
-                    ui::button("まとめて受け取る", theme::valued, {.width = 320.0f})
-                        .on_tap("Click_AllGet_Button", [&w] { w.Click_AllGet_Button(); }),
-                    ui::button("閉じる", theme::quiet).on_tap("Click_Cansel_button", [&w] { w.Click_Cansel_button(); }))
-                    .named("Buttons")))
-            .with([](engine::Object& o) { cafe::home::raise_window(o, 10); })
-            .named("List_window")
+        cafe::home::list_window({.title = "郵便ＢＯＸ", .width = LIST_W, .list_height = 540.0f}, w,
+                                ui::label(theme::small, "受け取り期限を過ぎた郵便物は自動で削除されます",
+                                          {.width = LIST_W, .height = 32.0f}),
+                                ui::button("まとめて受け取る", theme::valued, {.width = 320.0f})
+                                    .on_tap("Click_AllGet_Button", [&w] { w.Click_AllGet_Button(); }),
+                                [&w] { w.Click_Cansel_button(); })
             .mount(host);
 
         ui::modal(

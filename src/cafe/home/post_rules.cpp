@@ -1,5 +1,6 @@
 #include "cafe/home/post_rules.h"
 
+#include "base/text_format.h"
 #include "cafe/home/home_save.h"
 #include "cafe/home/time_left.h"
 #include "catalog/items/dish_catalog.h"
@@ -130,7 +131,7 @@ void Set_Buff_Gift(BUFF_GIFT_T& tally, const SAVE_DAT_scr::GIFT_T& gift) {
 std::string Get_Gift_name(const BUFF_GIFT_T& tally) {
     std::string out;
     auto line = [&out](const std::string& head, const std::string& name, std::int64_t total) {
-        out += head + "「" + name + "」×" + std::to_string(total) + "\n";
+        out += head + "「" + name + "」×" + base::thousands(total) + "\n";
     };
     for (const auto& [k, n] : tally.unit_list) {
         std::string name;

@@ -77,9 +77,11 @@ void top_bar(engine::Object& root, Top_bar& bar) {
         .anchor({1.0f, 1.0f}, {-330.0f, -136.0f})
         .hidden()
         .mount(root);
-    ui::label(theme::caption, "", {.width = 260.0f, .height = 30.0f, .align = RIGHT})
-        .into(bar.Version_text, "Version_text")
-        .anchor({1.0f, 0.0f}, {-140.0f, 14.0f})
+    // The version sits on a dark plate of its own, readable over the street and the trees.
+    ui::group(250.0f, 36.0f, ui::plate(250.0f, 36.0f, theme::well.with_alpha(0.85f), 18.0f),
+              ui::label(theme::caption, "", {.width = 226.0f, .height = 30.0f}).into(bar.Version_text, "Version_text"))
+        .named("Version_plate")
+        .anchor({1.0f, 0.0f}, {-141.0f, 26.0f})
         .mount(root);
     if (bar.NAME_InputField) {
         Top_bar* b = &bar;
@@ -236,6 +238,8 @@ void build(engine::Scene& scene) {
     // warning, entry and exit; the side menu and the top bar stand aside while it is open.
     cafe::home::Push_Layout_hook = [] { cafe_menus::Push_Layout(); };
     auto& menu = shell::add_side_menu(scene);
+    // The menu's tab hangs below the top bar here, clear of the clock at the bar's right end.
+    if (menu.app_button) menu.app_button->position.y = 205.0f;
     cafe_menus::attach_side_menu(menu, root.find_descendant("Top_state_menu"));
     shell::add_scene_frame(scene);
 }

@@ -149,8 +149,7 @@ void Wall_view::update() {
         shape.sorting.sorting_layer = "CAFE_WALL";
         Wall_scr* w = wall_;
         shape.on_click = [w] {
-            if (w && GameManager_CAFE::Cafe_state() == GS::LAYOUT && Layout_menu_scr::wall_tap_hook)
-                Layout_menu_scr::wall_tap_hook(*w);
+            if (w) w->Touch_Layout();
         };
         shape_ = engine::Ref<engine::WorldShape>(&shape);
     }

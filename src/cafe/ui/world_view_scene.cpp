@@ -14,8 +14,10 @@
 #include "cafe/ui/world_views.h"
 #include "engine/scene/time.h"
 #include "engine/widgets/canvas.h"
+#include "engine/world/world_marks.h"
 #include "record/common/my_touch.h"
 #include "shell/liner.h"
+#include "ui/theme.h"
 
 namespace Camera_control_2D {
 
@@ -167,15 +169,16 @@ namespace {
 // Puts a view on every simulation object that lacks one, and keeps the markers and the door.
 class World_painter : public engine::Component {
 public:
-    engine::Ref<engine::SpriteRenderer> door;
-    engine::Ref<engine::SpriteRenderer> entrance;
+    // The manager's door sprite and entrance marker, which follow its door fade and marker switch.
+    engine::Ref<engine::SpriteRenderer> Door_obj;
+    engine::Ref<engine::SpriteRenderer> Entrance_grid;
     engine::Ref<GameManager_CAFE::Manager> manager;
 
     void update() override {
         attach_all();
         if (manager) {
-            if (door) door->color = engine::render::WHITE.with_alpha(manager->door_alpha);
-            if (entrance) entrance->visible = manager->entrance_marker_shown;
+            if (Door_obj) Door_obj->color = engine::render::WHITE.with_alpha(manager->door_alpha);
+            if (Entrance_grid) Entrance_grid->visible = manager->entrance_marker_shown;
         }
         Worker_scr* w = Worker_base::Out_Sel_Worker();
         Select_cursor_scr::Set_Cursor(w != nullptr, w ? w->Move_XYZ : glm::vec3{0.0f});
@@ -229,6 +232,31 @@ void street(engine::Object& root) {
     }
 }
 
+// The room outline: the back corner's edge up the walls, and the ring round the floor and both walls. Corners are
+// the outer edges of the corner cells, the wall top is the walls' height above the floor.
+void room_outline(engine::Object& grids) {
+    const auto& s = cafe::grid_size();
+    if (s.x < 1 || s.y < 1) return;
+    auto corner = [&s](float u, float v, bool top) {
+        return glm::vec3{(u - v) * 2.56f, (u + v) * 1.28f + (top ? static_cast<float>(s.z) * 2.56f : 0.0f), 0.0f};
+    };
+    const float far_x = static_cast<float>(s.x) - 0.5f, far_y = static_cast<float>(s.y) - 0.5f;
+    const glm::vec3 back = corner(far_x, far_y, false), back_top = corner(far_x, far_y, true);
+    const glm::vec3 left = corner(-0.5f, far_y, false), left_top = corner(-0.5f, far_y, true);
+    const glm::vec3 right = corner(far_x, -0.5f, false), right_top = corner(far_x, -0.5f, true);
+    const glm::vec3 front = corner(-0.5f, -0.5f, false);
+    auto strip = [&grids](const std::string& name, std::vector<glm::vec3> points) {
+        auto& line = grids.add_child(name).add<engine::LineStrip>();
+        line.points = std::move(points);
+        line.width = 0.12f;
+        line.color = theme::outline;
+        line.sorting.sorting_layer = "CAFE_WALL";
+        line.sorting.order = 2000000;  // over every wall cell and the floor, under the furniture
+    };
+    strip("Line_couner", {back, back_top});
+    strip("Line_range", {back_top, left_top, left, front, right, right_top, back_top});
+}
+
 }  // namespace
 
 void build_world(engine::Scene& scene, engine::Object& game) {
@@ -240,6 +268,7 @@ void build_world(engine::Scene& scene, engine::Object& game) {
     cam.add<MyTouches::MyTouch>();
     cam.add<Touch_control_cafe::Touch>();
     street(game);
+    if (auto* grids = game.find("OBJ_base"); grids && GameManager_CAFE::cafe_built()) room_outline(*grids);
     game.add_child("Cafe_EFF").add<Cafe_EFF::Layer>();
     auto& painter = game.add_child("World_painter").add<World_painter>();
     if (auto* m = game.find("GameManager_CAFE"))
@@ -253,14 +282,14 @@ void build_world(engine::Scene& scene, engine::Object& game) {
     door.flip_x = true;
     door.object().position = cafe::cell_point(door_cell) + glm::vec3{1.28f, 0.64f, 0.0f};
     door.order(-CAFE_DATA::GRID_LAYER * (door_cell.x + door_cell.y - 1));
-    painter.door = engine::Ref<engine::SpriteRenderer>(&door);
+    painter.Door_obj = engine::Ref<engine::SpriteRenderer>(&door);
     auto& back_area = game.add_child("BACK_AREA");
     auto& entrance = sprite_child(back_area, "Customer_enter", "CAFE_FLASH");
     entrance.picture = Load_Asset::Get_Asset_Sprite("Img/Cafe/Scene/Entrance_marker.png");
     entrance.visible = false;
     entrance.object().add<EVENT_AREA>().Grid_XY = {GameManager_CAFE::Entrance_grid_XY[0],
                                                    GameManager_CAFE::Entrance_grid_XY[1]};
-    painter.entrance = engine::Ref<engine::SpriteRenderer>(&entrance);
+    painter.Entrance_grid = engine::Ref<engine::SpriteRenderer>(&entrance);
     auto& select = sprite_child(game, "Sel_cursor_obj", "CAFE_WALL");
     select.picture = Load_Asset::Get_Asset_Sprite("Img/Cafe/Scene/Select_marker.png");
     select.visible = false;

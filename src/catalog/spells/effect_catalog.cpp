@@ -184,6 +184,7 @@ constexpr EFFECT_KND FIXED_BATTLE_EFFECTS[] = {
 
 std::vector<std::string> asset_list(const std::vector<EFFECT_KND>& kinds) {
     std::vector<std::string> out;
+    out.reserve(kinds.size());
     for (auto knd : kinds) out.push_back(Out_effect_dat(knd).path.value_or("") + ".asset");
     return out;
 }

@@ -36,6 +36,7 @@ std::vector<std::string> Get_Effect_Path_BATTLE(const std::vector<std::vector<Sp
 template <class UnitState>
 std::vector<std::string> Get_Effect_Path_BATTLE(const std::vector<UnitState>& units) {
     std::vector<std::vector<Spell_State::SPELL_KND>> spells;
+    spells.reserve(units.size());
     for (const auto& u : units) spells.push_back(u.ALL_Spell_list());
     return Get_Effect_Path_BATTLE(spells);
 }

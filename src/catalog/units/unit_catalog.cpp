@@ -7,7 +7,7 @@
 namespace CHAR_DATA_battle {
 
 namespace detail {
-UnitTable& unit_table() {
+UnitTable& Unit_base_dat() {
     static UnitTable table;
     return table;
 }
@@ -17,11 +17,11 @@ MissingUnitKind::MissingUnitKind(std::int64_t knd)
     : std::out_of_range("no master record for unit kind " + std::to_string(knd)) {}
 
 bool is_filled() {
-    return !detail::unit_table().empty();
+    return !detail::Unit_base_dat().empty();
 }
 
 const Unit_base_dat_T& Out_Unit_base_dat(UNIT_KND c_knd) {
-    const auto& table = detail::unit_table();
+    const auto& table = detail::Unit_base_dat();
     auto it = table.find(c_knd);
     if (it == table.end()) throw MissingUnitKind(static_cast<std::int64_t>(c_knd));
     return *it->second;

@@ -8,6 +8,6 @@
 namespace CHAR_DATA_battle::detail {
 
 using UnitTable = base::ordered_map<UNIT_KND, std::shared_ptr<Unit_base_dat_T>>;
-UnitTable& unit_table();
+UnitTable& Unit_base_dat();
 
 }  // namespace CHAR_DATA_battle::detail

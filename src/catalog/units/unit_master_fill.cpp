@@ -41,7 +41,7 @@ void apply(Unit_base_dat_T& r, const AbilitiesRow& row) {
 }  // namespace table
 
 void Set_Unit_base_dat() {
-    auto& t = detail::unit_table();
+    auto& t = detail::Unit_base_dat();
     // The kinds go in once: a second fill fails on None before it writes anything.
     if (t.contains(UNIT_KND::None)) throw std::logic_error("unit catalogue: duplicate key None");
     for (auto knd : base::enum_values<UNIT_KND>()) {

@@ -12,14 +12,14 @@
 namespace CHAR_DATA_cafe {
 
 namespace detail {
-WorkerTable& worker_table() {
+WorkerTable& Worker_base_dat() {
     static WorkerTable table;
     return table;
 }
 }  // namespace detail
 
 void Set_Worker_base_dat() {
-    auto& table = detail::worker_table();
+    auto& table = detail::Worker_base_dat();
     table.clear();
     for (auto knd : base::enum_values<WORKER_KND>()) table.insert_or_assign(knd, std::make_shared<Worker_base_T>(knd));
     Setup_dat();
@@ -28,13 +28,13 @@ void Set_Worker_base_dat() {
 std::shared_ptr<Worker_base_T> Out_Worker_base_dat(WORKER_KND c_knd) {
     const auto n = static_cast<std::int32_t>(c_knd);
     if (n < 0 || n >= WORKER_KND_NUM) return nullptr;
-    auto& table = detail::worker_table();
+    auto& table = detail::Worker_base_dat();
     auto it = table.find(c_knd);
     return it == table.end() ? nullptr : it->second;
 }
 
 const WorkerTable& Out_Worker_base_list() {
-    return detail::worker_table();
+    return detail::Worker_base_dat();
 }
 
 std::vector<WORKER_KND> WORKER_KND_ALL() {

@@ -268,11 +268,11 @@ void write_offsets(Worker_base_T& w) {
 }  // namespace
 
 namespace detail {
-WorkerTable& worker_table();
+WorkerTable& Worker_base_dat();
 }
 
 void Setup_dat() {
-    auto& table = detail::worker_table();
+    auto& table = detail::Worker_base_dat();
     for (const auto& row : kWorkerRows) write_row(*table.at(row.knd), row);
     for (auto& [knd, w] : table) write_offsets(*w);
     Input_Worker_XY();

@@ -1,5 +1,6 @@
 #include "engine/animation/easing.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -24,8 +25,8 @@ float out_bounce(float t) {
 }  // namespace
 
 float ease(Ease kind, float t, int flashes) {
-    if (t <= 0.0f) return kind == Ease::InOutFlash ? 0.0f : 0.0f;
-    if (t >= 1.0f) return kind == Ease::InOutFlash ? (flashes % 2 == 0 ? 0.0f : 1.0f) : 1.0f;
+    if (t <= 0.0f) return 0.0f;
+    if (t >= 1.0f) return kind == Ease::InOutFlash ? (std::max(flashes, 1) % 2 == 0 ? 0.0f : 1.0f) : 1.0f;
     switch (kind) {
         case Ease::Linear: return t;
         case Ease::InQuad: return t * t;
@@ -44,12 +45,12 @@ float ease(Ease kind, float t, int flashes) {
         }
         case Ease::InOutSine: return -(std::cos(PI * t) - 1.0f) / 2.0f;
         case Ease::InOutFlash: {
-            // Each flash goes up and back down; an odd count ends lit.
-            const float phase = t * static_cast<float>(flashes);
+            // Each flash is one change between 0 and 1, eased in and out, so an odd count ends lit (as at t = 1).
+            const float phase = t * static_cast<float>(std::max(flashes, 1));
             const float f = phase - std::floor(phase);
             const int n = static_cast<int>(std::floor(phase));
-            const float up = f < 0.5f ? f * 2.0f : (1.0f - f) * 2.0f;
-            return (n % 2 == 0) ? up : up;
+            const float smooth = -(std::cos(PI * f) - 1.0f) / 2.0f;
+            return (n % 2 == 0) ? smooth : 1.0f - smooth;
         }
     }
     return t;

@@ -113,10 +113,10 @@ void Model::choose() {
     } else {
         found = controller_->choose(values_.data(), values_.size());
     }
-    if (found != chosen_) start(found);
+    if (found != chosen_) start_motion(found);
 }
 
-void Model::start(int motion) {
+void Model::start_motion(int motion) {
     chosen_ = motion;
     chosen_finished_ = false;
     time_ = 0.0f;

@@ -95,7 +95,7 @@ public:
 private:
     void bind();
     void choose();
-    void start(int motion);
+    void start_motion(int motion);
     void pose();
     std::int32_t effective_order(int part) const;
 

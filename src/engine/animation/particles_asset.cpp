@@ -79,8 +79,10 @@ EffectAssetPtr load_effect(std::string_view json_text, const ParticleTextureSour
             }
         m.start = num(ej, "start", 0.0f);
         m.duration = num(ej, "duration", 0.0f);
-        m.additive = ej.value("blend", std::string("normal")) == "add";
-        if (textures && !m.texture_address.empty()) m.texture = textures(m.texture_address, m.additive);
+        const std::string blend = ej.value("blend", std::string("normal"));
+        if (blend != "normal" && blend != "add") throw FormatError("effect: blend " + blend);
+        m.blend = blend == "add" ? platform::Blend::Add : platform::Blend::Normal;
+        if (textures && !m.texture_address.empty()) m.texture = textures(m.texture_address);
         e->emitters.push_back(std::move(m));
     }
     return e;
@@ -95,22 +97,20 @@ ParticleTextures::~ParticleTextures() {
         if (id) textures_.destroy(id);
 }
 
-platform::TextureId ParticleTextures::get(const std::string& address, bool additive) {
-    const auto key = std::make_pair(address, additive);
-    if (auto it = made_.find(key); it != made_.end()) return it->second;
+platform::TextureId ParticleTextures::get(const std::string& address) {
+    if (auto it = made_.find(address); it != made_.end()) return it->second;
     platform::TextureId id = 0;
     const std::string bytes = bytes_for_ ? bytes_for_(address) : std::string();
     if (!bytes.empty()) {
         try {
-            id = textures_.create_from_image({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()},
-                                             {.additive = additive});
+            id = textures_.create_from_image({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
         } catch (const platform::TextureError& e) {
             base::log::warningf("particle picture {}: {}", address, e.what());
         }
     } else {
         base::log::warningf("particle picture {} is missing", address);
     }
-    made_.emplace(key, id);
+    made_.emplace(address, id);
     return id;
 }
 

@@ -13,6 +13,7 @@
 
 #include "base/enum.h"
 #include "engine/animation/model_asset.h"
+#include "engine/platform/draw_batch.h"
 #include "engine/platform/textures.h"
 #include "engine/render/color.h"
 
@@ -41,7 +42,7 @@ struct Emitter {
     std::vector<std::pair<float, render::Color>> colour_over_life;  // (life fraction, colour)
     float start = 0.0f;                                             // seconds from the effect's start
     float duration = 0.0f;                                          // seconds it emits at its rate
-    bool additive = false;
+    platform::Blend blend = platform::Blend::Normal;                // "add" for light: glows, sparks, beams
 };
 
 struct EffectAsset {
@@ -54,8 +55,8 @@ struct EffectAsset {
 };
 using EffectAssetPtr = std::shared_ptr<const EffectAsset>;
 
-// Gives the texture of a particle picture (additive emitters ask for an additive one); 0 when it has none.
-using ParticleTextureSource = std::function<platform::TextureId(const std::string& address, bool additive)>;
+// Gives the texture of a particle picture; 0 when it has none.
+using ParticleTextureSource = std::function<platform::TextureId(const std::string& address)>;
 
 // Throws FormatError. Without a texture source the emitters draw plain colour.
 EffectAssetPtr load_effect(std::string_view json_text, const ParticleTextureSource& textures = {});
@@ -67,15 +68,15 @@ public:
     ~ParticleTextures();
     ParticleTextures(const ParticleTextures&) = delete;
     ParticleTextures& operator=(const ParticleTextures&) = delete;
-    platform::TextureId get(const std::string& address, bool additive);
+    platform::TextureId get(const std::string& address);
     ParticleTextureSource source() {
-        return [this](const std::string& a, bool add) { return get(a, add); };
+        return [this](const std::string& a) { return get(a); };
     }
 
 private:
     platform::Textures& textures_;
     std::function<std::string(const std::string&)> bytes_for_;
-    std::map<std::pair<std::string, bool>, platform::TextureId> made_;
+    std::map<std::string, platform::TextureId, std::less<>> made_;
 };
 
 float sample_size(const Emitter& e, float life);

@@ -273,7 +273,7 @@ void Effect::draw(DrawContext& ctx) {
                                       {centre.x + h, centre.y + h},
                                       {centre.x + h, centre.y - h},
                                       {centre.x - h, centre.y - h}};
-        ctx.list().add_quad(key, e.texture, corners, {0.0f, 0.0f}, {1.0f, 1.0f}, c);
+        ctx.list().add_quad(key, e.texture, corners, {0.0f, 0.0f}, {1.0f, 1.0f}, c, 0.0f, e.blend);
     }
 }
 

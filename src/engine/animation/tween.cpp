@@ -237,8 +237,8 @@ Tween to(Ref<Lived> owner, float duration, std::function<void(float)> apply) {
 }
 
 namespace {
-Tween vec_tween(Object& o, float duration, std::function<glm::vec3&(Object&)> field,
-                std::function<glm::vec3(glm::vec3)> target) {
+Tween vec_tween(Object& o, float duration, const std::function<glm::vec3&(Object&)>& field,
+                const std::function<glm::vec3(glm::vec3)>& target) {
     auto s = make(Ref<Lived>(&o), &o, duration);
     auto from = std::make_shared<glm::vec3>();
     Object* obj = &o;
@@ -305,8 +305,8 @@ Tween punch_rotation(Object& o, glm::vec3 punch, float duration, int vibrato, fl
     return Tween(s);
 }
 
-Tween fade(Ref<Lived> owner, std::function<float()> get_alpha, std::function<void(float)> set_alpha, float to,
-           float duration) {
+Tween fade(Ref<Lived> owner, const std::function<float()>& get_alpha, const std::function<void(float)>& set_alpha,
+           float to, float duration) {
     auto s = make(std::move(owner), nullptr, duration);
     auto from = std::make_shared<float>(0.0f);
     s->on_start = [from, get_alpha] { *from = get_alpha(); };

@@ -59,8 +59,8 @@ Tween jump(Object& o, glm::vec3 to, float power, int jumps, float duration);
 // Swings the rotation by `punch` and back, `vibrato` swings, elasticity 0..1.
 Tween punch_rotation(Object& o, glm::vec3 punch, float duration, int vibrato = 10, float elasticity = 1.0f);
 // Alpha of whatever the object draws (set through `set_alpha`).
-Tween fade(Ref<Lived> owner, std::function<float()> get_alpha, std::function<void(float)> set_alpha, float to,
-           float duration);
+Tween fade(Ref<Lived> owner, const std::function<float()>& get_alpha, const std::function<void(float)>& set_alpha,
+           float to, float duration);
 Tween sequence(Object& owner);
 
 // Every tween on this object (not its children).

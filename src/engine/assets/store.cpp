@@ -139,7 +139,7 @@ struct Store::Impl {
 
     void fetch_catalogue(std::function<void(std::optional<Catalogue>, const std::string&)> done) {
         if (!options.source.catalogue) return done(std::nullopt, "no asset source");
-        options.source.catalogue(guard([done = std::move(done)](Fetched f) {
+        options.source.catalogue(guard([done = std::move(done)](const Fetched& f) {
             if (!f.ok) return done(std::nullopt, "asset catalogue unavailable: " + f.error);
             auto c = Catalogue::parse(f.bytes);
             if (!c) return done(std::nullopt, "asset catalogue malformed");
@@ -301,7 +301,7 @@ struct Store::Impl {
     }
 
     WorkQueue::Continuation decoded(Key key, Decoded d, std::weak_ptr<int> weak) {
-        return [this, key = std::move(key), d = std::move(d), weak]() mutable {
+        return [this, key = std::move(key), d = std::move(d), weak = std::move(weak)]() mutable {
             if (weak.expired()) return;
             if (!d.error.empty()) return flight_failed(key, d.error);
             if (d.image) {
@@ -387,7 +387,9 @@ struct Store::Impl {
         if (todo.empty()) return finish(r, RequestStatus::Succeeded);
         if (!options.source.fetch) return fail(r, "no asset source");
         run->left = static_cast<int>(todo.size());
-        for (auto& [address, want] : todo) {
+        for (const auto& item : todo) {
+            const std::string& address = item.first;
+            const CatalogueEntry& want = item.second;
             fetch(address, guard([this, run, address, want](Fetched f) {
                       if (!f.ok)
                           return label_part_done(run, want.size, "download of " + address + " failed: " + f.error);

@@ -109,7 +109,7 @@ struct StoreOptions {
     // Downloads asked of the source at once; more wait in line.
     int max_downloads = 8;
     // Sounds up to this many encoded bytes are decoded for effects as they load; longer ones (music) are not.
-    std::size_t effect_decode_limit = 512 * 1024;
+    std::size_t effect_decode_limit = std::size_t{512} * 1024;
 };
 
 class Store {

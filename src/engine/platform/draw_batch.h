@@ -18,8 +18,15 @@ struct PixelRect {
     int x = 0, y = 0, width = 0, height = 0;  // window pixels, origin top-left
 };
 
+// How a batch's colour meets what lies below it.
+enum class Blend : std::uint8_t {
+    Normal,  // over, by the colour's alpha
+    Add,     // the colour times its alpha is added (glows, sparks, beams)
+};
+
 struct Batch {
     TextureId texture = 0;
+    Blend blend = Blend::Normal;
     int level = 0;            // smaller level of the texture to sample (0 = full size)
     PixelRect clip;           // always set; at most the canvas area
     std::uint32_t first = 0;  // into FrameData::vertices; triangles, 3 vertices each

@@ -127,18 +127,18 @@ public:
             rgba = blank.data();
         }
         if (!options.smaller_levels) {
-            e.levels.push_back(make(width, height, rgba, options.additive));
+            e.levels.push_back(make(width, height, rgba));
         } else {
             std::vector<std::uint8_t> current(rgba, rgba + static_cast<std::size_t>(width) * height * 4);
             bleed_edges(current.data(), width, height);
-            e.levels.push_back(make(width, height, current.data(), options.additive));
+            e.levels.push_back(make(width, height, current.data()));
             int w = width, h = height;
             while (w > 8 && h > 8 && e.levels.size() < 6) {
                 int nw = 0, nh = 0;
                 current = half_level(current.data(), w, h, nw, nh);
                 w = nw, h = nh;
                 bleed_edges(current.data(), w, h);
-                e.levels.push_back(make(w, h, current.data(), options.additive));
+                e.levels.push_back(make(w, h, current.data()));
             }
         }
         entries_.emplace(++next_, std::move(e));
@@ -174,11 +174,11 @@ public:
     }
 
 private:
-    SDL_Texture* make(int w, int h, const std::uint8_t* rgba, bool additive) {
+    SDL_Texture* make(int w, int h, const std::uint8_t* rgba) {
         SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
         if (!t) throw TextureError(fmt::format("picture: cannot create a {}x{} texture ({})", w, h, SDL_GetError()));
         SDL_UpdateTexture(t, nullptr, rgba, w * 4);
-        SDL_SetTextureBlendMode(t, additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
         return t;
     }
@@ -319,16 +319,21 @@ public:
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderSetClipRect(renderer_, nullptr);
         SDL_RenderClear(renderer_);
-        // Untextured triangles blend by the renderer's own mode, which starts as none: dims and tints need alpha.
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         const auto* vertices = reinterpret_cast<const SDL_Vertex*>(frame.vertices.data());
         for (const Batch& b : frame.batches) {
             if (b.count == 0 || b.first + b.count > frame.vertices.size()) continue;
             SDL_Rect clip{b.clip.x, b.clip.y, b.clip.width, b.clip.height};
             if (clip.w <= 0 || clip.h <= 0) continue;
             SDL_RenderSetClipRect(renderer_, &clip);
-            SDL_RenderGeometry(renderer_, textures_->level(b.texture, b.level), vertices + b.first,
-                               static_cast<int>(b.count), nullptr, 0);
+            // A textured batch blends by its texture's mode, an untextured one by the renderer's own mode (which
+            // starts as none, while dims and tints need alpha).
+            const SDL_BlendMode mode = b.blend == Blend::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+            SDL_Texture* texture = textures_->level(b.texture, b.level);
+            if (texture)
+                SDL_SetTextureBlendMode(texture, mode);
+            else
+                SDL_SetRenderDrawBlendMode(renderer_, mode);
+            SDL_RenderGeometry(renderer_, texture, vertices + b.first, static_cast<int>(b.count), nullptr, 0);
         }
         SDL_RenderSetClipRect(renderer_, nullptr);
         if (capture) {

@@ -18,8 +18,6 @@ struct TextureInfo {
 struct TextureOptions {
     // Half-size levels for smooth minification (pictures shown below their size). Glyph atlases leave this off.
     bool smaller_levels = true;
-    // Drawn adding its colour to what lies below (glows, sparks) instead of blending over it.
-    bool additive = false;
 };
 
 class TextureError : public std::runtime_error {

@@ -56,7 +56,7 @@ std::optional<Color> parse_color(std::string_view text) {
 std::uint8_t color_byte(float channel) {
     if (!(channel > 0.0f)) return 0;
     if (channel >= 1.0f) return 255;
-    return static_cast<std::uint8_t>(channel * 255.0f + 0.5f);
+    return static_cast<std::uint8_t>(std::lround(channel * 255.0f));
 }
 
 }  // namespace engine::render

@@ -30,12 +30,14 @@ void DrawList::pop_clip() {
     if (!clip_stack_.empty()) clip_stack_.pop_back();
 }
 
-std::span<Vertex> DrawList::add(const SortKey& key, TextureId texture, std::uint32_t count, float texels_per_pixel) {
+std::span<Vertex> DrawList::add(const SortKey& key, TextureId texture, std::uint32_t count, float texels_per_pixel,
+                                Blend blend) {
     count -= count % 3;
     Item item;
     item.key = key;
     item.sequence = static_cast<std::uint32_t>(items_.size());
     item.texture = texture;
+    item.blend = blend;
     item.texels_per_pixel = texture ? texels_per_pixel : 0.0f;
     item.clip = clip_stack_.empty() ? 0 : clip_stack_.back();
     item.first = static_cast<std::uint32_t>(vertices_.size());
@@ -46,8 +48,9 @@ std::span<Vertex> DrawList::add(const SortKey& key, TextureId texture, std::uint
 }
 
 std::span<Vertex> DrawList::add_quad(const SortKey& key, TextureId texture, const glm::vec2 corners[4],
-                                     glm::vec2 uv_min, glm::vec2 uv_max, Color color, float texels_per_pixel) {
-    std::span<Vertex> v = add(key, texture, 6, texels_per_pixel);
+                                     glm::vec2 uv_min, glm::vec2 uv_max, Color color, float texels_per_pixel,
+                                     Blend blend) {
+    std::span<Vertex> v = add(key, texture, 6, texels_per_pixel, blend);
     const std::uint8_t r = color_byte(color.r), g = color_byte(color.g), b = color_byte(color.b),
                        a = color_byte(color.a);
     const glm::vec2 uv[4] = {uv_min, {uv_max.x, uv_min.y}, uv_max, {uv_min.x, uv_max.y}};
@@ -114,9 +117,10 @@ void DrawList::finish(const platform::Letterbox& box, platform::FrameData& out) 
         if (clip_px.width <= 0 || clip_px.height <= 0) continue;
         const int level = item.texels_per_pixel > 0.0f ? level_for(item.texels_per_pixel / s) : 0;
         platform::Batch* batch = out.batches.empty() ? nullptr : &out.batches.back();
-        if (!batch || batch->texture != item.texture || batch->level != level || batch->clip.x != clip_px.x ||
-            batch->clip.y != clip_px.y || batch->clip.width != clip_px.width || batch->clip.height != clip_px.height) {
-            out.batches.push_back({item.texture, level, clip_px, written, 0});
+        if (!batch || batch->texture != item.texture || batch->blend != item.blend || batch->level != level ||
+            batch->clip.x != clip_px.x || batch->clip.y != clip_px.y || batch->clip.width != clip_px.width ||
+            batch->clip.height != clip_px.height) {
+            out.batches.push_back({item.texture, item.blend, level, clip_px, written, 0});
             batch = &out.batches.back();
         }
         const Vertex* src = vertices_.data() + item.first;

@@ -15,6 +15,7 @@
 
 namespace engine::render {
 
+using platform::Blend;
 using platform::TextureId;
 using platform::Vertex;
 
@@ -51,11 +52,13 @@ public:
     // Reserves `count` vertices (a multiple of 3) for one item and returns them to be filled in canvas
     // coordinates. `texels_per_pixel` is the texture's full-size pixels per canvas pixel, for the choice of a
     // smaller level (0 or less: full size).
-    std::span<Vertex> add(const SortKey& key, TextureId texture, std::uint32_t count, float texels_per_pixel = 0.0f);
+    std::span<Vertex> add(const SortKey& key, TextureId texture, std::uint32_t count, float texels_per_pixel = 0.0f,
+                          Blend blend = Blend::Normal);
 
     // One quad from four corners (TL, TR, BR, BL) and UVs of the top-left and bottom-right corners.
     std::span<Vertex> add_quad(const SortKey& key, TextureId texture, const glm::vec2 corners[4], glm::vec2 uv_min,
-                               glm::vec2 uv_max, Color color, float texels_per_pixel = 0.0f);
+                               glm::vec2 uv_max, Color color, float texels_per_pixel = 0.0f,
+                               Blend blend = Blend::Normal);
 
     std::size_t item_count() const { return items_.size(); }
     std::size_t vertex_count() const { return vertices_.size(); }
@@ -68,6 +71,7 @@ private:
         SortKey key;
         std::uint32_t sequence = 0;
         TextureId texture = 0;
+        Blend blend = Blend::Normal;
         float texels_per_pixel = 0.0f;
         std::uint32_t clip = 0;  // index into clips_
         std::uint32_t first = 0;

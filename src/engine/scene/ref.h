@@ -21,7 +21,8 @@ class Lived {
 public:
     Lived() : life_(std::make_shared<Lifeline>()) {}
     Lived(const Lived&) : life_(std::make_shared<Lifeline>()) {}
-    Lived& operator=(const Lived&) { return *this; }
+    // A copy is a new object with a lifeline of its own, so assignment keeps this one's.
+    Lived& operator=(const Lived&) { return *this; }  // NOLINT(bugprone-unhandled-self-assignment)
     virtual ~Lived() { life_->alive = false; }
     const std::shared_ptr<Lifeline>& lifeline() const { return life_; }
     bool alive() const { return life_->alive; }

@@ -40,7 +40,7 @@ void Stack::arrange() {
     std::vector<glm::vec2> sizes;
     float along = 0.0f, across = 0.0f;
     for (auto* it : items) {
-        glm::vec2 s = size_of(*it, horizontal ? 0.0f : (stretch_cross ? inner_w : inner_w));
+        glm::vec2 s = size_of(*it, horizontal ? 0.0f : inner_w);
         if (stretch_cross) {
             if (horizontal)
                 it->size.y = inner_h, s.y = inner_h;

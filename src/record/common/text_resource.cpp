@@ -18,7 +18,7 @@ std::string find_default_folder() {
     if (n > 0) {
         std::string dir = base::files::parent(std::string_view(buf, static_cast<std::size_t>(n)));
         while (!dir.empty()) {
-            const std::string candidate = base::files::join(dir, "resources");
+            std::string candidate = base::files::join(dir, "resources");
             if (base::files::is_directory(candidate)) return candidate;
             const std::string up = base::files::parent(dir);
             if (up == dir) break;

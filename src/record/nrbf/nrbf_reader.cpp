@@ -101,7 +101,9 @@ private:
         switch (t) {
             case Prim::Boolean: p.i = u8() != 0; break;
             case Prim::Byte: p.i = u8(); break;
-            case Prim::SByte: p.i = static_cast<std::int8_t>(u8()); break;
+            case Prim::SByte:
+                p.i = static_cast<std::int8_t>(u8());
+                break;  // NOLINT(bugprone-signed-char-misuse): signed by format
             case Prim::Int16: p.i = num<std::int16_t>(); break;
             case Prim::UInt16: p.i = num<std::uint16_t>(); break;
             case Prim::Int32: p.i = num<std::int32_t>(); break;
@@ -201,6 +203,7 @@ private:
         for (std::int32_t i = 0; i < n; ++i) meta.member_names.push_back(lps());
         if (!with_types) fail("records without member types are not supported");
         std::vector<BinaryType> kinds;
+        kinds.reserve(static_cast<std::size_t>(n));  // n is bounded by the bytes left
         for (std::int32_t i = 0; i < n; ++i) kinds.push_back(binary_type());
         for (std::int32_t i = 0; i < n; ++i) meta.member_types.push_back(type_info(kinds[i]));
         if (!system) i32();  // library id

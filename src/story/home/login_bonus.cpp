@@ -45,7 +45,7 @@ void Login_window::fill_pictures() {
     for (std::size_t j = 0; j < Login_Week_frame.size(); ++j) {
         auto& cell = Login_Week_frame.at(j);
         if (!cell) continue;
-        if (auto* img_obj = cell->find("Image"))
+        if (auto* img_obj = cell->find_descendant("Image"))
             if (auto* img = img_obj->get<engine::Image>(); img && !img->picture) {
                 img->picture = Load_Asset::Get_Item_img(WEEK_GIFT.at(j).knd);
                 img->preserve_aspect = true;

@@ -109,7 +109,7 @@ void Set_STORY_QZ() {
                 const auto stage = static_cast<STAGE_DAT::STAGE_KND>(4 + 35 * a + 5 * g + (c - 1));
                 const std::string title =
                     c == 5 ? std::string(group.boss_title) : base::cformat("{0}:{1:00}", group.words, c);
-                auto leaf = add(group_path + "/" + chapter, title, stage, group_path);
+                auto leaf = add(base::cformat("{0}/{1}", group_path, chapter), title, stage, group_path);
                 leaf->app_flag = c == 1;
                 if (c > 1) leaf->app_stage_path = {group_path + "/" + base::cformat("CHAPTER_{0:00}", c - 1)};
                 leaf->bgm_knd = {group.music};

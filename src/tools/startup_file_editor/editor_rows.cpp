@@ -4,7 +4,7 @@ namespace tools {
 
 namespace {
 // A copy: a callback may rebuild the rows, and with them this list.
-void call(RowCalc list, int num) {
+void call(RowCalc list, int num) {  // NOLINT(performance-unnecessary-value-param)
     for (const auto& f : list) f(num);
 }
 }  // namespace

@@ -260,7 +260,7 @@ void Cleate_INI_File::Click_DropDown_Down(int num) {
 
 void Cleate_INI_File::Select_DropDown_Categoly(int num, int category_option) {
     if (num < 0 || num >= static_cast<int>(Item_lines.size())) return;
-    const auto values = base::enum_values<GIFT_CATEGORY>();
+    const auto& values = base::enum_values<GIFT_CATEGORY>();
     if (category_option < 0 || category_option >= static_cast<int>(values.size())) return;
     auto& line = Item_lines.at(static_cast<std::size_t>(num));
     line.category = values[static_cast<std::size_t>(category_option)];

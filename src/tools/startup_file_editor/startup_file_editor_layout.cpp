@@ -96,7 +96,7 @@ ui::Element Cleate_INI_File::Item_DropDown_obj(int num) {
 
 ui::Element Cleate_INI_File::Item_DropDown_frame_obj(int num) {
     const auto& line = Item_lines.at(static_cast<std::size_t>(num));
-    const auto categories = base::enum_values<GIFT_CATEGORY>();
+    const auto& categories = base::enum_values<GIFT_CATEGORY>();
     int category_index = 0;
     for (std::size_t i = 0; i < categories.size(); ++i)
         if (categories[i] == line.category) category_index = static_cast<int>(i);

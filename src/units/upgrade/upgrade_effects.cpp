@@ -84,7 +84,7 @@ anim::EffectAssetPtr menu_effect(Menu_art::MENU_EFF knd) {
     auto& slot = parsed[knd];
     if (auto made = slot.value.lock(); made && slot.bytes.lock() == bytes) return made;
     try {
-        anim::EffectAssetPtr made = anim::load_effect(*bytes, [](const std::string& address, bool) {
+        anim::EffectAssetPtr made = anim::load_effect(*bytes, [](const std::string& address) {
             const auto p = cached_picture(address);
             return p ? p->texture : engine::platform::TextureId{};
         });

@@ -91,14 +91,14 @@ protected:
     }
 
     // Sets up and creates a battle of the stage at the difficulty, with no talks.
-    Battle& start(STAGE_DAT::STAGE_KND key, GAME_DATA::DIFF_KND diff = GAME_DATA::DIFF_KND::EASY,
-                  BattleView* view = nullptr) {
+    GameManager_BATTLE& start(STAGE_DAT::STAGE_KND key, GAME_DATA::DIFF_KND diff = GAME_DATA::DIFF_KND::EASY,
+                              BattleView* view = nullptr) {
         BATTLE_DATA::BattleRequest r;
         r.stage = STAGE_DAT::Out_Stage_dat(key);
         r.diff = diff;
         BATTLE_DATA::Set_up(r);
         battle.reset();
-        battle = std::make_unique<Battle>(r.stage, view);
+        battle = std::make_unique<GameManager_BATTLE>(r.stage, view);
         return *battle;
     }
 
@@ -106,7 +106,7 @@ protected:
     std::int64_t run(std::int64_t budget = 400'000) {
         std::int64_t n = 0;
         while (!battle->finished() && n < budget) {
-            battle->frame();
+            battle->frame(GameManager_BATTLE::TICK_SECONDS);
             battle->step();
             ++n;
         }
@@ -114,7 +114,7 @@ protected:
     }
 
     // Steps until the phase is reached (or budget).
-    bool run_until(Battle::BATTLE_PHASE phase, std::int64_t budget = 100'000) {
+    bool run_until(GameManager_BATTLE::BATTLE_PHASE phase, std::int64_t budget = 100'000) {
         for (std::int64_t n = 0; n < budget; ++n) {
             if (battle->Battle_Phase == phase) return true;
             battle->step();
@@ -122,7 +122,7 @@ protected:
         return false;
     }
 
-    std::unique_ptr<Battle> battle;
+    std::unique_ptr<GameManager_BATTLE> battle;
 
 private:
     std::string dir_;

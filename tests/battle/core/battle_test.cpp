@@ -9,8 +9,8 @@
 #include "battle_fixture.h"
 
 using namespace battle_test;
-using PH = Battle::BATTLE_PHASE;
-using END = Battle::BATTLE_END_KND;
+using PH = GameManager_BATTLE::BATTLE_PHASE;
+using END = GameManager_BATTLE::BATTLE_END_KND;
 using FRAME = GAME_define::SPELL_FRAME;
 using CHAR_DATA_battle::UNIT_KND;
 using STAGE_DAT::STAGE_KND;
@@ -23,13 +23,13 @@ struct CountingView : BattleView {
     int results = 0;
     bool throw_on_result = false;
     std::vector<std::int32_t> sounds;
-    std::function<void(Battle&, Unit&)> choice;
-    void open_result(Battle&) override {
+    std::function<void(GameManager_BATTLE&, Unit&)> choice;
+    void open_result(GameManager_BATTLE&) override {
         ++results;
         if (throw_on_result) throw std::runtime_error("write failed");
     }
     void play_sound(std::int32_t se, float, float) override { sounds.push_back(se); }
-    void player_choice(Battle& b, Unit& u) override {
+    void player_choice(GameManager_BATTLE& b, Unit& u) override {
         if (choice)
             choice(b, u);
         else
@@ -130,7 +130,7 @@ TEST_F(BattleTest, SameSeedSameBattle) {
             b.step();
             std::uint64_t h =
                 static_cast<std::uint64_t>(b.Battle_Phase) * 31 + static_cast<std::uint64_t>(b.battle_unit_now_num);
-            for (Unit* u : b.ALL_Batlle_Unit())
+            for (Unit* u : b.roster().ALL_Batlle_Unit())
                 h = h * 1'000'003 + static_cast<std::uint64_t>(u->st.HP * 7 + u->Grid_XY.x * 3 + u->Grid_XY.y);
             t.push_back(h);
         }
@@ -181,7 +181,7 @@ TEST_F(BattleTest, TheInPlaceRetryRevivesFriendsOnTheirStartCellsAndGoesOn) {
     const auto turn = b.Turn_now_num;
     Unit& f = *b.friends()[0];
     b.request_retry();
-    b.frame();
+    b.frame(GameManager_BATTLE::TICK_SECONDS);
     EXPECT_EQ(b.Battle_end_knd, END::BATTLE);
     EXPECT_TRUE(f.survive_flag());
     EXPECT_EQ(f.st.HP, f.st.MAX_HP);
@@ -286,7 +286,7 @@ TEST_F(BattleTest, SetUpClampsTheBoardAndBombsAndBuildsBothTeams) {
     f.Unit_knd.assign(6, UNIT_KND::None);
     BATTLE_DATA::Set_up(r);
     EXPECT_EQ(BATTLE_DATA::F_Unit_num, 0);
-    battle = std::make_unique<Battle>(r.stage);
+    battle = std::make_unique<GameManager_BATTLE>(r.stage);
     run();
     EXPECT_EQ(battle->Battle_end_knd, END::LOSING);
 }
@@ -295,12 +295,12 @@ TEST_F(BattleTest, SwitchingAutoBattleOnWhileAimingCancelsTheUnconfirmedChoice) 
     weak_team(GAME_DATA::BATTLE_MAMBER::MAMBER_01);
     CountingView view;
     bool aimed = false;
-    view.choice = [&](Battle& b, Unit& u) {
+    view.choice = [&](GameManager_BATTLE& b, Unit& u) {
         if (aimed) return;
         aimed = true;
         u.bom_flag = true;
         u.Sel_spell_num = FRAME::BOM;
-        b.Change_Sel_F_Unit_Step(Battle::SEL_F_UNIT_STEP::SPELL_RANGE);
+        b.Change_Sel_F_Unit_Step(GameManager_BATTLE::SEL_F_UNIT_STEP::SPELL_RANGE);
         BATTLE_DATA::Auto_battle_button_flag = true;
     };
     auto& b = start(FIRST, GAME_DATA::DIFF_KND::EASY, &view);
@@ -318,7 +318,7 @@ TEST_F(BattleTest, SwitchingAutoBattleOnWhileAimingCancelsTheUnconfirmedChoice) 
 TEST_F(BattleTest, AnActionWithoutARuleFinishesAtOnce) {
     weak_team(GAME_DATA::BATTLE_MAMBER::MAMBER_01);
     CountingView view;
-    view.choice = [](Battle& b, Unit& u) {
+    view.choice = [](GameManager_BATTLE& b, Unit& u) {
         u.Action_knd = Unit::UNIT_ACTION_KND::DEATH;
         b.Set_Move_Phase();
     };
@@ -340,7 +340,7 @@ TEST_F(BattleTest, TheStoryNodeGivesTheStageAndItsTalks) {
         std::vector<std::string> talks;
         void start_talk(const std::string& s) override { talks.push_back(s); }
     } view;
-    battle = Battle::from_story(&view);
+    battle = GameManager_BATTLE::from_story(&view);
     EXPECT_EQ(battle->W(), 7);
     run();
     ASSERT_TRUE(battle->finished());
@@ -348,4 +348,114 @@ TEST_F(BattleTest, TheStoryNodeGivesTheStageAndItsTalks) {
     const std::size_t expected =
         (node.talk_path_S ? 1u : 0u) + (node.talk_path_E && battle->Battle_end_knd == END::VICTORY ? 1u : 0u);
     EXPECT_EQ(view.talks.size(), expected);
+}
+
+TEST_F(BattleTest, TheBattleSpeedRunsTheAutomaticPhasesAndThePlayersTurnAtOne) {
+    weak_team(GAME_DATA::BATTLE_MAMBER::MAMBER_01);
+    SAVE_DAT_scr::BATTLE_SPEED(15);
+    BATTLE_DATA::Time_scale = 2.0f;  // what the last battle left
+    auto& b = start(FIRST);
+    EXPECT_FLOAT_EQ(BATTLE_DATA::Time_scale, 1.0f);
+    ASSERT_TRUE(run_until(PH::TURN_BEGIN));
+    b.step();
+    EXPECT_FLOAT_EQ(BATTLE_DATA::Time_scale, 1.5f);
+    // The friend's turn waits for the player at the normal speed; its walk and its action go at the battle speed.
+    CountingView view;
+    bool asked = false;
+    view.choice = [&](GameManager_BATTLE&, Unit&) { asked = true; };
+    auto& c = start(FIRST, GAME_DATA::DIFF_KND::EASY, &view);
+    ASSERT_TRUE(run_until(PH::UNIT_MAIN));
+    c.step();
+    EXPECT_TRUE(asked);
+    EXPECT_FLOAT_EQ(BATTLE_DATA::Time_scale, 1.0f);
+    c.Now_Battle_unit()->AI_Enter_Stanby();
+    c.Set_Move_Phase();
+    c.step();
+    EXPECT_FLOAT_EQ(BATTLE_DATA::Time_scale, 1.5f);
+}
+
+TEST_F(BattleTest, ASlowChargeKeepsCountingUntilItGoesOff) {
+    // A charge speed of +1 would start the count at 0 every turn; a begun charge counts on instead.
+    team(GAME_DATA::BATTLE_MAMBER::MAMBER_01, {UNIT_KND::RURIRUZA_ZE}, 90, 0);
+    CountingView view;
+    std::vector<std::int32_t> counts;
+    view.choice = [&](GameManager_BATTLE& b, Unit& u) {
+        if (u.Action_knd != Unit::UNIT_ACTION_KND::CHARGE) {
+            u.state().SPELL_SPD = 1;
+            u.Update_Status();
+            ASSERT_GE(u.SPELL_SPD(u.spell_in(FRAME::FREE_SPELL_04)), 1);
+            u.Sel_spell_num = FRAME::FREE_SPELL_04;
+            u.Change_Action_Knd(Unit::UNIT_ACTION_KND::CHARGE);
+            u.Ini_Unit_Attack_Target({1, 0, 0, 1});
+        }
+        counts.push_back(u.charge_cnt);
+        b.Set_Move_Phase();
+    };
+    auto& b = start(FIRST, GAME_DATA::DIFF_KND::EASY, &view);
+    Unit& f = *b.friends()[0];
+    const std::int32_t mp = f.st.MP;
+    run();
+    EXPECT_EQ(b.Battle_end_knd, END::VICTORY);
+    EXPECT_LT(f.st.MP, mp) << "the spell went off and was paid";
+    ASSERT_GE(counts.size(), 3u);
+    EXPECT_EQ(counts[1], 1);
+    EXPECT_EQ(counts[2], 2);
+    // An empty walk leaves the unit where it stands.
+    f.Set_Unit_Move_Taget(Course{});
+    EXPECT_EQ(f.Move_Grid_XY, f.Grid_XY);
+}
+
+TEST_F(BattleTest, ARevivedUnitStandsOnAFreeCellOfItsOwnSide) {
+    weak_team(GAME_DATA::BATTLE_MAMBER::MAMBER_01);
+    auto& b = start(STAGE_KND::BN_QZ_YABUSAME_01_02);  // 9 x 4, three enemies
+    ASSERT_GE(b.enemies().size(), 2u);
+    Unit& f = *b.friends()[0];
+    Unit& fallen = *b.enemies()[0];
+    Unit& other = *b.enemies()[1];
+    for (Unit* e : b.enemies()) e->Grid_XY = {8, 3};
+    f.Grid_XY = {3, 1};
+    fallen.Grid_XY = {0, 1};  // it fell behind the friends' front
+    fallen.SURVIVE_flag(false);
+    other.Grid_XY = {4, 1};  // the cell just past the front is taken
+    b.Refresh_ALL_Grid_Event();
+    ASSERT_TRUE(b.Set_Revival_XY(fallen));
+    EXPECT_GT(fallen.Grid_XY.x, b.F_front()) << "on its own side of the friends' front";
+    EXPECT_NE(fallen.Grid_XY, other.Grid_XY);
+    EXPECT_NE(fallen.Grid_XY, f.Grid_XY);
+    EXPECT_LE(std::abs(fallen.Grid_XY.x - 4) + std::abs(fallen.Grid_XY.y - 1), 2) << "near where it was put back";
+    EXPECT_EQ(fallen.Move_Grid_XY, fallen.Grid_XY);
+}
+
+TEST_F(BattleTest, ADeathLoopOpenWhileATurnBeginsEndsNoTurnAndTheTurnIsCountedOnce) {
+    weak_team(GAME_DATA::BATTLE_MAMBER::MAMBER_01);
+    auto& b = start(STAGE_KND::BN_QZ_YABUSAME_01_02);
+    ASSERT_TRUE(run_until(PH::UNIT_MAIN));
+    // The old order's first unit falls just as the next turn begins (as a unit dying in its own last turn does).
+    auto first = std::find(b.Battle_unit.begin(), b.Battle_unit.end(), b.enemies()[0]);
+    ASSERT_NE(first, b.Battle_unit.end());
+    std::iter_swap(b.Battle_unit.begin(), first);
+    const auto turn = b.Turn_now_num;
+    b.Next_Turn();
+    b.enemies()[0]->st.HP = 0;
+    b.Enter_Death_Loop();
+    ASSERT_TRUE(b.Death_loop_flag);
+    for (int i = 0; i < 200 && b.Death_loop_flag; ++i) b.step();
+    EXPECT_FALSE(b.Death_loop_flag);
+    EXPECT_EQ(b.Battle_Phase, PH::TURN_BEGIN) << "the beginning of the turn is still to come";
+    EXPECT_EQ(b.Turn_now_num, turn);
+    ASSERT_TRUE(run_until(PH::UNIT_STANBY));
+    EXPECT_EQ(b.Turn_now_num, turn + 1);
+    ASSERT_NE(b.Now_Battle_unit(), nullptr);
+    EXPECT_TRUE(b.Now_Battle_unit()->Can_Target_flag(false));
+}
+
+TEST_F(BattleTest, WhenTheBattleGoesItsSideListsGoWithIt) {
+    // A preview unit folded after a battle must not read the battle's destroyed units.
+    weak_team(GAME_DATA::BATTLE_MAMBER::MAMBER_01);
+    start(FIRST);
+    EXPECT_EQ(Spell_State::side_units(false).size(), 1u);
+    EXPECT_EQ(Spell_State::side_units(true).size(), 1u);
+    battle.reset();
+    EXPECT_TRUE(Spell_State::side_units(false).empty());
+    EXPECT_TRUE(Spell_State::side_units(true).empty());
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "battle/core/debug_log.h"
+#include "battle/core/grid.h"
 #include "battle/core/ranges.h"
 #include "battle/core/turn_order.h"
 #include "battle_fixture.h"
@@ -258,4 +259,50 @@ TEST(UnitStats, AUnitOutsideABattleRatesAndFoldsAlone) {
     s->Status_knd = s->App_knd = s->Base_knd = CHAR_DATA_battle::UNIT_KND::RURIRUZA_ZE;
     u.Set_unit_state(s);
     EXPECT_GT(CHAR_DATA_battle::Calc_STRENGTH(u), 0);
+}
+
+TEST(Grid, OverlaysTakeTheirBestEventAndTheBoardRisesOnItsSecondTick) {
+    using EV = Stage_Grid_Base::GRID_EVENT_KND;
+    Stage_Grid_Base grid;
+    grid.build({4, 2});
+    EXPECT_EQ(grid.Get_Grid_dat(-1, 0), nullptr);
+    EXPECT_EQ(grid.Get_Grid_dat(4, 0), nullptr);
+    EXPECT_FLOAT_EQ(grid.Out_Grid_XYZ(0, 0).x, -5.12f);
+    EXPECT_FLOAT_EQ(grid.Out_Grid_XYZ(3, 1).x, 10.24f);
+
+    auto& c = *grid.Get_Grid_dat(1, 1);
+    EXPECT_EQ(c.Grid_XY, Cell(1, 1));
+    // The chosen destination outranks reach; a spell's aim cells outrank both; the ring and fill stay apart.
+    for (EV e : {EV::MOVE_RANGE, EV::MOVE_SEL, EV::MOVE_CANNOT, EV::F_STAND}) EXPECT_TRUE(c.Add_Grid_Event(e));
+    EXPECT_FALSE(c.Add_Grid_Event(EV::MOVE_SEL));
+    c.Calc_Display_Event();
+    EXPECT_TRUE(c.FRAME_GRID.shown);
+    EXPECT_EQ(c.FRAME_GRID.colour, glm::vec4(1, 1, 0, 0.75f));
+    EXPECT_TRUE(c.RING_GRID.shown);
+    EXPECT_FALSE(c.FILL_GRID.shown);
+    c.Add_Grid_Event(EV::SPELL_DISTANCE);
+    c.Calc_Display_Event();
+    EXPECT_EQ(c.FRAME_GRID.colour, glm::vec4(1, 0, 1, 0.75f));
+
+    // Nothing appears before the flag; with it, every cell shows on the second tick and rises for 30 frames.
+    grid.tick();
+    EXPECT_FALSE(c.shown);
+    grid.App_Grid_flag = true;
+    grid.tick();
+    EXPECT_FALSE(c.shown);
+    grid.tick();
+    for (const auto& column : grid.Grid_dat)
+        for (const auto& g : column) EXPECT_TRUE(g.shown && g.grid_app_flag);
+    for (int f = 0; f < 29; ++f) grid.frame(1.0f / 60);
+    EXPECT_LT(c.height, 0.0f);
+    EXPECT_TRUE(c.grid_app_flag);
+    grid.frame(1.0f / 60);
+    EXPECT_FLOAT_EQ(c.height, 0.0f);
+    EXPECT_FALSE(c.grid_app_flag);
+    // The shown frame pulses over a period of two seconds; a cell without events keeps its size.
+    for (int f = 0; f < 30; ++f) grid.frame(1.0f / 60);
+    EXPECT_GT(c.FRAME_GRID.scale.x, 1.0f);
+    EXPECT_FLOAT_EQ(grid.Get_Grid_dat(0, 0)->FRAME_GRID.scale.x, 1.0f);
+    for (int f = 0; f < 60; ++f) grid.frame(1.0f / 60);
+    EXPECT_NEAR(c.FRAME_GRID.scale.x, 1.0f, 1e-3f);
 }

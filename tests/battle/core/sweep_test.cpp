@@ -41,7 +41,7 @@ TEST_P(SweepTest, EndsUnderAutoBattle) {
                             base::enum_name(diff).c_str(), strong ? "strong" : "weak",
                             base::enum_name(battle->Battle_end_knd).c_str(), battle->Turn_now_num,
                             static_cast<long long>(ticks));
-            EXPECT_NE(battle->Battle_end_knd, Battle::BATTLE_END_KND::BATTLE);
+            EXPECT_NE(battle->Battle_end_knd, GameManager_BATTLE::BATTLE_END_KND::BATTLE);
             EXPECT_LE(battle->Turn_now_num, BATTLE_DATA::TURN_LIMIT);
         }
     }

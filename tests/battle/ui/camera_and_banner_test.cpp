@@ -34,7 +34,7 @@ TEST(CameraControl, RangesAndLimitsAreClampedNeverRefused) {
 }
 
 TEST_F(BattleTest, CameraFramesTheGridFromItsNearRowAndACourseByItsBox) {
-    Battle& b = start(STAGE_DAT::STAGE_KND::TEST_00);
+    GameManager_BATTLE& b = start(STAGE_DAT::STAGE_KND::TEST_00);
     const auto s = b.grid().Grid_NUM_XY;
     Camera_Control c;
     c.battle = &b;

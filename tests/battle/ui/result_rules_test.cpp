@@ -7,12 +7,12 @@
 namespace {
 
 using battle_test::BattleTest;
-using END = Battle::BATTLE_END_KND;
+using END = GameManager_BATTLE::BATTLE_END_KND;
 
 class ResultRulesTest : public BattleTest {
 protected:
     // The first story stage at EASY, chosen through the tree as story select does.
-    Battle& first_stage(bool strong) {
+    GameManager_BATTLE& first_stage(bool strong) {
         for (const auto& [p, node] : STORY_DAT::Story_tree())
             if (node->stage_knd != STAGE_DAT::STAGE_KND::None &&
                 p.find("QZ/YABUSAME/STAGE_01/CHAPTER_01") != std::string::npos) {

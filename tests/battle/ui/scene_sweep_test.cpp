@@ -3,108 +3,14 @@
 // exception and no error window, and the same seed plays the same battle.
 #include <gtest/gtest.h>
 
-#include <set>
-
-#include "../core/battle_fixture.h"
-#include "base/files.h"
-#include "battle/ui/battle_hooks.h"
-#include "battle/ui/battle_scene.h"
-#include "battle/ui/battle_stage.h"
-#include "engine/platform/platform.h"
-#include "engine/render/shapes.h"
-#include "engine/render/sorting_layers.h"
-#include "engine/render/text.h"
-#include "engine/scene/world.h"
-#include "engine/widgets/layout.h"
-#include "shell/asset_lists.h"
-#include "shell/error_window.h"
-#include "shell/load_asset.h"
-#include "shell/scene_load.h"
-#include "story/tree/story_tree.h"
+#include "battle_scene_fixture.h"
 
 using namespace battle_test;
 using STAGE_DAT::STAGE_KND;
 
 namespace {
 
-std::string pack_dir() {
-    return std::string(VIRELLE_BUILD_DIR) + "/../pack";
-}
-
-class SceneSweepTest : public BattleTest, public ::testing::WithParamInterface<STAGE_KND> {
-protected:
-    void SetUp() override {
-        BattleTest::SetUp();
-        static bool drawn = false;
-        if (!drawn) {
-            engine::render::register_game_sorting_layers();
-            engine::render::init_shape_textures(engine::platform::memory_textures());
-            engine::render::Fonts::init(engine::platform::memory_textures(), engine::platform::find_game_font());
-            drawn = true;
-        }
-        engine::World::get().on_exception = [this](const std::exception& e) { failures.push_back(e.what()); };
-        Error_Window::Error_flag = false;
-        battle_ui::register_battle_assets();
-        static const std::string pack = base::files::read(pack_dir() + "/catalogue.json").value_or("");
-        catalogue = pack;
-    }
-    void TearDown() override {
-        engine::World::get().reset();
-        engine::World::get().on_exception = nullptr;
-        BattleTest::TearDown();
-    }
-
-    // Plays the stage in the scene until its result window shows; the stage component at the end.
-    battle_ui::BattleStage* play(STAGE_KND key, GAME_DATA::DIFF_KND diff) {
-        for (const auto& [path, node] : STORY_DAT::Story_tree())
-            if (node->stage_knd == key) {
-                STORY_DAT::Story_now_path = path;
-                break;
-            }
-        STORY_DAT::Sel_Diff_knd = diff;
-        // Stands in for the loading scene: every address of the battle's list counts as loaded, so that a lookup
-        // of any other address raises the error window, as a missing asset would.
-        auto& world = engine::World::get();
-        world.reset();
-        Load_Asset::reset();
-        // Effects come from the baked pack when there is one, so their particles run too.
-        for (const auto& a : Scene_Load::Get_Scean_Asset_Path(Scene_Load::SCENE_KND::BATTLE, true)) {
-            auto asset = std::make_shared<Load_Asset::Asset>();
-            if (a.ends_with(".asset"))
-                if (auto bytes = base::files::read(pack_dir() + "/" + a))
-                    asset->bytes = std::make_shared<const std::string>(std::move(*bytes));
-            Load_Asset::cache_of(a)[a] = asset;
-        }
-        world.register_scene(Scene_Load::short_name(Scene_Load::SCENE_KND::BATTLE), [&](engine::Scene& s) {
-            battle_ui::build_battle_scene_with(s, [&](BattleView* view) {
-                BATTLE_DATA::BattleRequest r;
-                r.stage = STAGE_DAT::Out_Stage_dat(key);
-                r.diff = diff;
-                BATTLE_DATA::Set_up(r);
-                BATTLE_DATA::Auto_battle_button_flag = true;
-                return std::make_unique<Battle>(r.stage, view);
-            });
-        });
-        world.load_scene(Scene_Load::short_name(Scene_Load::SCENE_KND::BATTLE));
-        battle_ui::BattleStage* stage = nullptr;
-        // Large frames: many fixed ticks each, with the per-frame work in between.
-        for (int f = 0; f < 20'000; ++f) {
-            world.frame(1.0 / 3);
-            for (auto& c : world.active_scene().root().children()) engine::layout_tree(*c);
-            if (!stage) {
-                std::vector<battle_ui::BattleStage*> found;
-                for (auto& c : world.active_scene().root().children())
-                    c->get_all_in_children<battle_ui::BattleStage>(found, true);
-                if (!found.empty()) stage = found.front();
-            }
-            if (stage && stage->result_shown) break;
-        }
-        return stage;
-    }
-
-    std::vector<std::string> failures;
-    std::string catalogue;
-};
+class SceneSweepTest : public BattleSceneTest, public ::testing::WithParamInterface<STAGE_KND> {};
 
 std::vector<STAGE_KND> every_stage() {
     fill_catalogues();
@@ -156,7 +62,7 @@ TEST_F(SceneSweepTest, TheSameSeedPlaysTheSameBattle) {
         base::rng::seed(11);
         auto* s = play(key, GAME_DATA::DIFF_KND::EASY);
         std::vector<std::int32_t> out{s->battle->Turn_now_num, static_cast<std::int32_t>(s->battle->Battle_end_knd)};
-        for (Unit* u : s->battle->ALL_Batlle_Unit()) out.push_back(u->st.HP);
+        for (Unit* u : s->battle->roster().ALL_Batlle_Unit()) out.push_back(u->st.HP);
         return out;
     };
     const auto a = outcome();
@@ -218,7 +124,7 @@ TEST_F(SceneSweepTest, AnEmptyFormationEndsInTheResultWindow) {
             auto* st = play(k, GAME_DATA::DIFF_KND::EASY);
             ASSERT_NE(st, nullptr);
             EXPECT_TRUE(st->result_shown);
-            EXPECT_EQ(st->battle->Battle_end_knd, Battle::BATTLE_END_KND::LOSING);
+            EXPECT_EQ(st->battle->Battle_end_knd, GameManager_BATTLE::BATTLE_END_KND::LOSING);
             EXPECT_TRUE(failures.empty()) << failures.front();
             EXPECT_FALSE(Error_Window::Error_flag);
             return;

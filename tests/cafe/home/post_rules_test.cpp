@@ -92,7 +92,7 @@ TEST_F(PostRules, TakeAllJudgesEachPostOnWhatTheEarlierOnesLeftAndSumsTheTally) 
     post({gift(ITEM_KND::STAGE_SKIP_TICKET, 5)});
     post({gift(dish, 60)});
     post({gift(dish, 60)});
-    post({gift(ITEM_KND::STAGE_SKIP_TICKET, 3), gift(ITEM_KND::GEM_STONE, 100)});
+    post({gift(ITEM_KND::STAGE_SKIP_TICKET, 3), gift(ITEM_KND::GEM_STONE, 1200)});
     post({gift(ITEM_KND::ZBC_B, 1)}, -1);  // expired
     post({});
     const auto r = PostBox_scr::take_all();
@@ -102,9 +102,9 @@ TEST_F(PostRules, TakeAllJudgesEachPostOnWhatTheEarlierOnesLeftAndSumsTheTally) 
     EXPECT_EQ(SAVE_DAT_scr::out_POST_BOX_DAT().size(), 2u);
     EXPECT_EQ(SAVE_DAT_scr::get_DISH_HAVE_NUM(dish), 60);
     EXPECT_EQ(SAVE_DAT_scr::get_ITEM_NORMAL(ITEM_KND::STAGE_SKIP_TICKET), 8);
-    // Items before dishes, each group in the order first met.
-    EXPECT_EQ(PostBox_scr::Get_Gift_name(r.tally),
-              "「ステージスキップチケット」×8\n「墨石」×100\n「" + DISH_DATA::Out_Dish_knd_dat(dish)->name + "」×60\n");
+    // Items before dishes, each group in the order first met; counts with thousands separators.
+    EXPECT_EQ(PostBox_scr::Get_Gift_name(r.tally), "「ステージスキップチケット」×8\n「墨石」×1,200\n「" +
+                                                       DISH_DATA::Out_Dish_knd_dat(dish)->name + "」×60\n");
 }
 
 TEST_F(PostRules, APostWithoutGiftsIsTakenWithAnEmptyTally) {

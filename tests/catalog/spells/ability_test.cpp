@@ -25,7 +25,7 @@ protected:
         Spell_State::fill_spell_catalog();
         Set_Abilty_dat();
         // Default masters for every kind; the real table is not needed by these rules.
-        auto& units = CHAR_DATA_battle::detail::unit_table();
+        auto& units = CHAR_DATA_battle::detail::Unit_base_dat();
         units.clear();
         for (auto knd : CHAR_DATA_battle::UNIT_KND_ALL()) {
             auto record = std::make_shared<CHAR_DATA_battle::Unit_base_dat_T>();
@@ -33,7 +33,7 @@ protected:
             units.insert({knd, record});
         }
         // A small fixture of masters: a human of work QZ with tier lists and a party skill.
-        auto& human = *CHAR_DATA_battle::detail::unit_table().at(UNIT_KND::TSUBAKURA_QZ);
+        auto& human = *CHAR_DATA_battle::detail::Unit_base_dat().at(UNIT_KND::TSUBAKURA_QZ);
         human.race_knd = CHAR_DATA_battle::RACE_KND::HUMAN;
         human.opus_knd = {CHAR_DATA_battle::OPUS_KND::QZ};
         human.unique_ability = ABILITY_KND::UNIQUE_TSUBAKURA_QZ;

@@ -188,19 +188,32 @@ TEST(EffectFormat, BakedEffectsLoadAndPlay) {
     EXPECT_THROW(
         load_effect(R"({"format": "virelle-effect", "version": 1, "emitters": [{"shape": {"kind": "star"}}]})"),
         FormatError);
+    EXPECT_THROW(load_effect(R"({"format": "virelle-effect", "version": 1, "emitters": [{"blend": "screen"}]})"),
+                 FormatError);
     const std::string pack = std::string(VIRELLE_BUILD_DIR) + "/../pack/";
     std::ifstream in(pack + "Effect/Battle_eff/Flash_Bom_eff/Flash_Bom_eff.asset", std::ios::binary);
     const std::string text(std::istreambuf_iterator<char>(in), {});
     if (text.empty()) GTEST_SKIP() << "the pack is not baked";
     World::get().reset();
     std::vector<std::string> asked;
-    auto asset = load_effect(text, [&](const std::string& address, bool additive) {
-        asked.push_back(address + (additive ? " add" : ""));
+    auto asset = load_effect(text, [&](const std::string& address) {
+        asked.push_back(address);
         return platform::TextureId{0};
     });
     EXPECT_FLOAT_EQ(asset->lifetime, 100.0f / 60.0f);
     ASSERT_FALSE(asked.empty());
-    EXPECT_EQ(asked.front(), "Effect/Texture/glow.png add");
+    EXPECT_EQ(asked.front(), "Effect/Texture/glow.png");
+    // A bomb's flash is light and adds up over a body that lies over the cells; its smoke lies over too.
+    int added = 0;
+    for (const auto& e : asset->emitters) {
+        if (e.texture_address.ends_with("smoke.png")) {
+            EXPECT_EQ(e.blend, platform::Blend::Normal);
+        }
+        added += e.blend == platform::Blend::Add;
+    }
+    EXPECT_GE(added, 2);
+    EXPECT_EQ(asset->emitters.front().blend, platform::Blend::Normal);
+    EXPECT_EQ(asset->emitters.at(1).blend, platform::Blend::Add);
     auto& fx = World::get().active_scene().add("Fx").add<Effect>(asset);
     fx.play();
     for (int i = 0; i < 20; ++i) fx.advance(1.0f / 60);

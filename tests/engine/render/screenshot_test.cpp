@@ -134,3 +134,35 @@ TEST(Screenshot, TextDrawsInkInsideItsBox) {
     EXPECT_EQ(outside, 0);
     Fonts::shutdown();  // the atlases live in this platform's textures
 }
+
+TEST(Screenshot, AddedColourBrightensWhatLiesBelowAndFadesWithAlpha) {
+    auto platform = platform::Platform::create({.headless = true});
+    init_shape_textures(platform->textures());
+    // One half-transparent amber picture, drawn over and then added, beside the same texture added at no alpha.
+    std::vector<std::uint8_t> pixels(4 * 4 * 4);
+    for (std::size_t i = 0; i < pixels.size(); i += 4) pixels[i] = 200, pixels[i + 1] = 100, pixels[i + 3] = 128;
+    const auto tex = platform->textures().create(4, 4, pixels.data(), {.smaller_levels = false});
+    const Picture pic = Picture::whole(tex, {4.0f, 4.0f});
+    DrawList list;
+    draw_rect(list, {}, transform_2d({0.0f, 0.0f}), {{-800.0f, -450.0f}, {800.0f, 450.0f}}, Color::rgb(0x204080));
+    auto quad = [&](float x, float alpha, Blend blend) {
+        const glm::vec2 c[4] = {{x - 50, 50}, {x + 50, 50}, {x + 50, -50}, {x - 50, -50}};
+        list.add_quad({.order = 1}, pic.texture, c, {0, 0}, {1, 1}, {1, 1, 1, alpha}, 0.0f, blend);
+    };
+    quad(-200.0f, 1.0f, Blend::Normal);
+    quad(0.0f, 1.0f, Blend::Add);
+    quad(200.0f, 0.0f, Blend::Add);
+    quad(400.0f, 1.0f, Blend::Normal);  // the same texture again: its own mode comes back
+    platform::FrameData frame;
+    list.finish(platform->letterbox(), frame);
+    ASSERT_EQ(frame.batches.size(), 4u);  // background, then one batch per change of blend
+    platform->request_screenshot("");
+    platform->draw(frame);
+    int w = 0, h = 0;
+    const auto shot = platform->read_canvas(w, h);
+    // Over: half of each; added: the background plus half the picture's colour, clamped.
+    expect_near(at_canvas(shot, w, -200.0f, 0.0f), {(200 + 0x20) / 2, (100 + 0x40) / 2, 0x80 / 2, 255}, "over");
+    expect_near(at_canvas(shot, w, 0.0f, 0.0f), {0x20 + 100, 0x40 + 50, 0x80, 255}, "added");
+    expect_near(at_canvas(shot, w, 200.0f, 0.0f), {0x20, 0x40, 0x80, 255}, "added at no alpha");
+    expect_near(at_canvas(shot, w, 400.0f, 0.0f), {(200 + 0x20) / 2, (100 + 0x40) / 2, 0x80 / 2, 255}, "over again");
+}

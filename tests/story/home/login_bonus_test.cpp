@@ -7,6 +7,7 @@
 #include "record/outside_kinds.h"
 #include "record/store.h"
 #include "record/time_save.h"
+#include "shell/load_asset.h"
 #include "story/home/login_bonus.h"
 
 namespace {
@@ -65,7 +66,16 @@ TEST_F(LoginBonusTest, TheWindowPostsOnceStopsTheCafeAndMarksTodayByTheServerClo
     GAME_DATA::SERVER_TIME(day(2));
     const auto before = SAVE_DAT_scr::out_POST_BOX_DAT().size();
     GameManager_CAFE::SAVE_flag = false;
+    // Without a loaded pack every icon is the placeholder; each day cell must still show a picture.
+    const auto saved_placeholder = Load_Asset::None_img;
+    Load_Asset::None_img = std::make_shared<engine::render::Picture>();
     w->Set_Login_window();
+    for (std::size_t j = 0; j < 7; ++j) {
+        auto* img = w->Login_Week_frame.at(j)->find_descendant("Image")->get<engine::Image>();
+        EXPECT_EQ(img->picture, Load_Asset::None_img) << j;
+        EXPECT_TRUE(img->enabled()) << j;
+    }
+    Load_Asset::None_img = saved_placeholder;
     EXPECT_EQ(SAVE_DAT_scr::out_POST_BOX_DAT().size(), before + 1);
     EXPECT_EQ(engine::time::scale(), 0.0f);
     EXPECT_TRUE(GameManager_CAFE::SAVE_flag);

@@ -41,7 +41,7 @@ TEST_F(MenuArt, EffectsReadWithTheirTexturesAndLifetimes) {
     for (const auto& row : Menu_art::effect_rows()) {
         const std::string address = Menu_art::effect_address(row.knd);
         std::set<std::string> textures;
-        const auto e = engine::animation::load_effect(read(dir + address), [&](const std::string& t, bool) {
+        const auto e = engine::animation::load_effect(read(dir + address), [&](const std::string& t) {
             textures.insert(t);
             return engine::platform::TextureId{};
         });
@@ -58,7 +58,7 @@ TEST_F(MenuArt, SceneListsCarryTheTexturesOfTheirEffects) {
     auto covers = [&](const std::vector<std::string>& list, Menu_art::MENU_EFF knd) {
         const std::string address = Menu_art::effect_address(knd);
         EXPECT_NE(std::find(list.begin(), list.end(), address), list.end()) << address;
-        engine::animation::load_effect(read(dir + address), [&](const std::string& t, bool) {
+        engine::animation::load_effect(read(dir + address), [&](const std::string& t) {
             EXPECT_NE(std::find(list.begin(), list.end(), t), list.end()) << address << " needs " << t;
             return engine::platform::TextureId{};
         });

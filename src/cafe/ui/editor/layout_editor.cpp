@@ -46,25 +46,12 @@ bool takes_decoration(FK host) {
     return rec && rec->Deco_flag;
 }
 
-D next_facing(D d) {
-    return static_cast<D>((static_cast<int>(d) + 1) % 4);
-}
-
 // A piece turns one step; only the furniture tab turns pieces.
 void turn_piece(Furniture_scr& f) {
     if (TAB_knd != OBJECT_KND::FURNITURE || f.knd == FK::None) return;
     cafe::se(SE::FURNITURE_ROTATION_01);
     f.Roling_Direction(true);
     List_Reset_flag = true;
-}
-
-void turn_tile(Floor_scr& tile) {
-    if (TAB_knd == OBJECT_KND::FLOOR) {
-        tile.Change_Direction(next_facing(tile.Floor_direction), true);
-    } else if (TAB_knd == OBJECT_KND::FURNITURE) {
-        // The furniture slot ignores taps in layout mode.
-        if (Furniture_scr* f = Furniture_base::at(tile.XY)) f->Touch_Calc();
-    }
 }
 
 bool floor_source_set() {
@@ -493,7 +480,7 @@ void Touch_Floor(Floor_scr& tile) {
             return;
         case OBJECT_KND::FLOOR:
             if (tile.knd == sel_Floor_knd && tile.knd != FLK::None) {
-                turn_tile(tile);
+                tile.Layout_Change_Direction();
                 return;
             }
             if (sel_Floor_knd == FLK::None) return;
@@ -531,7 +518,7 @@ void Touch_Floor(Floor_scr& tile) {
         case OBJECT_KND::FLOOR:
             if (RemoveMODE_flag) return;
             if (!MoveMODE_flag) {
-                turn_tile(tile);
+                tile.Layout_Change_Direction();
                 return;
             }
             if (!floor_source_set())
@@ -566,8 +553,6 @@ void Touch_Floor(Floor_scr& tile) {
 }
 
 void Touch_Wall(Wall_scr& w) {
-    if (GameManager_CAFE::Cafe_state() != GameManager_CAFE::CAFE_STATE::LAYOUT) return;
-    if (TAB_knd != OBJECT_KND::FURNITURE && TAB_knd != OBJECT_KND::WALL && TAB_knd != OBJECT_KND::DECORATION) return;
     const glm::vec3 p = w.point();
     const WallCell here = wall_cell(w);
     switch (Sel_OBJECT_knd) {

@@ -3,8 +3,9 @@
 // café is in its layout state. The panel (layout_panel.h) draws the lists and binds the buttons; everything here
 // works without it, so the grid's taps and the tests reach the same rules.
 //
-// Seams: the café's world view calls Touch_Floor / Touch_Wall through Layout_menu_scr::floor_tap_hook /
-// wall_tap_hook (install_grid_hooks()) and draws the move markers from the marker fields.
+// Seams: a floor tile's Touch_Calc and a wall cell's Touch_Layout reach Touch_Floor / Touch_Wall through
+// Layout_menu_scr::floor_tap_hook / wall_tap_hook (install_grid_hooks()); the café's world view draws the move
+// markers from the marker fields.
 #pragma once
 #include <glm/vec3.hpp>
 
@@ -17,10 +18,6 @@
 #include "cafe/grid/cafe_grid.h"
 #include "catalog/items/floor_wall_kinds.h"
 #include "catalog/items/furniture_kinds.h"
-
-namespace OBJ_base {
-VIRELLE_ENUM(OBJECT_KND, std::int32_t, None = -1, FURNITURE = 0, FLOOR = 1, WALL = 2, DECORATION = 3, NUM = 4)
-}
 
 namespace Layout_menu_scr {
 
@@ -41,7 +38,6 @@ struct ListEntry {
     bool selected = false;  // the highlight
 };
 
-inline OBJECT_KND TAB_knd = OBJECT_KND::FURNITURE;
 inline OBJECT_KND Sel_OBJECT_knd = OBJECT_KND::FURNITURE;
 inline ITEM_DATA::FURNITURE_KND sel_Furniture_knd = ITEM_DATA::FURNITURE_KND::None;
 inline ITEM_DATA::FLOOR_KND sel_Floor_knd = ITEM_DATA::FLOOR_KND::None;

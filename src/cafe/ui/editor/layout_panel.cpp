@@ -64,10 +64,50 @@ void Layout_list_drag::draw(engine::DrawContext& ctx) {
 }
 
 void Layout_list_drag::on_pointer(engine::PointerEvent& e) {
-    // A drag that begins on the list scrolls the list, not the camera, until the touch ends; the café's touch
-    // handling moves it by the pointer's sideways movement of each frame.
-    if (e.kind == engine::PointerEvent::Kind::BeginDrag)
-        Touch_control_cafe::scroll_knd = Touch_control_cafe::SCROLL_KND::LAYOUT_MANU;
+    if (e.kind == engine::PointerEvent::Kind::BeginDrag) Layout_panel_scr::MyPointerDrag();
+}
+
+void Layout_panel_scr::MyPointerDrag() {
+    // The café's touch handling then moves the list by the pointer's sideways movement of each frame.
+    Touch_control_cafe::scroll_knd = Touch_control_cafe::SCROLL_KND::LAYOUT_MANU;
+}
+
+void Layout_obj_scr::Set_Furniture(ITEM_DATA::FURNITURE_KND knd) {
+    entry.Furniture_knd = knd;
+    entry.Floor_knd = ITEM_DATA::FLOOR_KND::None;
+    entry.Wall_knd = ITEM_DATA::WALL_KND::None;
+}
+void Layout_obj_scr::Set_Floor(ITEM_DATA::FLOOR_KND knd) {
+    entry.Furniture_knd = ITEM_DATA::FURNITURE_KND::None;
+    entry.Floor_knd = knd;
+    entry.Wall_knd = ITEM_DATA::WALL_KND::None;
+}
+void Layout_obj_scr::Set_Wall(ITEM_DATA::WALL_KND knd) {
+    entry.Furniture_knd = ITEM_DATA::FURNITURE_KND::None;
+    entry.Floor_knd = ITEM_DATA::FLOOR_KND::None;
+    entry.Wall_knd = knd;
+}
+
+void Layout_obj_scr::Set_img(engine::PictureRef picture) {
+    if (!obj_img) return;
+    float icon = 1.0f;
+    if (entry.Furniture_knd != ITEM_DATA::FURNITURE_KND::None) {
+        if (auto r = ITEM_DATA::Out_Furniture_knd_dat(entry.Furniture_knd)) icon = r->Icon_scale;
+    } else if (entry.Floor_knd != ITEM_DATA::FLOOR_KND::None) {
+        if (auto r = ITEM_DATA::Out_Floor_knd_dat(entry.Floor_knd)) icon = r->Icon_scale;
+    } else if (entry.Wall_knd != ITEM_DATA::WALL_KND::None) {
+        if (auto r = ITEM_DATA::Out_Wall_knd_dat(entry.Wall_knd)) icon = r->Icon_scale;
+    }
+    obj_img->picture = std::move(picture);
+    obj_img->object().scale = glm::vec3(base::limit(icon, 0.5f, 1.2f));
+}
+
+void Layout_obj_scr::Set_Num_text(std::int32_t count) {
+    if (text_num) text_num->text(base::cformat("{0:D3}", count));
+}
+
+void Layout_obj_scr::Set_Sel_flag(bool flag) {
+    if (sel_img && sel_img->active_self() != flag) sel_img->set_active(flag);
 }
 
 namespace {
@@ -102,33 +142,42 @@ void Layout_panel_scr::rebuild_cells() {
         for (const auto& e : list_of(t)) {
             std::string name;
             engine::PictureRef pic;
-            float icon = 1.0f;
             if (e.Furniture_knd != ITEM_DATA::FURNITURE_KND::None) {
                 name = base::cformat("Fruniture_view_{0:D3}", static_cast<int>(e.Furniture_knd));
                 pic = Load_Asset::Get_Furniture_img(e.Furniture_knd, 0, 0);
-                if (auto r = ITEM_DATA::Out_Furniture_knd_dat(e.Furniture_knd)) icon = r->Icon_scale;
             } else if (e.Floor_knd != ITEM_DATA::FLOOR_KND::None) {
                 name = base::cformat("Floor_view_{0:D3}", static_cast<int>(e.Floor_knd));
                 pic = Load_Asset::Get_Floor_img(e.Floor_knd, 0);
-                if (auto r = ITEM_DATA::Out_Floor_knd_dat(e.Floor_knd)) icon = r->Icon_scale;
             } else {
                 name = base::cformat("Wall_view_{0:D3}", static_cast<int>(e.Wall_knd));
                 pic = Load_Asset::Get_Wall_img(e.Wall_knd);
-                if (auto r = ITEM_DATA::Out_Wall_knd_dat(e.Wall_knd)) icon = r->Icon_scale;
             }
-            auto& made = cafe_editor::layout_cell().named(name).mount(*window);
+            auto& made = cafe_editor::Layout_view_obj().named(name).mount(*window);
             auto* cell = made.get<Layout_obj_scr>();
             if (!cell) continue;
-            cell->entry = e;
-            if (cell->obj_img) {
-                cell->obj_img->picture = pic;
-                // The picture keeps its proportions inside the cell; the kind's icon scale still tells big from small.
-                cell->obj_img->object().scale = glm::vec3(base::limit(icon, 0.5f, 1.2f));
-            }
-            if (cell->text_num) cell->text_num->text(base::cformat("{0:D3}", e.free));
+            if (e.Furniture_knd != ITEM_DATA::FURNITURE_KND::None)
+                cell->Set_Furniture(e.Furniture_knd);
+            else if (e.Floor_knd != ITEM_DATA::FLOOR_KND::None)
+                cell->Set_Floor(e.Floor_knd);
+            else
+                cell->Set_Wall(e.Wall_knd);
+            cell->entry.free = e.free;
+            cell->Set_img(pic);
+            cell->Set_Num_text(e.free);
             cells[t].emplace_back(&made);
         }
     }
+}
+
+void Layout_panel_scr::order_tags() {
+    engine::Ref<engine::Object>* tags[] = {&Furniture_Tag, &Floor_Tag, &Wall_Tag, &Deco_Tag};
+    const auto open = static_cast<int>(Layout_menu_scr::TAB_knd);
+    if (!Image_back || open < 0 || open > 3 || !*tags[open]) return;
+    int back = 0;
+    for (int i = 0; i < 4; ++i)
+        if (i != open && *tags[i]) (*tags[i])->set_sibling_index(back++);
+    Image_back->set_sibling_index(3);
+    (*tags[open])->set_sibling_index(4);
 }
 
 void Layout_panel_scr::update() {
@@ -144,8 +193,7 @@ void Layout_panel_scr::update() {
             auto& cell = cells[t][i];
             if (!cell) continue;
             cell->position = {List_X_start + List_X_space * static_cast<float>(i) + List_X, 0.0f, 0.0f};
-            if (auto* c = cell->get<Layout_obj_scr>(); c && c->sel_img && i < list.size())
-                if (c->sel_img->active_self() != list[i].selected) c->sel_img->set_active(list[i].selected);
+            if (auto* c = cell->get<Layout_obj_scr>(); c && i < list.size()) c->Set_Sel_flag(list[i].selected);
         }
     }
     if (Empty_text && Empty_text->active_self() != (Now_List_num() == 0)) Empty_text->set_active(Now_List_num() == 0);
@@ -195,6 +243,10 @@ void Layout_panel_scr::update() {
     for (std::size_t i = 0; i < tab_skins.size(); ++i)
         if (tab_skins[i])
             tab_skins[i]->look = static_cast<int>(i) == static_cast<int>(TAB_knd) ? theme::valued : theme::quiet;
+    if (shown_tab_ != TAB_knd) {
+        order_tags();
+        shown_tab_ = TAB_knd;
+    }
     const auto& cb = cafe_editor::category_buttons();
     for (std::size_t i = 0; i < category_skins.size() && i < cb.size(); ++i)
         if (category_skins[i]) category_skins[i]->look = cb[i].category == category ? theme::info : theme::quiet;

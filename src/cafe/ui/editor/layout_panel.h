@@ -28,10 +28,20 @@ public:
     engine::Ref<engine::Image> obj_img;
     engine::Ref<engine::Text> text_num;
     engine::Ref<engine::Object> sel_img;
+
+    // The kind the cell stands for; the other two become None.
+    void Set_Furniture(ITEM_DATA::FURNITURE_KND knd);
+    void Set_Floor(ITEM_DATA::FLOOR_KND knd);
+    void Set_Wall(ITEM_DATA::WALL_KND knd);
+    // The piece's picture, fitted to the cell and scaled by its kind's icon scale (within 0.5 … 1.2, so that big
+    // pieces stay inside the cell and small ones stay visible).
+    void Set_img(engine::PictureRef picture);
+    void Set_Num_text(std::int32_t count);
+    void Set_Sel_flag(bool flag);
     void Touch_Layout_ITEM() { Layout_menu_scr::Touch_Layout_ITEM(entry); }
 };
 
-// Takes drags anywhere on the list (cells included) and scrolls it sideways.
+// Takes drags anywhere on the list (cells included) and hands them to the panel's MyPointerDrag.
 class Layout_list_drag : public engine::Cloneable<Layout_list_drag> {
 public:
     void draw(engine::DrawContext& ctx) override;
@@ -55,19 +65,30 @@ public:
     engine::Ref<ui::ButtonSkin> MoveMODE_button;
     engine::Ref<engine::Object> FURNITURE_screen;
     engine::Ref<engine::Object> Category_Tag;
+    // The four tab pictures and the panel's back picture between the open tab and the other three.
+    engine::Ref<engine::Object> Furniture_Tag;
+    engine::Ref<engine::Object> Floor_Tag;
+    engine::Ref<engine::Object> Wall_Tag;
+    engine::Ref<engine::Object> Deco_Tag;
+    engine::Ref<engine::Object> Image_back;
     engine::Ref<engine::Object> Scroll_bar;
     engine::Ref<engine::Text> Mode_text;
     std::vector<engine::Ref<ui::ButtonSkin>> tab_skins;             // furniture, floor, wall, decoration
     std::vector<engine::Ref<ui::ButtonSkin>> category_skins;        // in the order of category_buttons()
     std::array<std::vector<engine::Ref<engine::Object>>, 4> cells;  // per tab, in list order
 
+    // A drag that begins on the list scrolls the list, not the camera, until the touch ends.
+    static void MyPointerDrag();
     void update() override;
     void on_destroy() override;
 
 private:
     void rebuild_cells();
+    // The open tab's picture above the back picture, the back picture above the other three.
+    void order_tags();
     engine::Object* window_of(std::size_t tab);
     std::int64_t built_generation_ = -1;
+    OBJ_base::OBJECT_KND shown_tab_ = OBJ_base::OBJECT_KND::None;
 };
 
 // The side menu's way into the editor and the bottom panel's way out.
@@ -105,6 +126,7 @@ struct CategoryButton {
 const std::vector<CategoryButton>& category_buttons();
 
 ui::Element layout_panel();
-ui::Element layout_cell();
+// The template of every list cell.
+ui::Element Layout_view_obj();
 
 }  // namespace cafe_editor

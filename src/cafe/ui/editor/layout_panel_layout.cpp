@@ -15,13 +15,17 @@ using Layout_menu_scr::OBJECT_KND;
 constexpr float PANEL_W = 1600.0f;
 constexpr float PANEL_H = 350.0f;
 constexpr float LIST_Y = -50.0f;
+// The list's back picture: from the panel's left edge to the info panel, from under the tabs to under the bar.
+constexpr float BACK_W = 848.0f;
+constexpr float BACK_H = 300.0f;
+constexpr float BACK_TOP = 120.0f;
 
 ui::ButtonSkin* skin_of(engine::Object& o) {
     return o.get<ui::ButtonSkin>();
 }
 }  // namespace
 
-ui::Element layout_cell() {
+ui::Element Layout_view_obj() {
     return ui::Element("Layout_view", [](engine::Object& parent, const std::string& name) -> engine::Object& {
         auto& obj = parent.add_child(name);
         obj.size = {140.0f, 140.0f};
@@ -67,17 +71,24 @@ ui::Element layout_panel() {
                             {"床", "Set_Tag_Floor", OBJECT_KND::FLOOR},
                             {"壁", "Set_Tag_Wall", OBJECT_KND::WALL},
                             {"かざり", "Set_Tag_Deco", OBJECT_KND::DECORATION}};
-        std::vector<ui::Element> tab_buttons;
-        for (const auto& t : tabs) {
-            const OBJECT_KND k = t.tab;
-            tab_buttons.push_back(ui::button(t.text, theme::quiet, {.width = 150.0f, .height = 56.0f})
-                                      .on_tap(t.handler, [k] { Layout_menu_scr::Set_Tag(k); })
-                                      .with([&m](engine::Object& o) { m.tab_skins.emplace_back(skin_of(o)); }));
+        // The tabs stand on the top edge of the list's back picture; the open one is drawn in front of it.
+        auto& tags = root.add_child("Tags");
+        const float tags_left = -PANEL_W / 2.0f + 16.0f;
+        ui::plate(BACK_W, BACK_H, theme::panel_light, 16.0f)
+            .into(m.Image_back, "Image_back")
+            .at(tags_left + BACK_W / 2.0f, BACK_TOP - BACK_H / 2.0f)
+            .mount(tags);
+        engine::Ref<engine::Object>* tag_fields[] = {&m.Furniture_Tag, &m.Floor_Tag, &m.Wall_Tag, &m.Deco_Tag};
+        const char* tag_names[] = {"Furniture_Tag", "Floor_Tag", "Wall_Tag", "Deco_Tag"};
+        for (std::size_t i = 0; i < 4; ++i) {
+            const OBJECT_KND k = tabs[i].tab;
+            ui::button(tabs[i].text, theme::quiet, {.width = 150.0f, .height = 64.0f})
+                .on_tap(tabs[i].handler, [k] { Layout_menu_scr::Set_Tag(k); })
+                .with([&m](engine::Object& o) { m.tab_skins.emplace_back(skin_of(o)); })
+                .into(*tag_fields[i], tag_names[i])
+                .at(tags_left + 24.0f + 75.0f + 158.0f * static_cast<float>(i), BACK_TOP + 20.0f)
+                .mount(tags);
         }
-        ui::row_of({.gap = 8.0f}, std::move(tab_buttons))
-            .named("Tags")
-            .at(-PANEL_W / 2.0f + 16.0f + 309.0f, 135.0f)
-            .mount(root);
 
         std::vector<ui::Element> cats;
         for (const auto& c : category_buttons()) {

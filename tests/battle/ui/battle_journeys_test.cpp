@@ -1,0 +1,204 @@
+// A player's battles by pointer in the real scene, over records prepared on disk: the first stage's normal attack
+// and first spell from beside the enemy, a level-90 unit's charged spell, a bomb at tier 1 and tier 0, and a
+// defence buff that lifts at its turn start.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "battle_scene_fixture.h"
+#include "record/store_life.h"
+
+using namespace battle_test;
+using STAGE_DAT::STAGE_KND;
+using PH = GameManager_BATTLE::BATTLE_PHASE;
+using UK = CHAR_DATA_battle::UNIT_KND;
+
+namespace {
+
+constexpr auto FIRST = STAGE_KND::BN_QZ_YABUSAME_01_01;
+
+class BattleJourneyTest : public BattleSceneTest {
+protected:
+    void SetUp() override {
+        BattleSceneTest::SetUp();
+        SAVE_DAT_scr::AUTO_BATTLE_FLAG(false);
+        SAVE_DAT_scr::NOW_STAMINA(999);
+    }
+
+    // Frames of 1/60 s until the condition holds; false when the budget runs out first.
+    bool until(const std::function<bool()>& done, int frames = 20'000) {
+        for (int f = 0; f < frames; ++f) {
+            if (done()) return true;
+            frame(1.0 / 60);
+        }
+        return done();
+    }
+    // The player steers this friend: its main phase with the panel up.
+    bool players_turn(battle_ui::BattleStage& s, const Unit& u) {
+        return until([&] {
+            return s.battle->Battle_Phase == PH::UNIT_MAIN && s.battle->Now_Battle_unit() == &u && s.panel_shown;
+        });
+    }
+    // The first stage, saved to disk, loaded under seeds until friend and enemy stand in one row (3 cells apart).
+    battle_ui::BattleStage* first_stage_in_a_row() {
+        EXPECT_TRUE(SAVE_DAT_scr::Save_SaveData());
+        for (std::uint64_t seed = 1; seed < 60; ++seed) {
+            base::rng::seed(seed);
+            auto* s = load(FIRST, GAME_DATA::DIFF_KND::EASY, false);
+            if (!s || !s->battle) return nullptr;
+            if (s->battle->friends()[0]->Grid_XY.y == s->battle->enemies()[0]->Grid_XY.y) return s;
+        }
+        return nullptr;
+    }
+    std::size_t button_of(battle_ui::BattleStage& s, GAME_define::SPELL_FRAME slot) {
+        for (std::size_t i = 0; i < s.action_buttons.size(); ++i)
+            if (s.action_buttons[i].slot == slot) return i;
+        ADD_FAILURE() << "no button for the slot";
+        return 0;
+    }
+};
+
+}  // namespace
+
+TEST_F(BattleJourneyTest, BesideTheEnemyTheAttackAndTheFirstSpellHitAsPreviewed) {
+    GAME_define::NON_LUCK_FLAG = true;  // no misses and no critical hits: the plain numbers
+    for (const bool spell : {false, true}) {
+        SCOPED_TRACE(spell ? "正拳突き" : "通常攻撃");
+        weak_team(GAME_DATA::BATTLE_MAMBER::MAMBER_01);
+        auto* s = first_stage_in_a_row();
+        ASSERT_NE(s, nullptr);
+        Unit& f = *s->battle->friends()[0];
+        Unit& e = *s->battle->enemies()[0];
+        ASSERT_TRUE(players_turn(*s, f));
+        const Cell beside{e.Grid_XY.x - 1, e.Grid_XY.y};
+        s->Click_Cell(beside.x, beside.y);
+        EXPECT_EQ(f.Move_Grid_XY, beside);
+        const auto slot = spell ? GAME_define::SPELL_FRAME::FREE_SPELL_01 : GAME_define::SPELL_FRAME::N_ATTACK;
+        const auto i = button_of(*s, slot);
+        if (spell) {
+            EXPECT_NE(s->action_buttons[i].text->text().find("MP:81"), std::string::npos);
+        }
+        s->Click_Action(i);
+        s->Click_Cell(e.Grid_XY.x, e.Grid_XY.y);
+        EXPECT_TRUE(e.Expect_HP_flag);
+        EXPECT_EQ(e.Expect_HP_val, spell ? 0 : 4);
+        s->Click_Decision();
+        ASSERT_TRUE(until([&] { return e.st.HP < 30; }));
+        EXPECT_EQ(f.Grid_XY, beside);
+        if (!spell) {
+            EXPECT_EQ(e.st.HP, 4) << "26 damage";
+            continue;
+        }
+        // 47 damage for 81 MP: the enemy falls and the battle is won.
+        EXPECT_EQ(f.st.MP, 125 - 81);
+        EXPECT_EQ(e.st.HP, 0);
+        ASSERT_TRUE(until([&] { return s->result_shown; }));
+        EXPECT_EQ(s->battle->Battle_end_knd, GameManager_BATTLE::BATTLE_END_KND::VICTORY);
+        EXPECT_TRUE(failures.empty());
+        EXPECT_FALSE(Error_Window::Error_flag);
+    }
+}
+
+TEST_F(BattleJourneyTest, ALevelNinetyUnitAimsItsFourthSpellAcrossTheBoardAndPaysWhenItGoesOff) {
+    team(GAME_DATA::BATTLE_MAMBER::MAMBER_01, {UK::RURIRUZA_ZE}, 90, 0);
+    ASSERT_TRUE(SAVE_DAT_scr::Save_SaveData());
+    base::rng::seed(5);
+    auto* s = load(FIRST, GAME_DATA::DIFF_KND::EASY, false);
+    ASSERT_NE(s, nullptr);
+    Unit& f = *s->battle->friends()[0];
+    Unit& e = *s->battle->enemies()[0];
+    ASSERT_TRUE(players_turn(*s, f));
+    EXPECT_EQ(f.st.MP, 1136);
+    const auto i = button_of(*s, GAME_define::SPELL_FRAME::FREE_SPELL_04);
+    const std::string label = s->action_buttons[i].text->text();
+    EXPECT_NE(label.find("MP:561"), std::string::npos) << label;
+    EXPECT_NE(label.find("02"), std::string::npos) << label;
+    s->Click_Action(i);
+    // It reaches the whole board: the enemy three columns off is previewed at once.
+    EXPECT_EQ(e.Grid_XY.x - f.Grid_XY.x, 3);
+    EXPECT_TRUE(e.Expect_HP_flag);
+    EXPECT_LT(e.Expect_HP_val, e.st.HP);
+    s->Click_Decision();
+    // Turn 2: still charging, one turn left; keeping the charge ends the turn.
+    ASSERT_TRUE(until([&] { return s->battle->Turn_now_num == 2; }));
+    ASSERT_TRUE(players_turn(*s, f));
+    ASSERT_TRUE(s->Charge_window->active_self());
+    EXPECT_EQ(s->Spell_num_text->text(), "残り[1ターン]");
+    EXPECT_EQ(f.st.MP, 1136);
+    s->Click_Charge_Keep();
+    // Turn 3: it goes off where the enemy stands now, and the MP is paid.
+    ASSERT_TRUE(until([&] { return s->battle->Turn_now_num == 3; }));
+    ASSERT_TRUE(players_turn(*s, f));
+    EXPECT_EQ(s->Charge_keep_text->text(), "発動！");
+    s->Click_Charge_Keep();
+    ASSERT_TRUE(until([&] { return !e.survive_flag(); }));
+    EXPECT_EQ(f.st.MP, 1136 - 561);
+    EXPECT_TRUE(failures.empty());
+}
+
+TEST_F(BattleJourneyTest, ABombAtTierOneTakesThreeFromTheStockAndNoMp) {
+    for (const std::int32_t tier : {0, 1}) {
+        SCOPED_TRACE(tier);
+        team(GAME_DATA::BATTLE_MAMBER::MAMBER_01, {UK::RURIRUZA_ZE}, 1, tier);
+        ASSERT_TRUE(SAVE_DAT_scr::Save_SaveData());
+        base::rng::seed(5);
+        auto* s = load(FIRST, GAME_DATA::DIFF_KND::EASY, false);
+        ASSERT_NE(s, nullptr);
+        Unit& f = *s->battle->friends()[0];
+        ASSERT_TRUE(players_turn(*s, f));
+        EXPECT_EQ(BATTLE_DATA::HAVE_BOM_NUM(), 5);
+        s->Push_BOM_FLASH_Button();
+        ASSERT_TRUE(s->Bom_Window->active_self());
+        s->Push_BOM_Button();
+        if (tier == 0) {
+            // Sealed: the window stays and nothing is chosen.
+            EXPECT_TRUE(s->Bom_Window->active_self());
+            EXPECT_FALSE(f.bom_flag);
+            EXPECT_NE(s->Use_Bom_Name->text().find("<color=#ef6555>"), std::string::npos);
+            continue;
+        }
+        const std::int32_t mp = f.st.MP;
+        s->Click_Decision();
+        ASSERT_TRUE(until([&] { return BATTLE_DATA::HAVE_BOM_NUM() != 5; }));
+        EXPECT_EQ(BATTLE_DATA::HAVE_BOM_NUM(), 2);
+        EXPECT_EQ(f.st.MP, mp);
+        EXPECT_TRUE(failures.empty());
+    }
+}
+
+TEST_F(BattleJourneyTest, ADefenceBuffOnItselfLiftsAtItsFourthTurnStartAfterTheCast) {
+    // A fairy of level 50 among six: its first spell raises its own defence.
+    ASSERT_EQ(STAGE_DAT::Out_Stage_dat(STAGE_KND::ZBC_01)->unit_num, GAME_DATA::BATTLE_MAMBER::MAMBER_06);
+    team(GAME_DATA::BATTLE_MAMBER::MAMBER_06, {UK::YOUSEI_SLASH}, 50, 0);
+    ASSERT_TRUE(SAVE_DAT_scr::Save_SaveData());
+    base::rng::seed(5);
+    auto* s = load(STAGE_KND::ZBC_01, GAME_DATA::DIFF_KND::EASY, false);
+    ASSERT_NE(s, nullptr);
+    Unit& f = *s->battle->friends()[0];
+    ASSERT_EQ(f.char_base_knd(), UK::YOUSEI_SLASH);
+    ASSERT_TRUE(players_turn(*s, f));
+    EXPECT_EQ(f.st.DEF, 202);
+    s->Click_Action(button_of(*s, GAME_define::SPELL_FRAME::FREE_SPELL_01));
+    s->Click_Cell(f.Grid_XY.x, f.Grid_XY.y);
+    s->Click_Decision();
+    ASSERT_TRUE(until([&] { return f.buff(Spell_State::BUFF_KND::DEF).val != 0; }));
+    EXPECT_EQ(f.buff(Spell_State::BUFF_KND::DEF).val, 1);
+    ASSERT_TRUE(until([&] { return s->battle->Battle_Phase == PH::UNIT_END || s->battle->Turn_now_num > 1; }));
+    EXPECT_EQ(f.st.DEF, 222);
+    // Its turns stand by from here; the buff runs out at a later turn's start and says so.
+    const std::int32_t cast_turn = s->battle->Turn_now_num;
+    std::string lifted;
+    ASSERT_TRUE(until([&] {
+        if (s->battle->Now_Battle_unit() == &f && s->panel_shown && s->battle->Battle_Phase == PH::UNIT_MAIN) {
+            s->Click_Action(button_of(*s, GAME_define::SPELL_FRAME::None));
+            s->Click_Decision();
+        }
+        if (f.Action_text_shown && f.Action_text.find("解除[") != std::string::npos) lifted = f.Action_text;
+        return !lifted.empty() || s->result_shown;
+    }));
+    EXPECT_NE(lifted.find("解除[防御]"), std::string::npos) << lifted;
+    EXPECT_EQ(s->battle->Turn_now_num, cast_turn + 4);
+    ASSERT_TRUE(players_turn(*s, f));
+    EXPECT_EQ(f.st.DEF, 202);
+    EXPECT_TRUE(failures.empty());
+}
