@@ -1,5 +1,6 @@
 #include "gacha_shop/ad_scene.h"
 
+#include <cmath>
 #include <numbers>
 
 #include "base/text_format.h"
@@ -48,9 +49,27 @@ void Ad_Screen::ShowBannerWhenInitialized(float dt) {
     banner_shown_ = true;
 }
 
+void Ad_Screen::Turn_BackGround(float dt) {
+    constexpr float pi = std::numbers::pi_v<float>;
+    BackGround_cnt += dt;
+    const float c = BackGround_cnt;
+    if (auto* b = BackGround_img_00.get()) {
+        b->rotation.z = -270.0f * std::sin(c * pi / 80.0f);
+        b->scale = glm::vec3(1.5f + 0.1f * std::cos(c * pi / 160.0f));
+        b->position = {512.0f * std::cos(c * pi / 300.0f), 400.0f, 0.0f};
+    }
+    if (auto* b = BackGround_img_01.get()) {
+        b->rotation.z = 270.0f * std::cos((c - 15.0f) * pi / 55.0f);
+        const float s = 1.5f + 0.1f * std::sin((c - 80.0f) * pi / 200.0f);
+        b->scale = {s, -s, s};
+        b->position = {512.0f * std::cos((c - 150.0f) * pi / 350.0f), -400.0f, 0.0f};
+    }
+}
+
 void Ad_Screen::update() {
     auto& ads = shell::ad_service();
     const float dt = engine::time::delta();
+    Turn_BackGround(dt);
     ShowBannerWhenInitialized(dt);
     GAME_DATA::Update_Stamina(dt);
     const auto next = GAME_DATA::Get_Next_Stamina_time();

@@ -27,6 +27,8 @@ public:
     engine::Ref<engine::Text> Ad_use_text_Stamina, Ad_use_text_ExpStage, Ad_use_text_MoneyStage, Ad_use_text_ZbcStage,
         Ad_use_text_DiscStage;
     engine::Ref<engine::Object> Get_Point_frame;
+    engine::Ref<engine::Object> BackGround_img_00, BackGround_img_01;
+    float BackGround_cnt = 0.0f;
     engine::Ref<Ad_Listener> AD_LISTENER;
 
     float get_point_cnt = 0.0f;
@@ -48,6 +50,7 @@ public:
 
     // Shows the banner placement once the service is initialised, asking every 0.5 s until then.
     void ShowBannerWhenInitialized(float dt);
+    void Turn_BackGround(float dt);
 
 private:
     bool banner_shown_ = false;

@@ -279,7 +279,8 @@ std::vector<std::string> Get_Asset_Address_CONFIG() {
 }
 
 std::vector<std::string> Get_Asset_Address_AD() {
-    std::vector<std::string> out{music(BGM_control::BGM_KND::MENU_ETC)};
+    std::vector<std::string> out{music(BGM_control::BGM_KND::MENU_ETC), "Img/Shop/BackGround_00.png",
+                                 "Img/Shop/BackGround_01.png"};
     append(out, SE_control::Get_SE_path_AD());
     return out;
 }
