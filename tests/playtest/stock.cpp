@@ -36,7 +36,7 @@ void use_largest_battle() {
                 const auto l = bench::largest_stage();
                 bench::set_up_nine_friends(l, false);
                 BATTLE_DATA::Auto_battle_button_flag = true;
-                return std::make_unique<Battle>(l.stage, view);
+                return std::make_unique<GameManager_BATTLE>(l.stage, view);
             });
         },
         Scene_Load::SCENE_KND_to_string(kind));
