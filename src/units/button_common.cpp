@@ -2,6 +2,7 @@
 
 #include "engine/scene/time.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/graphic.h"
 
 void Button_common::hook() {
     if (hooked_) return;
@@ -43,3 +44,17 @@ void Button_common::update() {
     const float f = push_cnt < Zoom_time ? (Zoom_Scale - 1.0f) / Zoom_time * push_cnt + 1.0f : Zoom_Scale;
     object().scale = Base_Scale * f;
 }
+
+namespace units {
+
+void tint_button(engine::Object& o, engine::render::Color c) {
+    auto shade = [c](float f) { return engine::render::Color{c.r * f, c.g * f, c.b * f, c.a}; };
+    if (auto* b = o.get<engine::Button>()) {
+        b->normal = c;
+        b->hovered = shade(0.92f);
+        b->pressed = shade(0.78f);
+    }
+    if (auto* g = o.get<engine::Graphic>()) g->tint = c;
+}
+
+}  // namespace units

@@ -6,6 +6,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/render/color.h"
 #include "engine/scene/object.h"
 
 class Button_common : public engine::Component {
@@ -28,3 +29,8 @@ private:
     bool hooked_ = false;
     void hook();
 };
+
+namespace units {
+// Tints a button for good: its resting colour, and the hover and press shades of that colour.
+void tint_button(engine::Object& button, engine::render::Color c);
+}  // namespace units

@@ -152,8 +152,13 @@ void Unit_Formation_Window::Set_Status_text() {
               &SPELL_03_text, &SPELL_04_text, &BOM_text, &FLASH_text, &ABILITY_00_text, &ABILITY_01_text,
               &ABILITY_02_text, &ABILITY_03_text, &ABILITY_04_text, &ELEMENT_text, &BUFF_text_01, &BUFF_text_02})
             set(*t, "");
+        // Nothing to show: the page's captions give way to a hint.
+        for (auto* p : {&MiniStatus_STATUS, &MiniStatus_ABILITY, &MiniStatus_RESIST})
+            if (*p) (*p)->set_active(false);
+        if (MiniStatus_hint) MiniStatus_hint->set_active(true);
         return;
     }
+    if (MiniStatus_hint) MiniStatus_hint->set_active(false);
     using namespace CHAR_DATA_battle;
     auto r = SAVE_DAT_scr::UNIT_DAT(u);
     if (MiniStatus_unit_img) {

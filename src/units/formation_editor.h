@@ -32,6 +32,7 @@ public:
     engine::Ref<engine::Text> MiniStatus_Page_text;
     engine::Ref<engine::Object> MiniStatus_STATUS, MiniStatus_ABILITY, MiniStatus_RESIST;
     engine::Ref<engine::Image> MiniStatus_unit_img;
+    engine::Ref<engine::Object> MiniStatus_hint;  // shown while no unit is chosen
     engine::Ref<engine::Text> Name_text, STATUS_text_01, STATUS_text_02;
     // Spells by slot: normal attack, the four free slots, bomb, flash bomb.
     engine::Ref<engine::Text> SPELL_00_text, SPELL_01_text, SPELL_02_text, SPELL_03_text, SPELL_04_text, BOM_text,

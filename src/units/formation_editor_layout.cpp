@@ -3,6 +3,7 @@
 #include "engine/widgets/canvas.h"
 #include "ui/skins.h"
 #include "units/formation_editor.h"
+#include "units/worker_list_command.h"
 
 namespace units {
 
@@ -35,7 +36,8 @@ ui::Element formation_editor() {
 
         // The editor's own list serves the editor only: the scene's list stays the one other screens open.
         const auto scene_list = UNITLIST_base::Active_list;
-        units::unit_list({.width = 900.0f, .x = -340.0f, .return_button = false, .dim = false})
+        units::unit_list(
+            {.width = 930.0f, .height = 760.0f, .x = -330.0f, .y = 50.0f, .return_button = false, .dim = false})
             .into(w.UnitList_obj, "UnitList_obj")
             .mount(host);
         if (scene_list) UNITLIST_base::Active_list = scene_list;
@@ -155,6 +157,16 @@ ui::Element formation_editor() {
         page_text(w.BUFF_text_02, "BUFF_text_02", 136.0f, 180.0f).at(140.0f, 0.0f).mount(rs);
         w.MiniStatus_RESIST = engine::Ref<engine::Object>(&rs);
         rs.set_active(false);
+        ui::label(theme::body, "スロットかユニットを選ぶと\nここに能力が表示されます",
+                  {.width = 560.0f, .height = 110.0f})
+            .into(w.MiniStatus_hint, "MiniStatus_hint")
+            .at(0.0f, -40.0f)
+            .hidden()
+            .mount(mini);
+
+        // The second sort and refine panel under the list; drawn last, its windows open over everything.
+        ui::plate(930.0f, 112.0f, theme::panel).named("Command_frame").at(-330.0f, -386.0f).mount(host);
+        units::worker_list_command({-519.0f, -386.0f}).mount(host);
 
         host.set_active(false);
         return host;

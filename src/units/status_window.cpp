@@ -16,6 +16,7 @@
 #include "record/store.h"
 #include "shell/asset_lists.h"
 #include "shell/se_control.h"
+#include "units/button_common.h"
 #include "units/unit_cell.h"
 #include "units/unit_list.h"
 
@@ -70,11 +71,6 @@ W::Stats save_stats(UNIT_KND k, bool base_flag) {
     return s;
 }
 
-W::Stats difference(const W::Stats& a, const W::Stats& b) {
-    return {a.HP - b.HP,   a.MP - b.MP,   a.ATK - b.ATK, a.S_ATK - b.S_ATK, a.DEF - b.DEF, a.S_DEF - b.S_DEF,
-            a.SPD - b.SPD, a.AVD - b.AVD, a.CRI - b.CRI, a.LUK - b.LUK,     a.MOV - b.MOV};
-}
-
 std::string ability_name(Ability_State::ABILITY_KND k) {
     auto d = Ability_State::Out_Abiity_dat(k);
     return d ? d->name : std::string();
@@ -116,9 +112,7 @@ void W::Set_View_Unit_SAVE(UK k) {
     // An owned unit has no stored position: the battle places it at random.
     view_unit_position_knd = CHAR_DATA_battle::POSITION_KND::RANDUM;
     view_unit_tier = r->TIER();
-    view_unit = save_stats(k, false);
-    view_unit_base = save_stats(k, true);
-    view_unit_add = difference(view_unit, view_unit_base);
+    Set_view_stats(save_stats(k, false), save_stats(k, true));
     view_unit_strength = CHAR_DATA_battle::Calc_STRENGTH(k);
     view_unit_spell_dat = r->Spell_dat;
     const auto& d = CHAR_DATA_battle::Out_Unit_base_dat(view_unit_knd);
@@ -143,10 +137,55 @@ void W::Set_State_text() {
     Set_Spell_info(false, nullptr, GAME_define::SPELL_FRAME::None);
 }
 
+void W::Set_view_stats(const Stats& c, const Stats& b) {
+    view_unit_HP = c.HP;
+    view_unit_base_HP = b.HP;
+    view_unit_add_HP = c.HP - b.HP;
+    view_unit_MP = c.MP;
+    view_unit_base_MP = b.MP;
+    view_unit_add_MP = c.MP - b.MP;
+    view_unit_ATK = c.ATK;
+    view_unit_base_ATK = b.ATK;
+    view_unit_add_ATK = c.ATK - b.ATK;
+    view_unit_S_ATK = c.S_ATK;
+    view_unit_base_S_ATK = b.S_ATK;
+    view_unit_add_S_ATK = c.S_ATK - b.S_ATK;
+    view_unit_DEF = c.DEF;
+    view_unit_base_DEF = b.DEF;
+    view_unit_add_DEF = c.DEF - b.DEF;
+    view_unit_S_DEF = c.S_DEF;
+    view_unit_base_S_DEF = b.S_DEF;
+    view_unit_add_S_DEF = c.S_DEF - b.S_DEF;
+    view_unit_SPD = c.SPD;
+    view_unit_base_SPD = b.SPD;
+    view_unit_add_SPD = c.SPD - b.SPD;
+    view_unit_AVD = c.AVD;
+    view_unit_base_AVD = b.AVD;
+    view_unit_add_AVD = c.AVD - b.AVD;
+    view_unit_CRI = c.CRI;
+    view_unit_base_CRI = b.CRI;
+    view_unit_add_CRI = c.CRI - b.CRI;
+    view_unit_LUK = c.LUK;
+    view_unit_base_LUK = b.LUK;
+    view_unit_add_LUK = c.LUK - b.LUK;
+    view_unit_MOV = c.MOV;
+    view_unit_base_MOV = b.MOV;
+    view_unit_add_MOV = c.MOV - b.MOV;
+}
+
+void W::show_name(const std::string& name) {
+    if (!NAME_inputField) return;
+    // The limit is for typing: a catalogue name longer than a typed one still shows whole.
+    const int limit = NAME_inputField->character_limit;
+    NAME_inputField->character_limit = 0;
+    NAME_inputField->text(name);
+    NAME_inputField->character_limit = limit;
+}
+
 void W::draw_texts() {
     const auto& d = CHAR_DATA_battle::Out_Unit_base_dat(view_unit_knd);
     if (Main_img) Main_img->picture = Load_Asset::Get_Unit_icon(view_app_knd);
-    if (NAME_inputField) NAME_inputField->text(base::cformat("{0}", view_unit_name));
+    show_name(base::cformat("{0}", view_unit_name));
     set(RANK, std::string(base::enum_name(view_unit_rank)));
     set(LV_text, view_unit_LV_cap == -1 ? base::cformat("LV{0:D3}", view_unit_LV)
                                         : base::cformat("LV{0:D2}({1:D2})", view_unit_LV, view_unit_LV_cap));
@@ -159,16 +198,16 @@ void W::draw_texts() {
     set(Strength_text, base::cformat("{0}", view_unit_strength));
     set(STATUS_TOP_text,
         base::cformat("ステータス[{0}]", CHAR_DATA_battle::Out_Unit_base_dat(view_status_knd).root_name_jp));
-    const auto& v = view_unit;
-    const auto& a = view_unit_add;
     set(STATUS_text,
         base::cformat(
             "{0}{1}\n{2}{3}\n{4}{5}\n{6}{7}\n{8}{9}\n{10}{11}\n{12}{13}\n{14:F2}{15}\n{16:F2}{17}\n{18:F2}{19}\n"
             "{20}{21}",
-            v.HP, units::add_text(a.HP), v.MP, units::add_text(a.MP), v.ATK, units::add_text(a.ATK), v.S_ATK,
-            units::add_text(a.S_ATK), v.DEF, units::add_text(a.DEF), v.S_DEF, units::add_text(a.S_DEF), v.SPD,
-            units::add_text(a.SPD), v.CRI, units::add_text(a.CRI), v.AVD, units::add_text(a.AVD), v.LUK,
-            units::add_text(a.LUK), v.MOV, units::add_text(a.MOV)));
+            view_unit_HP, units::add_text(view_unit_add_HP), view_unit_MP, units::add_text(view_unit_add_MP),
+            view_unit_ATK, units::add_text(view_unit_add_ATK), view_unit_S_ATK, units::add_text(view_unit_add_S_ATK),
+            view_unit_DEF, units::add_text(view_unit_add_DEF), view_unit_S_DEF, units::add_text(view_unit_add_S_DEF),
+            view_unit_SPD, units::add_text(view_unit_add_SPD), view_unit_CRI, units::add_text(view_unit_add_CRI),
+            view_unit_AVD, units::add_text(view_unit_add_AVD), view_unit_LUK, units::add_text(view_unit_add_LUK),
+            view_unit_MOV, units::add_text(view_unit_add_MOV)));
     std::string opus;
     for (auto o : d.opus_knd) opus += base::cformat("{0}\n", CHAR_DATA_battle::OPUS_NAME(o).value_or(""));
     set(OPUS_TITLE_text, opus);
@@ -249,9 +288,7 @@ void W::show_tab(int index) {
     engine::Ref<engine::Object>* tabs[] = {&TAB_Status, &TAB_Spell, &TAB_Resist, &TAB_Tier, &TAB_Eff};
     for (int i = 0; i < 5; ++i) {
         if (*panes[i]) (*panes[i])->set_active(i == index);
-        if (*tabs[i])
-            if (auto* g = (*tabs[i])->get<engine::Graphic>())
-                g->tint = i == index ? theme::coral : engine::render::WHITE;
+        if (*tabs[i]) units::tint_button(**tabs[i], i == index ? theme::coral : engine::render::WHITE);
     }
     close_popups();
     if (Spell_info) Spell_info->set_active(false);
@@ -289,7 +326,7 @@ void W::End_NAME_Edit(const std::string& text) {
         view_unit_name = text;
         SAVE_DAT_scr::UNIT_DAT(view_unit_knd)->custom_name = text;
     }
-    if (text.empty() && NAME_inputField) NAME_inputField->text(view_unit_name);
+    if (text.empty()) show_name(view_unit_name);
     base::log::info("名前変更：確定");
     SE_control::Start_SE(SE_control::SE_KND::SELECT_02);
 }

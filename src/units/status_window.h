@@ -23,7 +23,7 @@
 #include "record/common/game_define.h"
 #include "ui/build.h"
 
-// The eleven shown stats of one unit.
+// The eleven shown stats of one unit, as the fills read them.
 struct UnitViewStats {
     std::int32_t HP = 0, MP = 0, ATK = 0, S_ATK = 0, DEF = 0, S_DEF = 0, SPD = 0;
     float AVD = 0.0f, CRI = 0.0f, LUK = 0.0f;
@@ -111,9 +111,23 @@ public:
     static inline CHAR_DATA_battle::POSITION_KND view_unit_position_knd = CHAR_DATA_battle::POSITION_KND::RANDUM;
     static inline int view_unit_tier = 0;
     using Stats = UnitViewStats;
-    static inline Stats view_unit;       // current
-    static inline Stats view_unit_base;  // without abilities
-    static inline Stats view_unit_add;   // current minus base
+    // Current stats, the base ones (without abilities, and in battle without effects), and current minus base.
+    static inline std::int32_t view_unit_HP = 0, view_unit_MP = 0, view_unit_ATK = 0, view_unit_S_ATK = 0,
+                               view_unit_DEF = 0, view_unit_S_DEF = 0, view_unit_SPD = 0;
+    static inline float view_unit_AVD = 0.0f, view_unit_CRI = 0.0f, view_unit_LUK = 0.0f;
+    static inline std::int32_t view_unit_MOV = 0;
+    static inline std::int32_t view_unit_base_HP = 0, view_unit_base_MP = 0, view_unit_base_ATK = 0,
+                               view_unit_base_S_ATK = 0, view_unit_base_DEF = 0, view_unit_base_S_DEF = 0,
+                               view_unit_base_SPD = 0;
+    static inline float view_unit_base_AVD = 0.0f, view_unit_base_CRI = 0.0f, view_unit_base_LUK = 0.0f;
+    static inline std::int32_t view_unit_base_MOV = 0;
+    static inline std::int32_t view_unit_add_HP = 0, view_unit_add_MP = 0, view_unit_add_ATK = 0,
+                               view_unit_add_S_ATK = 0, view_unit_add_DEF = 0, view_unit_add_S_DEF = 0,
+                               view_unit_add_SPD = 0;
+    static inline float view_unit_add_AVD = 0.0f, view_unit_add_CRI = 0.0f, view_unit_add_LUK = 0.0f;
+    static inline std::int32_t view_unit_add_MOV = 0;
+    // Sets the current and base stats, and every difference as current minus base.
+    static void Set_view_stats(const Stats& current, const Stats& base);
     // The unit's own slots (shared with the record, so a use switch reaches it at once).
     static inline CHAR_DATA_battle::NumberedSpells view_unit_spell_dat;
     static inline std::array<Ability_State::ABILITY_KND, 6> view_unit_ability_knd{};
@@ -246,6 +260,7 @@ public:
 private:
     void show_tab(int index);
     void draw_texts();
+    void show_name(const std::string& name);
     void step_unit(int delta);
     // Closes the role and position pop-ups (their switches read "切り替え" again).
     void close_popups();

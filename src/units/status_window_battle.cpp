@@ -48,11 +48,6 @@ W::Stats base_stats(const Unit& u) {
     return v;
 }
 
-W::Stats difference(const W::Stats& a, const W::Stats& b) {
-    return {a.HP - b.HP,   a.MP - b.MP,   a.ATK - b.ATK, a.S_ATK - b.S_ATK, a.DEF - b.DEF, a.S_DEF - b.S_DEF,
-            a.SPD - b.SPD, a.AVD - b.AVD, a.CRI - b.CRI, a.LUK - b.LUK,     a.MOV - b.MOV};
-}
-
 // Fills the view record from a unit whose stats are up to date.
 void fill_from_unit(Unit& u, bool enemy) {
     const auto& s = u.Out_Base_status();
@@ -68,9 +63,7 @@ void fill_from_unit(Unit& u, bool enemy) {
     W::view_unit_role_knd = s.role_knd;
     W::view_unit_position_knd = s.position_knd;
     W::view_unit_tier = s.TIER();
-    W::view_unit = current_stats(u.st);
-    W::view_unit_base = base_stats(u);
-    W::view_unit_add = difference(W::view_unit, W::view_unit_base);
+    W::Set_view_stats(current_stats(u.st), base_stats(u));
     W::view_unit_strength = CHAR_DATA_battle::Calc_STRENGTH(u);
     // The unit's own slots: a use switch reaches the battle at once.
     W::view_unit_spell_dat.clear();

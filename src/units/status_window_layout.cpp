@@ -6,6 +6,7 @@
 #include "ui/skins.h"
 #include "units/button_common.h"
 #include "units/status_window.h"
+#include "units/text_page.h"
 
 namespace units {
 
@@ -130,8 +131,13 @@ ui::Element status_window() {
             .mount(main);
 
         // Stats pane: captions beside the values, abilities beside them.
-        auto& stats = ui::plate(1360.0f, 380.0f, theme::well).named("Status_window").at(0.0f, -215.0f).mount(main);
-        w.Status_window = engine::Ref<engine::Object>(&stats);
+        // The panes share one place under the tabs; the stats pane shows first.
+        auto pane = [&main](const std::string& n, engine::Ref<engine::Object>& field) -> engine::Object& {
+            auto& o = ui::plate(1360.0f, 380.0f, theme::well).named(n).into(field).at(0.0f, -215.0f).mount(main);
+            o.set_active(n == "Status_window");
+            return o;
+        };
+        auto& stats = pane("Status_window", w.Status_window);
         text_at(theme::small, w.STATUS_TOP_text, "STATUS_TOP_text", 480.0f, 32.0f).at(-400.0f, 166.0f).mount(stats);
         ui::label(theme::small, "HP\nMP\n攻撃\n特攻\n防御\n特防\n素早さ\n会心率\n回避率\n運\n移動",
                   {.width = 120.0f, .height = 330.0f, .align = HorizontalAlign::Left})
@@ -211,9 +217,7 @@ ui::Element status_window() {
             .mount(stats);
 
         // Spells pane: normal attack and free slots on the left, bomb and flash bomb on the right.
-        auto& spells =
-            ui::plate(1360.0f, 380.0f, theme::well).named("Spell_window").at(0.0f, -215.0f).hidden().mount(main);
-        w.Spell_window = engine::Ref<engine::Object>(&spells);
+        auto& spells = pane("Spell_window", w.Spell_window);
         ui::group(500.0f, 360.0f).into(w.Spell_Content, "Spell_Content").at(-330.0f, 0.0f).mount(spells);
         ui::label(theme::small, "ボム", {.width = 490.0f, .height = 34.0f, .align = HorizontalAlign::Left})
             .at(330.0f, 150.0f)
@@ -241,18 +245,7 @@ ui::Element status_window() {
                        .on_tap("Push_Spell_info_Cancel", [&w] { w.Push_Spell_info_Cancel(); }))
             .at(-500.0f, 0.0f)
             .mount(info);
-        ui::scroll(440.0f, 344.0f,
-                   ui::group(420.0f, 340.0f,
-                             text_at(theme::small, w.Spell_info_text, "Spell_info_text", 410.0f, 340.0f)
-                                 .anchor({0.5f, 1.0f})
-                                 .with([](engine::Object& o) {
-                                     o.pivot = {0.5f, 1.0f};
-                                     if (auto* t = o.get<engine::Text>()) {
-                                         t->style().color = theme::text;
-                                         t->style().best_fit = false;
-                                         t->style().vertical = engine::render::VerticalAlign::Top;
-                                     }
-                                 })))
+        text_page(w.Spell_info_text, "Spell_info_text", 440.0f, 344.0f)
             .named("Spell_info_scroll")
             .at(-110.0f, 0.0f)
             .mount(info);
@@ -282,16 +275,12 @@ ui::Element status_window() {
             .mount(sp);
 
         // Tier pane: one cell per DEEP, with the help on the abilities they grant.
-        auto& tiers =
-            ui::plate(1360.0f, 380.0f, theme::well).named("Tier_window").at(0.0f, -215.0f).hidden().mount(main);
-        w.Tier_window = engine::Ref<engine::Object>(&tiers);
+        auto& tiers = pane("Tier_window", w.Tier_window);
         ui::scroll(1320.0f, 360.0f, ui::group(900.0f, 400.0f).into(w.Tier_Content, "Tier_Content"))
             .named("Tier_Scroll")
             .mount(tiers);
         // Effects pane: what acts on a battle unit now.
-        auto& effects =
-            ui::plate(1360.0f, 380.0f, theme::well).named("Eff_window").at(0.0f, -215.0f).hidden().mount(main);
-        w.Eff_window = engine::Ref<engine::Object>(&effects);
+        auto& effects = pane("Eff_window", w.Eff_window);
         ui::scroll(1320.0f, 360.0f, ui::group(900.0f, 100.0f).into(w.Eff_Content, "Eff_Content"))
             .named("Eff_Scroll")
             .mount(effects);
@@ -303,9 +292,7 @@ ui::Element status_window() {
             .mount(main);
 
         // Resistances pane: elements, stat changes, ailments.
-        auto& resist =
-            ui::plate(1360.0f, 380.0f, theme::well).named("Resist_window").at(0.0f, -215.0f).hidden().mount(main);
-        w.Resist_window = engine::Ref<engine::Object>(&resist);
+        auto& resist = pane("Resist_window", w.Resist_window);
         auto resist_text = [](engine::Ref<engine::Text>& f, const std::string& n) {
             return text_at(theme::small, f, n, 420.0f, 360.0f).with([](engine::Object& o) {
                 if (auto* t = o.get<engine::Text>()) {
@@ -384,18 +371,7 @@ ui::Element status_window() {
             ui::column(
                 {.gap = 16.0f},
                 text_at(theme::heading, help.Help_Top_Text, "Help_Top_Text", 1100.0f, 48.0f, HorizontalAlign::Centre),
-                ui::scroll(1120.0f, 520.0f,
-                           ui::group(1100.0f, 520.0f,
-                                     text_at(theme::small, help.Help_Main_Text, "Help_Main_Text", 1080.0f, 520.0f)
-                                         .anchor({0.5f, 1.0f})
-                                         .with([](engine::Object& o) {
-                                             o.pivot = {0.5f, 1.0f};
-                                             if (auto* t = o.get<engine::Text>()) {
-                                                 t->style().color = theme::text;
-                                                 t->style().best_fit = false;
-                                                 t->style().vertical = engine::render::VerticalAlign::Top;
-                                             }
-                                         }))),
+                text_page(help.Help_Main_Text, "Help_Main_Text", 1120.0f, 520.0f),
                 ui::button("閉じる", theme::quiet).on_tap("Close_Help_Window", [&help] { help.Close_Help_Window(); })))
             .with([](engine::Object& o) {
                 if (auto* c = o.get<engine::Canvas>()) {

@@ -51,14 +51,7 @@ void W::Set_View_Unit_STAGE(const STAGE_DAT::Enemy_dat_T& e) {
     // The record's own position, which the battle uses.
     view_unit_position_knd = e.position;
     view_unit_tier = e.Tier;
-    view_unit = enemy_stats(e, false);
-    view_unit_base = enemy_stats(e, true);
-    view_unit_add = {view_unit.HP - view_unit_base.HP,   view_unit.MP - view_unit_base.MP,
-                     view_unit.ATK - view_unit_base.ATK, view_unit.S_ATK - view_unit_base.S_ATK,
-                     view_unit.DEF - view_unit_base.DEF, view_unit.S_DEF - view_unit_base.S_DEF,
-                     view_unit.SPD - view_unit_base.SPD, view_unit.AVD - view_unit_base.AVD,
-                     view_unit.CRI - view_unit_base.CRI, view_unit.LUK - view_unit_base.LUK,
-                     view_unit.MOV - view_unit_base.MOV};
+    Set_view_stats(enemy_stats(e, false), enemy_stats(e, true));
     view_unit_strength = CHAR_DATA_battle::Calc_STRENGTH(e);
     view_unit_spell_dat.clear();
     for (const auto& [frame, slot] : STAGE_DAT::enemy_spells(e))

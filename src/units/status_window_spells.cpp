@@ -154,8 +154,8 @@ void W::Set_Spell_Switch_name() {
             c->Use_Button_text->color = on ? theme::ink : theme::text;
         }
         if (c->Use_Button)
-            if (auto* g = c->Use_Button->get<engine::Graphic>())
-                g->tint = on ? engine::render::WHITE : engine::render::Color{0.1f, 0.1f, 0.1f, 1.0f};
+            units::tint_button(*c->Use_Button,
+                               on ? engine::render::WHITE : engine::render::Color{0.1f, 0.1f, 0.1f, 1.0f});
     }
 }
 

@@ -55,6 +55,7 @@ void Common_Unit_button::SetUp(int button_num, UNIT_KND unit_knd, engine::render
             Unit_img->picture = Load_Asset::Get_Unit_icon(unit_knd);
             Unit_img->color = engine::render::WHITE;
         }
+        show(Empty_mark, false);
         const bool changed = r->Base_knd != r->App_knd;
         show(App_frame, changed);
         if (changed && App_img) App_img->picture = Load_Asset::Get_Unit_icon(r->App_knd);
@@ -67,8 +68,10 @@ void Common_Unit_button::SetUp(int button_num, UNIT_KND unit_knd, engine::render
     } else {
         if (Unit_img) {
             Unit_img->picture = nullptr;
-            Unit_img->color = engine::render::BLACK;
+            // Black, and faint enough that the well and its mark show through.
+            Unit_img->color = engine::render::Color{0.0f, 0.0f, 0.0f, 0.35f};
         }
+        show(Empty_mark, true);
         show(App_frame, false);
         for (auto* t : {&Unit_NAME_text, &Unit_LV_text, &RANK_text, &Tier_text})
             if (*t) (*t)->text("");

@@ -41,6 +41,7 @@ public:
     engine::Ref<engine::Text> Not_Sel_text;
     engine::Ref<engine::Object> Notice_icon;
     engine::Ref<engine::Image> Push_box_obj;
+    engine::Ref<engine::Object> Empty_mark;  // shown in an empty slot
 
     bool button_down_flag = false;
     float button_down_cnt = 0.0f;
@@ -71,8 +72,8 @@ public:
 };
 
 namespace units {
-// The cell, 200 × 256 at scale 1; into() finds the component.
+// The cell, 256 × 270 at scale 1; into() finds the component.
 ui::Element unit_cell();
-inline constexpr float UNIT_CELL_W = 200.0f;
-inline constexpr float UNIT_CELL_H = 256.0f;
+inline constexpr float UNIT_CELL_W = 256.0f;
+inline constexpr float UNIT_CELL_H = 270.0f;
 }  // namespace units

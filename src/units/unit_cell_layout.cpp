@@ -11,7 +11,7 @@ namespace {
 constexpr float W = UNIT_CELL_W;
 constexpr float H = UNIT_CELL_H;
 constexpr float ICON_W = W - 16.0f;
-constexpr float ICON_H = 160.0f;
+constexpr float ICON_H = H - 92.0f;
 constexpr float ICON_Y = H / 2.0f - 8.0f - ICON_H / 2.0f;
 
 engine::Object& veil(engine::Object& parent, const std::string& name, float w, float h, theme::Color c) {
@@ -52,6 +52,17 @@ ui::Element unit_cell() {
         well.position = {0.0f, ICON_Y, 0.0f};
         ui::picture(nullptr, ICON_W - 8.0f, ICON_H - 8.0f).at(0.0f, ICON_Y).into(c.Unit_img, "Unit_img").mount(cell);
 
+        // An empty slot: a ring with a word in the well.
+        ui::group(ICON_W - 8.0f, ICON_H - 8.0f,
+                  ui::plate(96.0f, 96.0f, theme::panel, 48.0f).with([](engine::Object& o) {
+                      if (auto* g = o.get<engine::Graphic>()) g->raycast_target = false;
+                  }),
+                  ui::label(theme::body, "空き", {.width = 96.0f, .height = 48.0f}))
+            .at(0.0f, ICON_Y)
+            .into(c.Empty_mark, "Empty_mark")
+            .hidden()
+            .mount(cell);
+
         // Appearance: the borrowed look's icon in a small frame at the icon's lower right.
         ui::group(64.0f, 64.0f, ui::plate(64.0f, 64.0f, theme::ink, 10.0f),
                   ui::picture(nullptr, 56.0f, 56.0f).into(c.App_img, "App_img"))
@@ -80,6 +91,7 @@ ui::Element unit_cell() {
                     t->style().color = theme::text;
                     t->style().rich = false;  // a name the player typed
                     t->style().wrap = false;
+                    t->style().min_size = 16.0f;  // the longest catalogue names
                 }
             })
             .mount(cell);

@@ -135,15 +135,15 @@ void UNITLIST_base::Tidy_frame() {
     for (auto& cell : unit_frame_list)
         if (cell && cell->object().active_self()) ++n;
     const int rows = (n + c - 1) / c;
-    // The row pitch follows the cell's height so that tall cells do not overlap.
-    const float q = units::UNIT_CELL_H * List_frame_scale + 20.0f;
-    Scroll_Content->size.y = q * static_cast<float>(rows + 1);
+    // One pitch both ways: the cell is a little less tall than wide plus the gap.
+    static_assert(units::UNIT_CELL_H < units::UNIT_CELL_W + 20.0f);
+    Scroll_Content->size.y = p * static_cast<float>(rows + 1);
     Scroll_View->vertical_position(1.0f);
     const float x0 = -0.5f * p * static_cast<float>(c - 1);
     int k = 0;
     for (auto& cell : unit_frame_list) {
         if (!cell || !cell->object().active_self()) continue;
-        cell->object().position = {x0 + p * static_cast<float>(k % c), -0.5f * q - q * static_cast<float>(k / c), 0.0f};
+        cell->object().position = {x0 + p * static_cast<float>(k % c), -0.5f * p - p * static_cast<float>(k / c), 0.0f};
         auto text = unit_sort::sort_value_text(cell->Unit_knd);
         cell->Set_Sort_text(text.has_value(), text.value_or(""));
         ++k;
@@ -180,9 +180,48 @@ void UNITLIST_base::Calc_Order() {
     Sort_Calc();
 }
 
-void UNITLIST_base::Calc_Refine() {
+void UNITLIST_base::show_where(bool (*passes)(UNIT_KND)) {
     for (auto& c : unit_frame_list)
-        if (c) c->object().set_active(unit_sort::refine_pass(c->Unit_knd));
+        if (c) c->object().set_active(passes(c->Unit_knd));
+}
+
+void UNITLIST_base::Refine_Clear() {
+    show_where([](UNIT_KND) { return true; });
+}
+void UNITLIST_base::Refine_Rank() {
+    show_where(unit_sort::rank_passes);
+}
+void UNITLIST_base::Refine_Type() {
+    show_where(unit_sort::race_passes);
+}
+void UNITLIST_base::Refine_Spell_Element() {
+    show_where(unit_sort::spell_element_passes);
+}
+void UNITLIST_base::Refine_Spell_Buff() {
+    show_where(unit_sort::spell_buff_passes);
+}
+void UNITLIST_base::Refine_Spell_Class() {
+    show_where(unit_sort::spell_class_passes);
+}
+void UNITLIST_base::Refine_Resisit_Element() {
+    show_where(unit_sort::resist_element_passes);
+}
+void UNITLIST_base::Refine_Resisit_Buff() {
+    show_where(unit_sort::resist_buff_passes);
+}
+
+void UNITLIST_base::Calc_Refine() {
+    using R = unit_sort::REFINE_TAB_KND;
+    switch (choice.Refine_tab_knd) {
+        case R::ALL: Refine_Clear(); break;
+        case R::RANK: Refine_Rank(); break;
+        case R::RACE: Refine_Type(); break;
+        case R::SPELL_ELEMENT: Refine_Spell_Element(); break;
+        case R::SPELL_BUFF: Refine_Spell_Buff(); break;
+        case R::SPELL_CLASS: Refine_Spell_Class(); break;
+        case R::RESIST_ELEMENT: Refine_Resisit_Element(); break;
+        case R::RESIST_BUFF: Refine_Resisit_Buff(); break;
+    }
     Tidy_frame();
     if (Refine_button_text) Refine_button_text->text(unit_sort::refine_button_text());
 }

@@ -87,6 +87,15 @@ public:
     void Sort_Calc();
     void Calc_Order();
     void Calc_Refine();
+    // One per refine tab: shows the cells that pass it and hides the rest.
+    void Refine_Clear();
+    void Refine_Rank();
+    void Refine_Type();
+    void Refine_Spell_Element();
+    void Refine_Spell_Buff();
+    void Refine_Spell_Class();
+    void Refine_Resisit_Element();
+    void Refine_Resisit_Buff();
     void ALL_Window_Close();
     void Close_All_Button_frame();
 
@@ -108,12 +117,15 @@ public:
 private:
     void setup_this(LIST_SCREEN mode, float scale);
     void show_values(engine::Ref<engine::Object>& window);
+    void show_where(bool (*passes)(CHAR_DATA_battle::UNIT_KND));
 };
 
 namespace units {
 struct UnitListOptions {
     float width = 1560.0f;  // the window; the grid is 80 narrower
-    float x = 0.0f;         // the window's centre from the screen's centre
+    float height = 860.0f;
+    float x = 0.0f;  // the window's centre from the screen's centre
+    float y = 0.0f;
     bool return_button = true;
     bool dim = true;  // dims and blocks the whole screen behind it
 };

@@ -4,194 +4,136 @@
 #include "catalog/units/unit_labels.h"
 #include "engine/widgets/canvas.h"
 #include "ui/skins.h"
+#include "units/sort_buttons.h"
 #include "units/unit_list.h"
 
 namespace units {
 
-namespace {
-
 using ui::Element;
 
-// A grid of value buttons that pass their own name to one handler.
-Element value_grid(const std::vector<std::string>& names, const std::function<std::string(const std::string&)>& caption,
-                   std::function<void(const std::string&)> handler, int columns = 4) {
-    std::vector<Element> rows;
-    std::vector<Element> current;
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        const std::string n = names[i];
-        current.push_back(
-            ui::button(caption(n), theme::quiet, {.width = 168.0f, .height = 64.0f, .role = &theme::small})
-                .on_tap(n, [handler, n] { handler(n); }));
-        if (current.size() == static_cast<std::size_t>(columns) || i + 1 == names.size()) {
-            rows.push_back(ui::row_of({.gap = 8.0f}, std::move(current)));
-            current.clear();
-        }
-    }
-    return ui::column_of({.gap = 8.0f}, std::move(rows));
-}
-
-std::string strip(const std::string& name) {
-    const std::string suffix = "_Button";
-    return name.ends_with(suffix) ? name.substr(0, name.size() - suffix.size()) : name;
-}
-
-}  // namespace
-
 ui::Element unit_list(UnitListOptions opt) {
-    return Element(
-        "UNITLIST_base", [opt](engine::Object& parent, const std::string& name) -> engine::Object& {
-            auto& host = parent.add_child(name);
-            host.size = {1600.0f, 900.0f};
-            auto& canvas = host.add<engine::Canvas>("UI", 60);
-            (void)canvas;
-            if (opt.dim) host.add<ui::Dimmer>();
-            auto& l = host.add<UNITLIST_base>();
-            UNITLIST_base::Active_list = engine::Ref<UNITLIST_base>(&l);
+    return Element("UNITLIST_base", [opt](engine::Object& parent, const std::string& name) -> engine::Object& {
+        auto& host = parent.add_child(name);
+        host.size = {1600.0f, 900.0f};
+        auto& canvas = host.add<engine::Canvas>("UI", 60);
+        (void)canvas;
+        if (opt.dim) host.add<ui::Dimmer>();
+        auto& l = host.add<UNITLIST_base>();
+        UNITLIST_base::Active_list = engine::Ref<UNITLIST_base>(&l);
 
-            // The window over the whole screen, under the top bar.
-            auto& win = ui::plate(opt.width, 860.0f, theme::panel).named("Window").at(opt.x, 0.0f).mount(host);
-            l.Window_obj = engine::Ref<engine::Object>(&win);
+        // The window over the whole screen, under the top bar.
+        auto& win = ui::plate(opt.width, opt.height, theme::panel).named("Window").at(opt.x, opt.y).mount(host);
+        l.Window_obj = engine::Ref<engine::Object>(&win);
 
-            ui::row({.gap = 16.0f},
-                    ui::button("戻る", theme::quiet, {.width = 160.0f})
-                        .on_tap("Click_Cancel_Button", [&l] { l.Click_Cancel_Button(); })
-                        .with([opt](engine::Object& o) { o.set_active(opt.return_button); }),
-                    ui::label(theme::title, "ユニット一覧",
-                              {.width = 360.0f, .height = 64.0f, .align = engine::render::HorizontalAlign::Left})
-                        .with([opt](engine::Object& o) { o.set_active(opt.return_button); }),
-                    ui::button("ランク", theme::quiet, {.width = 200.0f})
-                        .on_tap("Click_Sort", [&l] { l.Click_Sort(); })
-                        .with([&l](engine::Object& o) {
-                            l.Sort_button_text = engine::Ref<engine::Text>(o.get_in_children<engine::Text>(true));
-                        }),
-                    ui::button("降順", theme::quiet, {.width = 160.0f})
-                        .on_tap("Click_Order_Button", [&l] { l.Click_Order_Button(); })
-                        .with([&l](engine::Object& o) {
-                            l.Order_text = engine::Ref<engine::Text>(o.get_in_children<engine::Text>(true));
-                            auto& arrow = o.add_child("Order_Arrow_obj");
-                            arrow.size = {32.0f, 32.0f};
-                            arrow.position = {56.0f, 0.0f, 0.0f};
-                            arrow.add<engine::Text>("▲", theme::style({22, theme::muted})).raycast_target = false;
-                            l.Order_Arrow_obj = engine::Ref<engine::Object>(&arrow);
-                        }),
-                    ui::button("すべて", theme::quiet, {.width = 240.0f, .height = 72.0f, .role = &theme::small})
-                        .on_tap("Click_Refine", [&l] { l.Click_Refine(); })
-                        .with([&l](engine::Object& o) {
-                            l.Refine_button_text = engine::Ref<engine::Text>(o.get_in_children<engine::Text>(true));
-                            // The tab and its value take two lines: the longest need a size below the theme's.
-                            if (l.Refine_button_text) l.Refine_button_text->style().min_size = 18.0f;
-                        }),
-                    ui::label(theme::value, "0/1",
-                              {.width = 160.0f, .height = 64.0f, .align = engine::render::HorizontalAlign::Right})
-                        .into(l.SelUnit_MAX_text, "SelUnit_MAX_text"))
-                .anchor({0.5f, 1.0f}, {0.0f, -48.0f})
-                .mount(win);
+        ui::row({.gap = 16.0f},
+                ui::button("戻る", theme::quiet, {.width = 160.0f})
+                    .on_tap("Click_Cancel_Button", [&l] { l.Click_Cancel_Button(); })
+                    .with([opt](engine::Object& o) { o.set_active(opt.return_button); }),
+                ui::label(theme::title, "ユニット一覧",
+                          {.width = 360.0f, .height = 64.0f, .align = engine::render::HorizontalAlign::Left})
+                    .with([opt](engine::Object& o) { o.set_active(opt.return_button); }),
+                ui::button("ランク", theme::quiet, {.width = 200.0f})
+                    .on_tap("Click_Sort", [&l] { l.Click_Sort(); })
+                    .with([&l](engine::Object& o) {
+                        l.Sort_button_text = engine::Ref<engine::Text>(o.get_in_children<engine::Text>(true));
+                    }),
+                ui::button("降順", theme::quiet, {.width = 160.0f})
+                    .on_tap("Click_Order_Button", [&l] { l.Click_Order_Button(); })
+                    .with([&l](engine::Object& o) {
+                        l.Order_text = engine::Ref<engine::Text>(o.get_in_children<engine::Text>(true));
+                        auto& arrow = o.add_child("Order_Arrow_obj");
+                        arrow.size = {32.0f, 32.0f};
+                        arrow.position = {56.0f, 0.0f, 0.0f};
+                        arrow.add<engine::Text>("▲", theme::style({22, theme::muted})).raycast_target = false;
+                        l.Order_Arrow_obj = engine::Ref<engine::Object>(&arrow);
+                    }),
+                ui::button("すべて", theme::quiet, {.width = 240.0f, .height = 72.0f, .role = &theme::small})
+                    .on_tap("Click_Refine", [&l] { l.Click_Refine(); })
+                    .with([&l](engine::Object& o) {
+                        l.Refine_button_text = engine::Ref<engine::Text>(o.get_in_children<engine::Text>(true));
+                        // The tab and its value take two lines: the longest need a size below the theme's.
+                        if (l.Refine_button_text) l.Refine_button_text->style().min_size = 18.0f;
+                    }),
+                ui::label(theme::value, "0/1",
+                          {.width = 160.0f, .height = 64.0f, .align = engine::render::HorizontalAlign::Right})
+                    .into(l.SelUnit_MAX_text, "SelUnit_MAX_text"))
+            .anchor({0.5f, 1.0f}, {0.0f, -48.0f})
+            .mount(win);
 
-            ui::scroll(opt.width - 80.0f, 720.0f,
-                       ui::group(opt.width - 80.0f, 720.0f).named("Scroll_Content").into(l.Scroll_Content))
-                .into(l.Scroll_View, "Scroll_View")
-                .anchor({0.5f, 0.0f}, {0.0f, 16.0f + 360.0f})
-                .mount(win);
+        const float grid_h = opt.height - 140.0f;
+        ui::scroll(opt.width - 80.0f, grid_h,
+                   ui::group(opt.width - 80.0f, grid_h).named("Scroll_Content").into(l.Scroll_Content))
+            .into(l.Scroll_View, "Scroll_View")
+            .anchor({0.5f, 0.0f}, {0.0f, 16.0f + grid_h / 2.0f})
+            .mount(win);
 
-            // Sort window: three keys at once, the stat key through its own values.
-            auto sort_tab = [&l](const std::string& n) { l.Click_Sort_TAB(n); };
-            ui::panel({.fill = theme::panel_light},
-                      ui::column({.gap = 16.0f},
-                                 ui::row({.gap = 8.0f},
-                                         ui::button("ランク", theme::quiet, {.width = 168.0f})
-                                             .on_tap("RANK_Button", [sort_tab] { sort_tab("RANK_Button"); }),
-                                         ui::button("名前", theme::quiet, {.width = 168.0f})
-                                             .on_tap("NAME_Button", [sort_tab] { sort_tab("NAME_Button"); }),
-                                         ui::button("レベル", theme::quiet, {.width = 168.0f})
-                                             .on_tap("LV_Button", [sort_tab] { sort_tab("LV_Button"); }),
-                                         ui::button("ステータス", theme::quiet, {.width = 168.0f})
-                                             .on_tap("STATUS_Button", [sort_tab] { sort_tab("STATUS_Button"); })),
-                                 value_grid(
-                                     unit_sort::stat_buttons(false),
-                                     [](const std::string& n) {
-                                         auto s = unit_sort::stat_of_button(n, false);
-                                         auto saved = unit_sort::choice;
-                                         unit_sort::choice.Sort_tab_knd = unit_sort::SORT_TAB_KND::STATUS;
-                                         unit_sort::choice.Sort_status_knd = *s;
-                                         auto label = unit_sort::sort_label();
-                                         unit_sort::choice = saved;
-                                         return label;
-                                     },
-                                     [&l](const std::string& n) { l.Click_Sort_Button(n); })
-                                     .into(l.Sort_Status_obj, "Sort_Status_obj")
-                                     .hidden(),
-                                 ui::button("閉じる", theme::quiet, {.width = 200.0f})
-                                     .on_tap("Click_Sort_Cancel", [&l] { l.Click_Sort_Cancel(); })))
-                .into(l.Sort_window_obj, "Sort_window_obj")
-                .at(0.0f, 40.0f)
-                .hidden()
-                .mount(win);
+        // Sort window: three keys at once, the stat key through its own values.
+        auto sort_tab = [&l](const std::string& n) { l.Click_Sort_TAB(n); };
+        ui::panel({.fill = theme::panel_light},
+                  ui::column({.gap = 16.0f},
+                             ui::row({.gap = 8.0f},
+                                     ui::button("ランク", theme::quiet, {.width = 168.0f})
+                                         .on_tap("RANK_Button", [sort_tab] { sort_tab("RANK_Button"); }),
+                                     ui::button("名前", theme::quiet, {.width = 168.0f})
+                                         .on_tap("NAME_Button", [sort_tab] { sort_tab("NAME_Button"); }),
+                                     ui::button("レベル", theme::quiet, {.width = 168.0f})
+                                         .on_tap("LV_Button", [sort_tab] { sort_tab("LV_Button"); }),
+                                     ui::button("ステータス", theme::quiet, {.width = 168.0f})
+                                         .on_tap("STATUS_Button", [sort_tab] { sort_tab("STATUS_Button"); })),
+                             value_grid(unit_sort::stat_buttons(false), stat_caption,
+                                        [&l](const std::string& n) { l.Click_Sort_Button(n); })
+                                 .into(l.Sort_Status_obj, "Sort_Status_obj")
+                                 .hidden(),
+                             ui::button("閉じる", theme::quiet, {.width = 200.0f})
+                                 .on_tap("Click_Sort_Cancel", [&l] { l.Click_Sort_Cancel(); })))
+            .into(l.Sort_window_obj, "Sort_window_obj")
+            .at(0.0f, 40.0f)
+            .hidden()
+            .mount(win);
 
-            // Refine window: a row of tabs, one value window under them.
-            auto tab = [&l](const std::string& n) { l.Click_Refine_TAB(n); };
-            auto value = [&l](const std::string& n) { l.Click_Refine_Button(n); };
-            auto tab_button = [tab](const std::string& caption, const std::string& n) {
-                return ui::button(caption, theme::quiet, {.width = 168.0f, .height = 72.0f, .role = &theme::small})
-                    .on_tap(n, [tab, n] { tab(n); });
-            };
-            auto element_caption = [](const std::string& n) {
-                auto v = unit_sort::element_of_button(n);
-                auto label = Spell_State::ELEMENT_NAME(*v);
-                return label ? std::string(*label) : strip(n);
-            };
-            auto buff_caption = [](const std::string& n) {
-                auto v = unit_sort::buff_of_button(n);
-                auto label = Spell_State::BUFF_NAME(*v);
-                return label ? std::string(*label) : strip(n);
-            };
-            ui::panel(
-                {.fill = theme::panel_light},
-                ui::column(
-                    {.gap = 16.0f},
-                    ui::row({.gap = 8.0f}, tab_button("すべて", "ALL_Button"), tab_button("ランク", "RANK_Button"),
-                            tab_button("種族", "RACE_Button"), tab_button("技：系統", "SPELL_Class_Button"),
-                            tab_button("技：属性", "SPELL_Element_Button"), tab_button("技：バフ", "SPELL_Buff_Button"),
-                            tab_button("耐性：属性", "RESIST_Element_Button"),
-                            tab_button("耐性：バフ", "RESIST_Buff_Button")),
-                    ui::group(1400.0f, 360.0f,
-                              value_grid(unit_sort::rank_buttons(), strip, value, 7)
-                                  .into(l.Refine_Rank_obj, "Refine_Rank_obj")
-                                  .hidden(),
-                              value_grid(
-                                  unit_sort::race_buttons(),
-                                  [](const std::string& n) {
-                                      auto label = CHAR_DATA_battle::RACE_NAME(*unit_sort::race_of_button(n));
-                                      return label ? *label : strip(n);
-                                  },
-                                  value, 5)
-                                  .into(l.Refine_Race_obj, "Refine_Race_obj")
-                                  .hidden(),
-                              value_grid(
-                                  unit_sort::class_buttons(),
-                                  [](const std::string& n) {
-                                      auto label = Spell_State::SPELL_TYPE_NAME(*unit_sort::class_of_button(n));
-                                      return label ? std::string(*label) : strip(n);
-                                  },
-                                  value, 6)
-                                  .into(l.Refine_Class_obj, "Refine_Class_obj")
-                                  .hidden(),
-                              value_grid(unit_sort::element_buttons(), element_caption, value, 5)
-                                  .into(l.Refine_Element_obj, "Refine_Element_obj")
-                                  .hidden(),
-                              value_grid(unit_sort::buff_buttons(), buff_caption, value, 7)
-                                  .into(l.Refine_Buff_obj, "Refine_Buff_obj")
-                                  .hidden()),
-                    ui::button("閉じる", theme::quiet, {.width = 200.0f})
-                        .on_tap("Click_Refine_Cancel", [&l] { l.Click_Refine_Cancel(); })))
-                .into(l.Refine_window_obj, "Refine_window_obj")
-                // Centred on the screen: it is wider than a narrow list window set off to one side.
-                .at(-opt.x, -20.0f)
-                .hidden()
-                .mount(win);
+        // Refine window: a row of tabs, one value window under them.
+        auto tab = [&l](const std::string& n) { l.Click_Refine_TAB(n); };
+        auto value = [&l](const std::string& n) { l.Click_Refine_Button(n); };
+        auto tab_button = [tab](const std::string& caption, const std::string& n) {
+            return ui::button(caption, theme::quiet, {.width = 168.0f, .height = 72.0f, .role = &theme::small})
+                .on_tap(n, [tab, n] { tab(n); });
+        };
+        ui::panel(
+            {.fill = theme::panel_light},
+            ui::column(
+                {.gap = 16.0f},
+                ui::row({.gap = 8.0f}, tab_button("すべて", "ALL_Button"), tab_button("ランク", "RANK_Button"),
+                        tab_button("種族", "RACE_Button"), tab_button("技：系統", "SPELL_Class_Button"),
+                        tab_button("技：属性", "SPELL_Element_Button"), tab_button("技：バフ", "SPELL_Buff_Button"),
+                        tab_button("耐性：属性", "RESIST_Element_Button"),
+                        tab_button("耐性：バフ", "RESIST_Buff_Button")),
+                ui::group(1400.0f, 360.0f,
+                          value_grid(unit_sort::rank_buttons(), rank_caption, value, {.columns = 7})
+                              .into(l.Refine_Rank_obj, "Refine_Rank_obj")
+                              .hidden(),
+                          value_grid(unit_sort::race_buttons(), race_caption, value, {.columns = 5})
+                              .into(l.Refine_Race_obj, "Refine_Race_obj")
+                              .hidden(),
+                          value_grid(unit_sort::class_buttons(), class_caption, value, {.columns = 6})
+                              .into(l.Refine_Class_obj, "Refine_Class_obj")
+                              .hidden(),
+                          value_grid(unit_sort::element_buttons(), element_caption, value, {.columns = 5})
+                              .into(l.Refine_Element_obj, "Refine_Element_obj")
+                              .hidden(),
+                          value_grid(unit_sort::buff_buttons(), buff_caption, value, {.columns = 7})
+                              .into(l.Refine_Buff_obj, "Refine_Buff_obj")
+                              .hidden()),
+                ui::button("閉じる", theme::quiet, {.width = 200.0f})
+                    .on_tap("Click_Refine_Cancel", [&l] { l.Click_Refine_Cancel(); })))
+            .into(l.Refine_window_obj, "Refine_window_obj")
+            // Centred on the screen: it is wider than a narrow list window set off to one side.
+            .at(-opt.x, -20.0f - opt.y)
+            .hidden()
+            .mount(win);
 
-            host.set_active(false);
-            return host;
-        });
+        host.set_active(false);
+        return host;
+    });
 }
 
 }  // namespace units

@@ -86,6 +86,8 @@ float float_stat(SORT_STATUS_KND s, UNIT_KND u) {
     }
 }
 
+}  // namespace
+
 const char* stat_label(SORT_STATUS_KND s) {
     switch (s) {
         case SORT_STATUS_KND::HP: return "ＨＰ";
@@ -103,6 +105,8 @@ const char* stat_label(SORT_STATUS_KND s) {
         default: return "";
     }
 }
+
+namespace {
 
 // "FIRE_Button" -> FIRE, for members within [lo, hi] and not listed in `skip`.
 template <class E>
@@ -242,24 +246,26 @@ std::optional<std::string> sort_value_text(UNIT_KND unit) {
     return label + std::to_string(int_stat(choice.Sort_status_knd, unit));
 }
 
-bool refine_pass(UNIT_KND u) {
-    using namespace CHAR_DATA_battle;
-    switch (choice.Refine_tab_knd) {
-        case REFINE_TAB_KND::ALL: return true;
-        case REFINE_TAB_KND::RANK: return status_base(u).rank == choice.Refine_rank_knd;
-        case REFINE_TAB_KND::RACE:
-            return Out_Unit_base_dat(SAVE_DAT_scr::UNIT_DAT(u)->Base_knd).race_knd == choice.Refine_race_knd;
-        case REFINE_TAB_KND::SPELL_ELEMENT:
-            return any_spell(u, [](auto s) { return Spell_State::Cheack_Spell_Element(s, choice.Refine_element_knd); });
-        case REFINE_TAB_KND::SPELL_BUFF:
-            return any_spell(u, [](auto s) { return Spell_State::Cheack_Spell_Buff(s, choice.Refine_buff_knd); });
-        case REFINE_TAB_KND::SPELL_CLASS:
-            return any_spell(u, [](auto s) { return Spell_State::Cheack_Spell_Type(s, choice.Refine_class_knd); });
-        case REFINE_TAB_KND::RESIST_ELEMENT:
-            return SAVE_Resist_Element_val(choice.Refine_element_knd, u, false) >= 50.0f;
-        case REFINE_TAB_KND::RESIST_BUFF: return SAVE_Resist_Buff_val(choice.Refine_buff_knd, u, false) >= 50.0f;
-    }
-    return true;
+bool rank_passes(UNIT_KND u) {
+    return status_base(u).rank == choice.Refine_rank_knd;
+}
+bool race_passes(UNIT_KND u) {
+    return CHAR_DATA_battle::Out_Unit_base_dat(SAVE_DAT_scr::UNIT_DAT(u)->Base_knd).race_knd == choice.Refine_race_knd;
+}
+bool spell_element_passes(UNIT_KND u) {
+    return any_spell(u, [](auto s) { return Spell_State::Cheack_Spell_Element(s, choice.Refine_element_knd); });
+}
+bool spell_buff_passes(UNIT_KND u) {
+    return any_spell(u, [](auto s) { return Spell_State::Cheack_Spell_Buff(s, choice.Refine_buff_knd); });
+}
+bool spell_class_passes(UNIT_KND u) {
+    return any_spell(u, [](auto s) { return Spell_State::Cheack_Spell_Type(s, choice.Refine_class_knd); });
+}
+bool resist_element_passes(UNIT_KND u) {
+    return CHAR_DATA_battle::SAVE_Resist_Element_val(choice.Refine_element_knd, u, false) >= 50.0f;
+}
+bool resist_buff_passes(UNIT_KND u) {
+    return CHAR_DATA_battle::SAVE_Resist_Buff_val(choice.Refine_buff_knd, u, false) >= 50.0f;
 }
 
 std::string refine_button_text() {

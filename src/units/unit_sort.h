@@ -39,6 +39,8 @@ inline Choice choice;
 bool has_key();
 // The key's label ("ランク", "ＨＰ", ...); empty without a key.
 std::string sort_label();
+// A stat's label ("ＨＰ", "移動範囲"); empty for None.
+const char* stat_label(SORT_STATUS_KND s);
 // The comparison of the current key and order: negative when a goes first. Reads the records each time.
 int compare(CHAR_DATA_battle::UNIT_KND a, CHAR_DATA_battle::UNIT_KND b);
 // Names by UTF-16 code unit over at most 12 positions, lower first.
@@ -48,8 +50,14 @@ void sort_units(std::vector<CHAR_DATA_battle::UNIT_KND>& units);
 // The cell's sort value line ("ＨＰ：246"), or nothing for a key other than a stat.
 std::optional<std::string> sort_value_text(CHAR_DATA_battle::UNIT_KND unit);
 
-// Whether the unit passes the current refine tab.
-bool refine_pass(CHAR_DATA_battle::UNIT_KND unit);
+// The test of each refine tab but ALL, by the current choice.
+bool rank_passes(CHAR_DATA_battle::UNIT_KND unit);
+bool race_passes(CHAR_DATA_battle::UNIT_KND unit);
+bool spell_element_passes(CHAR_DATA_battle::UNIT_KND unit);
+bool spell_buff_passes(CHAR_DATA_battle::UNIT_KND unit);
+bool spell_class_passes(CHAR_DATA_battle::UNIT_KND unit);
+bool resist_element_passes(CHAR_DATA_battle::UNIT_KND unit);
+bool resist_buff_passes(CHAR_DATA_battle::UNIT_KND unit);
 std::string refine_button_text();
 
 // Button names of the value windows ("FIRE_Button"); nothing for a name outside the table.

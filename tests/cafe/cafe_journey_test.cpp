@@ -69,6 +69,48 @@ TEST_F(CafeSim, CookingSurvivesQuittingAndFinishesOnTheServerClock) {
     EXPECT_GE(GameManager_CAFE::unaccounted_plates(), 0);
 }
 
+TEST_F(CafeSim, ACookSentToABusyKitchenTakesOverAndCooksOnArrival) {
+    SAVE_DAT_scr::WORKER_CHEAM_LIST().at(1)->knd = CHAR_DATA_cafe::WORKER_KND::KUROHEBI_QZ;
+    open_cafe();
+    Worker_scr& first = *Worker_base::Worker_dat.at(0);
+    Worker_scr& second = *Worker_base::Worker_dat.at(1);
+    Furniture_scr& kitchen = slot(6, 4);
+    Worker_base::Set_Sel_Worker_obj(&first);
+    ASSERT_TRUE(kitchen.Begin_cooking(DK::ONIGIRI_00));
+    ASSERT_TRUE(run_until([&] { return kitchen.Furniture_state == FS::KITCHEN_COOKING; }, 60));
+    // The second member is sent: the first one is relieved and the kitchen waits for its new cook.
+    Worker_base::Set_Sel_Worker_obj(&second);
+    kitchen.Touch_Calc();
+    EXPECT_EQ(second.Worker_state, WS::KITCHEN_MOVE);
+    EXPECT_EQ(first.Worker_state, WS::None);
+    EXPECT_EQ(kitchen.Furniture_state, FS::KITCHEN_STANBY);
+    EXPECT_EQ(kitchen.Target_Searver.get(), &second);
+    ASSERT_TRUE(run_until([&] { return second.Worker_state != WS::KITCHEN_MOVE; }, 60));
+    EXPECT_EQ(second.Worker_state, WS::KITCHEN_COOKING);
+    EXPECT_EQ(kitchen.Furniture_state, FS::KITCHEN_COOKING);
+}
+
+TEST_F(CafeSim, AWasherRelievedByAMemberWhoCannotReachTheSinkLeavesItIdle) {
+    SAVE_DAT_scr::WORKER_CHEAM_LIST().at(1)->knd = CHAR_DATA_cafe::WORKER_KND::KUROHEBI_QZ;
+    open_cafe();
+    Worker_scr& washer = *Worker_base::Worker_dat.at(0);
+    Worker_scr& other = *Worker_base::Worker_dat.at(1);
+    Furniture_scr& sink = slot(0, 4);
+    Worker_base::Set_Sel_Worker_obj(&washer);
+    sink.Touch_Calc();
+    ASSERT_TRUE(run_until([&] { return washer.Worker_state == WS::SINK_WASHING; }, 60));
+    // The other member stands walled in at (5, 0): it cannot be sent, and the washer it was to relieve has stopped.
+    other.Set_Worker(1, {5, 0}, other.Char_knd);
+    for (const cafe::Cell c : {cafe::Cell{4, 0}, cafe::Cell{6, 0}, cafe::Cell{5, 1}})
+        slot(c.x, c.y).Change_Furniture(ITEM_DATA::FURNITURE_KND::WOOD_CHAIR);
+    Worker_base::Set_Sel_Worker_obj(&other);
+    sink.Touch_Calc();
+    EXPECT_EQ(other.Worker_state, WS::None);
+    EXPECT_EQ(washer.Worker_state, WS::None);
+    EXPECT_EQ(sink.Furniture_state, FS::None);
+    EXPECT_FALSE(sink.Target_Searver);
+}
+
 TEST_F(CafeSim, OfflineSalesAfterEightHours) {
     open_cafe();
     leave_cafe();

@@ -75,8 +75,8 @@ TEST_F(StatusWindowTest, AHeldCellOpensTheStarterWithItsRecordValues) {
     EXPECT_EQ(w->RANK->text(), "S");
     EXPECT_EQ(w->COST_text->text(), "コスト:100");
     EXPECT_EQ(w->SIZE_text->text(), "1×1");
-    EXPECT_EQ(W::view_unit.HP, CHAR_DATA_battle::SAVE_HP(UK::RURIRUZA_ZE, false));
-    EXPECT_TRUE(w->STATUS_text->text().starts_with(std::to_string(W::view_unit.HP)));
+    EXPECT_EQ(W::view_unit_HP, CHAR_DATA_battle::SAVE_HP(UK::RURIRUZA_ZE, false));
+    EXPECT_TRUE(w->STATUS_text->text().starts_with(std::to_string(W::view_unit_HP)));
     EXPECT_FALSE(w->L_button && w->L_button->active_self());
     // Below tier 3 the unique ability reads red.
     EXPECT_EQ(w->ABILITY_TEXT[0]->color, theme::coral);
@@ -214,8 +214,8 @@ TEST_F(StatusWindowTest, AStageEnemyShowsItsOwnRecordAndNoUseSwitches) {
     frame();
     EXPECT_EQ(W::Status_window_knd, W::STATUS_WINDOW_KND::BATTLE_ENEMY);
     EXPECT_EQ(w->LV_text->text(), "LV07(90)");
-    EXPECT_EQ(W::view_unit.HP, CHAR_DATA_battle::ENEMY_HP(e, false));
-    EXPECT_EQ(W::view_unit.MP, CHAR_DATA_battle::ENEMY_MP(e, false) * 5);
+    EXPECT_EQ(W::view_unit_HP, CHAR_DATA_battle::ENEMY_HP(e, false));
+    EXPECT_EQ(W::view_unit_MP, CHAR_DATA_battle::ENEMY_MP(e, false) * 5);
     EXPECT_FALSE(w->Tacticse_frame->active_self());
     for (const auto& [slot, cell] : W::Spell_Frame_list) EXPECT_FALSE(cell->Use_Button->active_self());
     // Bomb open from tier 1, flash bomb from tier 2: both are white at tier 2.
@@ -268,10 +268,10 @@ TEST_F(StatusWindowTest, ABattleUnitShowsItsEffectsAndWalksItsSide) {
     EXPECT_EQ(W::Eff_list[0]->Turn_text->text(), "残り3ターン");
     EXPECT_EQ(w->Eff_Content->size.y, 240.0f);
     // The base values are the unit's own, so only the lowered attack shows as a difference.
-    EXPECT_EQ(W::view_unit_base.HP, a.HP_base);
-    EXPECT_GT(W::view_unit_base.HP, 0);
-    EXPECT_EQ(W::view_unit_add.HP, 0);
-    EXPECT_LT(W::view_unit_add.ATK, 0);
+    EXPECT_EQ(W::view_unit_base_HP, a.HP_base);
+    EXPECT_GT(W::view_unit_base_HP, 0);
+    EXPECT_EQ(W::view_unit_add_HP, 0);
+    EXPECT_LT(W::view_unit_add_ATK, 0);
     // Without a battle there is no roster to walk.
     w->Push_R_Unit_button();
     EXPECT_EQ(W::Now_Unit, &a);

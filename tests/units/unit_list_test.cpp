@@ -9,11 +9,13 @@
 #include "record/store_life.h"
 #include "units/formation_links.h"
 #include "units/unit_list.h"
+#include "units/worker_list_command.h"
 
 namespace {
 
 using UK = CHAR_DATA_battle::UNIT_KND;
 using L = UNITLIST_base::LIST_SCREEN;
+using R = unit_sort::REFINE_TAB_KND;
 
 struct UnitListTest : ::testing::Test {
     UNITLIST_base* list = nullptr;
@@ -189,6 +191,108 @@ TEST(UnitSortRules, ButtonNamesMapOnlyInsideTheirTables) {
     EXPECT_EQ(unit_sort::stat_of_button("MOV_Button", true), unit_sort::SORT_STATUS_KND::MOV);
     EXPECT_EQ(unit_sort::buff_buttons().size(), 19u);
     EXPECT_EQ(unit_sort::stat_buttons(false).size(), 11u);
+}
+
+// The second panel beside the list window: it writes the shared choice, and the list applies it on its next frame.
+struct CommandPanelTest : UnitListTest {
+    WorkerList_Command_scr* panel = nullptr;
+    void SetUp() override {
+        UnitListTest::SetUp();
+        SAVE_DAT_scr::Add_Unit(UK::YOUSEI_SLASH, 1);
+        SAVE_DAT_scr::Add_Unit(UK::INK_BIRD, 1);
+        engine::Ref<WorkerList_Command_scr> p;
+        units::worker_list_command({0.0f, -400.0f}).into(p).mount(*list->object().parent());
+        panel = p.get();
+        open();
+    }
+    static void frame(double dt = 1.0 / 60) { engine::World::get().frame(dt); }
+    std::vector<UK> shown() { return order(); }
+    static bool visible(const engine::Ref<engine::Object>& o) { return o && o->active_self(); }
+    // The resting colour of the press button of that name under a window.
+    static engine::render::Color colour(const engine::Ref<engine::Object>& window, const std::string& name) {
+        for (auto* c : engine::all_children(*window))
+            if (c->name == name) return c->get<engine::Button>()->normal;
+        return {};
+    }
+};
+
+TEST_F(CommandPanelTest, RefineCascadeTintsThePathAndTheListAppliesTheChoice) {
+    panel->Click_Refine();
+    EXPECT_TRUE(visible(panel->Refine_detail_obj));
+    panel->Click_Refine_Detail("SPELL_Button");
+    EXPECT_TRUE(visible(panel->Refine_Spell_obj));
+    EXPECT_EQ(colour(panel->Refine_detail_obj, "SPELL_Button"), theme::coral);
+    panel->Click_Refine_Spell_detail("ELEMENT_Button");
+    EXPECT_TRUE(visible(panel->Refine_Spell_Element_obj));
+    EXPECT_FALSE(visible(panel->Refine_Spell_Class_obj));
+    // Another branch closes the spell window and whitens the first window's buttons but the pressed one.
+    panel->Click_Refine_Detail("TYPE_Button");
+    EXPECT_FALSE(visible(panel->Refine_Spell_obj));
+    EXPECT_TRUE(visible(panel->Refine_Type_obj));
+    EXPECT_EQ(colour(panel->Refine_detail_obj, "SPELL_Button"), engine::render::WHITE);
+    EXPECT_EQ(colour(panel->Refine_detail_obj, "TYPE_Button"), theme::coral);
+
+    panel->Click_Refine_type_detail("FAIRY_Button");
+    EXPECT_FALSE(visible(panel->Refine_detail_obj));
+    EXPECT_EQ(colour(panel->Refine_detail_obj, "TYPE_Button"), engine::render::WHITE);
+    EXPECT_EQ(unit_sort::choice.Refine_tab_knd, R::RACE);
+    frame();
+    EXPECT_EQ(shown(), (std::vector<UK>{UK::YOUSEI_SLASH}));
+    EXPECT_EQ(list->Refine_button_text->text(), "種族\n妖精");
+
+    // A name in no table falls back to the first member; the resistance window sets its own tabs.
+    panel->Click_Refine_rank_detail("X_Button");
+    EXPECT_EQ(unit_sort::choice.Refine_rank_knd, GAME_define::RANK_KND::D);
+    panel->Click_Refine_Resist_detail("WATER_Button");
+    EXPECT_EQ(unit_sort::choice.Refine_tab_knd, R::RESIST_ELEMENT);
+    EXPECT_EQ(unit_sort::choice.Refine_element_knd, Spell_State::ELEMENT_KND::WATER);
+    panel->Click_Refine_Resist_detail("POISON_Button");
+    EXPECT_EQ(unit_sort::choice.Refine_tab_knd, R::RESIST_BUFF);
+    panel->Click_Refine();
+    panel->Click_Refine_Detail("ALL_Button");
+    EXPECT_FALSE(visible(panel->Refine_detail_obj));
+    frame();
+    EXPECT_EQ(shown().size(), 3u);
+}
+
+TEST_F(CommandPanelTest, SortWaitsForTheOrderChoiceAndOffersMovingRange) {
+    panel->Click_Sort();
+    panel->Click_Sort_detail("STATUS_Button");
+    EXPECT_TRUE(visible(panel->Sort_Status_detail_obj));
+    panel->Click_Sort_Status("MOV_Button");
+    EXPECT_TRUE(visible(panel->Sort_Status_Up_Down_obj));
+    EXPECT_EQ(unit_sort::choice.Sort_status_knd, unit_sort::SORT_STATUS_KND::MOV);
+    frame();
+    EXPECT_FALSE(list->unit_frame_list.front()->Sort_Box->active_self());  // nothing sorted yet
+    panel->Click_Sort_Up_Down("DOWN_Button");
+    EXPECT_FALSE(unit_sort::choice.Sort_up_flag);
+    EXPECT_FALSE(visible(panel->Sort_detail_obj));
+    frame();
+    EXPECT_TRUE(list->unit_frame_list.front()->Sort_text->text().starts_with("移動範囲："));
+
+    // An unknown key leaves the windows closed below the first.
+    panel->Click_Sort();
+    panel->Click_Sort_detail("SIZE_Button");
+    EXPECT_FALSE(visible(panel->Sort_Up_Down_obj));
+    EXPECT_FALSE(visible(panel->Sort_Status_detail_obj));
+    // A second tap on the sort button closes everything.
+    panel->Click_Sort();
+    EXPECT_FALSE(visible(panel->Sort_detail_obj));
+}
+
+TEST_F(CommandPanelTest, WindowsPopInOverATenthOfASecond) {
+    panel->Click_Refine();
+    frame(0.05);
+    EXPECT_NEAR(panel->Refine_detail_obj->scale.x, 0.5f, 1e-3f);
+    frame(0.1);
+    EXPECT_FLOAT_EQ(panel->Refine_detail_obj->scale.x, 1.0f);
+    EXPECT_FALSE(panel->win_01_flag);
+    panel->Click_Refine_Detail("RANK_Button");
+    frame(0.02);
+    EXPECT_NEAR(panel->Refine_Rank_obj->scale.x, 0.2f, 1e-3f);
+    panel->Click_Refine();  // closes all: every counter back to 0
+    EXPECT_EQ(panel->win_01_cnt, 0.0f);
+    EXPECT_EQ(panel->win_02_cnt, 0.0f);
 }
 
 }  // namespace

@@ -113,6 +113,7 @@ public:
 
 private:
     void refresh_record();
+    bool send_cook(Worker_scr& sel);
     void cook_step();
     void meal_step(float dt);
     void wash_step();

@@ -154,12 +154,16 @@ void Furniture_scr::Destory_cooking() {
 
 void Furniture_scr::Set_Collect_Kitchin(Worker_scr* sel_Worker) {
     if (!sel_Worker || Target_Searver.get() == sel_Worker) return;
-    if (!sel_Worker->Set_Worker_State(WS::KITCHEN_MOVE, Grid_XY)) return;
-    if (Worker_scr* prev = Target_Searver.get()) {
-        Target_Searver.reset();
-        prev->Set_Worker_State(WS::None);
-    }
-    Target_Searver = sel_Worker;
+    send_cook(*sel_Worker);
+}
+
+// Sends a member to this kitchen in place of the one serving it. The relieved member stops like any stopped cook,
+// so a cooking kitchen waits for the new one and starts again when it arrives.
+bool Furniture_scr::send_cook(Worker_scr& sel) {
+    if (!sel.Set_Worker_State(WS::KITCHEN_MOVE, Grid_XY)) return false;
+    if (Worker_scr* prev = Target_Searver.get(); prev && prev != &sel) prev->Set_Worker_State(WS::None);
+    Target_Searver = &sel;
+    return true;
 }
 
 void Furniture_scr::Remove_Plane() {
@@ -213,11 +217,9 @@ void Furniture_scr::Touch_Calc() {
     Worker_scr* sel = Worker_base::Out_Sel_Worker();
     if (g == G::SINK) {
         if (!sel) return;
-        if (Worker_scr* prev = Target_Searver.get(); prev && prev != sel) {
-            Target_Searver.reset();
-            prev->Set_Worker_State(WS::None);
-        }
-        // The member's own earlier job (this sink included) ends before it is sent.
+        // The washer (the selected member too) stops first, which ends the washing.
+        if (Worker_scr* prev = Target_Searver.get()) prev->Set_Worker_State(WS::None);
+        Target_Searver.reset();
         if (sel->Set_Worker_State(WS::SINK_WALK, Grid_XY)) {
             Target_Searver = sel;
             Set_Furniture_state(FS::SINK_WAIT);
@@ -243,14 +245,7 @@ void Furniture_scr::Touch_Calc() {
         case FS::KITCHEN_STANBY:
         case FS::KITCHEN_COOKING:
             Furniture_base::Set_Cooking(*this);
-            if (Target_Searver.get() != sel && sel->Set_Worker_State(WS::KITCHEN_MOVE, Grid_XY)) {
-                if (Worker_scr* prev = Target_Searver.get()) {
-                    Target_Searver.reset();
-                    prev->Set_Worker_State(WS::None);
-                }
-                Target_Searver = sel;
-                Worker_base::Set_Sel_Worker_obj(nullptr);
-            }
+            if (Target_Searver.get() != sel && send_cook(*sel)) Worker_base::Set_Sel_Worker_obj(nullptr);
             break;
         case FS::KITCHEN_FINISH: Set_Collect_Kitchin(sel); break;
         default: break;

@@ -68,8 +68,8 @@ void Item_list_screen::Setup() {
     const float left = -(static_cast<float>(cols) * px) / 2.0f + px / 2.0f;
     // Cells fill rows from the top, in the order they are made.
     auto place = [&](engine::Object& o, int i) {
-        o.position = {left + px * static_cast<float>(i % cols), -PAD - py / 2.0f - py * static_cast<float>(i / cols),
-                      0.0f};
+        const int row = i / cols;  // a whole row index
+        o.position = {left + px * static_cast<float>(i % cols), -PAD - py / 2.0f - py * static_cast<float>(row), 0.0f};
         Item_obj_list.emplace_back(&o);
     };
     int count = 0;

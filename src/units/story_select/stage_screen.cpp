@@ -16,6 +16,7 @@
 #include "shell/stamina_window.h"
 #include "story/tree/story_tree.h"
 #include "ui/theme.h"
+#include "units/button_common.h"
 #include "units/formation_editor.h"
 #include "units/formation_sets.h"
 #include "units/item_cell.h"
@@ -40,8 +41,7 @@ bool shown(const engine::Ref<engine::Object>& o) {
     return o && o->active_self();
 }
 void tint(engine::Ref<engine::Object>& o, engine::render::Color c) {
-    if (!o) return;
-    if (auto* g = o->get<engine::Graphic>()) g->tint = c;
+    if (o) units::tint_button(*o, c);
 }
 engine::render::Color diff_color(DIFF_KND d) {
     auto it = GAME_DATA::DIFF_COLOR.find(d);
@@ -61,17 +61,18 @@ std::shared_ptr<SAVE_DAT_scr::STAGE_DAT_T> stage_save() {
 }
 
 // Reward cells in a row under a parent, at a scale.
-void fill_items(std::vector<engine::Ref<Common_Item_frame>>& list, engine::Ref<engine::Object>& parent,
-                const std::vector<ITEM_DATA::ITEM_DAT_T>& rewards, const std::function<bool(std::size_t)>& sealed,
-                bool rate_flag, const std::function<std::string(std::size_t)>& rate_text, float pitch, float scale,
-                int per_row = 100) {
+void fill_items(const ui::Element& cell_template, std::vector<engine::Ref<Common_Item_frame>>& list,
+                engine::Ref<engine::Object>& parent, const std::vector<ITEM_DATA::ITEM_DAT_T>& rewards,
+                const std::function<bool(std::size_t)>& sealed, bool rate_flag,
+                const std::function<std::string(std::size_t)>& rate_text, float pitch, float scale, int per_row = 100) {
     destroy_all(list);
     if (!parent) return;
     const std::size_t n = rewards.size();
     const std::size_t cols = std::min<std::size_t>(n, static_cast<std::size_t>(per_row));
     for (std::size_t i = 0; i < n; ++i) {
         engine::Ref<Common_Item_frame> cell;
-        auto& o = units::item_cell().named("Item_" + std::to_string(i)).into(cell).mount(*parent);
+        auto made = cell_template;
+        auto& o = made.named("Item_" + std::to_string(i)).into(cell).mount(*parent);
         o.scale = glm::vec3(scale);
         const float x0 = -0.5f * pitch * static_cast<float>(cols == 0 ? 0 : cols - 1);
         o.position = {x0 + pitch * static_cast<float>(i % cols), -static_cast<float>(i / cols) * 200.0f * scale, 0.0f};
@@ -149,10 +150,9 @@ void STORY_Stage_Screen::SetUp(const std::string& story_path) {
     if (Diff_frame)
         for (int k = 0; k <= static_cast<int>(DIFF_KND::AB_EX); ++k) {
             engine::Ref<STORY_Diff_Button> b;
-            auto& o = story_select::diff_button()
-                          .named("Diff_" + std::string(base::enum_name(static_cast<DIFF_KND>(k))))
-                          .into(b)
-                          .mount(*Diff_frame);
+            auto made = Diff_button_obj;
+            auto& o =
+                made.named("Diff_" + std::string(base::enum_name(static_cast<DIFF_KND>(k)))).into(b).mount(*Diff_frame);
             o.position = {0.0f, -300.0f + 100.0f * static_cast<float>(k), 0.0f};
             b->SetUp(story_path, static_cast<DIFF_KND>(k));
             Diff_button_list.push_back(b);
@@ -181,7 +181,7 @@ void STORY_Stage_Screen::Set_Clear_Item_List() {
     const bool cleared =
         rec && static_cast<std::size_t>(d) < rec->clear_flag.size() && rec->clear_flag[static_cast<std::size_t>(d)];
     fill_items(
-        Clear_Item_list, Clear_Item_content, rewards, [cleared](std::size_t) { return cleared; }, false,
+        Item_frame_obj, Clear_Item_list, Clear_Item_content, rewards, [cleared](std::size_t) { return cleared; }, false,
         [](std::size_t) { return std::string(); }, 120.0f, 0.62f);
 }
 
@@ -213,12 +213,15 @@ void STORY_Stage_Screen::Set_Mission_Item_List() {
         row.position = {0.0f, 84.0f - 84.0f * static_cast<float>(i), 0.0f};
         Mission_rows.emplace_back(&row);
         engine::Ref<Common_Item_frame> cell;
-        auto& o = units::item_cell().named("Item_" + std::to_string(i)).into(cell).mount(row);
+        auto made = Item_frame_obj;
+        auto& o = made.named("Item_" + std::to_string(i)).into(cell).mount(row);
         o.scale = glm::vec3(0.34f);
         o.position = {-264.0f, 0.0f, 0.0f};
         cell->Setup(rewards[i], done, true, names.at(i));
-        // The name is written beside the cell, where it can be read.
+        // The name and the count are written beside the cell, where they can be read.
         if (cell->Rate_frame) cell->Rate_frame->set_active(false);
+        for (auto* t : {&cell->Item_Num_text, &cell->Item_name_text})
+            if (*t) (*t)->object().set_active(false);
         if (auto* t = row.find("Mission_name")) {
             if (auto* text = t->get<engine::Text>()) {
                 text->text(names.at(i));
@@ -245,7 +248,8 @@ void STORY_Stage_Screen::Set_Unit_Formation() {
         const auto positions = formation_sets::slot_positions(member_knd);
         for (std::size_t i = 0; i < positions.size(); ++i) {
             engine::Ref<Common_Unit_button> cell;
-            auto& o = units::unit_cell().named("Slot_" + std::to_string(i)).into(cell).mount(*Unit_frame);
+            auto made = Unit_button_obj;
+            auto& o = made.named("Slot_" + std::to_string(i)).into(cell).mount(*Unit_frame);
             o.position = {positions[i].x * 1.05f, positions[i].y, 0.0f};
             o.scale = glm::vec3(0.5f);
             const float x = positions[i].x;
@@ -276,8 +280,10 @@ void STORY_Stage_Screen::Set_Talk_Skip_Button() {
     if (!has_talk()) {
         tint(Talk_Skip_button, engine::render::Color{0.15f, 0.15f, 0.15f, 1.0f});
         set_text(Talk_Skip_text, "");
+        show(No_Talk_text, true);
         return;
     }
+    show(No_Talk_text, false);
     auto rec = stage_save();
     const bool on = rec && rec->talk_skip_flag;
     tint(Talk_Skip_button, on ? theme::coral : engine::render::WHITE);
@@ -306,8 +312,10 @@ void STORY_Stage_Screen::Set_Skip_Seal() {
 
 void STORY_Stage_Screen::Set_Regist_text() {
     auto stage = STORY_DAT::Out_Now_STAGE();
-    set_text(week_text,
-             stage ? story_rules::weakness_text(story_rules::enemies(*stage, STORY_DAT::Sel_Diff_knd)) : std::string());
+    const std::string text =
+        stage ? story_rules::weakness_text(story_rules::enemies(*stage, STORY_DAT::Sel_Diff_knd)) : std::string();
+    set_text(week_text, text);
+    show(No_week_text, text.empty());
 }
 
 void STORY_Stage_Screen::Start_Battle() {
@@ -377,7 +385,7 @@ void STORY_Stage_Screen::Click_Drop_Item_button() {
         if (auto it = stage->Drop_Item_list.find(STORY_DAT::Sel_Diff_knd); it != stage->Drop_Item_list.end())
             drops = it->second;
     fill_items(
-        Drop_Item_list, Drop_Item_content, drops, [](std::size_t) { return false; }, true,
+        Item_frame_obj, Drop_Item_list, Drop_Item_content, drops, [](std::size_t) { return false; }, true,
         [](std::size_t) { return std::string(); }, 190.0f, 1.0f, 4);
     SE_control::Start_SE(SE::SELECT_03);
 }
@@ -396,10 +404,8 @@ void STORY_Stage_Screen::Click_Need_Unit_button() {
         const float x0 = -0.5f * pitch * static_cast<float>(stage->Need_Unit.empty() ? 0 : stage->Need_Unit.size() - 1);
         for (std::size_t i = 0; i < stage->Need_Unit.size(); ++i) {
             engine::Ref<Need_Unit_frame> cell;
-            auto& o = story_select::need_unit_frame()
-                          .named("Need_Unit_" + std::to_string(i))
-                          .into(cell)
-                          .mount(*Need_Unit_content);
+            auto made = Need_Unit_frame_obj;
+            auto& o = made.named("Need_Unit_" + std::to_string(i)).into(cell).mount(*Need_Unit_content);
             o.position = {x0 + pitch * static_cast<float>(i), 0.0f, 0.0f};
             cell->Setup(stage->Need_Unit[i]);
             Need_Unit_obj_list.push_back(cell);
@@ -425,8 +431,8 @@ void STORY_Stage_Screen::Click_Enemy_List_button() {
         Enemy_list_content->size.y = py * static_cast<float>((list.size() + cols - 1) / cols) + 20.0f;
         for (std::size_t i = 0; i < list.size(); ++i) {
             engine::Ref<Story_Enemy_frame> cell;
-            auto& o =
-                story_select::enemy_frame().named("Enemy_" + std::to_string(i)).into(cell).mount(*Enemy_list_content);
+            auto made = Enemy_frame_obj;
+            auto& o = made.named("Enemy_" + std::to_string(i)).into(cell).mount(*Enemy_list_content);
             o.position = {-px + px * static_cast<float>(i % cols), -0.5f * py - py * static_cast<float>(i / cols),
                           0.0f};
             cell->Setup(list[i]);

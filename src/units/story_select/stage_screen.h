@@ -13,9 +13,14 @@
 #include "engine/widgets/text.h"
 #include "record/common/game_define.h"
 #include "ui/build.h"
+#include "units/item_cell.h"
+#include "units/unit_cell.h"
 
 class Common_Unit_button;
 class Common_Item_frame;
+
+namespace story_select {}  // namespace story_select
+
 class Stamina_Recover_Window;
 class Stage_Skip_window;
 
@@ -51,8 +56,20 @@ public:
     void Click();
 };
 
+namespace story_select {
+ui::Element diff_button();
+ui::Element need_unit_frame();
+ui::Element enemy_frame();
+}  // namespace story_select
+
 class STORY_Stage_Screen : public engine::Component {
 public:
+    // Templates of the cells the screen makes.
+    ui::Element Diff_button_obj = story_select::diff_button();
+    ui::Element Unit_button_obj = units::unit_cell();
+    ui::Element Item_frame_obj = units::item_cell();
+    ui::Element Need_Unit_frame_obj = story_select::need_unit_frame();
+    ui::Element Enemy_frame_obj = story_select::enemy_frame();
     engine::Ref<engine::Text> Story_info_text;
     engine::Ref<engine::Text> week_text;
     engine::Ref<engine::Object> Diff_frame;
@@ -61,6 +78,8 @@ public:
     engine::Ref<engine::Object> FORMATION_Window;
     engine::Ref<engine::Object> Auto_Battle_button, Talk_Skip_button;
     engine::Ref<engine::Text> Auto_Battle_text, Talk_Skip_text;
+    engine::Ref<engine::Object> No_Talk_text;  // on the talk-skip button of a stage without talk
+    engine::Ref<engine::Object> No_week_text;  // over an empty weakness summary
     engine::Ref<engine::Text> Start_stamina_text;
     engine::Ref<Stamina_Recover_Window> Stamina_Window;
     engine::Ref<engine::Object> Clear_Item_content;
@@ -135,9 +154,6 @@ private:
 namespace story_select {
 // The stage screen (1600 × 900 host) with its windows; `out` receives the component.
 ui::Element stage_screen(STORY_Stage_Screen*& out);
-ui::Element diff_button();
-ui::Element need_unit_frame();
-ui::Element enemy_frame();
 // One mission line of the stage screen (about 600 × 76).
 ui::Element mission_reward_row();
 }  // namespace story_select

@@ -5,8 +5,10 @@
 #include "engine/widgets/canvas.h"
 #include "ui/build.h"
 #include "ui/skins.h"
+#include "units/story_select/layout_parts.h"
 #include "units/story_select/stage_screen.h"
 #include "units/story_select/stage_skip.h"
+#include "units/upgrade/upgrade_effects.h"
 
 namespace story_select {
 
@@ -14,29 +16,10 @@ namespace {
 
 using engine::render::HorizontalAlign;
 
-// A see-through cover over a rectangle (locks and seals).
-ui::Element veil(float w, float h, theme::Color c) {
-    return ui::Element("veil", [w, h, c](engine::Object& parent, const std::string& name) -> engine::Object& {
-        auto& o = parent.add_child(name);
-        o.size = {w, h};
-        auto& img = o.add<engine::Image>();
-        img.color = c;
-        img.corner_radius = theme::radius;
-        img.raycast_target = false;
-        return o;
-    });
-}
-
-void no_pointer(engine::Object& o) {
-    std::vector<engine::Graphic*> gs;
-    o.get_all_in_children<engine::Graphic>(gs, true);
-    for (auto* g : gs) g->raycast_target = false;
-}
-
 // A cover over a button that shows why it cannot be used; the tap still reaches the button, which reads the cover.
 ui::Element seal(float w, float h, engine::Ref<engine::Object>& field, const std::string& name,
                  engine::Ref<engine::Text>& text, const std::string& text_name) {
-    return ui::group(w, h, veil(w, h, theme::Color{0.08f, 0.05f, 0.14f, 0.94f}),
+    return ui::group(w, h, veil(w, h, theme::Color{0.08f, 0.05f, 0.14f, 1.0f}),
                      ui::label({22, theme::coral}, "", {.width = w - 16.0f, .height = h - 8.0f}).into(text, text_name))
         .into(field, name)
         .with(no_pointer)
@@ -151,8 +134,10 @@ ui::Element skip_unit_cell() {
             .at(0.0f, -62.0f)
             .mount(host);
         ui::gauge(170.0f, 18.0f, theme::jade).into(u->Exp_Fill_img, "Exp_Fill_img").at(0.0f, -98.0f).mount(host);
+        u->LVup_Eff = upgrade::add_menu_effect(host, "LVup_Eff", Menu_art::MENU_EFF::LEVEL_UP, {0.0f, 52.0f, 0.0f},
+                                               upgrade::effect_unit_px(Menu_art::MENU_EFF::LEVEL_UP, 180.0f));
         ui::label({28, theme::amber}, "LEVEL UP!", {.width = 180.0f, .height = 40.0f})
-            .into(u->LVup_Eff, "LVup_Eff")
+            .into(u->LVup_text, "LVup_text")
             .at(0.0f, 100.0f)
             .hidden()
             .mount(host);
@@ -246,7 +231,13 @@ ui::Element stage_screen(STORY_Stage_Screen*& out) {
                             s.Auto_Battle_text, "Auto_Battle_text"),
                         toggle(
                             "Click_Talk_Skip_button", [&s] { s.Click_Talk_Skip_button(); }, s.Talk_Skip_button,
-                            s.Talk_Skip_text, "Talk_Skip_text")),
+                            s.Talk_Skip_text, "Talk_Skip_text")
+                            .with([&s](engine::Object& o) {
+                                ui::label(theme::small, "会話なし", {.width = 230.0f, .height = 48.0f})
+                                    .into(s.No_Talk_text, "No_Talk_text")
+                                    .hidden()
+                                    .mount(o);
+                            })),
                 ui::label(theme::value, "", {.width = 560.0f, .height = 40.0f})
                     .into(s.Start_stamina_text, "Start_stamina_text"),
                 ui::row({.gap = 24.0f}, std::move(skip), std::move(start))))
@@ -262,18 +253,26 @@ ui::Element stage_screen(STORY_Stage_Screen*& out) {
                "Click_Cancel_Need_Unit_button", [&s] { s.Click_Cancel_Need_Unit_button(); })
             .into(s.Need_Unit_window, "Need_Unit_window")
             .mount(host);
-        window("敵一覧", 1300.0f,
-               ui::row({.gap = 24.0f},
-                       ui::scroll(800.0f, 500.0f,
-                                  ui::group(780.0f, 500.0f).into(s.Enemy_list_content, "Enemy_list_content")),
-                       ui::column({.gap = 8.0f}, ui::label(theme::heading, "弱点", {.width = 380.0f, .height = 48.0f}),
-                                  ui::label(theme::body, "", {.width = 380.0f, .height = 440.0f})
-                                      .into(s.week_text, "week_text")
-                                      .with([](engine::Object& o) {
-                                          if (auto* t = o.get<engine::Text>())
-                                              t->style().vertical = engine::render::VerticalAlign::Top;
-                                      }))),
-               "Click_Cancel_Enemy_List", [&s] { s.Click_Cancel_Enemy_List(); })
+        window(
+            "敵一覧", 1300.0f,
+            ui::row({.gap = 24.0f},
+                    ui::group(820.0f, 520.0f, ui::plate(820.0f, 520.0f, theme::well),
+                              ui::scroll(800.0f, 500.0f,
+                                         ui::group(780.0f, 500.0f).into(s.Enemy_list_content, "Enemy_list_content"))),
+                    ui::column({.gap = 8.0f}, ui::label(theme::heading, "弱点", {.width = 380.0f, .height = 48.0f}),
+                               ui::label(theme::body, "", {.width = 380.0f, .height = 440.0f})
+                                   .into(s.week_text, "week_text")
+                                   .with([&s](engine::Object& o) {
+                                       if (auto* t = o.get<engine::Text>())
+                                           t->style().vertical = engine::render::VerticalAlign::Top;
+                                       ui::label(theme::small, "弱点を持つ敵はいません",
+                                                 {.width = 380.0f, .height = 48.0f})
+                                           .into(s.No_week_text, "No_week_text")
+                                           .at(0.0f, 196.0f)
+                                           .hidden()
+                                           .mount(o);
+                                   }))),
+            "Click_Cancel_Enemy_List", [&s] { s.Click_Cancel_Enemy_List(); })
             .into(s.Enemy_list_window, "Enemy_list_window")
             .mount(host);
 

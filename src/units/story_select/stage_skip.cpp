@@ -41,10 +41,8 @@ void Stage_Skip_window::SetUp(std::uint16_t skip_num) {
         const float x0 = -0.5f * pitch * static_cast<float>(std::max<std::size_t>(set.size(), 1) - 1);
         for (std::size_t i = 0; i < set.size(); ++i) {
             engine::Ref<Stage_Skip_Unit> cell;
-            auto& o = story_select::skip_unit_cell()
-                          .named("Skip_Unit_" + std::to_string(i))
-                          .into(cell)
-                          .mount(*Unit_List_window);
+            auto made = Unit_frame_obj;
+            auto& o = made.named("Skip_Unit_" + std::to_string(i)).into(cell).mount(*Unit_List_window);
             // Nine cells fit in two rows.
             const std::size_t per_row = set.size() > 5 ? 5 : set.size();
             const float x = set.size() > 5 ? -0.5f * pitch * 4.0f + pitch * static_cast<float>(i % per_row)
@@ -64,7 +62,8 @@ void Stage_Skip_window::SetUp(std::uint16_t skip_num) {
         const float x0 = -0.5f * pitch * static_cast<float>(std::max<std::size_t>(Price_item.size(), 1) - 1);
         for (std::size_t i = 0; i < Price_item.size(); ++i) {
             engine::Ref<Common_Item_frame> cell;
-            auto& o = units::item_cell().named("Skip_Item_" + std::to_string(i)).into(cell).mount(*Item_List_window);
+            auto made = Item_frame_obj;
+            auto& o = made.named("Skip_Item_" + std::to_string(i)).into(cell).mount(*Item_List_window);
             o.scale = glm::vec3(0.7f);
             o.position = {x0 + pitch * static_cast<float>(i), 0.0f, 0.0f};
             cell->Setup(Price_item[i], false, false, "");
@@ -93,7 +92,8 @@ void Stage_Skip_Unit::Setup(const CHAR_DATA_battle::UNIT_DAT_T_0_2_40& unit, std
         Unit_img->picture =
             unit.App_knd != UNIT_KND::None ? Load_Asset::Get_Unit_icon(unit.App_knd) : Load_Asset::None_img;
     if (Unit_name) Unit_name->text(unit.custom_name);
-    if (LVup_Eff) LVup_Eff->set_active(false);
+    if (LVup_Eff) LVup_Eff->stop(true);
+    if (LVup_text) LVup_text->set_active(false);
     draw_bar(Ini_Exp, Ini_LV);
 }
 
@@ -127,8 +127,12 @@ void Stage_Skip_Unit::Calc_EXP() {
             Ini_Exp -= need;
             Ini_LV += 1;
             if (LVup_Eff) {
-                LVup_Eff->set_active(true);
-                LVup_Eff_cnt = 0.0f;
+                LVup_Eff->speed(1.5f);
+                LVup_Eff->play();
+            }
+            if (LVup_text) {
+                LVup_text->set_active(true);
+                LVup_text_cnt = 0.0f;
             }
             SE_control::Start_SE(SE_control::SE_KND::UNIT_LVUP);
         }
@@ -138,10 +142,10 @@ void Stage_Skip_Unit::Calc_EXP() {
 
 void Stage_Skip_Unit::fixed_update() {
     Calc_EXP();
-    if (LVup_Eff && LVup_Eff->active_self()) {
-        // The level-up flash plays at 1.5 times its speed: 0.4 s.
-        LVup_Eff_cnt += engine::time::fixed_delta() * 1.5f;
-        LVup_Eff->scale = glm::vec3(1.0f + LVup_Eff_cnt);
-        if (LVup_Eff_cnt >= 0.6f) LVup_Eff->set_active(false);
+    if (LVup_text && LVup_text->active_self()) {
+        // The words keep pace with the effect, which plays at 1.5 times its speed: 0.4 s.
+        LVup_text_cnt += engine::time::fixed_delta() * 1.5f;
+        LVup_text->scale = glm::vec3(1.0f + LVup_text_cnt);
+        if (LVup_text_cnt >= 0.6f) LVup_text->set_active(false);
     }
 }

@@ -16,6 +16,7 @@
 #include "shell/se_control.h"
 #include "shell/stamina_window.h"
 #include "ui/theme.h"
+#include "units/button_common.h"
 #include "units/story_select/stage_screen.h"
 
 using GAME_DATA::DIFF_KND;
@@ -67,11 +68,12 @@ void STORY_Button::SetUp(const std::string& story_path) {
         show(Diff_BOX_base, true);
         if (!Diff_BOX_base) continue;
         auto c = GAME_DATA::DIFF_COLOR.contains(k) ? GAME_DATA::DIFF_COLOR.at(k) : GAME_DATA::Color{1, 1, 1, 1};
-        auto& mark = ui::label({32, theme::text}, complete ? Diff_BOX_Complete_img : Diff_BOX_Clear_img,
-                               {.width = 36.0f, .height = 40.0f})
-                         .named(std::string("Diff_BOX_") + std::string(base::enum_name(k)))
-                         .mount(*Diff_BOX_base);
-        if (auto* t = mark.get<engine::Text>()) t->color = {c.r, c.g, c.b, c.a};
+        auto made = Diff_BOX_obj;
+        auto& mark = made.named(std::string("Diff_BOX_") + std::string(base::enum_name(k))).mount(*Diff_BOX_base);
+        if (auto* t = mark.get<engine::Text>()) {
+            t->text(complete ? Diff_BOX_Complete_img : Diff_BOX_Clear_img);
+            t->color = {c.r, c.g, c.b, c.a};
+        }
         // The place follows the difficulty alone, so a missing mark leaves a gap.
         mark.position = {-35.0f * static_cast<float>(d), 0.0f, 0.0f};
         Diff_BOX_list.emplace_back(&mark);
@@ -80,7 +82,7 @@ void STORY_Button::SetUp(const std::string& story_path) {
     if (!event_list.empty()) now_event = event_list.front();
     Reset_Event_frame();
     show(Event_frame, !event_list.empty());
-    if (auto* g = object().get<engine::Graphic>()) g->tint = node->app_flag ? engine::render::WHITE : theme::coral;
+    units::tint_button(object(), node->app_flag ? engine::render::WHITE : theme::coral);
     show(Seal_img, !node->app_flag);
     if (!node->app_flag) set_text(Seal_text, node->Seal_text);
     show(Challenge_num_frame, false);
@@ -200,6 +202,7 @@ void STORY_Canvas::Set_Up() {
     Chapter_Scroll_content = Chapter_Scroll_content_SERI;
     Top_text = Top_text_SERI;
     Return_button_obj = Return_button_obj_SERI;
+    Story_Button_obj = Story_Button_obj_SERI;
     Stage_Screen_scr = Stage_Screen ? engine::Ref<STORY_Stage_Screen>(Stage_Screen->get<STORY_Stage_Screen>())
                                     : engine::Ref<STORY_Stage_Screen>();
     Chapter_Button_dat.clear();
@@ -270,7 +273,8 @@ void STORY_Canvas::Create_Button_List(const std::string& pass_name) {
         if (!child) continue;
         story_rules::try_unlock(*child);
         engine::Ref<STORY_Button> b;
-        auto& o = story_select::story_button().named(p).into(b).mount(*Chapter_Scroll_content);
+        auto made = Story_Button_obj ? *Story_Button_obj : story_select::story_button();
+        auto& o = made.named(p).into(b).mount(*Chapter_Scroll_content);
         o.set_active(true);
         Chapter_Button_dat.push_back(b);
         if (b->button_text) b->button_text->text(child->Name);

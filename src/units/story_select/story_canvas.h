@@ -3,6 +3,7 @@
 // so that the chapter entries reach the screens without an instance.
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,10 @@
 class Stamina_Recover_Window;
 class STORY_Stage_Screen;
 
+namespace story_select {
+ui::Element story_button();
+}  // namespace story_select
+
 // One entry of a chapter list: caption, difficulty marks, bonus badge, tries badge and lock.
 class STORY_Button : public engine::Component {
 public:
@@ -32,6 +37,7 @@ public:
     engine::Ref<engine::Object> Event_frame;
     engine::Ref<engine::Text> Event_text;
     engine::Ref<engine::Object> Diff_BOX_base;
+    ui::Element Diff_BOX_obj = ui::label({32, theme::text}, "", {.width = 36.0f, .height = 40.0f});
     // The marks of a cleared and of a completed difficulty.
     std::string Diff_BOX_Clear_img = "◆";
     std::string Diff_BOX_Complete_img = "★";
@@ -70,6 +76,7 @@ public:
     engine::Ref<engine::Object> Chapter_Scroll_content_SERI;
     engine::Ref<engine::Text> Top_text_SERI;
     engine::Ref<engine::Object> Return_button_obj_SERI;
+    ui::Element Story_Button_obj_SERI = story_select::story_button();
     engine::Ref<engine::Object> BackGround_img_00, BackGround_img_01;
     engine::Ref<engine::Text> Stamina_text;
     engine::Ref<engine::Object> Stamina_gauge;
@@ -83,6 +90,7 @@ public:
     static inline engine::Ref<engine::Object> Chapter_Scroll_content;
     static inline engine::Ref<engine::Text> Top_text;
     static inline engine::Ref<engine::Object> Return_button_obj;
+    static inline std::optional<ui::Element> Story_Button_obj;
     static inline engine::Ref<STORY_Stage_Screen> Stage_Screen_scr;
     static inline std::vector<engine::Ref<STORY_Button>> Chapter_Button_dat;
     // The battle result raises it; the next set-up opens the chapter of the last stage.

@@ -8,34 +8,16 @@
 #include "ui/build.h"
 #include "units/formation_editor.h"
 #include "units/status_window.h"
+#include "units/story_select/layout_parts.h"
 #include "units/story_select/stage_screen.h"
 #include "units/story_select/story_canvas.h"
+#include "units/text_page.h"
 
 namespace story_select {
 
 namespace {
 
 using engine::render::HorizontalAlign;
-
-// Decorations take no pointer, so a tap passes to the entry below them.
-// A see-through cover over a rectangle (locks and seals).
-ui::Element veil(float w, float h, theme::Color c) {
-    return ui::Element("veil", [w, h, c](engine::Object& parent, const std::string& name) -> engine::Object& {
-        auto& o = parent.add_child(name);
-        o.size = {w, h};
-        auto& img = o.add<engine::Image>();
-        img.color = c;
-        img.corner_radius = theme::radius;
-        img.raycast_target = false;
-        return o;
-    });
-}
-
-void no_pointer(engine::Object& o) {
-    std::vector<engine::Graphic*> gs;
-    o.get_all_in_children<engine::Graphic>(gs, true);
-    for (auto* g : gs) g->raycast_target = false;
-}
 
 struct FrontChapter {
     const char* path;
@@ -206,15 +188,7 @@ void build_story_scene(engine::Scene& scene) {
             {.gap = 24.0f},
             ui::label(theme::heading, "", {.width = 1100.0f, .height = 48.0f})
                 .into(help.Help_Top_Text, "Help_Top_Text"),
-            ui::scroll(1100.0f, 520.0f,
-                       ui::group(1080.0f, 520.0f,
-                                 ui::label(theme::small, "",
-                                           {.width = 1060.0f, .height = 520.0f, .align = HorizontalAlign::Left})
-                                     .into(help.Help_Main_Text, "Help_Main_Text")
-                                     .anchor({0.5f, 1.0f}, {0.0f, 0.0f})
-                                     .with([](engine::Object& o) {
-                                         o.pivot = {0.5f, 1.0f};
-                                     }))),
+            units::text_page(help.Help_Main_Text, "Help_Main_Text", 1100.0f, 520.0f),
             ui::button("閉じる", theme::quiet).on_tap("Close_Help_Window", [&help] { help.Close_Help_Window(); })))
         .into(help.Help_Window, "Help_Window")
         .hidden()

@@ -212,9 +212,8 @@ std::string weakness_text(const std::vector<STAGE_DAT::Enemy_dat_T>& list) {
     }
     std::vector<std::pair<std::string, std::int32_t>> pairs;
     for (const auto& [k, v] : element_sum)
-        pairs.emplace_back(std::string(Spell_State::ELEMENT_NAME(k).value_or(base::enum_name(k))), v);
-    for (const auto& [k, v] : buff_sum)
-        pairs.emplace_back(std::string(Spell_State::BUFF_NAME(k).value_or(base::enum_name(k))), v);
+        pairs.emplace_back(std::string(Spell_State::ELEMENT_NAME(k).value_or("")), v);
+    for (const auto& [k, v] : buff_sum) pairs.emplace_back(std::string(Spell_State::BUFF_NAME(k).value_or("")), v);
     std::stable_sort(pairs.begin(), pairs.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
     std::string out;
     for (std::size_t i = 0; i < pairs.size() && i < 15; ++i) out += pairs[i].first + "\n";

@@ -154,16 +154,18 @@ void Assembly_main::update() {
 
 void Assembly_main::Close_ALL_Screen() {
     for (auto* s : {Front_Screen.get(), Unit_Upgrade_Screen.get(), Unit_Number_Screen.get(),
-                    Unit_Formation_Screen.get(), Worker_Upgrade_Screen.get()})
+                    Unit_Sel_Formation_window.get(), Worker_Upgrade_Screen.get()})
         if (s) s->set_active(false);
     for (auto& s : Step_Screens)
         if (s.screen) s.screen->set_active(false);
 }
 
-void Assembly_main::enter(engine::Object* screen, ASSEMBLY_STEP step, Assembly_base* target, bool return_shown) {
+void Assembly_main::enter(engine::Object* screen, ASSEMBLY_STEP step, Assembly_base* target, bool return_shown,
+                          const std::function<void()>& setup) {
     Close_ALL_Screen();
     if (screen) screen->set_active(true);
     Assembly_step(step);
+    if (setup) setup();
     if (auto* b = bar()) {
         b->Screen_obj = engine::Ref<Assembly_base>(target);
         b->App_Return_Button(return_shown);
@@ -184,7 +186,7 @@ void Assembly_main::Go_Unit_NUMBER() {
 }
 
 void Assembly_main::Go_Unit_Sel_Formation() {
-    enter(Unit_Formation_Screen.get(), ASSEMBLY_STEP::UNIT_SEL_FORMATION, this, true);
+    enter(Unit_Sel_Formation_window.get(), ASSEMBLY_STEP::UNIT_SEL_FORMATION, this, true);
 }
 
 void Assembly_main::Go_Worker_Upgrade() {
@@ -210,7 +212,7 @@ void Assembly_main::Click_Worker_Edit_button() {
     // The staff list opens over the hub; the step and the title stay.
     Worker_List::INI_Worker_Sel(Worker_List::LIST_KND::FORMATION,
                                 SAVE_DAT_scr::WORKER_CHEAM_MAX_NUM(SAVE_DAT_scr::CAFE_LV()), std::nullopt);
-    if (Worker_List::instance) Worker_List::instance->Active_List();
+    if (WORKER_DAT_obj) WORKER_DAT_obj->Active_List();
     SE_control::Start_SE(SE_control::SE_KND::SELECT_01);
 }
 
@@ -223,15 +225,17 @@ void Assembly_main::Open_Step_Screen(ASSEMBLY_STEP step) {
     if (screen) {
         if (auto* own = screen->get<Assembly_base>()) target = own;
     }
-    enter(screen, step, target, true);
-    if (entry && entry->setup) entry->setup();
+    enter(screen, step, target, true, entry ? entry->setup : std::function<void()>{});
     const bool staff = step == ASSEMBLY_STEP::WORKER_LVUP || step == ASSEMBLY_STEP::WORKER_LVMAX_UP;
     SE_control::Start_SE(staff ? SE_control::SE_KND::SELECT_02 : SE_control::SE_KND::SELECT_01);
 }
 
 void Assembly_main::Click_LVup_button() {
     SAVE_DAT_scr::CAFE_LV(static_cast<std::int64_t>(SAVE_DAT_scr::CAFE_LV()) + 1);
-    if (Cafe_LVup_text) Cafe_LVup_text->text(base::cformat("CAFE_LV.{0:D2}", SAVE_DAT_scr::CAFE_LV()));
+    if (!Cafe_LVup_button) return;
+    auto* t = Cafe_LVup_button->get<engine::Text>();
+    if (!t) t = Cafe_LVup_button->get_in_children<engine::Text>(true);
+    if (t) t->text(base::cformat("CAFE_LV.{0:D2}", SAVE_DAT_scr::CAFE_LV()));
 }
 
 void Assembly_main::Click_Return_Button() {

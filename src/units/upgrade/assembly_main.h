@@ -19,6 +19,8 @@ VIRELLE_ENUM(ASSEMBLY_STEP, std::int32_t, FRONT = 0, UNIT_UPGRADE = 1, UNIT_SEL_
 }
 
 class Right_Menu;
+class Worker_List;
+class Assembly_main;
 class Assembly_Top_Menu;
 
 // Base of the hub and of every upgrade screen: the shared bar and side menu, and the screen's own return.
@@ -26,6 +28,7 @@ class Assembly_base : public engine::Component {
 public:
     engine::Ref<engine::Object> Top_Menu_obj;
     engine::Ref<engine::Object> Right_Menu_obj;
+    engine::Ref<Assembly_main> Assembly_main_obj;  // the hub, through which a screen returns
 
     virtual void Click_Return_Button();
     // Shows or hides the bar (with its return) and the side menu; performances hide them for their length.
@@ -72,7 +75,7 @@ public:
     engine::Ref<engine::Object> Front_Screen;
     engine::Ref<engine::Object> Unit_Upgrade_Screen;
     engine::Ref<engine::Object> Unit_Number_Screen;
-    engine::Ref<engine::Object> Unit_Formation_Screen;  // the formation-set chooser
+    engine::Ref<engine::Object> Unit_Sel_Formation_window;  // the formation-set chooser
     engine::Ref<engine::Object> Worker_Upgrade_Screen;
     // The screens under the menus, by step, with the set-up run on each opening.
     struct StepScreen {
@@ -83,7 +86,8 @@ public:
     std::vector<StepScreen> Step_Screens;
     engine::Ref<engine::Object> BackGround_img_00;
     engine::Ref<engine::Object> BackGround_img_01;
-    engine::Ref<engine::Text> Cafe_LVup_text;
+    engine::Ref<engine::Object> Cafe_LVup_button;  // the debug café-level button (debug builds only)
+    engine::Ref<Worker_List> WORKER_DAT_obj;       // the staff list
     float BackGround_cnt = 0.0f;
 
     void start() override;
@@ -110,7 +114,9 @@ public:
     static inline engine::Ref<Assembly_main> instance;
 
 private:
-    void enter(engine::Object* screen, ASSEMBLY_STEP step, Assembly_base* target, bool return_shown);
+    // Shows the screen, sets the step, runs the screen's set-up, then points the bar at `target`.
+    void enter(engine::Object* screen, ASSEMBLY_STEP step, Assembly_base* target, bool return_shown,
+               const std::function<void()>& setup = {});
     Assembly_Top_Menu* bar() const;
 };
 

@@ -2,7 +2,10 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/text_format.h"
 #include "engine/widgets/canvas.h"
+#include "record/common/game_define.h"
+#include "record/store.h"
 #include "shell/right_menu.h"
 #include "shell/scene_frame.h"
 #include "ui/build.h"
@@ -90,7 +93,13 @@ void build_assembly_scene(engine::Scene& scene) {
                             [&hub] { hub.Click_Worker_Upgrade_button(); }),
                 menu_button("店員チーム編成", "カフェで働く店員", theme::quiet, "Click_Worker_Edit_button",
                             [&hub] { hub.Click_Worker_Edit_button(); })));
-    menu_panel("Front_Screen", hub.Front_Screen, std::move(front)).mount(root);
+    auto& front_panel = menu_panel("Front_Screen", hub.Front_Screen, std::move(front)).mount(root);
+    if (GAME_define::DEBUG_FLAG)
+        ui::button(base::cformat("CAFE_LV.{0:D2}", SAVE_DAT_scr::CAFE_LV()), theme::quiet, {.width = 240.0f})
+            .on_tap("Click_LVup_button", [&hub] { hub.Click_LVup_button(); })
+            .into(hub.Cafe_LVup_button, "Cafe_LVup_button")
+            .at(480.0f, -290.0f)
+            .mount(front_panel);
 
     ui::Element units = ui::column(
         {.gap = 24.0f},
@@ -116,8 +125,8 @@ void build_assembly_scene(engine::Scene& scene) {
                           ui::button(text, theme::quiet, {.width = 340.0f, .height = 120.0f, .role = &theme::heading})
                               .on_tap("Click_Formation_button_" + std::to_string(n),
                                       [&hub, n] {
-                                          if (!hub.Unit_Formation_Screen) return;
-                                          if (auto* c = hub.Unit_Formation_Screen->get<Assem_Formation_screen>())
+                                          if (!hub.Unit_Sel_Formation_window) return;
+                                          if (auto* c = hub.Unit_Sel_Formation_window->get<Assem_Formation_screen>())
                                               c->Click_Formation_button(n);
                                       }),
                           ui::label(theme::small, caption, {.width = 340.0f, .height = 32.0f}));
@@ -130,7 +139,7 @@ void build_assembly_scene(engine::Scene& scene) {
                 size_button(9, "オーバー", "9人で戦う")));
     menu_panel("Unit_Number_Screen", hub.Unit_Number_Screen, std::move(sizes)).mount(root);
     units::formation_chooser()
-        .into(hub.Unit_Formation_Screen, "Unit_Formation_Screen")
+        .into(hub.Unit_Sel_Formation_window, "Unit_Sel_Formation_window")
         .at(-40.0f, MENU_TOP)
         .hidden()
         .mount(root);
@@ -177,7 +186,10 @@ void build_assembly_scene(engine::Scene& scene) {
     auto& bar = bar_host.add<Assembly_Top_Menu>();
     hub.Top_Menu_obj = engine::Ref<engine::Object>(&bar_host);
     for (auto& s : hub.Step_Screens)
-        if (auto* screen = s.screen ? s.screen->get<Assembly_base>() : nullptr) screen->Top_Menu_obj = hub.Top_Menu_obj;
+        if (auto* screen = s.screen ? s.screen->get<Assembly_base>() : nullptr) {
+            screen->Top_Menu_obj = hub.Top_Menu_obj;
+            screen->Assembly_main_obj = engine::Ref<Assembly_main>(&hub);
+        }
     ui::plate(1568.0f, 96.0f, theme::panel).named("Bar").at(0.0f, 0.0f).mount(bar_host);
     ui::button("戻る", theme::quiet, {.width = 160.0f})
         .on_tap("Return_Button", [&bar] { bar.Click_Return_Button(); })
@@ -215,10 +227,11 @@ void build_assembly_scene(engine::Scene& scene) {
     units::unit_list().mount(root);
     units::formation_editor().hidden().mount(root);
     if (auto* editor = root.find("Unit_Formation_Window"))
-        if (auto* chooser = hub.Unit_Formation_Screen->get<Assem_Formation_screen>())
+        if (auto* chooser = hub.Unit_Sel_Formation_window->get<Assem_Formation_screen>())
             chooser->Unit_Formation_window_obj = engine::Ref(editor);
     units::status_window().mount(root);
     worker_list().mount(root);
+    hub.WORKER_DAT_obj = Worker_List::instance;
 
     shell::add_scene_frame(scene);
 }

@@ -1,5 +1,7 @@
 #include "units/upgrade/fusion_debug.h"
 
+#include <algorithm>
+
 #include "base/enum.h"
 #include "base/log.h"
 #include "base/text_format.h"
@@ -67,7 +69,22 @@ void Assembly_debug::Click_Debug_A_RED_Rate() {
 
 void Assembly_debug::Click_Debug_A_Reset() {
     Ability_knd_dict.clear();
-    if (Debug_Ability_Rate_text) Debug_Ability_Rate_text->text("");
+    Show_Text("");
+}
+
+void Assembly_debug::Show_Text(const std::string& text) {
+    if (!Debug_Ability_Rate_text) return;
+    Debug_Ability_Rate_text->text(text);
+    // The tally grows down its scroll view; the view goes back to the top.
+    Debug_Ability_Rate_text->auto_height = true;
+    auto& t = Debug_Ability_Rate_text->object();
+    const float h = std::max(TEXT_VIEW_HEIGHT, Debug_Ability_Rate_text->preferred_size(t.size.x).y);
+    t.size.y = h;
+    t.position.y = -h / 2.0f;
+    if (Debug_scroll) {
+        if (Debug_scroll->content) Debug_scroll->content->size.y = h;
+        Debug_scroll->vertical_position(1.0f);
+    }
 }
 
 void Assembly_debug::Debug_Set_Ability_Rate_Text(const upgrade::RarityWeights& Emission_rate, std::int32_t roop_cnt) {
@@ -75,12 +92,12 @@ void Assembly_debug::Debug_Set_Ability_Rate_Text(const upgrade::RarityWeights& E
     for (auto k : base::enum_values<ABILITY_KND>())
         if (k != ABILITY_KND::None && upgrade::rarity_of(k) == ABILITY_RARITY::LEGEND) ++legends;
     for (std::int32_t i = 0; i < roop_cnt; ++i) {
-        const auto k = upgrade::draw_ability(Emission_rate);
+        const auto k = upgrade::Choose_Ability(Emission_rate);
         if (upgrade::rarity_of(k) == ABILITY_RARITY::LEGEND)
             for (std::int32_t j = 0; j < legends; ++j) base::log::info("レジェンドでたー");
         ++Ability_knd_dict[k];
     }
-    if (Debug_Ability_Rate_text) Debug_Ability_Rate_text->text(upgrade::odds_text(Ability_knd_dict));
+    Show_Text(upgrade::odds_text(Ability_knd_dict));
 }
 
 namespace upgrade {
@@ -88,21 +105,25 @@ namespace upgrade {
 ui::Element fusion_debug_panel() {
     return ui::Element("Assembly_debug", [](engine::Object& parent, const std::string& name) -> engine::Object& {
         auto& o = parent.add_child(name);
-        o.size = {1200.0f, 700.0f};
+        o.size = {1200.0f, 580.0f};
         auto& d = o.add<Assembly_debug>();
-        ui::panel(
-            {.width = 1200.0f, .height = 700.0f, .fill = theme::well},
-            ui::column({.gap = 16.0f},
-                       ui::row({.gap = 16.0f},
-                               ui::button("ZBC_B 1000回", theme::quiet)
-                                   .on_tap("Click_Debug_A_BLACK_Rate", [&d] { d.Click_Debug_A_BLACK_Rate(); }),
-                               ui::button("ZBC_R 1000回", theme::quiet)
-                                   .on_tap("Click_Debug_A_RED_Rate", [&d] { d.Click_Debug_A_RED_Rate(); }),
-                               ui::button("リセット", theme::danger)
-                                   .on_tap("Click_Debug_A_Reset", [&d] { d.Click_Debug_A_Reset(); })),
-                       ui::label(theme::small, "",
-                                 {.width = 1140.0f, .height = 560.0f, .align = engine::render::HorizontalAlign::Left})
-                           .into(d.Debug_Ability_Rate_text, "Debug_Ability_Rate_text")))
+        ui::panel({.width = 1200.0f, .height = 580.0f, .fill = theme::well},
+                  ui::column({.gap = 16.0f},
+                             ui::row({.gap = 16.0f},
+                                     ui::button("ZBC_B 1000回", theme::quiet)
+                                         .on_tap("Click_Debug_A_BLACK_Rate", [&d] { d.Click_Debug_A_BLACK_Rate(); }),
+                                     ui::button("ZBC_R 1000回", theme::quiet)
+                                         .on_tap("Click_Debug_A_RED_Rate", [&d] { d.Click_Debug_A_RED_Rate(); }),
+                                     ui::button("リセット", theme::danger)
+                                         .on_tap("Click_Debug_A_Reset", [&d] { d.Click_Debug_A_Reset(); })),
+                             ui::scroll(1140.0f, Assembly_debug::TEXT_VIEW_HEIGHT,
+                                        ui::group(1140.0f, Assembly_debug::TEXT_VIEW_HEIGHT,
+                                                  ui::label(theme::small, "",
+                                                            {.width = 1120.0f,
+                                                             .height = Assembly_debug::TEXT_VIEW_HEIGHT,
+                                                             .align = engine::render::HorizontalAlign::Left})
+                                                      .into(d.Debug_Ability_Rate_text, "Debug_Ability_Rate_text")))
+                                 .into(d.Debug_scroll, "Debug_scroll")))
             .mount(o);
         return o;
     });

@@ -41,6 +41,23 @@ ui::Element item_row(Assem_Unit_Ability& s, ITEM_DATA::ITEM_KND item, engine::Re
             .on_tap("Click_ZBC_" + tag + "_list_button", std::move(odds)));
 }
 
+// An ability's name over what it does, with a close button; hidden until asked for.
+ui::Element ability_info_window(Ability_info_window_T& w, const std::string& name, float width, float text_height,
+                                const std::string& close_name, std::function<void()> close) {
+    const float inner = width - 48.0f;
+    return std::move(
+        ui::panel(
+            {.width = width, .height = text_height + 170.0f, .fill = theme::panel_light, .padding = 16.0f},
+            ui::column(
+                {.gap = 16.0f},
+                ui::label(theme::heading, "", {.width = inner, .height = 48.0f}).into(w.name_text, name + "_name_text"),
+                ui::label(theme::body, "", {.width = inner, .height = text_height, .align = LEFT})
+                    .into(w.info_text, name + "_info_text"),
+                ui::button("閉じる", theme::quiet, {.width = 200.0f}).on_tap(close_name, std::move(close))))
+            .into(w.window, name)
+            .hidden());
+}
+
 ui::Element debug_only(ui::Element e) {
     return std::move(e.with([](engine::Object& o) { o.set_active(GAME_define::DEBUG_FLAG); }));
 }
@@ -241,17 +258,9 @@ ui::Element fusion_screen(Assem_Unit_Ability*& out) {
                            .on_tap("Click_Decision_button", [&s] { s.Click_Decision_button(); }))
                 .at(220.0f, -20.0f)
                 .mount(sel);
-            ui::panel({.width = 520.0f, .height = 290.0f, .fill = theme::panel_light, .padding = 16.0f},
-                      ui::column({.gap = 16.0f},
-                                 ui::label(theme::heading, "", {.width = 472.0f, .height = 48.0f})
-                                     .into(s.Info_name_text, "Info_name_text"),
-                                 ui::label(theme::body, "", {.width = 472.0f, .height = 120.0f, .align = LEFT})
-                                     .into(s.Info_text, "Info_text"),
-                                 ui::button("閉じる", theme::quiet, {.width = 200.0f})
-                                     .on_tap("Click_Ability_Cancel", [&s] { s.Click_Ability_Cancel(); })))
-                .into(s.Ability_info_frame, "Ability_info_frame")
+            ability_info_window(s.Ability_info_frame, "Ability_info_frame", 520.0f, 120.0f, "Click_Ability_Cancel",
+                                [&s] { s.Click_Ability_Cancel(); })
                 .at(-470.0f, 225.0f)
-                .hidden()
                 .mount(fusion);
 
             // The commit: four result frames fly in and onto the unit.
@@ -288,6 +297,7 @@ ui::Element fusion_screen(Assem_Unit_Ability*& out) {
                 .mount(host);
 
             // The odds of each item.
+            auto simulator = std::make_shared<engine::Ref<engine::Object>>();
             std::vector<ui::Element> rates;
             const std::array<const char*, 4> rarity_names{"コモン", "レア", "スーパー", "レジェンド"};
             for (std::size_t i = 0; i < 4; ++i)
@@ -301,22 +311,32 @@ ui::Element fusion_screen(Assem_Unit_Ability*& out) {
                                      ui::scroll(1000.0f, 420.0f,
                                                 ui::group(1000.0f, 420.0f).named("ZBC_content").into(s.ZBC_content))
                                          .into(s.ZBC_scroll, "ZBC_scroll"),
-                                     ui::button("閉じる", theme::quiet, {.width = 200.0f})
-                                         .on_tap("Close_ZBC_list_Window", [&s] { s.Close_ZBC_list_Window(); })))
+                                     ui::row({.gap = 24.0f},
+                                             ui::button("閉じる", theme::quiet, {.width = 200.0f})
+                                                 .on_tap("Close_ZBC_list_Window", [&s] { s.Close_ZBC_list_Window(); }),
+                                             ui::button("1000回試す", theme::info, {.width = 240.0f})
+                                                 .on_tap("Open_Assembly_debug",
+                                                         [simulator] {
+                                                             if (*simulator) (*simulator)->set_active(true);
+                                                         }))))
                     .into(s.ZBC_list_window, "ZBC_list_window")
                     .mount(parent);
-            ui::panel({.width = 700.0f, .height = 420.0f, .fill = theme::panel_light},
-                      ui::column({.gap = 16.0f},
-                                 ui::label(theme::heading, "", {.width = 640.0f, .height = 48.0f})
-                                     .into(s.ZBC_info_name_text, "ZBC_info_name_text"),
-                                 ui::label(theme::body, "", {.width = 640.0f, .height = 220.0f, .align = LEFT})
-                                     .into(s.ZBC_info_text, "ZBC_info_text"),
-                                 ui::button("閉じる", theme::quiet, {.width = 200.0f})
-                                     .on_tap("Close_ZBC_info_Window", [&s] { s.Close_ZBC_info_Window(); })))
-                .into(s.ZBC_info_window, "ZBC_info_window")
-                .hidden()
-                .mount(odds);
+            ability_info_window(s.ZBC_info_window, "ZBC_info_window", 700.0f, 220.0f, "Close_ZBC_info_Window", [&s] {
+                s.Close_ZBC_info_Window();
+            }).mount(odds);
             odds.set_active(false);
+            // The odds put to the test: a thousand draws at a time, tallied; it spends and saves nothing.
+            auto& sim = ui::modal({.title = "抽選シミュレーター", .width = 1260.0f},
+                                  ui::column({.gap = 16.0f}, fusion_debug_panel(),
+                                             ui::button("閉じる", theme::quiet, {.width = 200.0f})
+                                                 .on_tap("Close_Assembly_debug",
+                                                         [simulator] {
+                                                             if (*simulator) (*simulator)->set_active(false);
+                                                         })))
+                            .named("Assembly_debug_window")
+                            .mount(parent);
+            *simulator = engine::Ref<engine::Object>(&sim);
+            sim.set_active(false);
 
             warning_window("選んだ特性をユニットに会得させますか？\n選ばなかった特性は失われます。")
                 .into(s.Warning_window)

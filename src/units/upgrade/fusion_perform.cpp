@@ -13,8 +13,10 @@ using SE = SE_control::SE_KND;
 
 namespace {
 
-float curve(float t) {
-    return engine::ease(engine::Ease::InOutQuad, std::clamp(t, 0.0f, 1.0f));
+// A slot model between motions: nothing playing, or standing by.
+bool idle(const engine::animation::Model& m) {
+    const auto* now = m.current_motion();
+    return !m.playing() && (!now || now->name == "STANBY");
 }
 
 theme::Color grey(float g, float a = 1.0f) {
@@ -37,7 +39,7 @@ void Assem_Unit_Ability::end_draw_performance() {
             slot.unit_img->object().scale = glm::vec3(1.0f);
             slot.unit_img->object().rotation = glm::vec3(0.0f);
         }
-        if (slot.Unit_Fusion) slot.Unit_Fusion->play(Menu_art::FUSION_RESET_MOTION);
+        if (slot.Unit_Fusion) slot.Unit_Fusion->play(Fusion_Anim_Reset);
     }
     upgrade::show(Perform_menu, false);
     upgrade::show(Sel_menu, true);
@@ -87,10 +89,8 @@ void Assem_Unit_Ability::Calc_Fusion_Perform() {
                 if (t >= 1.5f && t < 2.0f) s.unit_img->color = grey(0.0f, 1.0f - 2.0f * (t - 1.5f));
                 const float fi = static_cast<float>(i);
                 if (auto& m = s.Unit_Fusion) {
-                    const auto* now = m->current_motion();
-                    const bool idle = !m->playing() && (!now || now->name == "STANBY");
-                    if (t < 0.5f && !idle) m->play(Menu_art::FUSION_RESET_MOTION);
-                    if (t >= 1.5f + 0.1f * fi && idle) m->play(Menu_art::fusion_start_motion(static_cast<int>(i)));
+                    if (t < 0.5f && !idle(*m)) m->play(Fusion_Anim_Reset);
+                    if (t >= 1.5f + 0.1f * fi && idle(*m)) m->play(Fusion_Anim_Start.at(i));
                 }
                 if (t >= 1.83f + 0.1f * fi && !D_eff_flag.at(i)) {
                     D_eff_flag.at(i) = true;
@@ -100,8 +100,9 @@ void Assem_Unit_Ability::Calc_Fusion_Perform() {
                 }
             });
             if (t >= 3.0f) {
-                each_shown([](std::size_t, ItemSlot& s) {
+                each_shown([this](std::size_t i, ItemSlot& s) {
                     if (s.unit_img) s.unit_img->object().set_active(false);
+                    if (s.Unit_Fusion && idle(*s.Unit_Fusion)) s.Unit_Fusion->play(Fusion_Anim_Start.at(i));
                 });
                 next = true;
             }
@@ -110,10 +111,10 @@ void Assem_Unit_Ability::Calc_Fusion_Perform() {
             if (t >= 1.5f && t < 2.0f) unit_model_colour(1.0f - 2.0f * (t - 1.5f));
             if (t >= 2.0f) {
                 unit_model_colour(0.0f);
-                each_shown([](std::size_t i, ItemSlot& s) {
+                each_shown([this](std::size_t i, ItemSlot& s) {
                     if (!s.Unit_Fusion) return;
                     s.Unit_Fusion->stop_all();
-                    s.Unit_Fusion->play(Menu_art::fusion_end_motion(static_cast<int>(i)));
+                    s.Unit_Fusion->play(Fusion_Anim_End.at(i));
                 });
                 if (D2_eff_obj) D2_eff_obj->play();
                 SE_control::Start_SE(SE::BATTLE_EXPLOSION_02, -1.0f, 1.5f);
@@ -189,7 +190,7 @@ void Assem_Unit_Ability::Calc_Fusion_Abilty() {
                 const float y = 250.0f - 150.0f * static_cast<float>(j);
                 if (t <= 0.5f) {
                     const float side = j % 2 == 0 ? 1.0f : -1.0f;
-                    frame_at(j, side * (1000.0f * curve(2.0f * t) - 1000.0f), y);
+                    frame_at(j, side * (1000.0f * Curve_00.evaluate(2.0f * t) - 1000.0f), y);
                 } else {
                     frame_at(j, 0.0f, y);
                 }
@@ -201,7 +202,7 @@ void Assem_Unit_Ability::Calc_Fusion_Abilty() {
             break;
         case 1:
             if (t < 0.5f) {
-                const float c = curve(2.0f * t);
+                const float c = Curve_01.evaluate(2.0f * t);
                 for (std::size_t j = 0; j < Get_Ability_frame.size(); ++j) {
                     const float fj = static_cast<float>(j);
                     frame_at(j, 0.0f, 250.0f - 150.0f * fj - c * (125.0f - 25.0f * fj));

@@ -49,7 +49,7 @@ RarityWeights fusion_weights(ITEM_KND item) {
     return w;
 }
 
-ABILITY_KND draw_ability(const RarityWeights& weights) {
+ABILITY_KND Choose_Ability(const RarityWeights& weights) {
     const auto rarity = My_Library::My_Rate::Rate_Dict(weights);
     base::ordered_map<ABILITY_KND, float> candidates;
     for (auto knd : base::enum_values<ABILITY_KND>()) {
@@ -83,7 +83,7 @@ Verdict check(const Fusion& order) {
 Verdict apply(const Fusion& order, std::vector<ABILITY_KND>& drawn) {
     if (auto no = check(order)) return no;
     drawn.clear();
-    for (auto item : order.items) drawn.push_back(draw_ability(fusion_weights(item)));
+    for (auto item : order.items) drawn.push_back(Choose_Ability(fusion_weights(item)));
     for (auto item : order.items) SAVE_DAT_scr::Add_ITEM_NORMAL(item, -1);
     SAVE_DAT_scr::BATTLE_MONEY(static_cast<std::int64_t>(SAVE_DAT_scr::BATTLE_MONEY()) - fusion_cost(order));
     SAVE_DAT_scr::add_MISSION_Ability_get(static_cast<std::int32_t>(order.items.size()));
@@ -107,7 +107,7 @@ Verdict apply(const FusionPick& order) {
 
 void simulate_fusion(ITEM_KND item, std::int32_t draws, base::ordered_map<ABILITY_KND, std::int32_t>& counts) {
     const auto weights = fusion_weights(item);
-    for (std::int32_t i = 0; i < draws; ++i) ++counts[draw_ability(weights)];
+    for (std::int32_t i = 0; i < draws; ++i) ++counts[Choose_Ability(weights)];
 }
 
 }  // namespace upgrade

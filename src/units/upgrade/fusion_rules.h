@@ -22,7 +22,7 @@ using RarityWeights = base::ordered_map<Ability_State::ABILITY_RARITY, float>;
 // Every rarity at 0 in walking order (COMMON .. LEGEND, UNIQUE last), then the item's table.
 RarityWeights fusion_weights(ITEM_DATA::ITEM_KND item);
 // A rarity by weight, then a uniform pick among the catalogue's abilities of that rarity.
-Ability_State::ABILITY_KND draw_ability(const RarityWeights& weights);
+Ability_State::ABILITY_KND Choose_Ability(const RarityWeights& weights);
 
 struct Fusion {
     CHAR_DATA_battle::UNIT_KND unit = CHAR_DATA_battle::UNIT_KND::None;

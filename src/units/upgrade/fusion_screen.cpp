@@ -121,6 +121,10 @@ UNIT_KND Assem_Unit_Ability::chosen() const {
 
 void Assem_Unit_Ability::awake() {
     Emission_rate = upgrade::fusion_weights(ITEM_KND::None);
+    for (std::size_t i = 0; i < Fusion_Anim_Start.size(); ++i) {
+        Fusion_Anim_Start[i] = Menu_art::fusion_start_motion(static_cast<int>(i));
+        Fusion_Anim_End[i] = Menu_art::fusion_end_motion(static_cast<int>(i));
+    }
     Loading_model.Reset_Loading();
 }
 
@@ -343,11 +347,15 @@ void Assem_Unit_Ability::Redraw_Sel_list() {
         upgrade::set_text(Pick_text[j], Sel_Ability_obj[j] ? ability_name(Sel_Ability_obj[j]->Ability_knd) : "なし");
 }
 
+void Ability_info_window_T::Set(bool shown, ABILITY_KND knd) {
+    upgrade::show(window, shown);
+    auto dat = knd == ABILITY_KND::None ? nullptr : Ability_State::Out_Abiity_dat(knd);
+    upgrade::set_text(name_text, dat ? dat->name : std::string());
+    upgrade::set_text(info_text, dat ? dat->info : std::string());
+}
+
 void Assem_Unit_Ability::Setup_Ability_info() {
-    upgrade::show(Ability_info_frame, Ability_info_flag);
-    auto dat = Ability_info_knd == ABILITY_KND::None ? nullptr : Ability_State::Out_Abiity_dat(Ability_info_knd);
-    upgrade::set_text(Info_name_text, dat ? dat->name : std::string());
-    upgrade::set_text(Info_text, dat ? dat->info : std::string());
+    Ability_info_frame.Set(Ability_info_flag, Ability_info_knd);
 }
 
 void Assem_Unit_Ability::Click_Ability_Cancel() {
@@ -360,13 +368,7 @@ void Assem_Unit_Ability::Decide_Ability() {
     // Only once per choice: the window is gone and the step moves on before anything else can tap.
     if (Fusion_step != FUSION_STEP::SEL_ABILITY) return;
     if (Warning_window) Warning_window->object().set_active(false);
-    upgrade::FusionPick pick{.unit = chosen()};
-    for (std::size_t j = 0; j < 4; ++j)
-        pick.picks.at(j) = Sel_Ability_obj[j] ? Sel_Ability_obj[j]->Ability_knd : ABILITY_KND::None;
-    if (auto no = upgrade::apply(pick)) {
-        base::log::warningf("コア変異：{}", no->text);
-        return;
-    }
+    if (!Set_Sel_Ability_for_Unit()) return;
     Fusion_step = FUSION_STEP::ABILITY_PEFORM;
     Ability_info_flag = false;
     Setup_Ability_info();
@@ -380,6 +382,18 @@ void Assem_Unit_Ability::Decide_Ability() {
     SE_control::Start_SE(SE::SELECT_01);
 }
 
+bool Assem_Unit_Ability::Set_Sel_Ability_for_Unit() {
+    // Pick slot j writes ability slot j; an empty pick slot empties it.
+    upgrade::FusionPick pick{.unit = chosen()};
+    for (std::size_t j = 0; j < 4; ++j)
+        pick.picks.at(j) = Sel_Ability_obj[j] ? Sel_Ability_obj[j]->Ability_knd : ABILITY_KND::None;
+    if (auto no = upgrade::apply(pick)) {
+        base::log::warningf("コア変異：{}", no->text);
+        return false;
+    }
+    return true;
+}
+
 void Assem_Unit_Ability::Click_ZBC_B_list_button() {
     Open_ZBC_list_Window(ITEM_KND::ZBC_B);
     SE_control::Start_SE(SE::SELECT_02);
@@ -390,10 +404,10 @@ void Assem_Unit_Ability::Click_ZBC_R_list_button() {
     SE_control::Start_SE(SE::SELECT_02);
 }
 
-void Assem_Unit_Ability::Open_ZBC_list_Window(ITEM_KND zbc_knd) {
+void Assem_Unit_Ability::Open_ZBC_list_Window(ITEM_KND ZBC_knd) {
     upgrade::show(ZBC_list_window, true);
-    upgrade::show(ZBC_info_window, false);
-    const bool black = zbc_knd == ITEM_KND::ZBC_B;
+    ZBC_info_window.Set(false, ABILITY_KND::None);
+    const bool black = ZBC_knd == ITEM_KND::ZBC_B;
     const std::array<const char*, 4> rates = black ? std::array<const char*, 4>{"70％", "29％", "1％", "0％"}
                                                    : std::array<const char*, 4>{"50％", "40％", "9.9％", "0.1％"};
     for (std::size_t i = 0; i < Rate_text.size(); ++i) upgrade::set_text(Rate_text[i], rates[i]);
@@ -424,15 +438,12 @@ void Assem_Unit_Ability::Open_ZBC_list_Window(ITEM_KND zbc_knd) {
 }
 
 void Assem_Unit_Ability::Open_ZBC_info_Window(ABILITY_KND knd) {
-    upgrade::show(ZBC_info_window, true);
-    auto dat = Ability_State::Out_Abiity_dat(knd);
-    upgrade::set_text(ZBC_info_name_text, dat ? dat->name : std::string());
-    upgrade::set_text(ZBC_info_text, dat ? dat->info : std::string());
+    ZBC_info_window.Set(true, knd);
     SE_control::Start_SE(SE::SELECT_02);
 }
 
 void Assem_Unit_Ability::Close_ZBC_info_Window() {
-    upgrade::show(ZBC_info_window, false);
+    upgrade::show(ZBC_info_window.window, false);
     SE_control::Start_SE(SE::CANCEL_03);
 }
 
@@ -447,7 +458,7 @@ void Assem_Unit_Ability::Close_ZBC_list_Window() {
 void Assem_Unit_Ability::Click_Return_Button() {
     if (Fusion_step != FUSION_STEP::FRONT) return;
     Reset_Front_Screen();
-    if (Assembly_main::instance) Assembly_main::instance->Go_Unit_Upgrade();
+    if (Assembly_main_obj) Assembly_main_obj->Go_Unit_Upgrade();
     for (auto& c : ZBC_list_frame_list)
         if (c) c->object().destroy();
     ZBC_list_frame_list.clear();

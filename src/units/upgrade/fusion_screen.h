@@ -3,12 +3,15 @@
 #pragma once
 #include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "base/enum.h"
 #include "base/ordered_map.h"
 #include "catalog/items/item_kinds.h"
 #include "catalog/spells/ability_kinds.h"
+#include "catalog/units/menu_art.h"
+#include "engine/animation/easing.h"
 #include "engine/widgets/graphic.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text.h"
@@ -56,6 +59,15 @@ public:
     void Setup(Ability_State::ABILITY_KND ability_knd);
 };
 
+// A window naming one ability with what it does: the choice's information frame and the odds window's detail.
+struct Ability_info_window_T {
+    engine::Ref<engine::Object> window;
+    engine::Ref<engine::Text> name_text;
+    engine::Ref<engine::Text> info_text;
+    // Shown or hidden; the texts of the ability, empty for None.
+    void Set(bool shown, Ability_State::ABILITY_KND knd);
+};
+
 // The colour of a rarity; nothing for a value outside the table.
 std::optional<theme::Color> rarity_colour(Ability_State::ABILITY_RARITY rarity);
 
@@ -72,8 +84,8 @@ public:
     engine::Ref<engine::Object> Sel_menu;
     engine::Ref<engine::Object> Ability_perform_screen;
     engine::Ref<engine::Object> ZBC_list_window;
-    engine::Ref<engine::Object> ZBC_info_window;
-    engine::Ref<engine::Object> Ability_info_frame;
+    Ability_info_window_T ZBC_info_window;
+    Ability_info_window_T Ability_info_frame;
     engine::Ref<Warning_Window> Warning_window;
     // The unit display.
     engine::Ref<engine::Object> Unit_base;
@@ -97,14 +109,10 @@ public:
     engine::Ref<engine::Object> Sel_content;
     engine::Ref<engine::Text> Sel_unique_text;
     std::array<engine::Ref<engine::Text>, 4> Pick_text;
-    engine::Ref<engine::Text> Info_name_text;
-    engine::Ref<engine::Text> Info_text;
     // The odds window.
     std::array<engine::Ref<engine::Text>, 4> Rate_text;
     engine::Ref<engine::ScrollView> ZBC_scroll;
     engine::Ref<engine::Object> ZBC_content;
-    engine::Ref<engine::Text> ZBC_info_name_text;
-    engine::Ref<engine::Text> ZBC_info_text;
     // Performances.
     struct ItemSlot {
         engine::Ref<engine::Object> slot;
@@ -114,6 +122,10 @@ public:
         engine::Ref<engine::animation::Model> Unit_Fusion;
     };
     std::array<ItemSlot, 9> Ability_unit_img;
+    // The slot models' motions: each slot's own flight out and back, and the rest pose.
+    std::array<std::string, 9> Fusion_Anim_Start;
+    std::array<std::string, 9> Fusion_Anim_End;
+    std::string Fusion_Anim_Reset = Menu_art::FUSION_RESET_MOTION;
     std::array<bool, 9> D_eff_flag{};
     engine::Ref<upgrade::Burst> D2_eff_obj;
     engine::Ref<upgrade::Burst> D4_eff_obj;
@@ -136,6 +148,10 @@ public:
     std::vector<Ability_State::ABILITY_KND> Ability_knd_list;
     bool RefreshFlag_sel_ZBC = false;
     float perform_cnt = 0.0f;
+    // The result frames fly in past their place and settle back, then close up smoothly.
+    engine::Curve Curve_00 =
+        engine::Curve({{0.0f, 0.0f, 3.0f, 3.0f}, {0.7f, 1.06f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f, 0.0f}});
+    engine::Curve Curve_01 = engine::Curve::ease_in_out();
     int perform_step = 0;
     std::vector<engine::Ref<Assem_Ability_button>> Ability_obj_list;
     std::vector<engine::Ref<Assem_ZBC_info>> ZBC_list_frame_list;
@@ -175,7 +191,8 @@ private:
     void Redraw_Sel_list();
     void Setup_Ability_info();
     void Decide_Ability();
-    void Open_ZBC_list_Window(ITEM_DATA::ITEM_KND zbc_knd);
+    bool Set_Sel_Ability_for_Unit();  // false when the pick was refused
+    void Open_ZBC_list_Window(ITEM_DATA::ITEM_KND ZBC_knd);
     void Open_ZBC_info_Window(Ability_State::ABILITY_KND knd);
     void Click_ZBC_Button(ITEM_DATA::ITEM_KND item, bool up_flag);
     void Calc_Fusion_Perform();

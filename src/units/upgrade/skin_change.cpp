@@ -197,5 +197,5 @@ void Unit_App_scr::Calc_App_Animation() {
 void Unit_App_scr::Click_Return_Button() {
     if (App_Anim_flag) return;
     SE_control::Start_SE(SE::CANCEL_01);
-    if (Assembly_main::instance) Assembly_main::instance->Go_Unit_Upgrade();
+    if (Assembly_main_obj) Assembly_main_obj->Go_Unit_Upgrade();
 }

@@ -4,6 +4,7 @@
 #include "ui/build.h"
 #include "units/upgrade/skin_change.h"
 #include "units/upgrade/spell_common.h"
+#include "units/upgrade/upgrade_effects.h"
 
 namespace upgrade {
 
@@ -69,8 +70,9 @@ ui::Element skin_change_screen(Unit_App_scr*& out) {
         auto& anim = ui::group(1500.0f, 700.0f, ui::plate(1500.0f, 700.0f, theme::well))
                          .into(s.Anim_screen, "Anim_screen")
                          .mount(host);
-        anim.add<engine::Mask>();  // the drifting dust stays inside the view
-        s.Screen_Eff = add_effect(anim, "Screen_Eff", shimmer_effect(), {0.0f, 0.0f, 0.0f});
+        anim.add<engine::Mask>();  // the sweep stays inside the view
+        s.Screen_Eff = add_menu_effect(anim, "Screen_Eff", Menu_art::MENU_EFF::SCREEN_CHANGE, {0.0f, 0.0f, 0.0f},
+                                       effect_unit_px(Menu_art::MENU_EFF::SCREEN_CHANGE, 1500.0f));
         auto& before = anim.add_child("Perform_holder_before");
         before.position = {300.0f, -300.0f, 0.0f};
         before.scale = {0.75f, 0.75f, 1.0f};

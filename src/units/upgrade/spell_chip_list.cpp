@@ -73,7 +73,7 @@ void SpellChip_List::Setup() {
         for (int i = 0; i < 4; ++i) any = any || chip_count(k, i) > 0;
         if (!any) continue;
         ++m;
-        auto& o = upgrade::spell_chip_cell().mount(*Scroll_Content);
+        auto& o = SpellChip_frame_obj.mount(*Scroll_Content);
         o.name = base::cformat("SpellChip_frame_{0}", base::enum_name(k));
         o.position = {m % 2 == 1 ? -PITCH_X : PITCH_X, -100.0f - PITCH_Y * static_cast<float>((m - 1) / 2), 0.0f};
         auto* cell = o.get<SpellChip_frame>();

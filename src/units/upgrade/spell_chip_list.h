@@ -12,6 +12,11 @@
 #include "engine/widgets/text.h"
 #include "ui/build.h"
 
+namespace upgrade {
+// One chip cell (about 400 × 160), for the picker and the item list.
+ui::Element spell_chip_cell();
+}  // namespace upgrade
+
 class SpellChip_frame : public engine::Component {
 public:
     Spell_State::SPELL_KND Spell_knd = Spell_State::SPELL_KND::None;
@@ -36,6 +41,7 @@ public:
 
     engine::Ref<engine::ScrollView> Scroll_View;
     engine::Ref<engine::Object> Scroll_Content;
+    ui::Element SpellChip_frame_obj = upgrade::spell_chip_cell();  // the cell, one per spell with chips
     std::vector<engine::Ref<SpellChip_frame>> SpellChip_list;
     engine::Ref<engine::Object> Spell_Sel_window;
     std::array<engine::Ref<engine::Object>, 4> Sel_Spell_frame;
@@ -62,6 +68,4 @@ public:
 namespace upgrade {
 // The picker window (hidden until shown); into() finds the component.
 ui::Element spell_chip_list();
-// One chip cell (about 400 × 160), for the picker and the item list.
-ui::Element spell_chip_cell();
 }  // namespace upgrade

@@ -1,6 +1,6 @@
 // Pieces shared by the spell, look and status screens of the upgrade scene: the unit model behind a loader that
 // may still be empty (every call is skipped until the model has arrived, and for ever after a failed load), chip
-// pictures and slot colours, button recolouring, the particle effects of the performances and the screen hooks.
+// pictures and slot colours, button recolouring and the screen hooks.
 #pragma once
 #include <functional>
 #include <string>
@@ -48,14 +48,6 @@ void set_fill(engine::Object& o, theme::Color colour);
 void set_button_look(engine::Object& button, const theme::ButtonLook& look);
 // The first text of an object or its children.
 engine::Text* text_of(engine::Object& o);
-
-// Effects of the performances, drawn among the widgets (sizes in canvas pixels).
-engine::animation::EffectAssetPtr magic_circle_effect();
-engine::animation::EffectAssetPtr thunder_effect();
-engine::animation::EffectAssetPtr shimmer_effect();
-// An effect on a new child of `parent`; stopped until played.
-engine::Ref<engine::animation::Effect> add_effect(engine::Object& parent, const std::string& name,
-                                                  engine::animation::EffectAssetPtr asset, glm::vec3 at);
 
 // A screen of the hub: mounted under the scene's canvas, opened through the hub's step table with `setup` run at each
 // opening; the bar and the side menu are handed over then (the bar is made after the screens).

@@ -170,52 +170,31 @@ void Unit_Spell_Out::Click_Sel_Spell(int spell_num) {
 
 void Unit_Spell_Out::Push_Unit_Disc(bool plus_flag) {
     if (sel_spell < 0 || paform_flag) return;
-    Reset_DISC_Button();
-    (plus_flag ? UNIT_DISC_push_plus_flag : UNIT_DISC_push_minus_flag) = true;
+    disc_hold.Push_Unit_Disc(plus_flag);
 }
 
 void Unit_Spell_Out::Push_Rank_Disc(bool plus_flag) {
     if (sel_spell < 0 || paform_flag) return;
-    Reset_DISC_Button();
-    (plus_flag ? RANK_DISC_push_plus_flag : RANK_DISC_push_minus_flag) = true;
+    disc_hold.Push_Rank_Disc(plus_flag);
 }
 
 void Unit_Spell_Out::Reset_DISC_Button() {
-    UNIT_DISC_push_plus_flag = UNIT_DISC_push_minus_flag = false;
-    RANK_DISC_push_plus_flag = RANK_DISC_push_minus_flag = false;
-    DISC_push_cnt = 0;
+    disc_hold.Reset_DISC_Button();
 }
 
 void Unit_Spell_Out::fixed_update() {
     const auto unit = chosen();
-    if (unit == UNIT_KND::None || sel_spell < 0 || paform_flag) return;
-    const bool unit_held = UNIT_DISC_push_plus_flag || UNIT_DISC_push_minus_flag;
-    const bool rank_held = RANK_DISC_push_plus_flag || RANK_DISC_push_minus_flag;
-    if (!unit_held && !rank_held) return;
+    if (unit == UNIT_KND::None || sel_spell < 0 || paform_flag || !disc_hold.held()) return;
     auto u = SAVE_DAT_scr::UNIT_DAT(unit);
     const auto rank = CHAR_DATA_battle::Out_Unit_base_dat(u->Status_knd).rank;
     const int need = price();
-    const auto lim =
-        upgrade::disc_limits(need, use_UNIT_DISC, use_RANK_DISC, u->DISC_NUM(), SAVE_DAT_scr::get_ITEM_DISC(rank));
-    const int c = DISC_push_cnt;
-    const int step = upgrade::disc_step(c);
-    const int before = use_UNIT_DISC + use_RANK_DISC;
-    if (unit_held) {
-        const int v = use_UNIT_DISC + (UNIT_DISC_push_plus_flag ? step : -step);
-        use_UNIT_DISC = static_cast<std::uint16_t>(base::limit(v, 0, lim.unit_limit));
-    } else {
-        const int v = use_RANK_DISC + (RANK_DISC_push_plus_flag ? step : -step);
-        use_RANK_DISC = static_cast<std::uint16_t>(base::limit(v, 0, lim.rank_limit));
-    }
+    int use_unit = use_UNIT_DISC, use_rank = use_RANK_DISC;
+    disc_hold.Step(need, use_unit, use_rank, u->DISC_NUM(), SAVE_DAT_scr::get_ITEM_DISC(rank));
+    use_UNIT_DISC = static_cast<std::uint16_t>(use_unit);
+    use_RANK_DISC = static_cast<std::uint16_t>(use_rank);
     show_amounts();
-    const int after = use_UNIT_DISC + use_RANK_DISC;
-    if (Need_Num_text) Need_Num_text->text(base::cformat("必要DISC数\n{0}/{1}", after, need));
+    if (Need_Num_text) Need_Num_text->text(base::cformat("必要DISC数\n{0}/{1}", use_unit + use_rank, need));
     Reflesh_Run_Button();
-    if ((c == 0 || c >= 30) && (c < 90 ? c % 4 == 0 : c % 2 == 0)) {
-        if (after < before) SE_control::Start_SE(SE::BUTTON_02);
-        if (after > before) SE_control::Start_SE(SE::BUTTON_03);
-    }
-    ++DISC_push_cnt;
 }
 
 void Unit_Spell_Out::Click_Run_button() {
@@ -255,7 +234,7 @@ void Unit_Spell_Out::Click_Run_button() {
 void Unit_Spell_Out::Click_Return_Button() {
     if (paform_flag) return;
     SE_control::Start_SE(SE::CANCEL_01);
-    if (Assembly_main::instance) Assembly_main::instance->Go_Unit_Upgrade();
+    if (Assembly_main_obj) Assembly_main_obj->Go_Unit_Upgrade();
 }
 
 void Unit_Spell_Out::update() {

@@ -13,6 +13,7 @@
 #include "ui/build.h"
 #include "units/upgrade/assembly_main.h"
 #include "units/upgrade/upgrade_rules.h"
+#include "units/upgrade/upgrade_widgets.h"
 
 class Unit_Spell_Out : public Assembly_base {
 public:
@@ -47,11 +48,7 @@ public:
     std::uint16_t use_UNIT_DISC = 0;
     std::uint16_t use_RANK_DISC = 0;
     bool run_flag = false;
-    bool UNIT_DISC_push_plus_flag = false;
-    bool UNIT_DISC_push_minus_flag = false;
-    bool RANK_DISC_push_plus_flag = false;
-    bool RANK_DISC_push_minus_flag = false;
-    int DISC_push_cnt = 0;
+    upgrade::Disc_Hold disc_hold;
     bool reflesh_sel_spell = false;
     bool paform_flag = false;
     float paform_cnt = 0.0f;
@@ -60,7 +57,9 @@ public:
     bool Start_SE_03 = false;
     bool Magic_circle_flag = false;
     bool Thunder_flag = false;
-    engine::Curve DISC_curve = engine::Curve::ease_in_out();
+    // The disc's drop: it falls faster and faster, bounces once off the chip and lands.
+    engine::Curve DISC_curve = engine::Curve(
+        {{0.0f, 0.0f, 0.0f, 0.0f}, {0.6f, 1.0f, 3.2f, -1.0f}, {0.8f, 0.93f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.5f, 0.5f}});
     Loading_Model_T Loading_model;
 
     void SetUp();

@@ -5,6 +5,7 @@
 #include "ui/build.h"
 #include "units/upgrade/spell_common.h"
 #include "units/upgrade/spell_extract.h"
+#include "units/upgrade/upgrade_effects.h"
 
 namespace upgrade {
 
@@ -92,7 +93,9 @@ ui::Element spell_extract_screen(Unit_Spell_Out*& out) {
             auto& perform = ui::group(1500.0f, 700.0f, ui::plate(1500.0f, 700.0f, theme::well))
                                 .into(s.Spell_Out_Paform_screen, "Spell_Out_Paform_screen")
                                 .mount(host);
-            s.Magic_Circle_Eff = add_effect(perform, "Magic_Circle_Eff", magic_circle_effect(), {0.0f, -150.0f, 0.0f});
+            s.Magic_Circle_Eff =
+                add_menu_effect(perform, "Magic_Circle_Eff", Menu_art::MENU_EFF::MAGIC_CIRCLE, {0.0f, -150.0f, 0.0f},
+                                effect_unit_px(Menu_art::MENU_EFF::MAGIC_CIRCLE, 440.0f));
             auto& drop = perform.add_child("Eff_DISC_base");
             drop.position = {0.0f, 260.0f, 0.0f};
             ui::group(160.0f, 160.0f, ui::plate(160.0f, 160.0f, theme::amber, 80.0f),
@@ -103,7 +106,8 @@ ui::Element spell_extract_screen(Unit_Spell_Out*& out) {
             // The chips lie over the falling disc: it sinks into them.
             ui::picture(nullptr, 200.0f, 200.0f).into(s.Chip_before, "Chip_before").at(0.0f, -150.0f).mount(perform);
             ui::picture(nullptr, 200.0f, 200.0f).into(s.Chip_after, "Chip_after").at(0.0f, -150.0f).mount(perform);
-            s.Thunder_Eff = add_effect(perform, "Thunder_Eff", thunder_effect(), {0.0f, -150.0f, 0.0f});
+            s.Thunder_Eff = add_menu_effect(perform, "Thunder_Eff", Menu_art::MENU_EFF::THUNDER, {0.0f, -150.0f, 0.0f},
+                                            effect_unit_px(Menu_art::MENU_EFF::THUNDER, 420.0f));
             ui::group(420.0f, 80.0f, ui::label(theme::heading, "", {.width = 400.0f, .height = 64.0f}))
                 .with([](engine::Object& o) {
                     auto& plate = o.add<engine::Image>();

@@ -264,5 +264,5 @@ void Unit_Spell_Install_scr::Reset() {
 void Unit_Spell_Install_scr::Click_Return_Button() {
     if (screen_knd != SPELL_INSTALL_SCREEN_KND::FRONT) return;
     SE_control::Start_SE(SE::CANCEL_01);
-    if (Assembly_main::instance) Assembly_main::instance->Go_Unit_Upgrade();
+    if (Assembly_main_obj) Assembly_main_obj->Go_Unit_Upgrade();
 }

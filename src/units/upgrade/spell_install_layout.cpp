@@ -6,6 +6,7 @@
 #include "units/upgrade/spell_chip_list.h"
 #include "units/upgrade/spell_common.h"
 #include "units/upgrade/spell_install.h"
+#include "units/upgrade/upgrade_effects.h"
 
 namespace upgrade {
 
@@ -94,10 +95,12 @@ ui::Element spell_install_screen(Unit_Spell_Install_scr*& out) {
             auto& perform = ui::group(1500.0f, 700.0f, ui::plate(1500.0f, 700.0f, theme::well))
                                 .into(s.Paform_Screen, "Paform_Screen")
                                 .mount(host);
-            s.Magic_Circle_Eff = add_effect(perform, "Magic_Circle_Eff", magic_circle_effect(), {0.0f, -125.0f, 0.0f});
+            s.Magic_Circle_Eff =
+                add_menu_effect(perform, "Magic_Circle_Eff", Menu_art::MENU_EFF::MAGIC_CIRCLE, {0.0f, -125.0f, 0.0f},
+                                effect_unit_px(Menu_art::MENU_EFF::MAGIC_CIRCLE, 440.0f));
             auto& anim = ui::group(1400.0f, 600.0f).into(s.Perform_Anim, "Perform_Anim").mount(perform);
-            anim.add<engine::Mask>();  // the drifting dust stays inside the view
-            add_effect(anim, "Perform_shimmer", shimmer_effect(), {0.0f, 0.0f, 0.0f})->play_on_start = true;
+            // The chip turning in its rune ring, with the chosen chip's own picture over it.
+            add_perform_anim(anim, "Perform_Anim_model", {0.0f, 160.0f, 0.0f}, 260.0f);
             ui::picture(nullptr, 160.0f, 160.0f)
                 .into(s.Perform_chip_img, "Perform_chip_img")
                 .at(0.0f, 160.0f)

@@ -296,7 +296,7 @@ void Unit_Spell_Upgrade_scr::Set_Spell_Frame() {
         const auto frame = static_cast<SPELL_FRAME>(key);
         const auto spell = slot ? slot->spell_knd : SPELL_KND::None;
         if ((frame == SPELL_FRAME::BOM || frame == SPELL_FRAME::FLASH_BOM) && spell == SPELL_KND::None) continue;
-        auto& o = upgrade::spell_name_cell().mount(*Spell_Name_Frame_base);
+        auto& o = Spell_Name_Frame_obj.mount(*Spell_Name_Frame_base);
         o.name = base::cformat("Spell_name_frame_{0}", key);
         o.position = {0.0f, 150.0f - 72.0f * static_cast<float>(row++), 0.0f};
         auto* cell = o.get<Spell_name_frame>();
@@ -395,7 +395,7 @@ void Unit_Spell_Upgrade_scr::SetUp_Sel_Use_Item() {
     clear_item_cells();
     if (!Use_Item_frame_base) return;
     auto add = [this]() -> Spell_Upgrade_UseItem_frame& {
-        auto& o = upgrade::spell_use_item_cell().mount(*Use_Item_frame_base);
+        auto& o = Use_Item_frame_obj.mount(*Use_Item_frame_base);
         const int i = static_cast<int>(Use_Item_list.size());
         o.name = base::cformat("Spell_Upgrade_UseItem_frame_{0}", i);
         o.position = {-270.0f + 270.0f * static_cast<float>(i % 3), -90.0f - 180.0f * static_cast<float>(i / 3), 0.0f};
@@ -481,7 +481,7 @@ void Unit_Spell_Upgrade_scr::Click_Run_Spell_Upgrade() {
         int i = 0;
         for (auto& c : Use_Item_list) {
             if (!c || c->Use_num < 1) continue;
-            auto& o = units::item_cell().mount(*Cost_Content);
+            auto& o = Cost_Item_Frame_obj.mount(*Cost_Content);
             o.position = {-300.0f + 200.0f * static_cast<float>(i % 4), 0.0f - 230.0f * static_cast<float>(i / 4),
                           0.0f};
             ++i;
@@ -633,7 +633,7 @@ void Unit_Spell_Upgrade_scr::Click_Return_Sel_Spell() {
 void Unit_Spell_Upgrade_scr::Click_Return_Button() {
     if (Paform_flag) return;
     SE_control::Start_SE(SE::CANCEL_01);
-    if (Assembly_main::instance) Assembly_main::instance->Go_Unit_Upgrade();
+    if (Assembly_main_obj) Assembly_main_obj->Go_Unit_Upgrade();
     Loading_model.Reset_Loading();
     for (auto& [f, cell] : Spell_frame_list)
         if (cell) cell->object().destroy();

@@ -15,8 +15,15 @@
 #include "record/common/game_define.h"
 #include "shell/model_loader.h"
 #include "ui/build.h"
+#include "units/item_cell.h"
 #include "units/upgrade/assembly_main.h"
 #include "units/upgrade/upgrade_rules.h"
+
+namespace upgrade {
+// The cells made at run time.
+ui::Element spell_name_cell();
+ui::Element spell_use_item_cell();
+}  // namespace upgrade
 
 class Spell_name_frame : public engine::Component {
 public:
@@ -103,6 +110,7 @@ public:
     engine::Ref<engine::Object> Unit_base;
     engine::Ref<engine::Object> Unit_img;
     engine::Ref<engine::Object> Spell_Name_Frame_base;
+    ui::Element Spell_Name_Frame_obj = upgrade::spell_name_cell();  // the slot cell, one per slot
     engine::Ref<engine::Text> Spell_sel_before_Spell_Name_text;
     engine::Ref<engine::Text> Spell_sel_before_Spell_Info_text;
     engine::Ref<engine::Text> Spell_sel_before_Spell_MP_text;
@@ -121,6 +129,7 @@ public:
     engine::Ref<engine::Text> Use_Item_after_Spell_MP_text;
     engine::Ref<engine::Text> Use_Item_spell_info_after_text;
     engine::Ref<engine::Object> Use_Item_frame_base;
+    ui::Element Use_Item_frame_obj = upgrade::spell_use_item_cell();  // the item cell, one per usable item
     engine::Ref<engine::ScrollView> Use_Item_scroll;
     engine::Ref<engine::Text> EXP_text;
     engine::Ref<engine::Image> EXP_Fill_img;
@@ -129,6 +138,7 @@ public:
     engine::Ref<engine::Object> Warning_Window;
     engine::Ref<engine::Object> Warning_frame;
     engine::Ref<engine::Object> Cost_Content;
+    ui::Element Cost_Item_Frame_obj = units::item_cell();  // the cost cell, one per item used
     engine::Ref<engine::Text> Debug_Spell_EXP;
     engine::Ref<engine::Object> Eff_base;
     engine::Ref<engine::animation::Effect> Magic_Circle_Eff;
@@ -170,7 +180,4 @@ ui::Element spell_upgrade_screen(Unit_Spell_Upgrade_scr*& out);
 // The confirmation window over the screen (the scene's and the tests' set-up).
 void spell_upgrade_confirmation(Unit_Spell_Upgrade_scr* s);
 void add_spell_upgrade(Assembly_main& hub, engine::Object& root);
-// The cells made at run time.
-ui::Element spell_name_cell();
-ui::Element spell_use_item_cell();
 }  // namespace upgrade

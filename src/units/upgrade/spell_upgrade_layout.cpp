@@ -5,6 +5,7 @@
 #include "ui/build.h"
 #include "units/upgrade/spell_common.h"
 #include "units/upgrade/spell_upgrade.h"
+#include "units/upgrade/upgrade_effects.h"
 
 namespace upgrade {
 
@@ -185,7 +186,9 @@ ui::Element spell_upgrade_screen(Unit_Spell_Upgrade_scr*& out) {
             auto& perform = ui::group(1500.0f, 700.0f, ui::plate(1500.0f, 700.0f, theme::well))
                                 .into(s.Spell_Upgrade_Paform_screen, "Spell_Upgrade_Paform_screen")
                                 .mount(host);
-            s.Magic_Circle_Eff = add_effect(perform, "Magic_Circle_Eff", magic_circle_effect(), {0.0f, 0.0f, 0.0f});
+            s.Magic_Circle_Eff =
+                add_menu_effect(perform, "Magic_Circle_Eff", Menu_art::MENU_EFF::MAGIC_CIRCLE, {0.0f, 0.0f, 0.0f},
+                                effect_unit_px(Menu_art::MENU_EFF::MAGIC_CIRCLE, 640.0f));
             auto& eff = perform.add_child("Eff_base");
             s.Eff_base = engine::Ref<engine::Object>(&eff);
             ui::label(theme::title, "スペル深化完了！", {.width = 900.0f, .height = 64.0f})

@@ -57,5 +57,5 @@ void Unit_Status_Install_scr::Click_Sel_Chip() {
 }
 
 void Unit_Status_Install_scr::Click_Return_Button() {
-    if (Assembly_main::instance) Assembly_main::instance->Go_Unit_Upgrade();
+    if (Assembly_main_obj) Assembly_main_obj->Go_Unit_Upgrade();
 }

@@ -26,10 +26,6 @@ namespace {
 
 constexpr float PERFORM_END = 5.0f;
 
-float disc_curve(float t) {
-    return engine::ease(engine::Ease::InOutQuad, std::clamp(t, 0.0f, 1.0f));
-}
-
 engine::animation::Model* model_of(const engine::Ref<engine::Object>& o) {
     return o ? o->get<engine::animation::Model>() : nullptr;
 }
@@ -71,7 +67,7 @@ void Unit_Tier_UP::Ini_Tier() {
     UNITLIST_base::End_Function = [self = engine::Ref<Unit_Tier_UP>(this)] {
         if (self) self->End_UNITLIST_Calc();
     };
-    DISC_push_cnt = 0;
+    disc_hold.DISC_push_cnt = 0;
     Reflesh_Calc();
     Reflesh_Text();
 }
@@ -87,13 +83,11 @@ void Unit_Tier_UP::End_UNITLIST_Calc() {
 }
 
 void Unit_Tier_UP::Push_Unit_Disc(bool plus_flag) {
-    Reset_DISC_Button();
-    (plus_flag ? UNIT_DISC_push_plus_flag : UNIT_DISC_push_minus_flag) = true;
+    disc_hold.Push_Unit_Disc(plus_flag);
 }
 
 void Unit_Tier_UP::Push_Rank_Disc(bool plus_flag) {
-    Reset_DISC_Button();
-    (plus_flag ? RANK_DISC_push_plus_flag : RANK_DISC_push_minus_flag) = true;
+    disc_hold.Push_Rank_Disc(plus_flag);
 }
 
 void Unit_Tier_UP::Up_Disc_Button() {
@@ -101,9 +95,7 @@ void Unit_Tier_UP::Up_Disc_Button() {
 }
 
 void Unit_Tier_UP::Reset_DISC_Button() {
-    UNIT_DISC_push_plus_flag = UNIT_DISC_push_minus_flag = false;
-    RANK_DISC_push_plus_flag = RANK_DISC_push_minus_flag = false;
-    DISC_push_cnt = 0;
+    disc_hold.Reset_DISC_Button();
 }
 
 void Unit_Tier_UP::Click_Run_button() {
@@ -132,13 +124,13 @@ void Unit_Tier_UP::Click_Run_button() {
 void Unit_Tier_UP::Click_Return_Button() {
     if (paform_flag) return;
     SE_control::Start_SE(SE_control::SE_KND::CANCEL_01);
-    if (Assembly_main::instance) Assembly_main::instance->Go_Unit_Upgrade();
+    if (Assembly_main_obj) Assembly_main_obj->Go_Unit_Upgrade();
 }
 
 void Unit_Tier_UP::Reflesh_Calc() {
     use_UNIT_DISC = 0;
     use_RANK_DISC = 0;
-    DISC_push_cnt = 0;
+    disc_hold.DISC_push_cnt = 0;
     upgrade::show(Seal_img, true);
     Reflesh_Text();
     Reflesh_Unit_Img();
@@ -267,34 +259,14 @@ void Unit_Tier_UP::Finish_Model_load() {
 
 void Unit_Tier_UP::fixed_update() {
     const auto u = chosen();
-    if (u == UNIT_KND::None || paform_flag) return;
-    const bool unit_push = UNIT_DISC_push_plus_flag || UNIT_DISC_push_minus_flag;
-    const bool rank_push = RANK_DISC_push_plus_flag || RANK_DISC_push_minus_flag;
-    if (!unit_push && !rank_push) return;
+    if (u == UNIT_KND::None || paform_flag || !disc_hold.held()) return;
     auto r = SAVE_DAT_scr::UNIT_DAT(u);
     const auto need = upgrade::tier_up_need(u);
     const auto rank = CHAR_DATA_battle::Out_Unit_base_dat(r->Status_knd).rank;
-    const auto lim =
-        upgrade::disc_limits(need, use_UNIT_DISC, use_RANK_DISC, r->DISC_NUM(), SAVE_DAT_scr::get_ITEM_DISC(rank));
-    const auto step = upgrade::disc_step(DISC_push_cnt);
-    const auto before = use_UNIT_DISC + use_RANK_DISC;
-    if (unit_push) {
-        const auto sign = UNIT_DISC_push_plus_flag ? 1 : -1;
-        use_UNIT_DISC = std::clamp(use_UNIT_DISC + sign * step, 0, lim.unit_limit);
-    } else {
-        const auto sign = RANK_DISC_push_plus_flag ? 1 : -1;
-        use_RANK_DISC = std::clamp(use_RANK_DISC + sign * step, 0, lim.rank_limit);
-    }
+    disc_hold.Step(need, use_UNIT_DISC, use_RANK_DISC, r->DISC_NUM(), SAVE_DAT_scr::get_ITEM_DISC(rank));
     disc_texts();
     upgrade::set_text(Now_Num_text, base::cformat("必要DISC数\n{0}/{1}", use_UNIT_DISC + use_RANK_DISC, need));
     Reflesh_Run_Button();
-    const int c = DISC_push_cnt;
-    if (c == 0 || (c >= 30 && ((c < 90 && c % 4 == 0) || (c >= 90 && c % 2 == 0)))) {
-        const auto after = use_UNIT_DISC + use_RANK_DISC;
-        if (after < before) SE_control::Start_SE(SE_control::SE_KND::BUTTON_02);
-        if (after > before) SE_control::Start_SE(SE_control::SE_KND::BUTTON_03);
-    }
-    ++DISC_push_cnt;
 }
 
 void Unit_Tier_UP::perform() {
@@ -326,7 +298,7 @@ void Unit_Tier_UP::perform() {
         SE_control::Start_SE(SE_control::SE_KND::ASSEM_TIER_02);
     }
     if (t >= 0.5f && t < 1.0f) {
-        const float u = disc_curve((t - 0.5f) * 2.0f);
+        const float u = DISC_curve.evaluate((t - 0.5f) * 2.0f);
         place_disc(-340.0f * u, y0, 360.0f * u);
         if (copy) copy->color({0.0f, 0.0f, 0.0f, 0.0f});
     } else if (t >= 1.0f && t < 2.0f) {

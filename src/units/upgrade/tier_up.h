@@ -4,12 +4,14 @@
 #include <memory>
 #include <vector>
 
+#include "engine/animation/easing.h"
 #include "engine/widgets/graphic.h"
 #include "engine/widgets/text.h"
 #include "shell/model_loader.h"
 #include "ui/build.h"
 #include "units/upgrade/assembly_main.h"
 #include "units/upgrade/upgrade_rules.h"
+#include "units/upgrade/upgrade_widgets.h"
 
 class Unit_Tier_UP : public Assembly_base {
 public:
@@ -37,13 +39,11 @@ public:
         std::make_shared<std::vector<CHAR_DATA_battle::UNIT_KND>>(1, CHAR_DATA_battle::UNIT_KND::None);
     std::int32_t use_UNIT_DISC = 0;
     std::int32_t use_RANK_DISC = 0;
-    bool UNIT_DISC_push_plus_flag = false;
-    bool UNIT_DISC_push_minus_flag = false;
-    bool RANK_DISC_push_plus_flag = false;
-    bool RANK_DISC_push_minus_flag = false;
-    int DISC_push_cnt = 0;
+    upgrade::Disc_Hold disc_hold;
     static constexpr std::int32_t COST_MONEY = upgrade::TIER_COST_MONEY;
     bool paform_flag = false;
+    // The disc's throw to the side: quick off the mark, slowing into the drift that follows it.
+    engine::Curve DISC_curve = engine::Curve({{0.0f, 0.0f, 2.2f, 2.2f}, {1.0f, 1.0f, 0.2f, 0.2f}});
     float paform_cnt = 0.0f;
     bool Start_SE_01 = false;
     bool Start_SE_02 = false;

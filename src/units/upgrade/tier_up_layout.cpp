@@ -5,6 +5,7 @@
 #include "record/common/game_define.h"
 #include "shell/app_package.h"
 #include "ui/build.h"
+#include "units/upgrade/spell_common.h"
 #include "units/upgrade/tier_up.h"
 #include "units/upgrade/upgrade_widgets.h"
 
@@ -16,16 +17,21 @@ const auto LEFT = engine::render::HorizontalAlign::Left;
 constexpr float MODEL_Y = -200.0f;
 constexpr float MODEL_SCALE = 0.72f;
 
-ui::Element press_button(const std::string& text, const theme::ButtonLook& look, const std::string& name,
-                         std::function<void()> down, std::function<void()> up) {
-    return ui::button(text, look, {.width = 72.0f, .height = 64.0f, .role = &theme::heading})
-        .named(name)
-        .with([down, up](engine::Object& o) {
-            auto* b = o.get<engine::Button>();
-            if (!b) b = &o.add<engine::Button>();
-            b->on_down = down;
-            b->on_up = up;
-        });
+// The plus and minus buttons report their press and their release: a held one repeats.
+const ui::ButtonOptions STEP_BUTTON{.width = 72.0f, .height = 64.0f, .role = &theme::heading};
+
+// Minus, the amount used of the stock and plus: the unit's own discs or the rank discs.
+ui::Element disc_stepper(Unit_Tier_UP& s, bool unit_stock) {
+    const std::string stock = unit_stock ? "Unit" : "Rank";
+    auto push = [&s, unit_stock](bool plus) {
+        return [&s, unit_stock, plus] { unit_stock ? s.Push_Unit_Disc(plus) : s.Push_Rank_Disc(plus); };
+    };
+    auto up = [&s] { s.Up_Disc_Button(); };
+    return ui::row({.gap = 12.0f},
+                   hold_button("－", theme::quiet, STEP_BUTTON, "Push_" + stock + "_Disc_minus", push(false), up),
+                   ui::label(theme::value, "0/0", {.width = 150.0f, .height = 64.0f})
+                       .into(unit_stock ? s.Use_Unit_DISC_text : s.Use_Rank_DISC_text, "Use_" + stock + "_DISC_text"),
+                   hold_button("＋", theme::primary, STEP_BUTTON, "Push_" + stock + "_Disc_plus", push(true), up));
 }
 
 ui::Element icon(engine::Ref<engine::Image>& field, const std::string& name) {
@@ -84,24 +90,8 @@ ui::Element tier_up_screen(Unit_Tier_UP*& out) {
                               {.width = 844.0f, .height = 44.0f, .align = LEFT}),
                     ui::row({.gap = 12.0f}, std::move(stages[0]), std::move(stages[1])),
                     ui::row({.gap = 12.0f}, std::move(stages[2]), std::move(stages[3])),
-                    ui::row({.gap = 12.0f}, icon(s.Unit_DISC_01, "Unit_DISC_01"),
-                            press_button(
-                                "－", theme::quiet, "Push_Unit_Disc_minus", [&s] { s.Push_Unit_Disc(false); },
-                                [&s] { s.Up_Disc_Button(); }),
-                            ui::label(theme::value, "0/0", {.width = 150.0f, .height = 64.0f})
-                                .into(s.Use_Unit_DISC_text, "Use_Unit_DISC_text"),
-                            press_button(
-                                "＋", theme::primary,
-                                "Push_Unit_Disc_plus", [&s] { s.Push_Unit_Disc(true); }, [&s] { s.Up_Disc_Button(); }),
-                            ui::spacer(24.0f, 10.0f), icon(s.Rank_DISC_02, "Rank_DISC_02"),
-                            press_button(
-                                "－", theme::quiet, "Push_Rank_Disc_minus", [&s] { s.Push_Rank_Disc(false); },
-                                [&s] { s.Up_Disc_Button(); }),
-                            ui::label(theme::value, "0/0", {.width = 150.0f, .height = 64.0f})
-                                .into(s.Use_Rank_DISC_text, "Use_Rank_DISC_text"),
-                            press_button(
-                                "＋", theme::primary,
-                                "Push_Rank_Disc_plus", [&s] { s.Push_Rank_Disc(true); }, [&s] { s.Up_Disc_Button(); })),
+                    ui::row({.gap = 12.0f}, icon(s.Unit_DISC_01, "Unit_DISC_01"), disc_stepper(s, true),
+                            ui::spacer(24.0f, 10.0f), icon(s.Rank_DISC_02, "Rank_DISC_02"), disc_stepper(s, false)),
                     ui::row({.gap = 16.0f},
                             ui::label(theme::body, "", {.width = 220.0f, .height = 100.0f})
                                 .into(s.Now_Num_text, "Now_Num_text"),

@@ -1,5 +1,7 @@
 #include "units/upgrade/unit_lvup.h"
 
+#include <algorithm>
+
 #include "base/text_format.h"
 #include "catalog/units/unit_catalog.h"
 #include "catalog/units/unit_levels.h"
@@ -34,6 +36,9 @@ void Unit_LVup::Ini_LVup() {
     Set_Unit_Img();
     Set_Unit_Status();
     Calc_Need_EXP();
+    Lvup_eff_flag = false;
+    Lvup_eff_cnt = 0.0f;
+    if (Unit_back_img) Unit_back_img->object().set_active(false);
     Loading_model.Reset_Loading();
 }
 
@@ -58,7 +63,7 @@ void Unit_LVup::Rerease_LVup_Button() {
 void Unit_LVup::Click_Return_Button() {
     SAVE_DAT_scr::Save_SaveData();
     SE_control::Start_SE(SE_control::SE_KND::CANCEL_01);
-    if (Assembly_main::instance) Assembly_main::instance->Go_Unit_Upgrade();
+    if (Assembly_main_obj) Assembly_main_obj->Go_Unit_Upgrade();
 }
 
 void Unit_LVup::Set_Unit_Img() {
@@ -72,7 +77,7 @@ void Unit_LVup::Set_Unit_Img() {
 
 void Unit_LVup::Set_Unit_Status() {
     if (chosen() == UNIT_KND::None) {
-        if (Unit_name_text) Unit_name_text->text("ユニットを選択してください");
+        if (Unit_name_text) Unit_name_text->text("");
         if (Unit_LV_text) Unit_LV_text->text("");
         if (Unit_status_before_text) Unit_status_before_text->text(EMPTY_STATUS);
         if (Unit_status_after_text) Unit_status_after_text->text(EMPTY_STATUS);
@@ -89,7 +94,7 @@ void Unit_LVup::Set_Unit_Status() {
 
 void Unit_LVup::Calc_Need_EXP() {
     const bool none = chosen() == UNIT_KND::None;
-    const auto need = upgrade::level_up_need(chosen());
+    need_EXP_val = none ? 0 : upgrade::level_up_need(chosen());
     std::string label = "ＥＸＰ注入(長押し)";
     bool red = false;
     if (none) {
@@ -99,8 +104,8 @@ void Unit_LVup::Calc_Need_EXP() {
     } else {
         auto u = SAVE_DAT_scr::UNIT_DAT(chosen());
         if (Need_EXP_text)
-            Need_EXP_text->text(u->LV() < u->LV_cap ? base::cformat("残り\n{0:#,0} EXP", need) : "ＬＶ-ＭＡＸ");
-        if (SAVE_DAT_scr::UNIT_EXP() < need) {
+            Need_EXP_text->text(u->LV() < u->LV_cap ? base::cformat("残り\n{0:#,0} EXP", need_EXP_val) : "ＬＶ-ＭＡＸ");
+        if (SAVE_DAT_scr::UNIT_EXP() < need_EXP_val) {
             label = "ＥＸＰが足りません";
             red = true;
         }
@@ -129,6 +134,7 @@ void Unit_LVup::update() {
             Calc_Need_EXP();
             if (Now_EXP_text) Now_EXP_text->text(base::cformat("所持:{0:#,0} EXP", SAVE_DAT_scr::UNIT_EXP()));
             if (Upgrade_Eff_obj) Upgrade_Eff_obj->play(1.5f);
+            Lvup_eff_flag = true;
             SE_control::Start_SE(SE_control::SE_KND::UNIT_LVUP);
         }
     }
@@ -137,7 +143,28 @@ void Unit_LVup::update() {
         auto u = SAVE_DAT_scr::UNIT_DAT(unit);
         const float b = static_cast<float>(CHAR_DATA_battle::Need_LVup_exp(u->LV()));
         const float e = static_cast<float>(u->EXP);
-        if (b > 0.0f) fill = ((b - e) * hold.cnt() / hold.time() + e) / b;
+        if (b > 0.0f) fill = ((b - e) * hold.LVup_cnt / hold.LVup_time + e) / b;
     }
     if (LVup_Fill_img) LVup_Fill_img->fill.amount = fill;
+    Calc_Lvup_Eff(engine::time::delta());
+}
+
+// A black disc behind the model that swells and fades out in half a second.
+void Unit_LVup::Calc_Lvup_Eff(float dt) {
+    if (!Lvup_eff_flag) return;
+    Lvup_eff_cnt += dt;
+    if (Unit_back_img) {
+        auto& o = Unit_back_img->object();
+        o.set_active(true);
+        const float s = Lvup_eff_cnt * 60.0f + 1.0f;
+        o.scale = {s, s, 1.0f};
+        Unit_back_img->color = {0.0f, 0.0f, 0.0f, std::max(0.0f, 1.0f - 2.0f * Lvup_eff_cnt)};
+    }
+    if (Lvup_eff_cnt < 0.5f) return;
+    Lvup_eff_flag = false;
+    Lvup_eff_cnt = 0.0f;
+    if (Unit_back_img) {
+        Unit_back_img->object().scale = {1.0f, 1.0f, 1.0f};
+        Unit_back_img->object().set_active(false);
+    }
 }

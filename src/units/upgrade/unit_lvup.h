@@ -1,5 +1,6 @@
 // The unit level-up screen: pooled experience moved into one chosen unit, one level per hold interval.
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -16,6 +17,7 @@ class Unit_LVup : public Assembly_base {
 public:
     engine::Ref<engine::Text> Now_EXP_text;
     engine::Ref<engine::Object> Unit_img;
+    engine::Ref<engine::Image> Unit_back_img;  // the dark flash behind the model after a level gained
     engine::Ref<engine::Text> Unit_name_text;
     engine::Ref<engine::Text> Unit_LV_text;
     engine::Ref<engine::Text> Unit_status_before_text;
@@ -30,6 +32,9 @@ public:
         std::make_shared<std::vector<CHAR_DATA_battle::UNIT_KND>>(1, CHAR_DATA_battle::UNIT_KND::None);
     bool LVup_push_flag = false;
     upgrade::LevelHold hold;
+    std::int32_t need_EXP_val = 0;
+    bool Lvup_eff_flag = false;
+    float Lvup_eff_cnt = 0.0f;
     Loading_Model_T Loading_model;
 
     void Ini_LVup();
@@ -44,6 +49,7 @@ private:
     void Set_Unit_Img();
     void Set_Unit_Status();
     void Calc_Need_EXP();
+    void Calc_Lvup_Eff(float dt);
 };
 
 namespace upgrade {

@@ -1,6 +1,7 @@
 // Layout of the unit level-up screen: the unit with its model on the left, the stats now and at the next level,
 // the experience gauge and the hold button on the right.
 #include "engine/scene/scene.h"
+#include "engine/widgets/canvas.h"
 #include "ui/build.h"
 #include "units/upgrade/unit_lvup.h"
 
@@ -27,12 +28,25 @@ ui::Element unit_lvup_screen(Unit_LVup*& out) {
                                      ui::label(theme::value, "", {.width = 160.0f, .height = 48.0f, .align = right})
                                          .into(s.Unit_LV_text, "Unit_LV_text")),
                              ui::group(552.0f, 460.0f, ui::plate(552.0f, 460.0f, theme::well),
+                                       // Swells from a dot to past the well's edge while it fades.
+                                       ui::group(24.0f, 24.0f)
+                                           .at(0.0f, -20.0f)
+                                           .with([&s](engine::Object& o) {
+                                               auto& img = o.add<engine::Image>();
+                                               img.corner_radius = 12.0f;
+                                               img.color = theme::Color{0.0f, 0.0f, 0.0f, 1.0f};
+                                               img.raycast_target = false;
+                                               s.Unit_back_img = engine::Ref<engine::Image>(&img);
+                                               o.set_active(false);
+                                           })
+                                           .named("Unit_back_img"),
                                        ui::group(10.0f, 10.0f)
                                            .at(0.0f, -200.0f)
                                            .with([](engine::Object& o) {
                                                o.scale = {0.72f, 0.72f, 1.0f};
                                            })
-                                           .into(s.Unit_img, "Unit_img")),
+                                           .into(s.Unit_img, "Unit_img"))
+                                 .with([](engine::Object& o) { o.add<engine::Mask>(); }),
                              ui::button("ユニット選択", theme::info, {.width = 360.0f})
                                  .on_tap("Click_Sel_Unit", [&s] { s.Click_Sel_Unit(); })))
             .at(-450.0f, 0.0f)

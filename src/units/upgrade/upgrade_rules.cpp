@@ -90,10 +90,10 @@ Verdict apply(const LevelUp& order) {
 }
 
 bool LevelHold::advance(float dt) {
-    cnt_ += dt;
-    if (time_ > cnt_) return false;
-    cnt_ = 0.0f;
-    time_ = base::limit(time_ * 0.75f, 0.05f, 1.0f);
+    LVup_cnt += dt;
+    if (LVup_time > LVup_cnt) return false;
+    LVup_cnt = 0.0f;
+    LVup_time = base::limit(LVup_time * 0.75f, 0.05f, 1.0f);
     return true;
 }
 

@@ -24,17 +24,12 @@ using Verdict = std::optional<Refusal>;
 
 // Level-up: one level from the pooled unit experience. Saved by the screen on release and on return.
 // The hold: the first level 1 s after the press, each next after 0.75 of the interval before, never under 0.05 s.
-class LevelHold {
-public:
-    void press() { cnt_ = 0.0f, time_ = 1.0f; }
+struct LevelHold {
+    float LVup_cnt = 0.0f;   // hold time since the press or the last level gained
+    float LVup_time = 1.0f;  // the current interval
+    void press() { LVup_cnt = 0.0f, LVup_time = 1.0f; }
     // Adds frame time while the hold may gain; true when a level is due (at most one per call).
     bool advance(float dt);
-    float cnt() const { return cnt_; }
-    float time() const { return time_; }
-
-private:
-    float cnt_ = 0.0f;
-    float time_ = 1.0f;
 };
 struct LevelUp {
     CHAR_DATA_battle::UNIT_KND unit = CHAR_DATA_battle::UNIT_KND::None;

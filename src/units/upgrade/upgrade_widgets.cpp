@@ -6,8 +6,10 @@
 #include "catalog/units/worker_catalog.h"
 #include "engine/scene/time.h"
 #include "shell/load_asset.h"
+#include "shell/se_control.h"
 #include "ui/skins.h"
 #include "units/upgrade/upgrade_effects.h"
+#include "units/upgrade/upgrade_rules.h"
 
 namespace upgrade {
 
@@ -91,6 +93,47 @@ void Burst::update() {
         img->outline.a = 1.0f - u;
     }
     if (u >= 1.0f) running_ = false;
+}
+
+void Disc_Hold::Push_Unit_Disc(bool plus_flag) {
+    Reset_DISC_Button();
+    (plus_flag ? UNIT_DISC_push_plus_flag : UNIT_DISC_push_minus_flag) = true;
+}
+
+void Disc_Hold::Push_Rank_Disc(bool plus_flag) {
+    Reset_DISC_Button();
+    (plus_flag ? RANK_DISC_push_plus_flag : RANK_DISC_push_minus_flag) = true;
+}
+
+void Disc_Hold::Reset_DISC_Button() {
+    UNIT_DISC_push_plus_flag = UNIT_DISC_push_minus_flag = false;
+    RANK_DISC_push_plus_flag = RANK_DISC_push_minus_flag = false;
+    DISC_push_cnt = 0;
+}
+
+bool Disc_Hold::held() const {
+    return UNIT_DISC_push_plus_flag || UNIT_DISC_push_minus_flag || RANK_DISC_push_plus_flag ||
+           RANK_DISC_push_minus_flag;
+}
+
+bool Disc_Hold::Step(int need, int& use_unit, int& use_rank, int unit_have, int rank_have) {
+    if (!held()) return false;
+    const auto lim = disc_limits(need, use_unit, use_rank, unit_have, rank_have);
+    const int c = DISC_push_cnt;
+    const int step = disc_step(c);
+    const int before = use_unit + use_rank;
+    if (UNIT_DISC_push_plus_flag || UNIT_DISC_push_minus_flag)
+        use_unit = std::clamp(use_unit + (UNIT_DISC_push_plus_flag ? step : -step), 0, lim.unit_limit);
+    else
+        use_rank = std::clamp(use_rank + (RANK_DISC_push_plus_flag ? step : -step), 0, lim.rank_limit);
+    // A tick on the press and then every few steps, rising or falling with the amount.
+    if (c == 0 || (c >= 30 && ((c < 90 && c % 4 == 0) || (c >= 90 && c % 2 == 0)))) {
+        const int after = use_unit + use_rank;
+        if (after < before) SE_control::Start_SE(SE_control::SE_KND::BUTTON_02);
+        if (after > before) SE_control::Start_SE(SE_control::SE_KND::BUTTON_03);
+    }
+    ++DISC_push_cnt;
+    return true;
 }
 
 engine::Object& add_burst(engine::Object& parent, const std::string& name, float size, theme::Color colour,

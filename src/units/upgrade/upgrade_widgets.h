@@ -30,6 +30,25 @@ engine::PictureRef worker_stand_picture(CHAR_DATA_cafe::WORKER_KND knd);
 // record's icon offset times that scale plus `offset`.
 void place_worker_picture(engine::Image& img, CHAR_DATA_cafe::WORKER_KND knd, float factor, glm::vec2 offset);
 
+// The held plus and minus buttons of the two disc stocks, the unit's own discs and the rank discs. Stepped once
+// per fixed step while one is held: 1 on the press, none for the next 29 steps, 1 per step from step 30 and 10 per
+// step from step 90, every amount kept within what it may use.
+struct Disc_Hold {
+    bool UNIT_DISC_push_plus_flag = false;
+    bool UNIT_DISC_push_minus_flag = false;
+    bool RANK_DISC_push_plus_flag = false;
+    bool RANK_DISC_push_minus_flag = false;
+    int DISC_push_cnt = 0;
+
+    void Push_Unit_Disc(bool plus_flag);
+    void Push_Rank_Disc(bool plus_flag);
+    void Reset_DISC_Button();
+    bool held() const;
+    // One fixed step on the amounts towards `need` out of the stocks held, with the step's sound; false (and nothing
+    // changed) while no button is held.
+    bool Step(int need, int& use_unit, int& use_rank, int unit_have, int rank_have);
+};
+
 // A performance's flash of light; `play` starts it again and `running` holds for `length` seconds. With the scene's
 // baked effect in `effect` that plays; without it (a scene that did not load it) a rounded plate grows and fades.
 class Burst : public engine::Component {

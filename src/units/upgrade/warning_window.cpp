@@ -4,6 +4,7 @@
 #include "engine/widgets/canvas.h"
 #include "shell/se_control.h"
 #include "ui/skins.h"
+#include "units/upgrade/upgrade_widgets.h"
 
 float Warning_Window::button_x(std::size_t i, std::size_t n) {
     if (n < 2) return 0.0f;
@@ -25,10 +26,10 @@ void Warning_Window::Setup(const std::vector<Warning_Button_T>& warning_button_l
         const auto& entry = warning_button_list[i];
         const bool has_action = static_cast<bool>(entry.action);
         const auto name = "Warning_Button_" + std::to_string(i);
-        auto& o = ui::button(entry.text, i + 1 == n && n > 1 ? theme::primary : theme::quiet,
-                             {.width = 250.0f, .height = 100.0f, .role = &theme::heading})
-                      .named(name)
-                      .mount(*Warning_frame);
+        ui::Element made = Button_base_obj;
+        auto& o = made.named(name).mount(*Warning_frame);
+        if (auto* t = upgrade::caption_of(o).get()) t->text(entry.text);
+        if (i + 1 == n && n > 1) upgrade::set_look(engine::Ref<engine::Object>(&o), theme::primary);
         o.position = {button_x(i, n), -115.0f, 0.0f};
         o.size = {250.0f, 100.0f};
         auto* b = o.get<engine::Button>();

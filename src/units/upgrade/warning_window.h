@@ -17,6 +17,9 @@ public:
     };
 
     engine::Ref<engine::Object> Warning_frame;
+    // Each button of the row is made from this one; the last of two or more takes the primary look.
+    ui::Element Button_base_obj =
+        ui::button("", theme::quiet, {.width = 250.0f, .height = 100.0f, .role = &theme::heading});
     engine::Ref<engine::Text> Warning_text;
     std::vector<engine::Ref<engine::Object>> Button_obj_list;
 

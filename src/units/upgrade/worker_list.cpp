@@ -192,7 +192,8 @@ void Worker_List::SetupList() {
         auto r = SAVE_DAT_scr::WORKER_DAT(knd);
         if (!r || !r->app_flag) continue;
         engine::Ref<Worker_frame> cell;
-        upgrade::worker_cell().named(base::cformat("Worker_frame_{0:D2}", n)).into(cell).mount(*Worker_list_obj);
+        ui::Element made = Worker_frame_obj;
+        made.named(base::cformat("Worker_frame_{0:D2}", n)).into(cell).mount(*Worker_list_obj);
         cell->Click_flag = true;
         cell->SetUp(knd);
         cell->Set_Sel_Exclusion_bool(false);

@@ -16,6 +16,12 @@
 #include "engine/widgets/text.h"
 #include "ui/build.h"
 
+namespace upgrade {
+// The cell, 280 × 280 at scale 1.
+inline constexpr float WORKER_CELL = 280.0f;
+ui::Element worker_cell();
+}  // namespace upgrade
+
 class Worker_frame : public engine::Component {
 public:
     engine::Ref<engine::Text> NAME_text;
@@ -73,6 +79,7 @@ public:
 
     engine::Ref<engine::ScrollView> Scroll_View;
     engine::Ref<engine::Object> Worker_list_obj;
+    ui::Element Worker_frame_obj = upgrade::worker_cell();  // the cell, one per staff member shown
     engine::Ref<engine::Object> Sel_NUM_Frame;
     engine::Ref<engine::Text> Sel_NUM_text;
     engine::Ref<engine::Image> info_Worker_img;
@@ -99,9 +106,6 @@ public:
 };
 
 namespace upgrade {
-// The cell, 280 × 280 at scale 1.
-inline constexpr float WORKER_CELL = 280.0f;
-ui::Element worker_cell();
 // The list window over the whole screen, hidden until opened.
 ui::Element worker_list();
 }  // namespace upgrade

@@ -32,7 +32,7 @@ ui::Element worker_cell() {
         clip.add<engine::Mask>();
         auto& holder = clip.add_child("Picture_holder");
         holder.size = {10.0f, 10.0f};
-        holder.position = {0.0f, 60.0f, 0.0f};
+        holder.position = {0.0f, 36.0f, 0.0f};
         holder.scale = {PICTURE_HOLDER_SCALE, PICTURE_HOLDER_SCALE, 1.0f};
         auto& pic = holder.add_child("Worker_img");
         auto& img = pic.add<engine::Image>();

@@ -119,7 +119,7 @@ void Worker_Lvup::Click_Decision() {
 
 void Worker_Lvup::Click_Return_Button() {
     SE_control::Start_SE(SE_control::SE_KND::CANCEL_01);
-    if (Assembly_main::instance) Assembly_main::instance->Go_Worker_Upgrade();
+    if (Assembly_main_obj) Assembly_main_obj->Go_Worker_Upgrade();
 }
 
 std::string Worker_Lvup::plain_state() const {
@@ -289,7 +289,7 @@ void Worker_LvMAXup::Click_Decision() {
 
 void Worker_LvMAXup::Click_Return_Button() {
     SE_control::Start_SE(SE_control::SE_KND::CANCEL_01);
-    if (Assembly_main::instance) Assembly_main::instance->Go_Worker_Upgrade();
+    if (Assembly_main_obj) Assembly_main_obj->Go_Worker_Upgrade();
 }
 
 void Worker_LvMAXup::update() {

@@ -7,6 +7,7 @@
 #include "record/common/game_define.h"
 #include "shell/asset_lists.h"
 #include "ui/build.h"
+#include "units/upgrade/spell_common.h"
 #include "units/upgrade/worker_lvup.h"
 
 namespace upgrade {
@@ -36,18 +37,8 @@ ui::Element picture_well(float w, float h, float holder_y, engine::Ref<engine::I
     });
 }
 
-// A button that reports its press and release (held buttons repeat while pressed).
-ui::Element hold_button(const std::string& text, const theme::ButtonLook& look, const std::string& name,
-                        std::function<void()> down, std::function<void()> up) {
-    return ui::button(text, look, {.width = 72.0f, .height = 64.0f, .role = &theme::heading})
-        .named(name)
-        .with([down, up](engine::Object& o) {
-            auto* b = o.get<engine::Button>();
-            if (!b) b = &o.add<engine::Button>();
-            b->on_down = down;
-            b->on_up = up;
-        });
-}
+// The plus and minus buttons report their press and their release: a held one repeats.
+const ui::ButtonOptions STEP_BUTTON{.width = 72.0f, .height = 64.0f, .role = &theme::heading};
 
 // A gauge with a second fill drawn over the first.
 ui::Element double_gauge(float w, float h, engine::Ref<engine::Image>& base_fill,
@@ -61,6 +52,12 @@ ui::Element double_gauge(float w, float h, engine::Ref<engine::Image>& base_fill
         img.raycast_target = false;
         top_fill = engine::Ref<engine::Image>(&img);
     });
+}
+
+// A ticket's name on two lines, its size in brackets under the card's name, so no word is cut.
+std::string ticket_label(std::string name) {
+    if (const auto at = name.find('('); at != std::string::npos && at > 0) name.insert(at, "\n");
+    return name;
 }
 
 ui::Element cover(const std::string& text, float w, float h, engine::Ref<engine::Object>& field) {
@@ -103,18 +100,18 @@ ui::Element worker_lvup_screen(Worker_Lvup*& out) {
                 const auto item = TICKET_KND[i];
                 auto dat = ITEM_DATA::Out_Item_knd_dat(item);
                 rows.push_back(
-                    ui::row({.gap = 12.0f}, ui::picture(Load_Asset::Get_Item_img(item), 72.0f, 72.0f),
-                            ui::label(theme::body, dat ? dat->name : std::string(),
-                                      {.width = 250.0f, .height = 64.0f, .align = LEFT}),
+                    ui::row({.gap = 8.0f}, ui::picture(Load_Asset::Get_Item_img(item), 72.0f, 72.0f),
+                            ui::label(theme::body, ticket_label(dat ? dat->name : std::string()),
+                                      {.width = 380.0f, .height = 76.0f, .align = LEFT}),
                             hold_button(
-                                "－", theme::quiet, base::cformat("Ticket_minus_{0}", k),
+                                "－", theme::quiet, STEP_BUTTON, base::cformat("Ticket_minus_{0}", k),
                                 [&s, k] { s.Down_Ticket_minus_button(k); }, [&s] { s.Up_Ticket_minus_button(); }),
                             ui::label(theme::value, "0", {.width = 80.0f, .height = 64.0f})
                                 .into(s.Ticket_num_text[i], base::cformat("Ticket_num_text_{0}", k)),
                             hold_button(
-                                "＋", theme::primary, base::cformat("Ticket_plus_{0}", k),
+                                "＋", theme::primary, STEP_BUTTON, base::cformat("Ticket_plus_{0}", k),
                                 [&s, k] { s.Down_Ticket_plus_button(k); }, [&s] { s.Up_Ticket_plus_button(); }),
-                            ui::label(theme::small, "", {.width = 200.0f, .height = 64.0f, .align = RIGHT})
+                            ui::label(theme::small, "", {.width = 140.0f, .height = 64.0f, .align = RIGHT})
                                 .into(s.Ticket_have_text[i], base::cformat("Ticket_have_text_{0}", k))));
             }
             ui::panel(

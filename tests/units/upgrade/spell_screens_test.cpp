@@ -2,13 +2,7 @@
 // models: every performance then runs with its model absent and must still end and bring the bar back.
 #include <gtest/gtest.h>
 
-#include "catalog/spells/ability_records.h"
-#include "catalog/spells/effect_catalog.h"
-#include "catalog/spells/spell_records.h"
-#include "engine/assets/store.h"
 #include "engine/scene/world.h"
-#include "record/record_fixture.h"
-#include "shell/load_asset.h"
 #include "units/unit_list.h"
 #include "units/upgrade/assembly_main.h"
 #include "units/upgrade/skin_change.h"
@@ -16,6 +10,7 @@
 #include "units/upgrade/spell_extract.h"
 #include "units/upgrade/spell_install.h"
 #include "units/upgrade/spell_upgrade.h"
+#include "units/upgrade/upgrade_scene_fixture.h"
 
 using namespace SAVE_DAT_scr;
 using K = CHAR_DATA_battle::UNIT_KND;
@@ -25,73 +20,31 @@ using R = GAME_define::RANK_KND;
 
 namespace {
 
-struct SpellScreens : RecordTest {
-    std::unique_ptr<engine::assets::Store> store;
+struct SpellScreens : UpgradeSceneTest {
     Unit_Spell_Out* extract = nullptr;
     Unit_Spell_Install_scr* install = nullptr;
     Unit_Spell_Upgrade_scr* upgrade_screen = nullptr;
     Unit_App_scr* app = nullptr;
     Assembly_Top_Menu* bar = nullptr;
 
-    void SetUp() override {
-        RecordTest::SetUp();
-        engine::World::get().reset();
-        static bool filled = false;
-        if (!filled) {
-            Spell_State::fill_spell_catalog();
-            Ability_State::Set_Abilty_dat();
-            Effect_dat::fill_effect_catalog();
-            filled = true;
-        }
-        INI_Calc();
-        engine::assets::Source source;
-        source.catalogue = [](std::function<void(engine::assets::Fetched)> done) {
-            done({.ok = true, .bytes = engine::assets::Catalogue().to_json(), .error = {}});
-        };
-        source.fetch = [](const std::string&, std::function<void(engine::assets::Fetched)> done) {
-            done({.ok = false, .bytes = {}, .error = "no such file"});
-        };
-        store = std::make_unique<engine::assets::Store>(engine::assets::StoreOptions{
-            .cache_dir = {},
-            .source = source,
-            .textures = nullptr,
-            .address_root = std::string(GAME_define::ADDRESS_ASSET_PATH),
-            .worker_thread = false,
-        });
-        Load_Asset::set_store(store.get());
-        engine::World::get().register_scene("A", [this](engine::Scene& s) {
-            auto& root = s.add("Canvas");
-            root.size = {1600.0f, 900.0f};
-            auto& bar_host = root.add_child("Assembly_Top_Menu");
-            bar = &bar_host.add<Assembly_Top_Menu>();
-            upgrade::spell_extract_screen(extract).mount(root);
-            upgrade::spell_install_screen(install).mount(root);
-            auto& picker = upgrade::spell_chip_list().mount(root);
-            install->SPELL_CHIP_LIST = engine::Ref<SpellChip_List>(picker.get<SpellChip_List>());
-            upgrade::spell_upgrade_screen(upgrade_screen).mount(root);
-            upgrade::spell_upgrade_confirmation(upgrade_screen);
-            upgrade::skin_change_screen(app).mount(root);
-            for (Assembly_base* b : std::initializer_list<Assembly_base*>{extract, install, upgrade_screen, app})
-                b->Top_Menu_obj = engine::Ref<engine::Object>(&bar_host);
-            units::unit_list().mount(root);
-            for (Assembly_base* b : std::initializer_list<Assembly_base*>{extract, install, upgrade_screen, app})
-                b->object().set_active(false);
-        });
-        engine::World::get().load_scene("A");
-        frame();
-    }
-    void TearDown() override {
-        engine::World::get().reset();
-        Load_Asset::set_store(nullptr);
-        RecordTest::TearDown();
-    }
-    static void frame(double s = 1.0 / 60) { engine::World::get().frame(s); }
-    static void run(double seconds) {
-        for (double t = 0; t < seconds; t += 1.0 / 30) frame(1.0 / 30);
+    void build(engine::Object& root) override {
+        auto& bar_host = root.add_child("Assembly_Top_Menu");
+        bar = &bar_host.add<Assembly_Top_Menu>();
+        upgrade::spell_extract_screen(extract).mount(root);
+        upgrade::spell_install_screen(install).mount(root);
+        auto& picker = upgrade::spell_chip_list().mount(root);
+        install->SPELL_CHIP_LIST = engine::Ref<SpellChip_List>(picker.get<SpellChip_List>());
+        upgrade::spell_upgrade_screen(upgrade_screen).mount(root);
+        upgrade::spell_upgrade_confirmation(upgrade_screen);
+        upgrade::skin_change_screen(app).mount(root);
+        for (Assembly_base* b : std::initializer_list<Assembly_base*>{extract, install, upgrade_screen, app})
+            b->Top_Menu_obj = engine::Ref<engine::Object>(&bar_host);
+        units::unit_list().mount(root);
+        for (Assembly_base* b : std::initializer_list<Assembly_base*>{extract, install, upgrade_screen, app})
+            b->object().set_active(false);
     }
     // One screen at a time, as the hub shows them.
     static void show(Assembly_base* screen) { screen->object().set_active(true); }
-    static UnitPtr starter() { return UNIT_DAT(K::RURIRUZA_ZE); }
     static int chips(S spell, int slot) {
         auto c = get_ITEM_SPELL_CHIP(spell);
         return c ? c->frame_num.at(static_cast<std::size_t>(slot)) : 0;

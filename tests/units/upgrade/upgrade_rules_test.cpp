@@ -284,7 +284,7 @@ TEST_F(Upgrade, LevelHoldShrinksItsIntervalAndAStaleOrderIsRefused) {
     EXPECT_FLOAT_EQ(when[1], 1.75f);
     EXPECT_FLOAT_EQ(when[2], 2.3125f);
     for (int i = 0; i < 40; ++i) hold.advance(1.0f);
-    EXPECT_FLOAT_EQ(hold.time(), 0.05f);
+    EXPECT_FLOAT_EQ(hold.LVup_time, 0.05f);
 
     UNIT_EXP(1000);
     const LevelUp at_one{K::RURIRUZA_ZE, 1};

@@ -2,17 +2,14 @@
 // however often it is tapped, and every performance runs to its end without a model.
 #include <gtest/gtest.h>
 
-#include "catalog/spells/ability_records.h"
-#include "catalog/spells/spell_records.h"
-#include "engine/assets/store.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/button.h"
-#include "record/record_fixture.h"
-#include "shell/load_asset.h"
 #include "units/unit_list.h"
 #include "units/upgrade/fusion_debug.h"
 #include "units/upgrade/fusion_screen.h"
 #include "units/upgrade/tier_up.h"
+#include "units/upgrade/unit_lvup.h"
+#include "units/upgrade/upgrade_scene_fixture.h"
 #include "units/upgrade/warning_window.h"
 #include "units/upgrade/worker_list.h"
 #include "units/upgrade/worker_lvup.h"
@@ -25,66 +22,51 @@ using A = Ability_State::ABILITY_KND;
 
 namespace {
 
-class Screens : public RecordTest {
+class Screens : public UpgradeSceneTest {
 protected:
     Unit_Tier_UP* tier = nullptr;
     Assem_Unit_Ability* fusion = nullptr;
     Worker_Lvup* lvup = nullptr;
     Worker_LvMAXup* cap = nullptr;
     Worker_List* staff = nullptr;
-    std::unique_ptr<engine::assets::Store> store;
-    void TearDown() override {
-        Load_Asset::set_store(nullptr);
-        RecordTest::TearDown();
-    }
+    Unit_LVup* level = nullptr;
 
-    void SetUp() override {
-        RecordTest::SetUp();
-        engine::World::get().reset();
-        // An asset store that holds nothing: no model ever arrives, as after a failed load.
-        engine::assets::Source source;
-        source.catalogue = [](std::function<void(engine::assets::Fetched)> done) {
-            done({.ok = true, .bytes = engine::assets::Catalogue().to_json(), .error = {}});
-        };
-        source.fetch = [](const std::string&, std::function<void(engine::assets::Fetched)> done) {
-            done({.ok = false, .bytes = {}, .error = "no such file"});
-        };
-        store = std::make_unique<engine::assets::Store>(engine::assets::StoreOptions{
-            .cache_dir = {},
-            .source = source,
-            .textures = nullptr,
-            .address_root = std::string(GAME_define::ADDRESS_ASSET_PATH),
-            .worker_thread = false,
-        });
-        Load_Asset::set_store(store.get());
-        static bool filled = false;
-        if (!filled) {
-            Spell_State::fill_spell_catalog();
-            Ability_State::Set_Abilty_dat();
-            filled = true;
-        }
-        INI_Calc();
-        engine::World::get().register_scene("A", [this](engine::Scene& s) {
-            auto& root = s.add("Canvas");
-            root.size = {1600.0f, 900.0f};
-            upgrade::tier_up_screen(tier).mount(root);
-            upgrade::fusion_screen(fusion).hidden().mount(root);
-            upgrade::worker_lvup_screen(lvup).hidden().mount(root);
-            upgrade::worker_lvmax_screen(cap).hidden().mount(root);
-            units::unit_list().mount(root);
-            engine::Ref<Worker_List> l;
-            upgrade::worker_list().into(l).mount(root);
-            staff = l.get();
-        });
-        engine::World::get().load_scene("A");
-        frames(1);
+    void build(engine::Object& root) override {
+        upgrade::unit_lvup_screen(level).hidden().mount(root);
+        upgrade::tier_up_screen(tier).mount(root);
+        upgrade::fusion_screen(fusion).hidden().mount(root);
+        upgrade::worker_lvup_screen(lvup).hidden().mount(root);
+        upgrade::worker_lvmax_screen(cap).hidden().mount(root);
+        units::unit_list().mount(root);
+        engine::Ref<Worker_List> l;
+        upgrade::worker_list().into(l).mount(root);
+        staff = l.get();
     }
-    static void frames(int n) {
-        for (int i = 0; i < n; ++i) engine::World::get().frame(1.0 / 60);
-    }
-    static void seconds(float s) { frames(static_cast<int>(s * 60.0f) + 1); }
-    static UnitPtr starter() { return UNIT_DAT(K::RURIRUZA_ZE); }
 };
+
+TEST_F(Screens, LevelUpFlashesBehindTheUnitOnceForEachLevel) {
+    UNIT_EXP(1000);
+    level->object().set_active(true);
+    level->Ini_LVup();
+    *level->sel_unit_list = {K::RURIRUZA_ZE};
+    UNITLIST_base::Refresh_flag_OutPut(true);
+    frame();
+    auto& flash = level->Unit_back_img->object();
+    level->Push_LVup_Button();
+    seconds(0.9f);
+    EXPECT_EQ(starter()->LV(), 1);
+    EXPECT_FALSE(flash.active_self());
+    seconds(0.2f);
+    EXPECT_EQ(starter()->LV(), 2);
+    EXPECT_TRUE(flash.active_self());
+    EXPECT_GT(flash.scale.x, 1.0f);
+    level->Rerease_LVup_Button();
+    seconds(0.5f);  // it runs out after the release too, and leaves no trace
+    EXPECT_FALSE(flash.active_self());
+    EXPECT_FLOAT_EQ(flash.scale.x, 1.0f);
+    EXPECT_FALSE(level->Lvup_eff_flag);
+    EXPECT_EQ(starter()->LV(), 2);
+}
 
 TEST_F(Screens, TierUpPaysOnceForADoubleTapAndComesBackAfterItsPerformance) {
     starter()->DISC_NUM(70);

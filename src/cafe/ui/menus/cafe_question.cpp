@@ -2,7 +2,7 @@
 
 #include "engine/widgets/canvas.h"
 
-void Cafe_question::Enter_Message(std::int32_t num, const std::string& text, engine::PictureRef picture) {
+void Cafe_question::Enter_Message(std::int32_t num, const std::string& text, const engine::PictureRef& picture) {
     number = num;
     selection = -1;
     if (question_text) question_text->text(text);

@@ -20,7 +20,7 @@ public:
     std::int32_t selection = -1;
 
     // Shows the question (a picture above it when given).
-    void Enter_Message(std::int32_t num, const std::string& text, engine::PictureRef picture = nullptr);
+    void Enter_Message(std::int32_t num, const std::string& text, const engine::PictureRef& picture = nullptr);
     void Delete_Message();
     bool shown() const { return number >= 0; }
     void Click_Yes() { selection = 0; }

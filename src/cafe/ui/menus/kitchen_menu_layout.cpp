@@ -39,6 +39,7 @@ ui::Element kitchen_view() {
         auto& m = view.add<Kitchin_menu_scr>();
         // The tray lies behind the view and rises out of it.
         std::vector<ui::Element> cards;
+        cards.reserve(8);
         for (int i = 0; i < 8; ++i) cards.push_back(card_button(m, i));
         ui::panel(
             {.width = 960.0f, .height = 280.0f, .padding = 16.0f},
