@@ -22,7 +22,7 @@ const auto LEFT = engine::render::HorizontalAlign::Left;
 constexpr float RIGHT_X = 290.0f;
 
 ui::Element item_row(Assem_Unit_Ability& s, ITEM_DATA::ITEM_KND item, engine::Ref<engine::Text>& have,
-                     engine::Ref<engine::Text>& sel, const std::string& tag, std::function<void(bool)> press,
+                     engine::Ref<engine::Text>& sel, const std::string& tag, const std::function<void(bool)>& press,
                      std::function<void()> odds) {
     auto dat = ITEM_DATA::Out_Item_knd_dat(item);
     (void)s;

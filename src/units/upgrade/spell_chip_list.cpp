@@ -9,6 +9,7 @@
 #include "catalog/spells/spell_records.h"
 #include "record/store.h"
 #include "shell/se_control.h"
+#include "units/grid_place.h"
 #include "units/upgrade/spell_common.h"
 
 using Spell_State::SPELL_KND;
@@ -149,7 +150,7 @@ void SpellChip_List::Set_Spell_info(SPELL_KND spell_knd) {
             const bool origin = v == IX::INI_and_HIT || v == IX::INI_and_OUT;
             auto& cell = ui::plate(c - 2.0f, c - 2.0f, hit ? theme::coral : theme::outline, 4.0f)
                              .named("Spell_info_range_obj")
-                             .at(c * static_cast<float>(i - w / 2), c * static_cast<float>(j - h / 2))
+                             .at(c * units::centred_place(i, w), c * units::centred_place(j, h))
                              .mount(*Spell_info_range_window);
             auto& mark = ui::plate(c * 0.5f, c * 0.5f, theme::text, c * 0.25f).named("Base_img").mount(cell);
             mark.set_active(origin);
