@@ -150,8 +150,8 @@ void Get_Trophy() {
     SAVE_DAT_scr::Save_SaveData();
 }
 
-bool Start_Gacha(Gacha_DATA::GACHA_KND knd, Gacha_DATA::PayPtr pay) {
-    if (!Set_Trophy(knd, std::move(pay))) return false;
+bool Start_Gacha(Gacha_DATA::GACHA_KND knd, const Gacha_DATA::PayPtr& pay) {
+    if (!Set_Trophy(knd, pay)) return false;
     Get_Trophy();
     return true;
 }

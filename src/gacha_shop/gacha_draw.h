@@ -49,7 +49,7 @@ bool Set_Trophy(Gacha_DATA::GACHA_KND knd, const Gacha_DATA::PayPtr& pay);
 // Grants every prize of Gacha_win_list, takes the remembered option's cost and saves.
 void Get_Trophy();
 // The whole draw on the confirm click, picks then grants, all saved before the performance shows anything.
-bool Start_Gacha(Gacha_DATA::GACHA_KND knd, Gacha_DATA::PayPtr pay);
+bool Start_Gacha(Gacha_DATA::GACHA_KND knd, const Gacha_DATA::PayPtr& pay);
 
 // Grants one prize to the record (no save); sets its change flag when it converts.
 void Grant_prize(GACHA_WIN_DAT_T& win);

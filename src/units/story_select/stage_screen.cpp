@@ -82,9 +82,8 @@ void fill_items(const ui::Element& cell_template, std::vector<engine::Ref<Common
         auto made = cell_template;
         auto& o = made.named("Item_" + std::to_string(i)).into(cell).mount(*parent);
         o.scale = glm::vec3(scale);
-        const auto col = static_cast<float>(i % cols);
-        const auto row = static_cast<float>(i / cols);  // whole rows
-        o.position = {x0 + pitch.x * col, y0 - pitch.y * row, 0.0f};
+        const std::size_t col = i % cols, row = i / cols;
+        o.position = {x0 + pitch.x * static_cast<float>(col), y0 - pitch.y * static_cast<float>(row), 0.0f};
         cell->Setup(rewards[i], sealed(i), rate_flag, std::string());
         list.push_back(cell);
     }
@@ -454,13 +453,14 @@ void STORY_Stage_Screen::Click_Enemy_List_button() {
         const auto& list = story_rules::enemies(*stage, STORY_DAT::Sel_Diff_knd);
         const int cols = 3;
         const float px = 240.0f, py = 200.0f;
-        Enemy_list_content->size.y = py * static_cast<float>((list.size() + cols - 1) / cols) + 20.0f;
+        const std::size_t rows = (list.size() + cols - 1) / cols;
+        Enemy_list_content->size.y = py * static_cast<float>(rows) + 20.0f;
         for (std::size_t i = 0; i < list.size(); ++i) {
             engine::Ref<Story_Enemy_frame> cell;
             auto made = Enemy_frame_obj;
             auto& o = made.named("Enemy_" + std::to_string(i)).into(cell).mount(*Enemy_list_content);
-            o.position = {-px + px * static_cast<float>(i % cols), -0.5f * py - py * static_cast<float>(i / cols),
-                          0.0f};
+            const std::size_t col = i % cols, row = i / cols;
+            o.position = {-px + px * static_cast<float>(col), -0.5f * py - py * static_cast<float>(row), 0.0f};
             cell->Setup(list[i]);
             Enemy_frame_obj_list.push_back(cell);
         }

@@ -76,12 +76,14 @@ void SpellChip_List::Setup() {
         ++m;
         auto& o = SpellChip_frame_obj.mount(*Scroll_Content);
         o.name = base::cformat("SpellChip_frame_{0}", base::enum_name(k));
-        o.position = {m % 2 == 1 ? -PITCH_X : PITCH_X, -100.0f - PITCH_Y * static_cast<float>((m - 1) / 2), 0.0f};
+        const int row = (m - 1) / 2;  // two to a row
+        o.position = {m % 2 == 1 ? -PITCH_X : PITCH_X, -100.0f - PITCH_Y * static_cast<float>(row), 0.0f};
         auto* cell = o.get<SpellChip_frame>();
         cell->Setup(k);
         SpellChip_list.emplace_back(cell);
     }
-    Scroll_Content->size.y = 320.0f + PITCH_Y * static_cast<float>((m - 1) / 2);
+    const int last_row = std::max(m - 1, 0) / 2;
+    Scroll_Content->size.y = 320.0f + PITCH_Y * static_cast<float>(last_row);
     if (Scroll_View) Scroll_View->vertical_position(1.0f);
     if (Empty_text) Empty_text->set_active(m == 0);
     RefreshFlag_Sel_frame = true;
@@ -229,6 +231,7 @@ ui::Element spell_chip_list() {
         auto& list = host.add<SpellChip_List>();
         const auto left = engine::render::HorizontalAlign::Left;
         std::vector<ui::Element> slots;
+        slots.reserve(4);
         for (int i = 0; i < 4; ++i) {
             slots.push_back(
                 ui::row({.gap = 16.0f},
