@@ -6,6 +6,7 @@
 #include "base/random.h"
 #include "base/text_format.h"
 #include "battle/core/battle.h"
+#include "battle/ui/battle_extra_effects.h"
 #include "battle/ui/battle_stage.h"
 #include "engine/animation/particles_asset.h"
 #include "shell/app_package.h"
@@ -48,17 +49,14 @@ void BattleStage::build_effects(engine::Object& field) {
     effects = std::make_unique<Effect_battle>(root, *this);
     effects->asset_of = [this](const std::string& path) { return effect_asset(path); };
 
-    auto pics = std::make_shared<PopPictures>();
-    pics->num[0] = digit_strip("Img/Etc/Damage_Num_00");
-    pics->num[1] = digit_strip("Img/Etc/Damage_Num_01");
-    pics->num[2] = digit_strip("Img/Etc/Damage_Num_02");
-    pics->miss = cached_picture("Img/Battle/Damage/damage_miss.png");
-    pics->critical = cached_picture("Img/Battle/Damage/damage_critical.png");
-    pics->no_effect = cached_picture("Img/Battle/Damage/damage_no_effect.png");
-    pics->no_damage = cached_picture("Img/Battle/Damage/damage_no_damage.png");
-    pop_pictures = pics;
+    Effect_battle::NUM_img_00 = digit_strip("Img/Etc/Damage_Num_00");
+    Effect_battle::NUM_img_01 = digit_strip("Img/Etc/Damage_Num_01");
+    Effect_battle::NUM_img_02 = digit_strip("Img/Etc/Damage_Num_02");
+    Effect_battle::Damage_miss_img = cached_picture("Img/Battle/Damage/damage_miss.png");
+    Effect_battle::Damage_critical_img = cached_picture("Img/Battle/Damage/damage_critical.png");
+    Effect_battle::Damage_no_effect_img = cached_picture("Img/Battle/Damage/damage_no_effect.png");
+    Effect_battle::Damage_no_damage_img = cached_picture("Img/Battle/Damage/damage_no_damage.png");
     effects->damage_root = pop_root;
-    effects->pop_pictures = pics;
 }
 
 engine::animation::EffectAssetPtr BattleStage::effect_asset(const std::string& path) {
@@ -92,6 +90,7 @@ void BattleStage::effect_at(Effect_dat::EFFECT_KND knd, glm::vec3 point, float y
 
 void BattleStage::bomb_cut_in(const std::string& spell_name) {
     if (effects) effects->Enter_Bom_Eff(spell_name);
+    if (Bom_eff_obj) battle_fx::start_bomb_cut_in(*Bom_eff_obj);
 }
 
 void BattleStage::flash_fade_in(std::int32_t hold_ticks, std::int32_t fade_ticks) {
@@ -105,11 +104,12 @@ void BattleStage::sync_effects() {
         const auto c = effects->flash_colour();
         Flash_img->color = {c.r, c.g, c.b, c.a};
     }
-    if (Bom_cut_in) Bom_cut_in->set_active(effects->bomb_running() && effects->bomb_count() < 200);
-    if (Bom_name_text) {
-        Bom_name_text->object().set_active(effects->bomb_name_shown());
-        Bom_name_text->text(effects->bomb_name());
-        Bom_name_text->color = {0.9f, 0.9f, 0.9f, effects->bomb_name_alpha()};
+    // The band keeps its size relative to the canvas.
+    if (Bom_eff_obj) Bom_eff_obj->object().scale = glm::vec3(120.0f * Bom_eff_obj->object().parent()->lossy_scale().x);
+    if (Bom_name_obj) {
+        Bom_name_obj->object().set_active(effects->bomb_name_shown());
+        Bom_name_obj->text(effects->bomb_name());
+        Bom_name_obj->color = {0.9f, 0.9f, 0.9f, effects->bomb_name_alpha()};
     }
 }
 

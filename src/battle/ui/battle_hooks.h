@@ -23,9 +23,6 @@ inline void open_status(Unit& u) {
 
 // "Name ×N" of a reward.
 std::string reward_label(const ITEM_DATA::ITEM_DAT_T& item);
-// A portrait's summed change of the current action: HP red with its sign or green with "+", maximum HP yellow
-// or cyan with "+", thousands grouped; empty when both are 0.
-std::string damage_sum_text(std::int32_t hp, std::int32_t max_hp);
 // The current stage's missions at the chosen difficulty, one line each, with the clear mark and the reward.
 std::string mission_rows_text();
 

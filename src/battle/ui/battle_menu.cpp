@@ -1,7 +1,10 @@
 // The battle menu: give up, stage information (enemies and missions), the friends' plans, sound volumes and auto
 // lap; and the auto-lap banner with its hold-to-stop control.
+#include <algorithm>
+
 #include "base/text_format.h"
 #include "battle/ui/battle_hooks.h"
+#include "battle/ui/battle_menu_pages.h"
 #include "battle/ui/battle_stage.h"
 #include "catalog/items/item_catalog.h"
 #include "catalog/spells/spell_records.h"
@@ -23,17 +26,6 @@ namespace battle_ui {
 namespace {
 
 using SE = SE_control::SE_KND;
-
-std::string shown_name(const Unit& u) {
-    if (!u.unit_state->custom_name.empty()) return u.unit_state->custom_name;
-    return CHAR_DATA_battle::Out_Unit_base_dat(u.char_app_knd()).root_name_jp;
-}
-
-engine::PictureRef icon_of(const Unit& u) {
-    const auto& f = CHAR_DATA_battle::Out_Unit_base_dat(u.char_app_knd()).file_name;
-    auto it = Load_Asset::Address_Sprite.find(base::cformat("Img/Battle/CHAR/{0}/{0}_icon.png", f));
-    return it != Load_Asset::Address_Sprite.end() && it->second ? it->second->picture : nullptr;
-}
 
 constexpr const char* ROLES[] = {"ATTACKER", "SHOOTER", "COMMANDER", "BLOCKER",
                                  "HEALER",   "BUFFER",  "DEBUFFER",  "GRAPPLER"};
@@ -82,7 +74,7 @@ void BattleStage::show_menu_page(engine::Ref<engine::Object>& page) {
 
 void BattleStage::Click_Menu_Button() {
     if (!battle || result_shown) return;
-    Menu_Active_flag = true;
+    Action_Button_Base::Menu_Active_flag = true;
     if (Menu_Turn_text) Menu_Turn_text->text(base::cformat("{0}ターン目", battle->Turn_now_num));
     if (Menu_Window) Menu_Window->set_active(true);
     show_menu_page(Menu_Frame);
@@ -90,7 +82,7 @@ void BattleStage::Click_Menu_Button() {
 }
 
 void BattleStage::Click_Menu_Cancel_Button() {
-    Menu_Active_flag = false;
+    Action_Button_Base::Menu_Active_flag = false;
     if (Menu_Window) Menu_Window->set_active(false);
     SE_control::Start_SE(SE::CANCEL_03);
 }
@@ -104,7 +96,7 @@ void BattleStage::Click_GiveUP_YES() {
     if (!battle) return;
     // A defeat with no retry in place and no missions afterwards.
     battle->give_up();
-    Menu_Active_flag = false;
+    Action_Button_Base::Menu_Active_flag = false;
     if (Menu_Window) Menu_Window->set_active(false);
     show_action_panel(false);
     SE_control::Start_SE(SE::SELECT_03);
@@ -117,7 +109,7 @@ void BattleStage::Click_GiveUP_NO() {
 
 void BattleStage::Click_Stage_info() {
     show_menu_page(Stage_Info_Frame);
-    Stage_SetUp();
+    if (Stage_page) Stage_page->SetUp();
     SE_control::Start_SE(SE::BUTTON_05);
 }
 
@@ -128,7 +120,7 @@ void BattleStage::Click_Return_Stage_info() {
 
 void BattleStage::Click_Plan() {
     show_menu_page(Plan_Frame);
-    Plan_SetUp();
+    if (Plan_page) Plan_page->SetUp();
     SE_control::Start_SE(SE::BUTTON_05);
 }
 
@@ -172,113 +164,14 @@ void BattleStage::Reflesh_Gauge() {
 
 void BattleStage::Click_Auto_Lap_Button() {
     if (Menu_Window) Menu_Window->set_active(false);
-    Menu_Active_flag = false;
-    BATTLE_DATA::Auto_Lap_flag = true;
-    BATTLE_DATA::Auto_battle_button_flag = true;
-    BATTLE_DATA::Auto_battle_flag = true;
     // An unconfirmed choice is given back before the AI takes the unit.
-    if (panel_unit && battle && battle->Sel_F_unit_step == GameManager_BATTLE::SEL_F_UNIT_STEP::SPELL_RANGE)
-        battle->Reset_Attack(*panel_unit);
+    if (Unit* u = chooser(); u && battle->Sel_F_unit_step == GameManager_BATTLE::SEL_F_UNIT_STEP::SPELL_RANGE)
+        battle->Reset_Attack(*u);
+    if (panel) panel->Start_Auto_Lap();
     show_action_panel(false);
-    SE_control::Start_SE(SE::SELECT_01);
 }
 
-void BattleStage::on_destroy() {
-    if (banner_shown) shell::ad_service().hide_banner();
-}
-
-void BattleStage::Stage_SetUp() {
-    if (!battle) return;
-    const auto stage = STORY_DAT::Out_Now_STAGE();
-    if (Stage_Name) Stage_Name->text(stage ? stage->name : "");
-    if (Enemy_list_Content) {
-        for (auto& c : Enemy_list_Content->children()) c->destroy();
-        for (Unit* e : battle->enemies()) {
-            ui::button("", theme::quiet, {.width = 560, .height = 72})
-                .on_tap("Click_Enemy_frame", [e] { open_status(*e); })
-                .with([e](engine::Object& o) {
-                    auto& row = o.add_child("Row");
-                    ui::row({.gap = 16}, ui::picture(icon_of(*e), 56, 56).named("Unit_img"),
-                            ui::label(theme::body, shown_name(*e), {.width = 440, .raw = true}).named("Unit_name"))
-                        .mount(row);
-                    if (auto* t = o.get_in_children<engine::Text>(true); t && t->text().empty())
-                        t->object().set_active(false);
-                })
-                .named(base::cformat("Enemy_frame_{0:D2}", e->Unit_num()))
-                .mount(*Enemy_list_Content);
-        }
-    }
-    if (Mission_text) Mission_text->text(mission_rows_text());
-}
-
-void BattleStage::Plan_SetUp() {
-    if (!battle) return;
-    if (Role_Window) Role_Window->set_active(false);
-    if (!Unit_list) return;
-    for (auto& c : Unit_list->children()) c->destroy();
-    for (Unit* f : battle->friends()) {
-        const auto role = CHAR_DATA_battle::ROLE_NAME(f->unit_state->role_knd).value_or("");
-        ui::panel({.width = 720, .height = 80, .fill = theme::well, .padding = 8},
-                  ui::row({.gap = 16}, ui::picture(icon_of(*f), 56, 56).named("Unit_img"),
-                          ui::label(theme::body, shown_name(*f), {.width = 300, .raw = true}).named("Unit_name"),
-                          ui::label(theme::body, role, {.width = 160}).named("Plan_text"),
-                          ui::button("変更", theme::quiet, {.width = 140})
-                              .on_tap("Click_plan_change_button",
-                                      [this, f] {
-                                          Sel_Unit = f;
-                                          if (Role_Window) Role_Window->set_active(true);
-                                          SE_control::Start_SE(SE::SELECT_03);
-                                      })))
-            .named(base::cformat("Plan_frame_{0:D2}", f->Unit_num()))
-            .mount(*Unit_list);
-    }
-}
-
-void BattleStage::Push_ROLE_LIST(const std::string& name) {
-    if (Sel_Unit) {
-        if (const auto r = base::enum_parse<CHAR_DATA_battle::ROLE_KND>(name);
-            r && *r != CHAR_DATA_battle::ROLE_KND::None)
-            Sel_Unit->unit_state->role_knd = *r;
-        // The choice carries over to later battles with the next save.
-        if (auto rec = SAVE_DAT_scr::UNIT_DAT(Sel_Unit->char_base_knd()))
-            rec->role_knd = Sel_Unit->unit_state->role_knd;
-    }
-    if (Role_Window) Role_Window->set_active(false);
-    Plan_SetUp();
-    SE_control::Start_SE(SE::SELECT_01);
-}
-
-void BattleStage::sync_auto_lap() {
-    // The advertising banner runs with auto lap, once the service is ready, and goes with it.
-    auto& ads = shell::ad_service();
-    if (BATTLE_DATA::Auto_Lap_flag && ads.initialized() && !ads.banner_visible()) {
-        ads.show_banner(record::settings().ad_banner_placement);
-        banner_shown = true;
-    } else if (!BATTLE_DATA::Auto_Lap_flag && banner_shown) {
-        ads.hide_banner();
-        banner_shown = false;
-    }
-    if (!Auto_Lap_window) return;
-    if (!BATTLE_DATA::Auto_Lap_flag) {
-        Auto_Lap_window->set_active(false);
-        return;
-    }
-    Auto_Lap_window->set_active(true);
-    if (Auto_Lap_text)
-        Auto_Lap_text->text(base::cformat("オート周回中...\n[残りスタミナ：{0}/{1}]", SAVE_DAT_scr::NOW_STAMINA(),
-                                          SAVE_DAT_scr::MAX_STAMINA()));
-    if (Auto_Lap_Push_flag) {
-        Auto_Lap_Push_cnt += engine::time::delta();
-        if (Auto_Lap_Fill_img) Auto_Lap_Fill_img->fill.amount = std::min(Auto_Lap_Push_cnt, 1.0f);
-        if (Auto_Lap_Push_cnt >= 1.0f) {
-            Auto_Lap_Push_flag = false;
-            BATTLE_DATA::End_Auto_Lap();
-        }
-    } else {
-        Auto_Lap_Push_cnt = 0.0f;
-        if (Auto_Lap_Fill_img) Auto_Lap_Fill_img->fill.amount = 0.0f;
-    }
-}
+void BattleStage::on_destroy() {}
 
 void BattleStage::build_menu(engine::Object& root) {
     auto back = [](const char* handler, std::function<void()> f) {
@@ -289,7 +182,9 @@ void BattleStage::build_menu(engine::Object& root) {
         roles.push_back(
             ui::button(CHAR_DATA_battle::ROLE_NAME(*base::enum_parse<CHAR_DATA_battle::ROLE_KND>(r)).value_or(r),
                        theme::quiet, {.width = 220})
-                .on_tap(base::cformat("Push_ROLE_{0}", r), [this, r] { Push_ROLE_LIST(r); }));
+                .on_tap(base::cformat("Push_ROLE_{0}", r), [this, r] {
+                    if (Plan_page) Plan_page->Push_ROLE_LIST(r);
+                }));
     auto volume = [this](const char* what, engine::Ref<engine::Image>& gauge, engine::Ref<engine::Text>& text,
                          bool music) {
         const std::string w = what;
@@ -305,8 +200,9 @@ void BattleStage::build_menu(engine::Object& root) {
     };
     ui::modal(
         {.title = "メニュー", .width = 860},
-        ui::group(
-            800, 620,
+        // One page shows at a time; the window fits it.
+        ui::column(
+            {.gap = 0},
             ui::column(
                 {.gap = 16}, ui::label(theme::heading, "").into(Menu_Turn_text, "Turn_text"),
                 ui::button("ステージ情報", theme::primary, {.width = 360})
@@ -331,53 +227,55 @@ void BattleStage::build_menu(engine::Object& root) {
                 .into(GiveUp_Frame, "GiveUp_Frame")
                 .hidden(),
             ui::column({.gap = 16}, ui::label(theme::heading, "", {.width = 760}).into(Stage_Name, "Stage_Name"),
-                       ui::scroll(600, 240, ui::column({.gap = 8}).into(Enemy_list_Content, "Enemy_list_Content"))
+                       ui::scroll(600, 72, ui::column({.gap = 8}).into(Enemy_list_Content, "Enemy_list_Content"))
                            .named("Enemy_list_Scroll"),
-                       ui::label(theme::body, "",
-                                 {.width = 760, .height = 120, .align = engine::render::HorizontalAlign::Left})
+                       ui::label(theme::body, "", {.width = 760, .align = engine::render::HorizontalAlign::Left})
                            .into(Mission_text, "Mission_text"),
                        back("Click_Return_Stage_info", [this] { Click_Return_Stage_info(); }))
                 .into(Stage_Info_Frame, "Stage_Info_Frame")
                 .hidden(),
-            ui::column({.gap = 16}, ui::label(theme::heading, "作戦"),
-                       ui::scroll(760, 420, ui::column({.gap = 8}).into(Unit_list, "Unit_list")),
-                       back("Click_Return_Plan", [this] { Click_Return_Plan(); }))
+            ui::column(
+                {.gap = 16}, ui::label(theme::heading, "作戦"),
+                ui::scroll(760, 80, ui::column({.gap = 8}).into(Unit_list, "Unit_list")).named("Unit_list_Scroll"),
+                back("Click_Return_Plan", [this] { Click_Return_Plan(); }))
                 .into(Plan_Frame, "Plan_Frame")
                 .hidden(),
             ui::column({.gap = 24}, ui::label(theme::heading, "サウンド設定"), volume("BGM", BGM_gauge, BGM_text, true),
                        volume("SE", SE_gauge, SE_text, false),
                        back("Click_Return_Config", [this] { Click_Return_Config(); }))
                 .into(Config_Frame, "Config_Frame")
-                .hidden(),
-            ui::panel(
-                {.width = 760, .fill = theme::panel, .padding = 16},
-                ui::column({.gap = 16}, ui::label(theme::heading, "役割を選んでください"),
-                           ui::row_of({.gap = 16}, std::vector<ui::Element>(roles.begin(), roles.begin() + 3)),
-                           ui::row_of({.gap = 16}, std::vector<ui::Element>(roles.begin() + 3, roles.begin() + 6)),
-                           ui::row_of({.gap = 16}, std::vector<ui::Element>(roles.begin() + 6, roles.end()))))
-                .into(Role_Window, "Role_Window")
                 .hidden()))
         .into(Menu_Window, "Menu_Window")
         .hidden()
         .mount(root);
-
-    // The auto-lap banner; holding its control for a second ends auto lap.
-    ui::panel(
-        {.width = 520, .fill = theme::panel, .padding = 16, .blocks = false},
-        ui::row({.gap = 16}, ui::label(theme::body, "", {.width = 300}).into(Auto_Lap_text, "Auto_Lap_text"),
-                ui::button("長押しで停止", theme::danger, {.width = 160})
-                    .named("Auto_Lap_Release")
-                    .with([this](engine::Object& o) {
-                        ui::gauge(140, 8, theme::amber).into(Auto_Lap_Fill_img).anchor({0.5f, 0.0f}, {0, 10}).mount(o);
-                        if (auto* b = o.get<engine::Button>()) {
-                            b->on_down = [this] { Push_Down_Auto_Lap_Release(); };
-                            b->on_up = [this] { Push_Up_Auto_Lap_Release(); };
-                        }
-                    })))
-        .into(Auto_Lap_window, "Auto_Lap_window")
-        .anchor({0.5f, 0.0f}, {0.0f, 90.0f})
-        .hidden()
-        .mount(root);
+    // The role chooser opens over the plan page.
+    if (Menu_Window)
+        ui::modal(
+            {.title = "役割を選んでください", .width = 800},
+            ui::column({.gap = 16}, ui::row_of({.gap = 16}, std::vector<ui::Element>(roles.begin(), roles.begin() + 3)),
+                       ui::row_of({.gap = 16}, std::vector<ui::Element>(roles.begin() + 3, roles.begin() + 6)),
+                       ui::row_of({.gap = 16}, std::vector<ui::Element>(roles.begin() + 6, roles.end()))))
+            .into(Role_Window, "Role_Window")
+            .hidden()
+            .mount(*Menu_Window);
+    // The two pages' components, on their frames.
+    if (Stage_Info_Frame) {
+        auto& page = Stage_Info_Frame->add<Battle_Menu_Stage>();
+        page.battle = battle.get();
+        page.Stage_Name = Stage_Name;
+        page.Mission_text = Mission_text;
+        page.Enemy_list_Content = Enemy_list_Content;
+        if (auto* scroll = Stage_Info_Frame->find_descendant("Enemy_list_Scroll"))
+            page.Enemy_list_Scroll = engine::Ref<engine::Object>(scroll);
+        Stage_page = engine::Ref<Battle_Menu_Stage>(&page);
+    }
+    if (Plan_Frame) {
+        auto& page = Plan_Frame->add<Battle_Menu_Plan>();
+        page.battle = battle.get();
+        page.Role_Window = Role_Window;
+        page.Unit_list = Unit_list;
+        Plan_page = engine::Ref<Battle_Menu_Plan>(&page);
+    }
 }
 
 }  // namespace battle_ui

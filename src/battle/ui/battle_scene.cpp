@@ -11,6 +11,8 @@
 #include "battle/ui/battle_stage.h"
 #include "catalog/spells/effect_catalog.h"
 #include "catalog/spells/spell_records.h"
+#include "catalog/stages/stage_catalog.h"
+#include "catalog/units/menu_art.h"
 #include "catalog/units/unit_catalog.h"
 #include "engine/input/pointer.h"
 #include "engine/scene/time.h"
@@ -25,6 +27,8 @@
 #include "shell/scene_frame.h"
 #include "shell/se_control.h"
 #include "story/tree/story_tree.h"
+#include "ui/build.h"
+#include "ui/skins.h"
 
 namespace battle_ui {
 
@@ -106,6 +110,13 @@ std::vector<std::string> battle_asset_list() {
     for (auto k : base::enum_values<Spell_State::ELEMENT_KND>())
         if (k != Spell_State::ELEMENT_KND::None)
             out.push_back(base::cformat("Img/Etc/Element_icon/Element_icon_{0}.png", base::enum_name(k)));
+    for (auto k : base::enum_values<Spell_State::TYPE_KND>())
+        if (k != Spell_State::TYPE_KND::None)
+            out.push_back(base::cformat("Img/Etc/Type_icon/{0}_icon.png", base::enum_name(k)));
+    for (const char* ui_art : {"Bomb_full", "Bomb_empty", "Mark_dead", "Mark_would_die"})
+        out.push_back(base::cformat("Img/Battle/UI/{0}.png", ui_art));
+    // The bomb cut-in and the result frames' level-up effect.
+    for (auto& a : Menu_art::battle_asset_addresses()) out.push_back(std::move(a));
     for (auto k : base::enum_values<Spell_State::BUFF_KND>())
         if (k != Spell_State::BUFF_KND::None)
             out.push_back(base::cformat("Img/Battle/Buff/Buff_{0}.jpg", base::enum_name(k)));
@@ -135,11 +146,13 @@ void BattleStage::build_field(engine::Scene& scene) {
     auto& cam = scene.add("Battle_Camera");
     camera = engine::Ref<engine::PerspectiveCameraComponent>(&cam.add<engine::PerspectiveCameraComponent>());
     camera_obj = engine::Ref<engine::Object>(&cam);
+    // The view's middle is the middle of what the top bar and the action panel leave of the screen.
+    camera->view_centre = {0.0f, 40.0f};
 
     auto& field = scene.add("Field");
     field_obj = engine::Ref<engine::Object>(&field);
     const auto size = battle->grid().Grid_NUM_XY;
-    build_scenery(field);
+    build_scenery(scene, field);
     // The ground under the board and its front strip.
     auto& ground = field.add_child("Ground");
     const glm::vec3 mid = battle->Out_Grid_XYZ((size.x - 1) * 0.5f, (size.y - 1) * 0.5f);
@@ -150,6 +163,15 @@ void BattleStage::build_field(engine::Scene& scene) {
     gq.outline_width = 0.4f;
     gq.outline_color = theme::outline;
     gq.sorting.order = -50;  // under every cell, whatever the depth
+    // The board's front face, standing along its near edge.
+    auto& front = field.add_child("Ground_front");
+    front.position = {mid.x, -0.45f, -GRID_CELL_SIZE * 0.5f - 1.0f};
+    front.scale = {GRID_CELL_SIZE * size.x + 2.0f, 0.8f, 1.0f};
+    auto& fs = front.add<engine::SpriteRenderer>(
+        std::make_shared<engine::render::Picture>(engine::render::Picture{.texture = 0, .texture_size = {100, 100}}));
+    fs.color = theme::outline;
+    fs.sorting.order = -49;
+    fs.view = engine::world::View::Perspective;
 
     for (int x = 0; x < size.x; ++x)
         for (int y = 0; y < size.y; ++y) {
@@ -238,39 +260,29 @@ void BattleStage::build_field(engine::Scene& scene) {
     build_effects(field);
 }
 
-// The night scenery round the board: a meadow, hills, trees and the moon, flat shapes in the world.
-void BattleStage::build_scenery(engine::Object& field) {
-    auto plain = [] {
-        return std::make_shared<engine::render::Picture>(
-            engine::render::Picture{.texture = 0, .texture_size = {100, 100}});
-    };
-    auto upright = [&](const std::string& name, glm::vec3 at, glm::vec2 size, engine::render::Color colour, int order) {
-        auto& o = field.add_child(name);
-        o.position = at;
-        o.scale = {size.x, size.y, 1.0f};
-        auto& sp = o.add<engine::SpriteRenderer>(plain());
-        sp.color = colour;
-        sp.sorting.sorting_layer = "Default";
-        sp.sorting.order = order;
-        sp.view = engine::world::View::Perspective;
-        return &sp;
-    };
-    // A wall of night sky and hills far behind the board; the meadow in tiles up to it.
-    upright("Sky", {0, 90, 150}, {900, 180}, engine::render::Color::rgb(0x1d1838), -100);
-    for (int i = 0; i < 11; ++i)
-        upright(base::cformat("Hill_{0}", i), {-250.0f + 50.0f * i, 6.0f, 148.0f},
-                {70.0f, 24.0f + 14.0f * static_cast<float>(i % 3)}, engine::render::Color::rgb(0x4a3d7a), -80);
-    upright("Moon", {60, 48, 146}, {16, 16}, engine::render::Color::rgb(0xfff1c9), -70);
-    for (int gx = -6; gx < 6; ++gx)
-        for (int gz = -1; gz < 6; ++gz) {
-            auto& m = field.add_child(base::cformat("Meadow_{0}_{1}", gx + 6, gz + 1));
-            m.position = {25.0f * gx + 12.5f, -0.2f, 25.0f * gz + 12.5f};
-            auto& mq = m.add<engine::GroundQuad>();
-            mq.size = {25.2f, 25.2f};
-            mq.color = engine::render::Color::rgb(0x2f4a4f);
-            mq.sorting.order = -60;
-        }
-    // The meadow takes drags too, so the view moves wherever the pointer is on the ground.
+// What stands behind the board: the stage's backdrop picture, as large as the screen under everything of the
+// field, and a catcher on the ground plane so that a drag anywhere off the board still moves the view.
+void BattleStage::build_scenery(engine::Scene& scene, engine::Object& field) {
+    auto& back = scene.add("BackGround");
+    back.size = {1600.0f, 900.0f};
+    back.add<engine::Canvas>("Default", -1000);
+    // Behind the field: it takes no taps, so they reach the cells and the ground.
+    if (auto* box =
+            ui::plate(1600.0f, 900.0f, theme::ink, 0.0f).named("Back_ground_box").mount(back).get<ui::PanelSkin>())
+        box->raycast_target = false;
+    auto& img = ui::picture(nullptr, 1600.0f, 900.0f).named("Back_ground_img").hidden().mount(back);
+    Back_ground_img = engine::Ref<engine::Image>(img.get<engine::Image>());
+    if (Back_ground_img) Back_ground_img->preserve_aspect = false;
+    const std::string address = STAGE_DAT::background_address(battle->stage().back_ground_knd);
+    if (Load_Asset::store())
+        if (auto request =
+                Load_Asset::Load_AddressAssets(Load_Asset::full_address(address), Load_Asset::AssetType::Picture))
+            request->then([img = Back_ground_img](const engine::assets::Request& r) {
+                if (!r.succeeded() || !img) return;
+                img->picture = std::make_shared<engine::render::Picture>(r.picture());
+                img->object().set_active(true);
+            });
+
     auto& catcher = field.add_child("Field_drag");
     catcher.position = {0, -0.3f, 40};
     auto& cs = catcher.add<engine::WorldShape>();
@@ -279,14 +291,6 @@ void BattleStage::build_scenery(engine::Object& field) {
     cs.view = engine::world::View::Perspective;
     cs.drags = true;
     cs.on_event = [this](const engine::PointerEvent& e) { drag_camera(e); };
-    for (int i = 0; i < 8; ++i) {
-        const float x = (i % 2 ? 1.0f : -1.0f) * (48.0f + 14.0f * static_cast<float>(i / 2));
-        const float z = 22.0f + 11.0f * static_cast<float>(i / 2);
-        upright(base::cformat("Tree_trunk_{0}", i), {x, 3.0f, z}, {1.6f, 6.0f}, engine::render::Color::rgb(0x8a5a3c),
-                -40);
-        upright(base::cformat("Tree_{0}", i), {x, 9.0f, z - 0.1f}, {9.0f, 8.0f}, engine::render::Color::rgb(0x2e5b5a),
-                -39);
-    }
 }
 
 // --- Per frame and per tick ---
@@ -306,8 +310,8 @@ void BattleStage::update() {
         if (v.loader) v.loader->Loading_Calc();
     sync_cells();
     sync_units();
-    sync_auto_lap();
-    if (const float w = engine::pointer::free_wheel(); w != 0.0f && !result_shown && !Menu_Active_flag)
+    if (const float w = engine::pointer::free_wheel();
+        w != 0.0f && !result_shown && !Action_Button_Base::Menu_Active_flag)
         camera_control.zoom(-5.0f * w);
     sync_camera();
     sync_hud();
@@ -408,8 +412,8 @@ void BattleStage::sync_marks(UnitView& v) {
     }
     if (v.buff_icon) {
         engine::PictureRef pic;
-        for (const auto& p : portraits)
-            if (p.unit == &u && !p.buffs.empty()) pic = p.buff_picture;
+        if (auto* b = Unit_Button_Base::Get_Unit_Button(u); b && !b->buff_icon_list.empty() && b->Buff_icon)
+            pic = b->Buff_icon->picture;
         v.buff_icon->picture = pic;
         v.buff_icon->object().set_active(pic != nullptr && u.survive_flag() && !result_shown);
     }
@@ -420,19 +424,16 @@ void BattleStage::sync_camera() {
 }
 
 void BattleStage::drag_camera(const engine::PointerEvent& e) {
-    if (e.kind != engine::PointerEvent::Kind::Drag || result_shown || Menu_Active_flag) return;
+    if (e.kind != engine::PointerEvent::Kind::Drag || result_shown || Action_Button_Base::Menu_Active_flag) return;
     camera_control.drag(e.delta);
 }
 
 // --- BattleView ---
 
 void BattleStage::player_choice(GameManager_BATTLE& b, Unit& u) {
-    if (panel_unit != &u || !panel_shown) {
-        panel_unit = &u;
-        show_action_panel(true);
-        redraw_panel();
-    }
+    // The panel shows itself at the phase machine's request; nothing to do on each tick of the choice.
     (void)b;
+    (void)u;
 }
 
 void BattleStage::camera_angle(float degrees, float seconds) {

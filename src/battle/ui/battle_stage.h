@@ -8,11 +8,16 @@
 #include <vector>
 
 #include "battle/core/battle.h"
+#include "battle/ui/action_panel.h"
+#include "battle/ui/battle_menu_pages.h"
 #include "battle/ui/camera_control.h"
 #include "battle/ui/damage_pop.h"
 #include "battle/ui/effect_player.h"
+#include "battle/ui/my_canvas_battle.h"
 #include "battle/ui/phase_banner.h"
 #include "battle/ui/result_unit_frame.h"
+#include "battle/ui/unit_buttons.h"
+#include "engine/animation/particles_effect.h"
 #include "engine/input/pointer.h"
 #include "engine/scene/object.h"
 #include "engine/widgets/button.h"
@@ -49,86 +54,41 @@ public:
         std::size_t weak_count = static_cast<std::size_t>(-1);
         engine::Ref<engine::SpriteRenderer> buff_icon;
     };
-    // One card of the portrait bar.
-    struct PortraitView {
-        struct Buff {
-            Spell_State::BUFF_KND knd;
-            std::int32_t val, cnt;
-        };
-        Unit* unit = nullptr;
-        engine::Ref<engine::Object> obj;
-        engine::Ref<engine::Text> hp_text, damage_text, buff_text, death_mark, sel_mark;
-        engine::Ref<engine::Image> hp_fill, mp_fill, cover_fill;
-        engine::PictureRef buff_picture;
-        std::int32_t Damage_val = 0, Max_val = 0;
-        std::vector<Buff> buffs;
-        std::int32_t now_buff = 0;
-        float Buff_cnt = 2.0f;
-        bool push_flag = false;
-        float push_cnt = 0.0f;
-    };
-    // One action button of the panel: its slot (None = stand by) and its widgets.
-    struct ActionButton {
-        GAME_define::SPELL_FRAME slot = GAME_define::SPELL_FRAME::None;
-        engine::Ref<engine::Object> obj;
-        engine::Ref<engine::Text> text;
-        engine::Ref<engine::Button> button;
-    };
-
     std::unique_ptr<GameManager_BATTLE> battle;
 
     // Field.
     engine::Ref<engine::PerspectiveCameraComponent> camera;
     engine::Ref<engine::Object> camera_obj;
     engine::Ref<engine::Object> field_obj;
+    engine::Ref<engine::Image> Back_ground_img;
     std::vector<CellView> cells;
     std::vector<UnitView> units;
     // Effects and pop-ups.
     engine::Ref<engine::Object> effect_root;
     engine::Ref<engine::Object> pop_root;
     std::unique_ptr<Effect_battle> effects;
-    std::shared_ptr<PopPictures> pop_pictures;
     std::map<std::string, engine::animation::EffectAssetPtr> effect_assets;
     engine::Ref<engine::Image> Flash_img;
-    engine::Ref<engine::Object> Bom_cut_in;
-    engine::Ref<engine::Text> Bom_name_text;
+    engine::Ref<engine::animation::Effect> Bom_eff_obj;
+    engine::Ref<engine::Text> Bom_name_obj;
     Camera_Control camera_control;
 
     // Interface.
-    engine::Ref<engine::Object> Button_Canvas;
-    engine::Ref<engine::Object> Action_panel;
-    std::vector<ActionButton> action_buttons;
-    engine::Ref<engine::Object> Decision_row;
-    engine::Ref<engine::Text> Decision_text, Decision_label;
-    // Bombs and charges.
-    engine::Ref<engine::Object> Bom_Flash_Button, Bom_Window, Charge_window;
-    engine::Ref<engine::Text> Bom_Flash_text, Use_Bom_Name, Use_Bom_cost, Use_Flash_Name, Use_Flash_Num_text;
-    engine::Ref<engine::Image> Use_Flash_img;
-    engine::Ref<engine::Text> Charge_text, Spell_num_text, Charge_keep_text;
-    std::int32_t Need_Bom_Num = 2;
-    bool Bom_Can_flag = false, Flash_Can_flag = false;
-    float Bom_window_cnt = 0.0f;
+    engine::Ref<My_Canvas_battle> canvas;
+    engine::Ref<Action_Button_Base> panel;
+    engine::Ref<engine::Object> Menu_Button;
     engine::Ref<engine::Text> Turn_text;
     engine::Ref<engine::Text> Phase_text;
     engine::Ref<engine::Object> Phase_banner;
     engine::Ref<Phase_img> phase_banner;
     engine::Ref<Turn_Eff> turn_eff;
-    engine::Ref<engine::Text> Auto_text;
-    engine::Ref<engine::Text> Speed_text;
     engine::Ref<engine::Text> Hint_text;
     // The developer overlay, built only in debug mode: phase log, AI log and the statistics panel.
     engine::Ref<engine::Object> Debug_text_obj;
     engine::Ref<engine::Text> AI_text, Phase_log_text, battle_text;
-    std::vector<PortraitView> portraits;
+    engine::Ref<Unit_Button_Base> unit_buttons;
     engine::Ref<Talk_main> talk;
     // The result window.
-    struct Result_Unit_frame_view {
-        Unit* unit = nullptr;
-        ExpCountUp count;
-        engine::Ref<engine::Text> Lv_text, Lv_Max_text, Death_img;
-        std::int32_t lvup_ticks = 0;
-        engine::Ref<engine::Image> Fill_img;
-    };
     engine::Ref<engine::Object> Result_window;
     engine::Ref<engine::Text> Result_title, Title_Text;
     engine::Ref<engine::Text> text_add_money, text_now_money, text_add_exp, text_turn_val, text_stamina_val;
@@ -139,7 +99,7 @@ public:
     std::int32_t Price_money = 0, Price_exp = 0;
     engine::Ref<engine::Text> Result_missions, Result_items;
     engine::Ref<engine::Object> Unit_frame_base;
-    std::vector<Result_Unit_frame_view> Unit_frame_list;
+    std::vector<engine::Ref<Result_Unit_frame>> Unit_frame_list;
     engine::Ref<engine::Object> Retry_button;
     engine::Ref<engine::Text> Retry_Button_text, Retry_Seal_text;
     engine::Ref<engine::Object> Retry_Window, Retry_OK_frame, Retry_NG_frame, Retry_JEM_OK_frame;
@@ -156,18 +116,9 @@ public:
     engine::Ref<engine::Text> Menu_Turn_text, Stage_Name, Mission_text, BGM_text, SE_text;
     engine::Ref<engine::Image> BGM_gauge, SE_gauge;
     engine::Ref<engine::Object> Enemy_list_Content, Unit_list;
-    static inline bool Menu_Active_flag = false;
-    Unit* Sel_Unit = nullptr;
-    // Auto lap: the banner and its hold-to-stop control.
-    engine::Ref<engine::Object> Auto_Lap_window;
-    engine::Ref<engine::Text> Auto_Lap_text;
-    engine::Ref<engine::Image> Auto_Lap_Fill_img;
-    bool Auto_Lap_Push_flag = false;
-    float Auto_Lap_Push_cnt = 0.0f;
-    bool banner_shown = false;
+    engine::Ref<Battle_Menu_Stage> Stage_page;
+    engine::Ref<Battle_Menu_Plan> Plan_page;
 
-    Unit* panel_unit = nullptr;
-    bool panel_shown = false;
     bool result_shown = false;
     std::int32_t shown_turn = 0;
 
@@ -175,7 +126,7 @@ public:
     static std::unique_ptr<GameManager_BATTLE> story_battle(BattleView* view);
     void adopt_battle(std::unique_ptr<GameManager_BATTLE> made);
     void build_field(engine::Scene& scene);
-    void build_scenery(engine::Object& field);
+    void build_scenery(engine::Scene& scene, engine::Object& field);
     void build_interface(engine::Object& root);
 
     void fixed_update() override;
@@ -184,11 +135,6 @@ public:
 
     // Handlers (named for scripts).
     void Click_Cell(int x, int y);
-    void Click_Action(std::size_t index);
-    void Click_Decision();
-    void Click_Return();
-    void Click_Auto();
-    void Click_Speed();
     void Click_Retry_Button();
     void Click_Next_Stage();
     void Click_Retry_Stert_button();
@@ -197,13 +143,6 @@ public:
     void Click_Retry_JEM_CANCEL_button();
     void Click_Retry_Cancel_button();
     void Finish_Ad();
-    void Click_Unit_buttou(Unit& unit);
-    void Push_BOM_FLASH_Button();
-    void Push_BOM_Button();
-    void Push_FLASH_Button();
-    void Push_Return_Bom_Button();
-    void Click_Charge_Keep();
-    void Click_Charge_Cancel();
     void Click_Menu_Button();
     void Click_Menu_Cancel_Button();
     void Click_GiveUP_Button();
@@ -218,9 +157,6 @@ public:
     void Push_BGM_Button(float val);
     void Push_SE_Button(float val);
     void Click_Auto_Lap_Button();
-    void Push_ROLE_LIST(const std::string& name);
-    void Push_Down_Auto_Lap_Release() { Auto_Lap_Push_flag = true; }
-    void Push_Up_Auto_Lap_Release() { Auto_Lap_Push_flag = false; }
 
     // BattleView.
     void player_choice(GameManager_BATTLE& battle, Unit& unit) override;
@@ -255,11 +191,15 @@ public:
     float random(float lo, float hi) override;
     glm::vec3 cell_point(glm::vec2 cell) const override;
     void show_action_panel(bool shown) override;
-    void redraw_canvas() override { redraw_panel(); }
+    void redraw_canvas() override { My_Canvas_battle::Reset_flag = true; }
     void show_canvas_buttons(bool shown) override;
     void portrait_damage(const Unit& unit, std::int32_t value, bool max_hp) override;
     void clear_portrait_damage() override;
     void buff_icons_changed(const Unit& unit) override;
+    void mark_portrait(std::int32_t friend_num) override { Unit_Button_Base::Change_Sel_Unit(friend_num); }
+    void lay_out_portraits() override {
+        if (unit_buttons) unit_buttons->Set_button_XY();
+    }
 
 private:
     void sync_cells();
@@ -269,24 +209,16 @@ private:
     void sync_hud();
     void build_debug_text(engine::Object& root);
     void sync_debug_text();
-    void redraw_panel();
+    // The friend in turn while the player chooses its action.
+    Unit* chooser() const { return canvas ? canvas->chooser() : nullptr; }
     void drag_camera(const engine::PointerEvent& e);
     void build_effects(engine::Object& field);
     void build_menu(engine::Object& root);
     void build_result(engine::Object& root);
     void result_tick();
     void sync_result();
-    void build_bomb_window(engine::Object& root);
-    void redraw_bombs();
-    bool can_use_spell(const Unit& u) const;
-    void build_portraits(engine::Object& root);
-    void sync_portraits();
-    void show_buff(PortraitView& p, bool signed_value);
     void show_menu_page(engine::Ref<engine::Object>& page);
-    void Stage_SetUp();
-    void Plan_SetUp();
     void Reflesh_Gauge();
-    void sync_auto_lap();
     engine::animation::EffectAssetPtr effect_asset(const std::string& path);
     void sync_effects();
 };

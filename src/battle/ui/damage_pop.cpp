@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "battle/ui/effect_player.h"
 #include "engine/scene/time.h"
 
 namespace battle_ui {
@@ -33,51 +34,68 @@ std::int32_t count_up(std::int32_t view, std::int32_t target) {
     return static_cast<std::int32_t>(std::min(v, goal));
 }
 
-void DamagePop::make_sprites(int count) {
+void Damage_eff::make_sprites(int count, const char* name) {
     for (int i = 0; i < count; ++i) {
-        auto& o = object().add_child(count == 1 && word != Word::None ? "damage_WORD" : "Digit");
+        auto& o = object().add_child(name);
         auto& sp = o.add<engine::SpriteRenderer>();
         sp.face_camera = true;
         sp.view = engine::world::View::Perspective;
         sp.sorting.sorting_layer = "UI_FRONT";
         sp.sorting.order = 10;
         o.set_active(false);
-        digits_.at(static_cast<std::size_t>(i)) = engine::Ref<engine::Object>(&o);
+        Damage_img_dat.at(static_cast<std::size_t>(i)) = engine::Ref<engine::Object>(&o);
         sprites_.at(static_cast<std::size_t>(i)) = engine::Ref<engine::SpriteRenderer>(&sp);
     }
 }
 
-void DamagePop::Set_Damage_img(glm::vec3 at, std::int32_t value, float regist_rate, bool max_hp) {
+void Damage_eff::Set_Damage_img(glm::vec3 at, std::int32_t value, float regist_rate, bool max_hp) {
     object().position = at;
     Damage_val = value;
     damage_view = 0;
     change_cnt = 0.0f;
     Weak_flag = regist_rate >= 150.0f;
     Regist_flag = !Weak_flag && regist_rate <= 50.0f;
-    word = Word::None;
+    Miss_flag = Critical_flag = No_Effect_flag = No_Damage_flag = false;
     Max_HP_flag = max_hp;
-    make_sprites(DAMAGE_CAP_DIGIT);
+    make_sprites(DAMAGE_CAP_DIGIT, "Digit");
 }
 
-void DamagePop::Set_Word(glm::vec3 at, Word w) {
+void Damage_eff::Set_Word(glm::vec3 at, const char* name) {
     object().position = at;
     change_cnt = 0.0f;
-    word = w;
-    make_sprites(1);
-    static constexpr const char* names[] = {"", "damage_CRITICAL", "damage_MISS", "damage_NO_EFFECT",
-                                            "damage_NO_DAMAGE"};
-    if (digits_[0]) digits_[0]->name = names[static_cast<int>(w)];
+    make_sprites(1, name);
+    Moji_img_dat = Damage_img_dat[0];
 }
 
-void DamagePop::fixed_update() {
-    if (word == Word::None) damage_view = count_up(damage_view, Damage_val);
+void Damage_eff::Set_CRI_img(glm::vec3 at) {
+    Critical_flag = true;
+    Set_Word(at, "damage_CRITICAL");
 }
 
-void DamagePop::update() {
+void Damage_eff::Set_Miss_img(glm::vec3 at) {
+    Miss_flag = true;
+    Set_Word(at, "damage_MISS");
+}
+
+void Damage_eff::Set_No_Effect_img(glm::vec3 at) {
+    No_Effect_flag = true;
+    Set_Word(at, "damage_NO_EFFECT");
+}
+
+void Damage_eff::Set_No_Damage_img(glm::vec3 at) {
+    No_Damage_flag = true;
+    Set_Word(at, "damage_NO_DAMAGE");
+}
+
+void Damage_eff::fixed_update() {
+    if (!is_word()) damage_view = count_up(damage_view, Damage_val);
+}
+
+void Damage_eff::Calc_Damage_img() {
     const float dt = engine::time::delta();
     damage_cnt += dt;
     if (damage_cnt >= damage_time) object().destroy();
-    if (word == Word::None)
+    if (!is_word())
         draw_number();
     else
         draw_word();
@@ -85,12 +103,14 @@ void DamagePop::update() {
     if (change_cnt < change_time_end) change_cnt += dt;
 }
 
-void DamagePop::draw_number() {
-    if (change_cnt >= change_time_end || !pictures) return;
+void Damage_eff::draw_number() {
+    if (change_cnt >= change_time_end) return;
     const std::int64_t mag = std::llabs(std::int64_t{damage_view});
     const int n = digits_of(mag);
     const int b = n - 1;
-    const auto& sheet = pictures->num[Max_HP_flag ? 1 : Weak_flag ? 2 : 0];
+    const auto& sheet = Max_HP_flag ? Effect_battle::NUM_img_01
+                        : Weak_flag ? Effect_battle::NUM_img_02
+                                    : Effect_battle::NUM_img_00;
     engine::render::Color colour = engine::render::WHITE;
     float base = 0.75f;
     if (Damage_val > 0)
@@ -102,7 +122,7 @@ void DamagePop::draw_number() {
     const float t = change_cnt, t1 = change_time_01, t2 = change_time_02, t3 = change_time_03;
     const std::string text = std::to_string(mag);
     for (int i = 0; i < DAMAGE_CAP_DIGIT; ++i) {
-        auto& o = digits_.at(static_cast<std::size_t>(i));
+        auto& o = Damage_img_dat.at(static_cast<std::size_t>(i));
         auto& sp = sprites_.at(static_cast<std::size_t>(i));
         if (!o || !sp) continue;
         if (i >= n) {
@@ -127,13 +147,13 @@ void DamagePop::draw_number() {
     }
 }
 
-void DamagePop::draw_word() {
-    auto& o = digits_[0];
+void Damage_eff::draw_word() {
+    auto& o = Moji_img_dat;
     auto& sp = sprites_[0];
-    if (!o || !sp || !pictures) return;
-    if (word == Word::Miss) {
+    if (!o || !sp) return;
+    if (Miss_flag) {
         if (first_frame_) {
-            sp->picture = pictures->miss;
+            sp->picture = Effect_battle::Damage_miss_img;
             o->set_active(true);
             o->position = {0.0f, -1.5f, 0.0f};
             o->scale = glm::vec3(0.75f);
@@ -143,9 +163,9 @@ void DamagePop::draw_word() {
         return;
     }
     if (first_frame_) {
-        sp->picture = word == Word::Critical   ? pictures->critical
-                      : word == Word::NoEffect ? pictures->no_effect
-                                               : pictures->no_damage;
+        sp->picture = Critical_flag    ? Effect_battle::Damage_critical_img
+                      : No_Effect_flag ? Effect_battle::Damage_no_effect_img
+                                       : Effect_battle::Damage_no_damage_img;
         o->position = glm::vec3(0.0f);
         o->scale = glm::vec3(1.0f);
         o->set_active(false);

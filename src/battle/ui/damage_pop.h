@@ -16,44 +16,44 @@ namespace battle_ui {
 // Digits of the damage cap 9,999,999.
 inline constexpr int DAMAGE_CAP_DIGIT = 7;
 
-// The pictures every pop-up shares, loaded once per battle scene.
-struct PopPictures {
-    std::array<std::array<engine::PictureRef, 10>, 3> num{};  // normal, maximum-HP hits, weak-point hits
-    engine::PictureRef critical, miss, no_effect, no_damage;
-};
-
 // One step of the count-up: big strides while far from the target, then steps of 1; never past the target.
 std::int32_t count_up(std::int32_t view, std::int32_t target);
 
-class DamagePop : public engine::Component {
+class Damage_eff : public engine::Component {
 public:
-    enum class Word { None, Critical, Miss, NoEffect, NoDamage };
-
     std::int32_t Damage_val = 0;
     std::int32_t damage_view = 0;
     float change_time_01 = 0.5f, change_time_02 = 0.5f, change_time_03 = 0.5f, change_time_end = 2.0f;
     float change_cnt = 0.0f;
     float damage_time = 2.0f, damage_cnt = 0.0f;
     bool Regist_flag = false, Weak_flag = false, Max_HP_flag = false;
-    Word word = Word::None;
-
-    std::shared_ptr<const PopPictures> pictures;
+    // Which word the pop-up shows; all off for a number.
+    bool Miss_flag = false, Critical_flag = false, No_Effect_flag = false, No_Damage_flag = false;
 
     void Set_Damage_img(glm::vec3 at, std::int32_t value, float regist_rate, bool max_hp);
-    void Set_Word(glm::vec3 at, Word w);
+    void Set_CRI_img(glm::vec3 at);
+    void Set_Miss_img(glm::vec3 at);
+    void Set_No_Effect_img(glm::vec3 at);
+    void Set_No_Damage_img(glm::vec3 at);
+    bool is_word() const { return Miss_flag || Critical_flag || No_Effect_flag || No_Damage_flag; }
 
     void fixed_update() override;
-    void update() override;
+    void update() override { Calc_Damage_img(); }
+    // Ages the pop-up and draws it, once per drawn frame.
+    void Calc_Damage_img();
 
     // The local x of digit i of n in the settled row (phase 2).
     static float settled_x(int i, int n) { return -0.375f * static_cast<float>(n - 1) + 0.85f * static_cast<float>(i); }
 
 private:
-    void make_sprites(int count);
+    void Set_Word(glm::vec3 at, const char* name);
+    void make_sprites(int count, const char* name);
     void draw_number();
     void draw_word();
-    std::array<engine::Ref<engine::Object>, DAMAGE_CAP_DIGIT> digits_{};
+    // The digit objects of a number, and the word object of a word.
+    std::array<engine::Ref<engine::Object>, DAMAGE_CAP_DIGIT> Damage_img_dat{};
     std::array<engine::Ref<engine::SpriteRenderer>, DAMAGE_CAP_DIGIT> sprites_{};
+    engine::Ref<engine::Object> Moji_img_dat;
     bool first_frame_ = true;
 };
 

@@ -40,21 +40,12 @@ struct Ctx {
     bool every(int k, int a, int b) const { return t() >= a && t() <= b && t() % k == 0; }
 };
 
-float target_distance(glm::vec3 a, glm::vec3 b) {
-    const float dx = b.x - a.x, dz = b.z - a.z;
-    return std::sqrt(dx * dx + dz * dz);
-}
-
-float target_angle(glm::vec3 a, glm::vec3 b) {
-    return std::atan2(b.z - a.z, b.x - a.x) * -57.29578f;
-}
-
 // A shot flies from the attack point to `to`: its length as input 0, its heading as the object's yaw.
 void shot(const Ctx& c, glm::vec3 to) {
     const glm::vec3 from = c.r.attack_point;
     c.r.object_world = from;
-    c.r.input0 = target_distance(from, to) / c.scale();
-    c.r.yaw = target_angle(from, to);
+    c.r.input0 = Effect_battle::Get_Target_Distance(from, to) / c.scale();
+    c.r.yaw = Effect_battle::Get_Target_Angle(from, to);
 }
 
 void ray(const Ctx& c, float shift, int zoom) {
@@ -601,6 +592,15 @@ void choreograph(EffectRun& r, EffectStage& st) {
             break;
         default: break;
     }
+}
+
+float Effect_battle::Get_Target_Distance(glm::vec3 a, glm::vec3 b) {
+    const float dx = b.x - a.x, dz = b.z - a.z;
+    return std::sqrt(dx * dx + dz * dz);
+}
+
+float Effect_battle::Get_Target_Angle(glm::vec3 a, glm::vec3 b) {
+    return std::atan2(b.z - a.z, b.x - a.x) * -57.29578f;
 }
 
 }  // namespace battle_ui

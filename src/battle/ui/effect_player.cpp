@@ -71,6 +71,13 @@ void Effect_battle::Delete_ALL_Eff() {
     Eff_dat.clear();
 }
 
+glm::vec3 Effect_battle::Get_EFF_base_XYZ(const Unit& unit) {
+    const auto& base = CHAR_DATA_battle::Out_Unit_base_dat(unit.char_app_knd());
+    const float img = base.img_scale != 0.0f ? base.img_scale : 1.0f;
+    const float u = unit.Enemy_flag() ? -1.0f : 1.0f;
+    return unit.Unit_XYZ + glm::vec3(base.Attack_XYZ.x * u, base.Attack_XYZ.y, base.Attack_XYZ.z) / img;
+}
+
 void Effect_battle::advance(EFFECT_dat& r) {
     auto& run = r.run;
     const auto& dat = Effect_dat::Out_effect_dat(run.knd);
@@ -83,9 +90,7 @@ void Effect_battle::advance(EFFECT_dat& r) {
         run.A = r.A_unit->Grid_XY;
         run.T = r.A_unit->Attack_Grid_XY;
         run.enemy = r.A_unit->Enemy_flag();
-        const float u = run.enemy ? -1.0f : 1.0f;
-        run.attack_point =
-            r.A_unit->Unit_XYZ + glm::vec3(base.Attack_XYZ.x * u, base.Attack_XYZ.y, base.Attack_XYZ.z) / img;
+        run.attack_point = Get_EFF_base_XYZ(*r.A_unit);
     } else {
         run.off = glm::vec3(0.0f);
     }
@@ -212,33 +217,42 @@ constexpr float POP_SCALE = 3.0f;
 const glm::vec3 POP_RAISE{0.0f, 5.0f, -1.0f};
 }  // namespace
 
-DamagePop* Effect_battle::add_pop(glm::vec3 pos, DamagePop::Word word) {
+Damage_eff* Effect_battle::add_pop() {
     if (!damage_root) return nullptr;
     auto& o = damage_root->add_child("Damage_eff");
     // Digits of about a unit, over the unit's head.
     o.scale = glm::vec3(POP_SCALE);
-    auto& p = o.add<DamagePop>();
-    p.pictures = pop_pictures;
-    if (word != DamagePop::Word::None) p.Set_Word(pos + POP_RAISE, word);
-    return &p;
+    return &o.add<Damage_eff>();
 }
 
-DamagePop* Effect_battle::Set_Damage_EFF(std::int32_t value, glm::vec3 pos, std::int32_t, float rate, bool max_flag) {
-    auto* p = add_pop(pos, DamagePop::Word::None);
+Damage_eff* Effect_battle::Set_Damage_EFF(std::int32_t value, glm::vec3 pos, std::int32_t, float rate, bool max_flag) {
+    auto* p = add_pop();
     if (p) p->Set_Damage_img(pos + POP_RAISE, value, rate, max_flag);
     return p;
 }
 
-DamagePop* Effect_battle::Set_CRI_EFF(glm::vec3 pos, std::int32_t) {
-    return add_pop(pos, DamagePop::Word::Critical);
+Damage_eff* Effect_battle::Set_CRI_EFF(glm::vec3 pos, std::int32_t) {
+    auto* p = add_pop();
+    if (p) p->Set_CRI_img(pos + POP_RAISE);
+    return p;
 }
 
-DamagePop* Effect_battle::Set_Miss_EFF(glm::vec3 pos, std::int32_t) {
-    return add_pop(pos, DamagePop::Word::Miss);
+Damage_eff* Effect_battle::Set_Miss_EFF(glm::vec3 pos, std::int32_t) {
+    auto* p = add_pop();
+    if (p) p->Set_Miss_img(pos + POP_RAISE);
+    return p;
 }
 
-DamagePop* Effect_battle::Set_NO_DAMAGE_EFF(glm::vec3 pos, std::int32_t) {
-    return add_pop(pos, DamagePop::Word::NoDamage);
+Damage_eff* Effect_battle::Set_NO_EFFECT_EFF(glm::vec3 pos, std::int32_t) {
+    auto* p = add_pop();
+    if (p) p->Set_No_Effect_img(pos + POP_RAISE);
+    return p;
+}
+
+Damage_eff* Effect_battle::Set_NO_DAMAGE_EFF(glm::vec3 pos, std::int32_t) {
+    auto* p = add_pop();
+    if (p) p->Set_No_Damage_img(pos + POP_RAISE);
+    return p;
 }
 
 }  // namespace battle_ui

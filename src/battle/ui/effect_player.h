@@ -71,6 +71,12 @@ class Effect_battle {
 public:
     VIRELLE_CLASS_ENUM(FLASH_KND, std::int32_t, None = -1, NORMAL = 0, FADE_OUT = 1, FADE_IN = 2)
 
+    // A unit's attack point: its position plus its master attack anchor over its image scale, mirrored for enemies.
+    static glm::vec3 Get_EFF_base_XYZ(const Unit& unit);
+    // The horizontal distance between two points, and the heading from the first to the second in degrees.
+    static float Get_Target_Distance(glm::vec3 a, glm::vec3 b);
+    static float Get_Target_Angle(glm::vec3 a, glm::vec3 b);
+
     // The asset of a path (without ".asset"), null when it is not loaded; set by the scene.
     std::function<engine::animation::EffectAssetPtr(const std::string& path)> asset_of;
 
@@ -99,11 +105,16 @@ public:
     // Pop-ups over a unit, under the scene's pop-up parent with the pictures they share (set by the scene).
     // The unit index is accepted and not read.
     engine::Ref<engine::Object> damage_root;
-    std::shared_ptr<const PopPictures> pop_pictures;
-    DamagePop* Set_Damage_EFF(std::int32_t value, glm::vec3 pos, std::int32_t unit_index, float rate, bool max_flag);
-    DamagePop* Set_CRI_EFF(glm::vec3 pos, std::int32_t unit_index);
-    DamagePop* Set_Miss_EFF(glm::vec3 pos, std::int32_t unit_index);
-    DamagePop* Set_NO_DAMAGE_EFF(glm::vec3 pos, std::int32_t unit_index);
+    Damage_eff* Set_Damage_EFF(std::int32_t value, glm::vec3 pos, std::int32_t unit_index, float rate, bool max_flag);
+    Damage_eff* Set_CRI_EFF(glm::vec3 pos, std::int32_t unit_index);
+    Damage_eff* Set_Miss_EFF(glm::vec3 pos, std::int32_t unit_index);
+    Damage_eff* Set_NO_EFFECT_EFF(glm::vec3 pos, std::int32_t unit_index);
+    Damage_eff* Set_NO_DAMAGE_EFF(glm::vec3 pos, std::int32_t unit_index);
+
+    // The pop-ups' pictures, loaded at scene start: three digit sheets (normal, maximum-HP hits, weak-point hits),
+    // indexed by the digit, and the four words.
+    static inline std::array<engine::PictureRef, 10> NUM_img_00{}, NUM_img_01{}, NUM_img_02{};
+    static inline engine::PictureRef Damage_miss_img, Damage_critical_img, Damage_no_effect_img, Damage_no_damage_img;
 
     std::size_t running() const { return Eff_dat.size(); }
     const std::string& name_of(std::size_t i) const;
@@ -123,7 +134,7 @@ private:
     void Calc_Eff();
     void Updat_Flash();
     void Calc_Bom_Eff();
-    DamagePop* add_pop(glm::vec3 pos, DamagePop::Word word);
+    Damage_eff* add_pop();
 
     engine::Object& root_;
     EffectStage& stage_;

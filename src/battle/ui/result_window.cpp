@@ -4,6 +4,7 @@
 #include "base/log.h"
 #include "base/text_format.h"
 #include "battle/ui/battle_captions.h"
+#include "battle/ui/battle_extra_effects.h"
 #include "battle/ui/battle_hooks.h"
 #include "battle/ui/battle_stage.h"
 #include "battle/ui/result_rules.h"
@@ -19,6 +20,7 @@
 #include "story/tree/story_return.h"
 #include "story/tree/story_tree.h"
 #include "ui/build.h"
+#include "ui/skins.h"
 
 namespace battle_ui {
 
@@ -34,9 +36,8 @@ std::int32_t stage_cost() {
     return it != stage->Stamina.end() ? it->second : 0;
 }
 
-engine::PictureRef icon_picture(const Unit& u) {
-    const auto& f = CHAR_DATA_battle::Out_Unit_base_dat(u.char_app_knd()).file_name;
-    auto it = Load_Asset::Address_Sprite.find(base::cformat("Img/Battle/CHAR/{0}/{0}_icon.png", f));
+engine::PictureRef sprite_at_address(const std::string& address) {
+    auto it = Load_Asset::Address_Sprite.find(address);
     return it != Load_Asset::Address_Sprite.end() && it->second ? it->second->picture : nullptr;
 }
 
@@ -145,9 +146,9 @@ void BattleStage::build_result(engine::Object& root) {
 void BattleStage::open_result(GameManager_BATTLE& b) {
     result_shown = true;
     show_action_panel(false);
-    if (Charge_window) Charge_window->set_active(false);
+    if (Action_Button_Base::Charge_window) Action_Button_Base::Charge_window->set_active(false);
     if (Menu_Window) Menu_Window->set_active(false);
-    Menu_Active_flag = false;
+    Action_Button_Base::Menu_Active_flag = false;
     // The friends' frames start from the levels before the battle's experience is written.
     struct Before {
         std::int32_t lv = 1, exp = 0, cap = 1;
@@ -197,23 +198,41 @@ void BattleStage::open_result(GameManager_BATTLE& b) {
         for (auto& c : Unit_frame_base->children()) c->destroy();
         Unit_frame_list.clear();
         for (Unit* f : b.friends()) {
-            Result_Unit_frame_view fr;
-            fr.unit = f;
             const auto& was = before.at(Unit_frame_list.size());
-            fr.count = ExpCountUp::start(was.lv, was.exp, was.cap, paid.victory ? paid.exp : 0);
-            ui::panel({.width = 180, .height = 170, .fill = theme::well, .padding = 8},
-                      ui::column({.gap = 4}, ui::picture(icon_picture(*f), 64, 64).named("Anim"),
-                                 ui::label(theme::small, "", {.width = 160}).into(fr.Lv_text, "Lv_text"),
-                                 ui::gauge(150, 10, theme::jade).into(fr.Fill_img, "Fill_img"),
-                                 ui::label(theme::small, "<color=#f5b843>LV MAX</color>", {.width = 160})
-                                     .into(fr.Lv_Max_text, "Lv_Max_text")
-                                     .hidden(),
-                                 ui::label(theme::small, "<color=#ef6555>戦闘不能</color>", {.width = 160})
-                                     .into(fr.Death_img, "Death_img")
-                                     .hidden()))
-                .named(base::cformat("Result_Unit_frame_{0:D2}", f->Unit_num()))
-                .mount(*Unit_frame_base);
-            Unit_frame_list.push_back(std::move(fr));
+            auto& o = ui::group(180, 200)
+                          .named(base::cformat("Result_Unit_frame_{0:D2}", f->Unit_num()))
+                          .mount(*Unit_frame_base);
+            auto& fr = o.add<Result_Unit_frame>();
+            fr.Unit_knd = f->char_base_knd();
+            auto& frame_plate = ui::plate(180, 200, theme::well).named("Result_canvas").mount(o);
+            if (auto* skin = frame_plate.get<ui::PanelSkin>()) skin->raycast_target = false;
+            fr.Result_canvas = engine::Ref<engine::Object>(&frame_plate);
+            ui::label(theme::small, "", {.width = 160, .height = 32}).into(fr.Lv_text, "Lv_text").at(0, -58).mount(o);
+            ui::gauge(150, 12, theme::jade).into(fr.Fill_img, "Fill_img").at(0, -84).mount(o);
+            ui::label(theme::TextRole{22, theme::amber}, "LV MAX", {.width = 160, .height = 32})
+                .into(fr.Lv_Max_text, "Lv_Max_text")
+                .at(0, 80)
+                .hidden()
+                .mount(o);
+            // The model stands on the frame's lower part; its level, bar and cap mark below it.
+            auto& stand = ui::group(10, 10).named("Unit_img").at(0, -79).mount(o);
+            stand.scale = {0.4f, 0.4f, 1.0f};
+            auto& anim = stand.add_child("Anim");
+            fr.Unit_img = engine::Ref<engine::Object>(&anim);
+            fr.Death_img =
+                engine::Ref<engine::Object>(&ui::picture(sprite_at_address("Img/Battle/UI/Mark_dead.png"), 56, 56)
+                                                 .named("Death_img")
+                                                 .at(56, 64)
+                                                 .hidden()
+                                                 .mount(o));
+            auto& burst = o.add_child("LVup_Eff");
+            burst.position = {0.0f, 30.0f, 0.0f};
+            burst.scale = glm::vec3(140.0f);
+            fr.LVup_Eff = engine::Ref<engine::animation::Effect>(
+                &burst.add<engine::animation::Effect>(effect_asset(battle_fx::level_up_path())));
+            fr.Setup(f->char_app_knd(), was.lv, was.exp, was.cap, paid.victory ? paid.exp : 0);
+            if (fr.Lv_text) fr.Lv_text->text(base::cformat("LV.{0}", was.lv));
+            Unit_frame_list.emplace_back(&fr);
         }
     }
     Result_cnt = 0;
@@ -256,25 +275,20 @@ void BattleStage::open_result(GameManager_BATTLE& b) {
 
 void BattleStage::result_tick() {
     const bool lost = battle && battle->Battle_end_knd != END::VICTORY;
-    for (std::size_t i = 0; i < Unit_frame_list.size(); ++i) {
+    // The friends strike a pose one after another and stand again; a fallen friend (or any after a defeat) shows
+    // its hurt pose and the fallen mark.
+    const auto& friends = battle->friends();
+    for (std::size_t i = 0; i < Unit_frame_list.size() && i < friends.size(); ++i) {
         auto& fr = Unit_frame_list[i];
-        if (!fr.unit) continue;
-        if (Result_cnt == 30 + 5 * static_cast<std::int32_t>(i) && (!fr.unit->survive_flag() || lost) && fr.Death_img)
-            fr.Death_img->object().set_active(true);
-        auto rec = SAVE_DAT_scr::UNIT_DAT(fr.unit->char_base_knd());
-        if (rec && fr.count.step(rec->LV(), rec->EXP)) {
-            SE_control::Start_SE(SE::UNIT_LVUP);
-            fr.lvup_ticks = 40;
+        if (!fr) continue;
+        const std::int32_t at = 30 + 5 * static_cast<std::int32_t>(i);
+        if (friends[i]->survive_flag() && !lost) {
+            if (Result_cnt == at) fr->motion(3);
+            if (Result_cnt == 180) fr->motion(0);
+        } else if (Result_cnt == at) {
+            fr->motion(5);
+            if (fr->Death_img) fr->Death_img->set_active(true);
         }
-        if (fr.Lv_text)
-            fr.Lv_text->text(
-                base::cformat(fr.lvup_ticks > 0 ? "LV.{0} <color=#f5b843>UP!</color>" : "LV.{0}", fr.count.Ini_LV));
-        if (fr.lvup_ticks > 0) --fr.lvup_ticks;
-        if (fr.Fill_img) {
-            fr.Fill_img->fill.amount = fr.count.fill();
-            fr.Fill_img->color = fr.count.at_cap() ? theme::amber : theme::jade;
-        }
-        if (fr.Lv_Max_text) fr.Lv_Max_text->object().set_active(fr.count.at_cap());
     }
     if (BATTLE_DATA::Auto_Lap_flag && Result_cnt == 120) Click_Retry_Button();
     ++Result_cnt;

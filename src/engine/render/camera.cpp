@@ -30,7 +30,7 @@ PerspectiveCamera::Projected PerspectiveCamera::project(glm::vec3 world) const {
     p.in_front = z > near_plane;
     const float safe_z = p.in_front ? z : near_plane;
     const float f = focal(field_of_view);
-    p.canvas = {f * d.x / safe_z, f * glm::dot(d, up()) / safe_z};
+    p.canvas = centre + glm::vec2(f * d.x / safe_z, f * glm::dot(d, up()) / safe_z);
     return p;
 }
 
@@ -40,7 +40,8 @@ float PerspectiveCamera::scale_at(float depth) const {
 
 std::optional<glm::vec3> PerspectiveCamera::ground_point(glm::vec2 canvas) const {
     const float f = focal(field_of_view);
-    const glm::vec3 dir = forward() * f + glm::vec3(1.0f, 0.0f, 0.0f) * canvas.x + up() * canvas.y;
+    const glm::vec2 c = canvas - centre;
+    const glm::vec3 dir = forward() * f + glm::vec3(1.0f, 0.0f, 0.0f) * c.x + up() * c.y;
     if (!(dir.y < 0.0f) || !(position.y > 0.0f)) return std::nullopt;
     const float t = -position.y / dir.y;
     glm::vec3 hit = position + dir * t;

@@ -27,6 +27,8 @@ struct PerspectiveCamera {
     float pitch = 30.0f;          // degrees down
     float field_of_view = 35.0f;  // vertical, degrees
     float near_plane = 0.3f;
+    // The canvas point that the view axis passes through: the middle of a viewport that is not the screen's.
+    glm::vec2 centre{0.0f};
 
     struct Projected {
         glm::vec2 canvas{0.0f};

@@ -44,6 +44,8 @@ class PerspectiveCameraComponent : public Cloneable<PerspectiveCameraComponent> 
 public:
     float pitch = 30.0f;
     float field_of_view = 35.0f;
+    // Where on the canvas the view axis lands (the middle of the screen by default).
+    glm::vec2 view_centre{0.0f};
 };
 
 }  // namespace engine

@@ -143,6 +143,7 @@ void draw_world(World& world, render::DrawList& list) {
                 persp.position = pc->object().world_position();
                 persp.pitch = pc->pitch;
                 persp.field_of_view = pc->field_of_view;
+                persp.centre = pc->view_centre;
                 p_ptr = &persp;
             }
     };

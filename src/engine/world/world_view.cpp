@@ -24,6 +24,7 @@ Cameras cameras() {
                 cam.position = pc->object().world_position();
                 cam.pitch = pc->pitch;
                 cam.field_of_view = pc->field_of_view;
+                cam.centre = pc->view_centre;
                 out.perspective = cam;
             }
     }

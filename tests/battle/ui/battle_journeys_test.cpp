@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 
 #include "battle_scene_fixture.h"
 #include "record/store_life.h"
@@ -33,11 +34,14 @@ protected:
         }
         return done();
     }
-    // The player steers this friend: its main phase with the panel up.
+    // The player steers this friend: its main phase with the panel up and drawn.
     bool players_turn(battle_ui::BattleStage& s, const Unit& u) {
-        return until([&] {
-            return s.battle->Battle_Phase == PH::UNIT_MAIN && s.battle->Now_Battle_unit() == &u && s.panel_shown;
+        const bool up = until([&] {
+            return s.battle->Battle_Phase == PH::UNIT_MAIN && s.battle->Now_Battle_unit() == &u &&
+                   battle_ui::Action_Button_Base::Get_Active_flag();
         });
+        frame(1.0 / 60);
+        return up;
     }
     // The first stage, saved to disk, loaded under seeds until friend and enemy stand in one row (3 cells apart).
     battle_ui::BattleStage* first_stage_in_a_row() {
@@ -50,11 +54,16 @@ protected:
         }
         return nullptr;
     }
-    std::size_t button_of(battle_ui::BattleStage& s, GAME_define::SPELL_FRAME slot) {
-        for (std::size_t i = 0; i < s.action_buttons.size(); ++i)
-            if (s.action_buttons[i].slot == slot) return i;
-        ADD_FAILURE() << "no button for the slot";
-        return 0;
+    // The panel's button by its object's name ("Attack", "Spell_01" … "Spell_04", "Stanby", "Charge_Keep").
+    battle_ui::Action_Button& button(battle_ui::BattleStage& s, const std::string& name) {
+        for (auto& b : s.panel->Button_dat)
+            if (b && b->object().name == name) return *b;
+        throw std::runtime_error("no button " + name);
+    }
+    // The decision button, once the canvas has judged the aim on a drawn frame.
+    void decide(battle_ui::BattleStage& s) {
+        frame(1.0 / 60);
+        s.canvas->OnClick_Button(*s.canvas->Decision_button);
     }
 };
 
@@ -73,16 +82,15 @@ TEST_F(BattleJourneyTest, BesideTheEnemyTheAttackAndTheFirstSpellHitAsPreviewed)
         const Cell beside{e.Grid_XY.x - 1, e.Grid_XY.y};
         s->Click_Cell(beside.x, beside.y);
         EXPECT_EQ(f.Move_Grid_XY, beside);
-        const auto slot = spell ? GAME_define::SPELL_FRAME::FREE_SPELL_01 : GAME_define::SPELL_FRAME::N_ATTACK;
-        const auto i = button_of(*s, slot);
+        auto& b = button(*s, spell ? "Spell_01" : "Attack");
         if (spell) {
-            EXPECT_NE(s->action_buttons[i].text->text().find("MP:81"), std::string::npos);
+            EXPECT_EQ(b.Top_text->text(), "MP:81");
         }
-        s->Click_Action(i);
+        b.Click_Button();
         s->Click_Cell(e.Grid_XY.x, e.Grid_XY.y);
         EXPECT_TRUE(e.Expect_HP_flag);
         EXPECT_EQ(e.Expect_HP_val, spell ? 0 : 4);
-        s->Click_Decision();
+        decide(*s);
         ASSERT_TRUE(until([&] { return e.st.HP < 30; }));
         EXPECT_EQ(f.Grid_XY, beside);
         if (!spell) {
@@ -109,28 +117,27 @@ TEST_F(BattleJourneyTest, ALevelNinetyUnitAimsItsFourthSpellAcrossTheBoardAndPay
     Unit& e = *s->battle->enemies()[0];
     ASSERT_TRUE(players_turn(*s, f));
     EXPECT_EQ(f.st.MP, 1136);
-    const auto i = button_of(*s, GAME_define::SPELL_FRAME::FREE_SPELL_04);
-    const std::string label = s->action_buttons[i].text->text();
-    EXPECT_NE(label.find("MP:561"), std::string::npos) << label;
-    EXPECT_NE(label.find("02"), std::string::npos) << label;
-    s->Click_Action(i);
+    auto& fourth = button(*s, "Spell_04");
+    EXPECT_EQ(fourth.Top_text->text(), "MP:561");
+    EXPECT_EQ(fourth.Spell_spd_text->text(), "02");
+    fourth.Click_Button();
     // It reaches the whole board: the enemy three columns off is previewed at once.
     EXPECT_EQ(e.Grid_XY.x - f.Grid_XY.x, 3);
     EXPECT_TRUE(e.Expect_HP_flag);
     EXPECT_LT(e.Expect_HP_val, e.st.HP);
-    s->Click_Decision();
+    decide(*s);
     // Turn 2: still charging, one turn left; keeping the charge ends the turn.
     ASSERT_TRUE(until([&] { return s->battle->Turn_now_num == 2; }));
     ASSERT_TRUE(players_turn(*s, f));
-    ASSERT_TRUE(s->Charge_window->active_self());
-    EXPECT_EQ(s->Spell_num_text->text(), "残り[1ターン]");
+    ASSERT_TRUE(battle_ui::Action_Button_Base::Charge_window->active_self());
+    EXPECT_EQ(s->panel->Spell_num_text->text(), "残り[1ターン]");
     EXPECT_EQ(f.st.MP, 1136);
-    s->Click_Charge_Keep();
+    button(*s, "Charge_Keep").Click_Button();
     // Turn 3: it goes off where the enemy stands now, and the MP is paid.
     ASSERT_TRUE(until([&] { return s->battle->Turn_now_num == 3; }));
     ASSERT_TRUE(players_turn(*s, f));
-    EXPECT_EQ(s->Charge_keep_text->text(), "発動！");
-    s->Click_Charge_Keep();
+    EXPECT_EQ(s->panel->Charge_keep_text->text(), "発動！");
+    button(*s, "Charge_Keep").Click_Button();
     ASSERT_TRUE(until([&] { return !e.survive_flag(); }));
     EXPECT_EQ(f.st.MP, 1136 - 561);
     EXPECT_TRUE(failures.empty());
@@ -147,18 +154,18 @@ TEST_F(BattleJourneyTest, ABombAtTierOneTakesThreeFromTheStockAndNoMp) {
         Unit& f = *s->battle->friends()[0];
         ASSERT_TRUE(players_turn(*s, f));
         EXPECT_EQ(BATTLE_DATA::HAVE_BOM_NUM(), 5);
-        s->Push_BOM_FLASH_Button();
-        ASSERT_TRUE(s->Bom_Window->active_self());
-        s->Push_BOM_Button();
+        s->panel->Push_BOM_FLASH_Button();
+        ASSERT_TRUE(s->panel->Bom_Window->active_self());
+        s->panel->Push_BOM_Button();
         if (tier == 0) {
-            // Sealed: the window stays and nothing is chosen.
-            EXPECT_TRUE(s->Bom_Window->active_self());
+            // Sealed: the window stays, the button is dark red and nothing is chosen.
+            EXPECT_TRUE(s->panel->Bom_Window->active_self());
             EXPECT_FALSE(f.bom_flag);
-            EXPECT_NE(s->Use_Bom_Name->text().find("<color=#ef6555>"), std::string::npos);
+            EXPECT_FALSE(s->panel->Bom_Can_flag);
             continue;
         }
         const std::int32_t mp = f.st.MP;
-        s->Click_Decision();
+        decide(*s);
         ASSERT_TRUE(until([&] { return BATTLE_DATA::HAVE_BOM_NUM() != 5; }));
         EXPECT_EQ(BATTLE_DATA::HAVE_BOM_NUM(), 2);
         EXPECT_EQ(f.st.MP, mp);
@@ -178,9 +185,9 @@ TEST_F(BattleJourneyTest, ADefenceBuffOnItselfLiftsAtItsFourthTurnStartAfterTheC
     ASSERT_EQ(f.char_base_knd(), UK::YOUSEI_SLASH);
     ASSERT_TRUE(players_turn(*s, f));
     EXPECT_EQ(f.st.DEF, 202);
-    s->Click_Action(button_of(*s, GAME_define::SPELL_FRAME::FREE_SPELL_01));
+    button(*s, "Spell_01").Click_Button();
     s->Click_Cell(f.Grid_XY.x, f.Grid_XY.y);
-    s->Click_Decision();
+    decide(*s);
     ASSERT_TRUE(until([&] { return f.buff(Spell_State::BUFF_KND::DEF).val != 0; }));
     EXPECT_EQ(f.buff(Spell_State::BUFF_KND::DEF).val, 1);
     ASSERT_TRUE(until([&] { return s->battle->Battle_Phase == PH::UNIT_END || s->battle->Turn_now_num > 1; }));
@@ -189,9 +196,12 @@ TEST_F(BattleJourneyTest, ADefenceBuffOnItselfLiftsAtItsFourthTurnStartAfterTheC
     const std::int32_t cast_turn = s->battle->Turn_now_num;
     std::string lifted;
     ASSERT_TRUE(until([&] {
-        if (s->battle->Now_Battle_unit() == &f && s->panel_shown && s->battle->Battle_Phase == PH::UNIT_MAIN) {
-            s->Click_Action(button_of(*s, GAME_define::SPELL_FRAME::None));
-            s->Click_Decision();
+        if (s->battle->Now_Battle_unit() == &f && battle_ui::Action_Button_Base::Get_Active_flag() &&
+            s->battle->Battle_Phase == PH::UNIT_MAIN &&
+            s->battle->Sel_F_unit_step == GameManager_BATTLE::SEL_F_UNIT_STEP::MOVE_AND_ACTION) {
+            frame(1.0 / 60);
+            button(*s, "Stanby").Click_Button();
+            decide(*s);
         }
         if (f.Action_text_shown && f.Action_text.find("解除[") != std::string::npos) lifted = f.Action_text;
         return !lifted.empty() || s->result_shown;

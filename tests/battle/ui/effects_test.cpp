@@ -186,8 +186,8 @@ TEST(DamageCountUp, ReachesEveryValueAndNeverPassesIt) {
         }
         EXPECT_EQ(v, target);
     }
-    EXPECT_NEAR(battle_ui::DamagePop::settled_x(0, 3), -0.75f, 1e-6f);
-    EXPECT_NEAR(battle_ui::DamagePop::settled_x(2, 3), 0.95f, 1e-6f);
+    EXPECT_NEAR(battle_ui::Damage_eff::settled_x(0, 3), -0.75f, 1e-6f);
+    EXPECT_NEAR(battle_ui::Damage_eff::settled_x(2, 3), 0.95f, 1e-6f);
 }
 
 TEST(ResultCountUp, CountsLevelsOneATickAndSettlesOnTheRecord) {

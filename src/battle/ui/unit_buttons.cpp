@@ -1,0 +1,273 @@
+#include "battle/ui/unit_buttons.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/numbers.h"
+#include "base/text_format.h"
+#include "battle/core/battle_data.h"
+#include "battle/ui/battle_hooks.h"
+#include "catalog/spells/range_shapes.h"
+#include "catalog/spells/spell_records.h"
+#include "engine/scene/time.h"
+#include "shell/load_asset.h"
+#include "shell/se_control.h"
+
+namespace battle_ui {
+
+namespace {
+
+constexpr float PI = 3.14159265f;
+constexpr std::size_t ROWS = 6;
+
+engine::PictureRef sprite(const std::string& address) {
+    auto it = Load_Asset::Address_Sprite.find(address);
+    return it != Load_Asset::Address_Sprite.end() && it->second ? it->second->picture : nullptr;
+}
+
+float share(float v, float max) {
+    return max > 0.0f ? v / max : 0.0f;
+}
+
+}  // namespace
+
+std::string damage_sum_text(std::int32_t d, std::int32_t m) {
+    const std::string hp = d < 0 ? base::cformat("<color=#ff0000>{0}</color> ", base::thousands(d))
+                                 : base::cformat("<color=#00ff00>+{0}</color> ", base::thousands(d));
+    const std::string max = m < 0 ? base::cformat("<color=#ffff00>{0}</color>", base::thousands(m))
+                                  : base::cformat("<color=#00ffff>+{0}</color>", base::thousands(m));
+    if (m != 0 && d != 0) return hp + max;
+    if (m != 0) return max + " ";
+    if (d != 0) return hp;
+    return "";
+}
+
+// --- One button ---
+
+void Unit_Button::start() {
+    Damage_val = Max_val = 0;
+    if (Damage_text) Damage_text->object().set_active(false);
+    if (HP_Damage_val) HP_Damage_val->fill.amount = 0.0f;
+    if (MP_Damage_val) MP_Damage_val->fill.amount = 0.0f;
+    if (HP_Death_icon) HP_Death_icon->set_active(false);
+}
+
+void Unit_Button::Calc_XY() {
+    const glm::vec2 off = enemy_flag ? -decision_xy : decision_xy;
+    object().position = {base_XYZ.x + off.x, base_XYZ.y + off.y, 0.0f};
+}
+
+void Unit_Button::fixed_update() {
+    if (!button_Unit || !battle) return;
+    const Unit& u = *button_Unit;
+    // The unit in turn's button slides toward the middle by up to a fifth of its width, 5 units a tick.
+    const bool in_turn =
+        battle->Battle_Phase != GameManager_BATTLE::BATTLE_PHASE::TURN_BEGIN && battle->Now_Battle_unit() == &u;
+    decision_xy.x = base::limit(decision_xy.x + (in_turn ? 5.0f : -5.0f), 0.0f, object().size.x / 5.0f);
+    decision_xy.y = 0.0f;
+    Calc_XY();
+
+    // Buffs: the entry in turn every two seconds; one or two turns left pulse.
+    if (Buff_frame) Buff_frame->object().set_active(!buff_icon_list.empty() && u.survive_flag());
+    if (!buff_icon_list.empty()) {
+        Buff_cnt -= engine::time::fixed_delta();
+        const auto& shown = buff_icon_list.at(static_cast<std::size_t>(now_buff) % buff_icon_list.size());
+        const float a = shown.cnt == 2   ? 1.0f + 0.5f * std::sin(2.0f * PI * Buff_cnt)
+                        : shown.cnt == 1 ? 1.0f + 0.5f * std::sin(5.0f * PI * Buff_cnt)
+                                         : 1.0f;
+        if (Buff_icon) Buff_icon->color.a = std::min(a, 1.0f);
+        if (Buff_cnt < 0.0f) {
+            now_buff = (now_buff + 1) % static_cast<std::int32_t>(buff_icon_list.size());
+            Buff_cnt = static_cast<float>(BUFF_ICON_CHANGE_TIME);
+            draw_buff(buff_icon_list.at(static_cast<std::size_t>(now_buff)), false);
+        }
+    }
+
+    // Gauges and numbers.
+    const float max_hp = static_cast<float>(u.st.MAX_HP), max_mp = static_cast<float>(u.st.MAX_MP);
+    if (HP_val) HP_val->fill.amount = share(static_cast<float>(u.st.HP), max_hp);
+    if (HP_MAX_val) HP_MAX_val->fill.amount = share(static_cast<float>(u.st.NOW_MAX_HP), max_hp);
+    if (HP_text) HP_text->text(base::thousands(u.st.HP));
+    if (MP_val) MP_val->fill.amount = share(static_cast<float>(u.st.MP), max_mp);
+    if (MP_MAX_val) MP_MAX_val->fill.amount = share(static_cast<float>(u.st.NOW_MAX_MP), max_mp);
+    if (MP_text) MP_text->text(base::thousands(u.st.MP));
+
+    // Previews of the action being aimed: the share it would take, pulsing; the mark when it would fell the unit.
+    const float t = button_cnt;
+    const bool alive = u.survive_flag();
+    if (HP_Damage_val) {
+        const bool on = alive && u.Expect_HP_flag;
+        const float f = on ? share(max_hp - static_cast<float>(u.Expect_HP_val), max_hp) : 0.0f;
+        HP_Damage_val->object().set_active(on);
+        HP_Damage_val->fill.amount = f;
+        if (f > 0.0f) HP_Damage_val->color = {1, 1, 0, 0.5f + 0.5f * std::sin(2.0f * PI * t)};
+        if (HP_Death_icon) {
+            if (!on || f <= 0.0f) HP_Death_icon->set_active(false);
+            if (on && f >= 1.0f) {
+                HP_Death_icon->set_active(true);
+                if (auto* img = HP_Death_icon->get<engine::Image>())
+                    img->color = {1, 0, 0, 0.5f + 0.5f * std::sin(5.0f * PI * t)};
+            }
+        }
+    }
+    if (MP_Damage_val) {
+        const bool on = alive && u.Expect_MP_flag;
+        const float f = on ? share(max_mp - static_cast<float>(u.Expect_MP_val), max_mp) : 0.0f;
+        MP_Damage_val->object().set_active(on && f > 0.0f);
+        MP_Damage_val->fill.amount = f;
+        MP_Damage_val->color = {1, 1, 0, 0.5f + 0.5f * std::sin(2.0f * PI * t)};
+    }
+}
+
+void Unit_Button::update() {
+    if (!button_Unit) return;
+    const float dt = engine::time::delta();
+    if (Death_icon) Death_icon->set_active(!button_Unit->survive_flag() || button_Unit->Escape_flag);
+    // Long press: the cover fills from 0.2 s, the status window opens at 0.7 s while the finger is still down.
+    if (push_flag) {
+        push_cnt += dt;
+        if (Cover_img) Cover_img->fill.amount = (push_cnt - push_start_time) / (push_end_time - push_start_time);
+        if (push_cnt >= push_end_time) {
+            push_flag = false;
+            push_cnt = 0.0f;
+            if (Cover_img) Cover_img->fill.amount = 0.0f;
+            Unit_Button_Base::Setup_Status_Window(*button_Unit);
+        }
+    } else {
+        push_cnt = 0.0f;
+        if (Cover_img) Cover_img->fill.amount = 0.0f;
+    }
+    button_cnt += dt;
+}
+
+void Unit_Button::Push_down() {
+    push_cnt = 0.0f;
+    if (battle && battle->Battle_Phase == GameManager_BATTLE::BATTLE_PHASE::UNIT_MAIN) push_flag = true;
+}
+
+void Unit_Button::Push_up() {
+    // The count stays for the click that follows.
+    push_flag = false;
+}
+
+void Unit_Button::Click_buttou() {
+    // A press of 0.2 s or more is never a click.
+    if (push_cnt < push_start_time && button_Unit) Unit_Button_Base::Click_Unit_buttou(*button_Unit);
+}
+
+void Unit_Button::Add_Damage_text(std::int32_t amount, bool max_hp) {
+    (max_hp ? Max_val : Damage_val) += amount;
+    const auto text = damage_sum_text(Damage_val, Max_val);
+    if (text.empty() || !Damage_text) return;
+    Damage_text->text(text);
+    Damage_text->object().set_active(true);
+}
+
+void Unit_Button::Delete_Damage_text() {
+    Damage_val = Max_val = 0;
+    if (!Damage_text) return;
+    Damage_text->text("0");
+    Damage_text->object().set_active(false);
+}
+
+void Unit_Button::Reset_buff_img() {
+    buff_icon_list.clear();
+    now_buff = 0;
+    Buff_cnt = 0.0f;
+    if (!button_Unit) return;
+    for (auto k : base::enum_values<Spell_State::BUFF_KND>())
+        if (const auto b = button_Unit->Out_Buff_dat(k); b.val != 0) buff_icon_list.push_back({k, b.val, b.cnt});
+    if (!buff_icon_list.empty()) draw_buff(buff_icon_list.front(), true);
+}
+
+void Unit_Button::draw_buff(const Buff_icon_dat_T& b, bool signed_value) {
+    if (Buff_icon) Buff_icon->picture = sprite(base::cformat("Img/Battle/Buff/Buff_{0}.jpg", base::enum_name(b.knd)));
+    if (Buff_frame) Buff_frame->color = b.val > 0 ? theme::jade : theme::coral;
+    if (Buff_val_obj)
+        Buff_val_obj->text(signed_value ? base::cformat("{0:D2}", b.val) : base::cformat("{0}", std::abs(b.val)));
+}
+
+// --- The bar ---
+
+Unit_Button* Unit_Button_Base::Get_Unit_Button(const Unit& unit) {
+    for (auto* list : {&F_BUTTON, &E_BUTTON})
+        for (auto& b : *list)
+            if (b && b->button_Unit == &unit) return b.get();
+    return nullptr;
+}
+
+void Unit_Button_Base::Set_button_XY() {
+    if (F_BUTTON.empty() || !F_BUTTON.front()) return;
+    const glm::vec2 size = F_BUTTON.front()->object().size;
+    Button_height = 90.0f;
+    Button_width = 90.0f * size.x / size.y;
+    // Rows of 90 from the top edge down, flush with the side edges; the action panel holds the bottom, so past six
+    // rows a second column stands inside the first.
+    auto lay = [this](std::vector<engine::Ref<Unit_Button>>& list, float side) {
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            if (!list[i]) continue;
+            const float col = static_cast<float>(i / ROWS), row = static_cast<float>(i % ROWS);
+            list[i]->base_XYZ = {side * (800.0f - Button_width / 2.0f - Button_width * col), 405.0f - 90.0f * row,
+                                 0.0f};
+            list[i]->Calc_XY();
+        }
+    };
+    lay(F_BUTTON, -1.0f);
+    lay(E_BUTTON, 1.0f);
+}
+
+void Unit_Button_Base::Change_Sel_Unit(std::int32_t n) {
+    if (n >= 0 && battle) battle->Change_Sel_F_Unit_Step(GameManager_BATTLE::SEL_F_UNIT_STEP::SPELL_RANGE);
+    Reset_Sel_Unit_Button();
+    if (n >= 0 && static_cast<std::size_t>(n) < F_BUTTON.size() && F_BUTTON[static_cast<std::size_t>(n)])
+        if (auto& mark = F_BUTTON[static_cast<std::size_t>(n)]->Sel_Unit_img) mark->set_active(true);
+}
+
+void Unit_Button_Base::Reset_Sel_Unit_Button() {
+    for (auto& b : F_BUTTON)
+        if (b && b->Sel_Unit_img) b->Sel_Unit_img->set_active(false);
+    Reset_Unit_button();
+}
+
+void Unit_Button_Base::Reset_Unit_button() {
+    for (auto& b : E_BUTTON)
+        if (b && b->Sel_Unit_img) b->Sel_Unit_img->set_active(false);
+}
+
+void Unit_Button_Base::Setup_Status_Window(Unit& unit) {
+    open_status(unit);
+}
+
+void Unit_Button_Base::Click_Unit_buttou(Unit& t) {
+    if (!battle || !view) return;
+    if (BATTLE_DATA::Auto_battle_flag || battle->stage().ALL_AI_flag) return;
+    Unit* a = battle->Now_Battle_unit();
+    if (battle->Sel_F_unit_step == GameManager_BATTLE::SEL_F_UNIT_STEP::SPELL_RANGE && a) {
+        const auto s = a->Sel_Spell();
+        const auto& rec = Spell_State::Out_spell_state(s);
+        const bool side_ok = rec.friendly_flag ? t.Enemy_flag() == a->Enemy_flag() : t.Enemy_flag() != a->Enemy_flag();
+        if (rec.horming_flag && t.Can_Target_flag(rec.Revival_flag) && side_ok) {
+            view->camera_point_cells(t.Camera_Forcus_XYZ(), 0.5f, Spell_State::Out_spell_MAX_size(s) + 2, true);
+            a->horming_unit = &t;
+            a->Attack_Grid_XY = t.Grid_XY;
+            a->Set_Attack_Line(true, {1, 0, 0, 1});
+            battle->Refresh_ALL_Grid_Event();
+            SE_control::Start_SE(SE_control::SE_KND::BUTTON_03);
+        }
+    } else if (battle->Sel_F_unit_step == GameManager_BATTLE::SEL_F_UNIT_STEP::MOVE_AND_ACTION &&
+               t.Can_Target_flag(false)) {
+        view->camera_point_cells(t.Camera_Forcus_XYZ(), 0.5f, 1, true);
+        battle->Refresh_ALL_Grid_Event();
+        SE_control::Start_SE(SE_control::SE_KND::BUTTON_03);
+    }
+    view->redraw_canvas();
+}
+
+void Unit_Button_Base::on_destroy() {
+    F_BUTTON.clear();
+    E_BUTTON.clear();
+    view = nullptr;
+    battle = nullptr;
+}
+
+}  // namespace battle_ui
