@@ -113,7 +113,7 @@ void Grant_prize(GACHA_WIN_DAT_T& w) {
     }
 }
 
-bool Set_Trophy(Gacha_DATA::GACHA_KND knd, Gacha_DATA::PayPtr pay) {
+bool Set_Trophy(Gacha_DATA::GACHA_KND knd, const Gacha_DATA::PayPtr& pay) {
     auto dat = Gacha_DATA::Out_Gacha_dat(knd);
     if (!dat || !pay) {
         base::log::errorf("ガチャを引けません：{0}", base::enum_name(knd));
@@ -150,8 +150,8 @@ void Get_Trophy() {
     SAVE_DAT_scr::Save_SaveData();
 }
 
-bool Start_Gacha(Gacha_DATA::GACHA_KND knd, Gacha_DATA::PayPtr pay) {
-    if (!Set_Trophy(knd, std::move(pay))) return false;
+bool Start_Gacha(Gacha_DATA::GACHA_KND knd, const Gacha_DATA::PayPtr& pay) {
+    if (!Set_Trophy(knd, pay)) return false;
     Get_Trophy();
     return true;
 }

@@ -45,11 +45,11 @@ std::int32_t Held_amount(ITEM_DATA::ITEM_KND cost_knd);
 
 // The picks of a draw: Draw_num prizes into Gacha_win_list, the banner and option remembered, the draws counted for
 // the missions. Refused (false, nothing changed) for an unknown banner, a missing option or a banner without prizes.
-bool Set_Trophy(Gacha_DATA::GACHA_KND knd, Gacha_DATA::PayPtr pay);
+bool Set_Trophy(Gacha_DATA::GACHA_KND knd, const Gacha_DATA::PayPtr& pay);
 // Grants every prize of Gacha_win_list, takes the remembered option's cost and saves.
 void Get_Trophy();
 // The whole draw on the confirm click, picks then grants, all saved before the performance shows anything.
-bool Start_Gacha(Gacha_DATA::GACHA_KND knd, Gacha_DATA::PayPtr pay);
+bool Start_Gacha(Gacha_DATA::GACHA_KND knd, const Gacha_DATA::PayPtr& pay);
 
 // Grants one prize to the record (no save); sets its change flag when it converts.
 void Grant_prize(GACHA_WIN_DAT_T& win);

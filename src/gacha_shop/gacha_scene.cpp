@@ -225,7 +225,7 @@ void Gacha_Screen::Reset_Top_Circle() {
     if (auto* t = Dot_text.get()) t->text(dots);
 }
 
-void Gacha_Screen::Click_Cost_Button(Gacha_DATA::GACHA_KND knd, Gacha_DATA::PayPtr pay) {
+void Gacha_Screen::Click_Cost_Button(Gacha_DATA::GACHA_KND knd, const Gacha_DATA::PayPtr& pay) {
     if (!pay || !Can_pay(*pay)) return;
     auto dat = Gacha_DATA::Out_Gacha_dat(knd);
     if (!dat || !Gacha_DATA::Is_open(*dat, GAME_DATA::SERVER_TIME())) return;

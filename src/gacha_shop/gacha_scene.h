@@ -114,7 +114,7 @@ public:
     void Click_Top_Unit_Button();
     void Click_Return_Button();
     void Clicl_LR_Button(bool L_flag);
-    void Click_Cost_Button(Gacha_DATA::GACHA_KND knd, Gacha_DATA::PayPtr pay);
+    void Click_Cost_Button(Gacha_DATA::GACHA_KND knd, const Gacha_DATA::PayPtr& pay);
     // Composes the pay confirmation; the box opens on the next frame.
     static void Enter_Message_BOX(engine::PictureRef img, std::string main_text, std::string cost_text,
                                   std::string button_00_text, std::string button_01_text);

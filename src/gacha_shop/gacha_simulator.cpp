@@ -93,7 +93,7 @@ void Gacha_Simulator::Calc_Simuration() {
     std::size_t line = 0;
     std::array<std::int64_t, 7> band_total{};
     std::int64_t total = 0;
-    auto write = [&](std::string text) {
+    auto write = [&](const std::string& text) {
         const std::size_t i = line / LINES_PER_TEXT;
         if (i < sim_Result_text.size()) sim_Result_text[i] += text;
     };

@@ -71,8 +71,10 @@ namespace units {
 // line break of its own.
 std::string no_break_name(const std::string& name);
 
-// The cell (about 168 × 216) with its component; into() finds the component.
-ui::Element item_cell();
+inline constexpr float ITEM_CELL_W = 168.0f;
+inline constexpr float ITEM_CELL_H = 216.0f;
+// The cell with its component; into() finds the component. A wider cell gives long names their words whole.
+ui::Element item_cell(float width = ITEM_CELL_W);
 // The row (about 760 × 88).
 ui::Element mission_row(float width = 760.0f);
 

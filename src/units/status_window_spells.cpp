@@ -13,6 +13,7 @@
 #include "shell/se_control.h"
 #include "ui/theme.h"
 #include "units/button_common.h"
+#include "units/grid_place.h"
 #include "units/status_window.h"
 
 using W = UNIT_STATE_Window;
@@ -58,7 +59,7 @@ void draw_grid(const Spell_State::RangeGrid& g, engine::Object& parent, std::vec
         for (int j = 0; j < h; ++j) {
             auto& o = units::range_cell().named(base::cformat("Range_{0}_{1}", i, j)).mount(parent);
             o.size = {d, d};
-            o.position = {d * static_cast<float>(i - w / 2), d * static_cast<float>(j - h / 2), 0.0f};
+            o.position = {d * units::centred_place(i, w), d * units::centred_place(j, h), 0.0f};
             const auto v = g.at(i, j);
             using R = Spell_State::DAMAGE_RANGE_INDEX;
             const bool hit = v == R::HIT || v == R::INI_and_HIT;

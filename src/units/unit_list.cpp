@@ -143,7 +143,8 @@ void UNITLIST_base::Tidy_frame() {
     int k = 0;
     for (auto& cell : unit_frame_list) {
         if (!cell || !cell->object().active_self()) continue;
-        cell->object().position = {x0 + p * static_cast<float>(k % c), -0.5f * p - p * static_cast<float>(k / c), 0.0f};
+        const int col = k % c, row = k / c;
+        cell->object().position = {x0 + p * static_cast<float>(col), -0.5f * p - p * static_cast<float>(row), 0.0f};
         auto text = unit_sort::sort_value_text(cell->Unit_knd);
         cell->Set_Sort_text(text.has_value(), text.value_or(""));
         ++k;

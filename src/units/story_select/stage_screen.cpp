@@ -60,23 +60,31 @@ std::shared_ptr<SAVE_DAT_scr::STAGE_DAT_T> stage_save() {
     return STORY_DAT::Now_STAGE_save();
 }
 
-// Reward cells in a row under a parent, at a scale.
+// The first-clear row: cells at this scale and pitch while they fit its width, smaller when there are more.
+constexpr float CLEAR_SCALE = 0.62f;
+constexpr float CLEAR_PITCH = 120.0f;
+constexpr float CLEAR_ROW_W = 580.0f;
+
+// Reward cells under a parent, `per_row` to a row, the rows centred on the parent.
 void fill_items(const ui::Element& cell_template, std::vector<engine::Ref<Common_Item_frame>>& list,
                 engine::Ref<engine::Object>& parent, const std::vector<ITEM_DATA::ITEM_DAT_T>& rewards,
-                const std::function<bool(std::size_t)>& sealed, bool rate_flag,
-                const std::function<std::string(std::size_t)>& rate_text, float pitch, float scale, int per_row = 100) {
+                const std::function<bool(std::size_t)>& sealed, bool rate_flag, glm::vec2 pitch, float scale,
+                std::size_t per_row) {
     destroy_all(list);
-    if (!parent) return;
+    if (!parent || rewards.empty()) return;
     const std::size_t n = rewards.size();
-    const std::size_t cols = std::min<std::size_t>(n, static_cast<std::size_t>(per_row));
+    const std::size_t cols = std::min(n, per_row);
+    const std::size_t rows = (n + cols - 1) / cols;
+    const float x0 = -0.5f * pitch.x * static_cast<float>(cols - 1);
+    const float y0 = 0.5f * pitch.y * static_cast<float>(rows - 1);
     for (std::size_t i = 0; i < n; ++i) {
         engine::Ref<Common_Item_frame> cell;
         auto made = cell_template;
         auto& o = made.named("Item_" + std::to_string(i)).into(cell).mount(*parent);
         o.scale = glm::vec3(scale);
-        const float x0 = -0.5f * pitch * static_cast<float>(cols == 0 ? 0 : cols - 1);
-        o.position = {x0 + pitch * static_cast<float>(i % cols), -static_cast<float>(i / cols) * 200.0f * scale, 0.0f};
-        cell->Setup(rewards[i], sealed(i), rate_flag, rate_text(i));
+        const std::size_t col = i % cols, row = i / cols;
+        o.position = {x0 + pitch.x * static_cast<float>(col), y0 - pitch.y * static_cast<float>(row), 0.0f};
+        cell->Setup(rewards[i], sealed(i), rate_flag, std::string());
         list.push_back(cell);
     }
 }
@@ -180,9 +188,26 @@ void STORY_Stage_Screen::Set_Clear_Item_List() {
         if (auto it = stage->Clear_Item_list.find(d); it != stage->Clear_Item_list.end()) rewards = it->second;
     const bool cleared =
         rec && static_cast<std::size_t>(d) < rec->clear_flag.size() && rec->clear_flag[static_cast<std::size_t>(d)];
+    // The cells are small here, so their own texts would be too small to read: each shows its icon, and its
+    // count is written under it at full size. The drop list and the result name the items.
+    const std::size_t n = rewards.size();
+    const float pitch = n == 0 ? 0.0f : std::min(CLEAR_PITCH, CLEAR_ROW_W / static_cast<float>(n));
+    const float scale = pitch * CLEAR_SCALE / CLEAR_PITCH;
     fill_items(
         Item_frame_obj, Clear_Item_list, Clear_Item_content, rewards, [cleared](std::size_t) { return cleared; }, false,
-        [](std::size_t) { return std::string(); }, 120.0f, 0.62f);
+        {pitch, 0.0f}, scale, n);
+    for (std::size_t i = 0; i < Clear_Item_list.size(); ++i) {
+        auto& cell = Clear_Item_list[i];
+        for (auto* t : {&cell->Item_Num_text, &cell->Item_name_text})
+            if (*t) (*t)->object().set_active(false);
+        auto& count = ui::label({22, theme::amber}, base::cformat("×{0}", rewards[i].Num),
+                                {.width = pitch / scale, .height = 32.0f})
+                          .named("Clear_count_text")
+                          .mount(cell->object());
+        // Undo the cell's scale, so that the count is drawn at its own size.
+        count.scale = glm::vec3(1.0f / scale);
+        count.position = {0.0f, -0.5f * cell->object().size.y + 18.0f / scale, 0.0f};
+    }
 }
 
 void STORY_Stage_Screen::Set_Mission_Item_List() {
@@ -385,8 +410,8 @@ void STORY_Stage_Screen::Click_Drop_Item_button() {
         if (auto it = stage->Drop_Item_list.find(STORY_DAT::Sel_Diff_knd); it != stage->Drop_Item_list.end())
             drops = it->second;
     fill_items(
-        Item_frame_obj, Drop_Item_list, Drop_Item_content, drops, [](std::size_t) { return false; }, true,
-        [](std::size_t) { return std::string(); }, 190.0f, 1.0f, 4);
+        Drop_Item_frame_obj, Drop_Item_list, Drop_Item_content, drops, [](std::size_t) { return false; }, true,
+        {STORY_Stage_Screen::DROP_CELL_W + 12.0f, units::ITEM_CELL_H + 12.0f}, 1.0f, 4);
     SE_control::Start_SE(SE::SELECT_03);
 }
 
@@ -428,13 +453,14 @@ void STORY_Stage_Screen::Click_Enemy_List_button() {
         const auto& list = story_rules::enemies(*stage, STORY_DAT::Sel_Diff_knd);
         const int cols = 3;
         const float px = 240.0f, py = 200.0f;
-        Enemy_list_content->size.y = py * static_cast<float>((list.size() + cols - 1) / cols) + 20.0f;
+        const std::size_t rows = (list.size() + cols - 1) / cols;
+        Enemy_list_content->size.y = py * static_cast<float>(rows) + 20.0f;
         for (std::size_t i = 0; i < list.size(); ++i) {
             engine::Ref<Story_Enemy_frame> cell;
             auto made = Enemy_frame_obj;
             auto& o = made.named("Enemy_" + std::to_string(i)).into(cell).mount(*Enemy_list_content);
-            o.position = {-px + px * static_cast<float>(i % cols), -0.5f * py - py * static_cast<float>(i / cols),
-                          0.0f};
+            const std::size_t col = i % cols, row = i / cols;
+            o.position = {-px + px * static_cast<float>(col), -0.5f * py - py * static_cast<float>(row), 0.0f};
             cell->Setup(list[i]);
             Enemy_frame_obj_list.push_back(cell);
         }

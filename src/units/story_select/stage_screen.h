@@ -68,6 +68,9 @@ public:
     ui::Element Diff_button_obj = story_select::diff_button();
     ui::Element Unit_button_obj = units::unit_cell();
     ui::Element Item_frame_obj = units::item_cell();
+    // The drop list's cells are wide enough to break the long item names between whole words.
+    static constexpr float DROP_CELL_W = 280.0f;
+    ui::Element Drop_Item_frame_obj = units::item_cell(DROP_CELL_W);
     ui::Element Need_Unit_frame_obj = story_select::need_unit_frame();
     ui::Element Enemy_frame_obj = story_select::enemy_frame();
     engine::Ref<engine::Text> Story_info_text;

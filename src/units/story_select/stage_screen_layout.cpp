@@ -245,7 +245,7 @@ ui::Element stage_screen(STORY_Stage_Screen*& out) {
             .mount(host);
 
         // Windows.
-        window("ドロップ一覧", 1000.0f, ui::group(920.0f, 420.0f).into(s.Drop_Item_content, "Drop_Item_content"),
+        window("ドロップ一覧", 1240.0f, ui::group(1180.0f, 460.0f).into(s.Drop_Item_content, "Drop_Item_content"),
                "Click_Drop_Item_Cancel", [&s] { s.Click_Drop_Item_Cancel(); })
             .into(s.Drop_Item_window, "Drop_Item_window")
             .mount(host);

@@ -268,7 +268,7 @@ void STORY_Canvas::Create_Button_List(const std::string& pass_name) {
     if (!node || !Chapter_Scroll_content) return;
     int k = 0;
     for (const auto& s : node->Chiled_name) {
-        const std::string p = pass_name + "/" + s;
+        const std::string p = base::cformat("{0}/{1}", pass_name, s);
         auto* child = node_at(p);
         if (!child) continue;
         story_rules::try_unlock(*child);

@@ -4,6 +4,7 @@
 
 #include "base/numbers.h"
 #include "base/ordered_map.h"
+#include "base/text_format.h"
 #include "catalog/spells/spell_labels.h"
 #include "catalog/stages/stage_catalog.h"
 #include "catalog/units/unit_catalog.h"
@@ -58,7 +59,7 @@ DiffFlags walk_marks(const std::string& path, bool complete) {
     } else {
         if (node.Chiled_name.empty()) out = all_of(false);
         for (const auto& s : node.Chiled_name) {
-            const std::string p = path + "/" + s;
+            const std::string p = base::cformat("{0}/{1}", path, s);
             if (!tree.contains(p)) {
                 out = all_of(false);
                 continue;

@@ -22,7 +22,7 @@ const auto LEFT = engine::render::HorizontalAlign::Left;
 constexpr float RIGHT_X = 290.0f;
 
 ui::Element item_row(Assem_Unit_Ability& s, ITEM_DATA::ITEM_KND item, engine::Ref<engine::Text>& have,
-                     engine::Ref<engine::Text>& sel, const std::string& tag, std::function<void(bool)> press,
+                     engine::Ref<engine::Text>& sel, const std::string& tag, const std::function<void(bool)>& press,
                      std::function<void()> odds) {
     auto dat = ITEM_DATA::Out_Item_knd_dat(item);
     (void)s;
@@ -208,8 +208,9 @@ ui::Element fusion_screen(Assem_Unit_Ability*& out) {
                                 .mount(fusion);
             for (std::size_t i = 0; i < s.Ability_unit_img.size(); ++i) {
                 auto& slot = s.Ability_unit_img[i];
-                const float x = -280.0f + 280.0f * static_cast<float>(i % 3);
-                const float y = 170.0f - 190.0f * static_cast<float>(i / 3);
+                const std::size_t col = i % 3, row = i / 3;
+                const float x = -280.0f + 280.0f * static_cast<float>(col);
+                const float y = 170.0f - 190.0f * static_cast<float>(row);
                 auto& o = ui::group(260.0f, 170.0f, ui::plate(260.0f, 170.0f, theme::well))
                               .named(base::cformat("Ability_unit_img_{0}", i))
                               .at(x, y)

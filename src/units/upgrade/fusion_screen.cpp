@@ -428,12 +428,14 @@ void Assem_Unit_Ability::Open_ZBC_list_Window(ITEM_KND ZBC_knd) {
             if (self) self->Open_ZBC_info_Window(k);
         };
         // Three to a row.
-        cell->object().position = {-300.0f + 300.0f * static_cast<float>(n % 3),
-                                   -44.0f - 80.0f * static_cast<float>(n / 3), 0.0f};
+        const auto col = n % 3, row = n / 3;
+        cell->object().position = {-300.0f + 300.0f * static_cast<float>(col), -44.0f - 80.0f * static_cast<float>(row),
+                                   0.0f};
         ZBC_list_frame_list.push_back(cell);
         ++n;
     }
-    ZBC_content->size.y = 80.0f * static_cast<float>((n + 2) / 3) + 40.0f;
+    const auto rows = (n + 2) / 3;
+    ZBC_content->size.y = 80.0f * static_cast<float>(rows) + 40.0f;
     if (ZBC_scroll) ZBC_scroll->vertical_position(1.0f);
 }
 

@@ -9,6 +9,7 @@
 #include "catalog/spells/spell_records.h"
 #include "record/store.h"
 #include "shell/se_control.h"
+#include "units/grid_place.h"
 #include "units/upgrade/spell_common.h"
 
 using Spell_State::SPELL_KND;
@@ -75,12 +76,14 @@ void SpellChip_List::Setup() {
         ++m;
         auto& o = SpellChip_frame_obj.mount(*Scroll_Content);
         o.name = base::cformat("SpellChip_frame_{0}", base::enum_name(k));
-        o.position = {m % 2 == 1 ? -PITCH_X : PITCH_X, -100.0f - PITCH_Y * static_cast<float>((m - 1) / 2), 0.0f};
+        const int row = (m - 1) / 2;  // two to a row
+        o.position = {m % 2 == 1 ? -PITCH_X : PITCH_X, -100.0f - PITCH_Y * static_cast<float>(row), 0.0f};
         auto* cell = o.get<SpellChip_frame>();
         cell->Setup(k);
         SpellChip_list.emplace_back(cell);
     }
-    Scroll_Content->size.y = 320.0f + PITCH_Y * static_cast<float>((m - 1) / 2);
+    const int last_row = std::max(m - 1, 0) / 2;
+    Scroll_Content->size.y = 320.0f + PITCH_Y * static_cast<float>(last_row);
     if (Scroll_View) Scroll_View->vertical_position(1.0f);
     if (Empty_text) Empty_text->set_active(m == 0);
     RefreshFlag_Sel_frame = true;
@@ -149,7 +152,7 @@ void SpellChip_List::Set_Spell_info(SPELL_KND spell_knd) {
             const bool origin = v == IX::INI_and_HIT || v == IX::INI_and_OUT;
             auto& cell = ui::plate(c - 2.0f, c - 2.0f, hit ? theme::coral : theme::outline, 4.0f)
                              .named("Spell_info_range_obj")
-                             .at(c * static_cast<float>(i - w / 2), c * static_cast<float>(j - h / 2))
+                             .at(c * units::centred_place(i, w), c * units::centred_place(j, h))
                              .mount(*Spell_info_range_window);
             auto& mark = ui::plate(c * 0.5f, c * 0.5f, theme::text, c * 0.25f).named("Base_img").mount(cell);
             mark.set_active(origin);
@@ -228,6 +231,7 @@ ui::Element spell_chip_list() {
         auto& list = host.add<SpellChip_List>();
         const auto left = engine::render::HorizontalAlign::Left;
         std::vector<ui::Element> slots;
+        slots.reserve(4);
         for (int i = 0; i < 4; ++i) {
             slots.push_back(
                 ui::row({.gap = 16.0f},

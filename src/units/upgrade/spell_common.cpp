@@ -72,12 +72,14 @@ std::string slot_colour_tag(GAME_define::SPELL_FRAME frame) {
 
 ui::Element hold_button(std::string text, const theme::ButtonLook& look, ui::ButtonOptions o, std::string name,
                         std::function<void()> down, std::function<void()> up) {
-    return ui::button(std::move(text), look, o).named(std::move(name)).with([down, up](engine::Object& b) {
-        if (auto* button = b.get<engine::Button>()) {
-            button->on_down = down;
-            button->on_up = up;
-        }
-    });
+    return ui::button(std::move(text), look, o)
+        .named(std::move(name))
+        .with([down = std::move(down), up = std::move(up)](engine::Object& b) {
+            if (auto* button = b.get<engine::Button>()) {
+                button->on_down = down;
+                button->on_up = up;
+            }
+        });
 }
 
 void set_fill(engine::Object& o, theme::Color colour) {

@@ -47,6 +47,7 @@ ui::Element spell_extract_screen(Unit_Spell_Out*& out) {
 
             // The main view.
             std::vector<ui::Element> spells;
+            spells.reserve(4);
             for (int i = 0; i < 4; ++i) {
                 spells.push_back(ui::button("------", theme::quiet, {.width = 380.0f, .height = 72.0f})
                                      .on_tap(base::cformat("Spell_button_{0}", i), [&s, i] { s.Click_Sel_Spell(i); })

@@ -398,7 +398,8 @@ void Unit_Spell_Upgrade_scr::SetUp_Sel_Use_Item() {
         auto& o = Use_Item_frame_obj.mount(*Use_Item_frame_base);
         const int i = static_cast<int>(Use_Item_list.size());
         o.name = base::cformat("Spell_Upgrade_UseItem_frame_{0}", i);
-        o.position = {-270.0f + 270.0f * static_cast<float>(i % 3), -90.0f - 180.0f * static_cast<float>(i / 3), 0.0f};
+        const int col = i % 3, row = i / 3;
+        o.position = {-270.0f + 270.0f * static_cast<float>(col), -90.0f - 180.0f * static_cast<float>(row), 0.0f};
         auto* c = o.get<Spell_Upgrade_UseItem_frame>();
         Use_Item_list.emplace_back(c);
         return *c;
@@ -412,8 +413,8 @@ void Unit_Spell_Upgrade_scr::SetUp_Sel_Use_Item() {
     auto chip = SAVE_DAT_scr::get_ITEM_SPELL_CHIP(k);
     for (int s = 0; s < 4; ++s)
         if (chip && chip->frame_num.at(static_cast<std::size_t>(s)) > 0) add().SetUp(k, s);
-    const auto rows = static_cast<float>((Use_Item_list.size() + 2) / 3);
-    Use_Item_frame_base->size.y = std::max(360.0f, 180.0f * rows);
+    const std::size_t rows = (Use_Item_list.size() + 2) / 3;  // whole rows of three
+    Use_Item_frame_base->size.y = std::max(360.0f, 180.0f * static_cast<float>(rows));
     if (Use_Item_scroll) Use_Item_scroll->vertical_position(1.0f);
     buff_LV = 0;
     Total_EXP = 0;
@@ -482,8 +483,8 @@ void Unit_Spell_Upgrade_scr::Click_Run_Spell_Upgrade() {
         for (auto& c : Use_Item_list) {
             if (!c || c->Use_num < 1) continue;
             auto& o = Cost_Item_Frame_obj.mount(*Cost_Content);
-            o.position = {-300.0f + 200.0f * static_cast<float>(i % 4), 0.0f - 230.0f * static_cast<float>(i / 4),
-                          0.0f};
+            const int col = i % 4, row = i / 4;
+            o.position = {-300.0f + 200.0f * static_cast<float>(col), -230.0f * static_cast<float>(row), 0.0f};
             ++i;
             auto* cell = o.get<Common_Item_frame>();
             if (c->Item_knd != ITEM_DATA::ITEM_KND::None)
@@ -549,7 +550,8 @@ void Unit_Spell_Upgrade_scr::SetUp_Paform() {
     for (std::size_t c = 0; c < n; ++c) {
         const float a = 2.0f * 3.14159265f * static_cast<float>(c) / static_cast<float>(n);
         Eff_dat_list[c].target = {350.0f * std::sin(a), 350.0f * std::cos(a)};
-        Eff_dat_list[c].turn = static_cast<float>(360 - (360 / static_cast<int>(n)) * static_cast<int>(c));
+        // Each icon turns to face the way it flies: a full turn less its share of the ring.
+        Eff_dat_list[c].turn = 360.0f - 360.0f * static_cast<float>(c) / static_cast<float>(n);
     }
     if (Magic_Circle_Eff) {
         Magic_Circle_Eff->speed(0.4f);

@@ -227,8 +227,8 @@ void Worker_List::Tidy_frame() {
         const float b = (W / 5.0f * 0.9f) / w;
         p = b * 1.075f;
         c->object().scale = {b, b, b};
-        c->object().position = {w * p * static_cast<float>(k % 5 - 2), -w * p * (0.5f + static_cast<float>(k / 5)),
-                                0.0f};
+        const int col = k % 5 - 2, row = k / 5;  // five to a row, the middle one at the centre
+        c->object().position = {w * p * static_cast<float>(col), -w * p * (0.5f + static_cast<float>(row)), 0.0f};
         ++k;
     }
     if (Worker_list_obj) {

@@ -323,7 +323,15 @@ TEST_F(SpellScreens, PickerDetailsDropTheReachOfAnAllRangeSpell) {
     frame();
     EXPECT_EQ(picker.Spell_info_distance_text->text(), "射程：0");
     EXPECT_FALSE(picker.Spell_info_range_text->active_self());
-    EXPECT_FALSE(picker.Spell_info_range_list.empty());
+    ASSERT_FALSE(picker.Spell_info_range_list.empty());
+    // The beam's area, an even number of cells long, is centred in its window.
+    glm::vec2 lo{1e9f}, hi{-1e9f};
+    for (const auto& cell : picker.Spell_info_range_list) {
+        lo = glm::min(lo, glm::vec2(cell->position));
+        hi = glm::max(hi, glm::vec2(cell->position));
+    }
+    EXPECT_NEAR(lo.x + hi.x, 0.0f, 0.01f);
+    EXPECT_NEAR(lo.y + hi.y, 0.0f, 0.01f);
     for (auto& c : picker.SpellChip_list)
         if (c->Spell_knd == wide) c->Click();
     frame();
