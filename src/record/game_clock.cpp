@@ -155,7 +155,9 @@ void Update_Stamina(float frame_seconds) {
 base::TimeSpan Get_Next_Stamina_time() {
     using namespace SAVE_DAT_scr;
     if (NOW_STAMINA() >= MAX_STAMINA()) return {};
-    return base::TimeSpan::from_dhms(0, 0, 5, 0) - (SERVER_TIME() - STAMINA_Update_TIME()->get_Datetime());
+    // While recovery steps are owed (the update has not run yet) the next one is due now, not in the past.
+    const auto left = base::TimeSpan::from_dhms(0, 0, 5, 0) - (SERVER_TIME() - STAMINA_Update_TIME()->get_Datetime());
+    return left.ticks() < 0 ? base::TimeSpan() : left;
 }
 
 void calc_Change_Date() {

@@ -60,6 +60,10 @@ TEST_F(ServerTest, StaminaRecoversInFiveMinuteSteps) {
     EXPECT_EQ(NOW_STAMINA(), 105);
     EXPECT_EQ(STAMINA_Update_TIME()->get_Datetime(), at(2025, 6, 11, 9, 58));
     EXPECT_EQ(GAME_DATA::Get_Next_Stamina_time(), base::TimeSpan::from_dhms(0, 0, 3, 0));
+    // Steps owed but not yet applied: the next one is due now, never a negative time.
+    STAMINA_Update_TIME()->set_Datetime(at(2025, 6, 11, 9, 40));
+    EXPECT_EQ(GAME_DATA::Get_Next_Stamina_time(), base::TimeSpan());
+    STAMINA_Update_TIME()->set_Datetime(at(2025, 6, 11, 9, 58));
     live().stamina_now = 158;
     STAMINA_Update_TIME()->set_Datetime(at(2025, 6, 11, 9, 40));
     GAME_DATA::Update_Stamina(1.0f);
