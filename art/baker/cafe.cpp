@@ -178,7 +178,6 @@ std::string chair_svg(const std::string& name, const Frame& fr, bool back, bool 
     if (front_only) return rest;
     std::string s = floor_shadow(I, 0.34);
     if (has(name, "log")) return s + I.cylinder(0, 0, 0.26, 0, seat, c) + I.top_ellipse(0, 0, seat, 0.16, "none", 3);
-    if (back) s += rest.empty() ? "" : "";
     if (!back) s += rest;
     const std::string leg = has(name, "pipe") ? "#8d96a3" : shade(c, -0.3);
     for (auto [u, v] :
@@ -626,10 +625,12 @@ std::string dish_svg(const std::string& name, glm::vec2 off) {
                               fy - 130, x + 56),
                   flat("#ef6555"));
     else if (has_n("TAKOYAKI") || has_n("Takoyaki"))
-        for (int i = 0; i < 5; ++i)
-            s += circle(x - 44 + (i % 3) * 44, fy - 18 - (i / 3) * 30, 26, flat("#c98a4a", 5)) +
-                 path(fmt::format("M{:.1f},{:.1f} l12,-6 l12,6", x - 56 + (i % 3) * 44, fy - 24 - (i / 3) * 30),
+        for (int i = 0; i < 5; ++i) {
+            const int column = i % 3, row = i / 3;
+            s += circle(x - 44 + column * 44, fy - 18 - row * 30, 26, flat("#c98a4a", 5)) +
+                 path(fmt::format("M{:.1f},{:.1f} l12,-6 l12,6", x - 56 + column * 44, fy - 24 - row * 30),
                       {"none", "#5a3a2a", 5, 1});
+        }
     else if (has_n("CAKE") || has_n("Cake"))
         s += rect(x - 44, fy - 70, 88, 64, 8, flat("#fff0dc")) + rect(x - 44, fy - 46, 88, 10, 0, solid("#ef6555")) +
              circle(x, fy - 80, 14, flat("#e0473a", 4));

@@ -275,7 +275,7 @@ std::vector<PartDef> build_parts(const Look& L) {
         return p;
     }
     if (L.family == Family::Weapon) {
-        Look w = L;
+        const Look& w = L;
         p.push_back({"body", "root", 0, -40,
                      group("scale(1.6)", prop_svg(w)) + circle(-20, -150, 40, flat("#fff6e5", 5)) +
                          circle(22, -150, 40, flat("#fff6e5", 5)) + circle(-16, -146, 14, solid(ink)) +
@@ -395,7 +395,7 @@ json key(double t, double v) {
     return json::array({t, v});
 }
 
-json track(const std::string& part, const std::string& prop, std::vector<std::pair<double, double>> keys) {
+json track(const std::string& part, const std::string& prop, const std::vector<std::pair<double, double>>& keys) {
     json k = json::array();
     for (auto [t, v] : keys) k.push_back(key(t, v));
     return {{"part", part}, {"property", prop}, {"keys", k}};
@@ -536,12 +536,11 @@ void add_character(std::vector<Asset>& out, const std::string& dir, const std::s
                    }});
     out.push_back({dir + "/" + file + "/" + file + "_anim.controller", "ctl-1|" + cache + std::to_string(staff),
                    [=] { return controller_json(file, staff).dump(1); }});
-    const double fig = L.family == Family::Human ? 1.0 : 1.0;
     const std::string whole = figure_svg(parts, false);
     const std::string icon_svg = doc(256, 256,
                                      group(fmt::format("translate(128,{:.1f}) scale({:.3f})",
                                                        L.family == Family::Human || L.family == Family::Fairy
-                                                           ? 330.0 * fig * (L.family == Family::Fairy ? 0.82 : 1)
+                                                           ? 330.0 * (L.family == Family::Fairy ? 0.82 : 1)
                                                            : 236.0,
                                                        L.family == Family::Human ? 0.62 : 0.55),
                                            whole));

@@ -234,7 +234,9 @@ void add_effects(std::vector<Asset>& out) {
     auto add_one = [&](const std::string& path, int ticks, double scale) {
         const std::string name = path.substr(path.rfind('/') + 1);
         const std::string text = effect_json(name, ticks, scale).dump(1);
-        out.push_back({path + ".asset", "eff-1|" + text, [text] { return text; }});
+        out.push_back({path + ".asset", "eff-1|" + text, [text] {
+                           return text;  // NOLINT(performance-no-automatic-move): each call hands out the bytes
+                       }});
     };
     for (const auto& row : read_list("effects")) add_one(row.at(1), std::stoi(row.at(2)), std::stod(row.at(3)));
     add_one("Effect/Gacha_eff/Gacha_Thunder_Eff", 60, 2);

@@ -52,7 +52,8 @@ std::string card(const std::string& colour, const std::string& mark, const std::
 std::string coins(int n, const std::string& label) {
     std::string s = shadow(230, 90);
     for (int i = 0; i < n; ++i) {
-        const double x = 128 + (i % 3 - 1) * 46, y = 176 - (i / 3) * 36 - (i % 2) * 8;
+        const int column = i % 3, row = i / 3;
+        const double x = 128 + (column - 1) * 46, y = 176 - row * 36 - (i % 2) * 8;
         s += ellipse(x, y + 10, 42, 16, flat("#c98a1c")) + ellipse(x, y, 42, 16, flat("#f5b843"));
     }
     s += glyph::at("coin", amber, 128, 86, 110);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <exception>
 #include <map>
 #include <set>
 
@@ -36,9 +37,7 @@ std::vector<std::string> catalogue_addresses() {
     return all;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
     CLI::App app{"Bakes the asset pack from the sources under art/"};
     std::string out_dir, sheets_dir, art = bake::art_dir(), only;
     int jobs = 3;
@@ -118,4 +117,18 @@ int main(int argc, char** argv) {
         std::printf("virelle_bake: sheets in %s\n", sheets_dir.c_str());
     }
     return 0;
+}
+
+}  // namespace
+
+// What escapes a bake (a failed sheet or file write included) is reported and fails the run.
+int main(int argc, char** argv) {
+    try {
+        return run(argc, argv);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "virelle_bake: %s\n", e.what());
+    } catch (...) {
+        std::fprintf(stderr, "virelle_bake: stopped by an unexpected error\n");
+    }
+    return 1;
 }

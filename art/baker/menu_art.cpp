@@ -518,7 +518,7 @@ std::string base64(const std::string& bytes) {
     return out;
 }
 
-json track(const std::string& part, const std::string& prop, std::vector<std::pair<double, double>> keys) {
+json track(const std::string& part, const std::string& prop, const std::vector<std::pair<double, double>>& keys) {
     json k = json::array();
     for (auto [t, v] : keys) k.push_back(json::array({t, v}));
     return {{"part", part}, {"property", prop}, {"keys", k}};
@@ -588,7 +588,8 @@ std::vector<RoundPart> fusion_parts() {
 
 // A slot's place from the middle of the fusion screen's 3 × 3 grid (280 × 190 px apart), in model units of 140 px.
 std::pair<double, double> slot_offset(int i) {
-    return {(-280.0 + 280.0 * (i % 3)) / 140.0, (190.0 - 190.0 * (i / 3)) / 140.0};
+    const int column = i % 3, row = i / 3;
+    return {(-280.0 + 280.0 * column) / 140.0, (190.0 - 190.0 * row) / 140.0};
 }
 
 json fusion_controller() {
@@ -716,7 +717,8 @@ void add_round_model(std::vector<Asset>& out, const std::string& name, const std
     out.push_back({prefab, std::string(kPictureVersion) + "|round-1|" + sheet + code,
                    [=] { return round_model(name, parts, svg_to_png(sheet, w, h), w, h).dump(1); }});
     const std::string text = ctl.dump(1);
-    out.push_back({controller, "ctl-1|" + text, [text] { return text; }});
+    out.push_back({controller, "ctl-1|" + text,
+                   [text] { return text; }});  // NOLINT(performance-no-automatic-move): each call hands out the bytes
 }
 
 }  // namespace
@@ -739,7 +741,9 @@ void add_menu_art(std::vector<Asset>& out) {
     }
     for (const auto& row : Menu_art::effect_rows()) {
         const std::string text = effect_json(row).dump(1);
-        out.push_back({std::string(row.path) + ".asset", "eff-1|" + text, [text] { return text; }});
+        out.push_back({std::string(row.path) + ".asset", "eff-1|" + text, [text] {
+                           return text;  // NOLINT(performance-no-automatic-move): each call hands out the bytes
+                       }});
     }
     const std::string code = source_text({"menu_art.cpp"});
     add_round_model(out, "Unit_Fusion", Menu_art::UNIT_FUSION_MODEL, Menu_art::UNIT_FUSION_CONTROLLER, fusion_parts(),

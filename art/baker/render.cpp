@@ -54,8 +54,8 @@ GdkPixbuf* surface_to_pixbuf(cairo_surface_t* surface, bool alpha) {
     const int pstride = gdk_pixbuf_get_rowstride(pb);
     unsigned char* dst = gdk_pixbuf_get_pixels(pb);
     const int n = alpha ? 4 : 3;
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
+    for (std::ptrdiff_t y = 0; y < h; ++y)
+        for (std::ptrdiff_t x = 0; x < w; ++x) {
             const unsigned char* p = src + y * stride + x * 4;
             unsigned char* q = dst + y * pstride + x * n;
             const int a = p[3];
@@ -81,8 +81,8 @@ cairo_surface_t* load_picture(const std::string& path) {
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
     unsigned char* dst = cairo_image_surface_get_data(s);
     const int stride = cairo_image_surface_get_stride(s);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
+    for (std::ptrdiff_t y = 0; y < h; ++y)
+        for (std::ptrdiff_t x = 0; x < w; ++x) {
             const unsigned char* p = src + y * pstride + x * n;
             const int a = n == 4 ? p[3] : 255;
             unsigned char* q = dst + y * stride + x * 4;

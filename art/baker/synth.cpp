@@ -59,12 +59,6 @@ void add(Buffer& out, const Tone& t, int rate) {
     }
 }
 
-void low_pass(Buffer& b, double hz, int rate) {
-    const double a = 1.0 - std::exp(-2.0 * M_PI * hz / rate);
-    double y = 0;
-    for (auto& x : b) x = static_cast<float>(y += a * (x - y));
-}
-
 void high_pass(Buffer& b, double hz, int rate) {
     const double a = 1.0 - std::exp(-2.0 * M_PI * hz / rate);
     double y = 0;

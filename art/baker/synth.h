@@ -36,7 +36,6 @@ struct Tone {
 
 void add(Buffer& out, const Tone& t, int rate);
 // In-place filters.
-void low_pass(Buffer& b, double hz, int rate);
 void high_pass(Buffer& b, double hz, int rate);
 // A band pass whose centre glides from f0 to f1 over the buffer.
 void band_sweep(Buffer& b, double f0, double f1, double q, int rate);

@@ -2,10 +2,13 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
+#include <exception>
 
 #include "app/game_app.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+int run(int argc, char** argv) {
     CLI::App cli{"Virelle: a café and a grid battle"};
     app::GameOptions options;
     app::add_game_options(cli, options);
@@ -26,9 +29,20 @@ int main(int argc, char** argv) {
     } catch (const app::StartError& e) {
         std::fprintf(stderr, "virelle: %s\n", e.what());
         return 1;
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "virelle: stopped by an unexpected error: %s\n", e.what());
-        return 1;
     }
     return 0;
+}
+
+}  // namespace
+
+// What escapes the game (even from reading the command line) is reported, never left to end the process unexplained.
+int main(int argc, char** argv) {
+    try {
+        return run(argc, argv);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "virelle: stopped by an unexpected error: %s\n", e.what());
+    } catch (...) {
+        std::fprintf(stderr, "virelle: stopped by an unexpected error\n");
+    }
+    return 1;
 }

@@ -38,9 +38,7 @@ int fail(const std::string& line) {
     return 1;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
     CLI::App app{"Virelle backend over HTTP: accounts, records, files, time and the asset pack."};
     std::string data_dir;
     std::string host = "127.0.0.1";
@@ -88,4 +86,17 @@ int main(int argc, char** argv) {
         return fail(e.what());
     }
     return 0;
+}
+
+}  // namespace
+
+// What escapes before the server runs (the command line's own errors included) is reported as a failure.
+int main(int argc, char** argv) {
+    try {
+        return run(argc, argv);
+    } catch (const std::exception& e) {
+        return fail(e.what());
+    } catch (...) {
+        return fail("stopped by an unexpected error");
+    }
 }

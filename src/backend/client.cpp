@@ -169,6 +169,7 @@ void Client::start(Request request, std::function<void(Client&, int, std::string
 }
 
 template <class R, class Decode>
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the request is moved on; the check misreads it in a template
 void Client::call(Request request, std::function<void(const R&)> done, Decode decode) {
     start(std::move(request), [done = std::move(done), decode](Client& self, int status, std::string body) {
         R r;

@@ -11,11 +11,6 @@ double ServerClock::now() const {
     return std::chrono::duration<double>(since).count() + offset_;
 }
 
-void ServerClock::set_offset(double seconds) {
-    std::lock_guard lock(mutex_);
-    offset_ = seconds;
-}
-
 void ServerClock::add_offset(double seconds) {
     std::lock_guard lock(mutex_);
     if (fixed_) {

@@ -10,7 +10,6 @@ class ServerClock {
 public:
     // Seconds since 1970-01-01 UTC.
     double now() const;
-    void set_offset(double seconds);
     void add_offset(double seconds);
     // Holds the clock at this instant until `run()`.
     void set_fixed(double unix_seconds);

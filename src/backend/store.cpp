@@ -110,12 +110,6 @@ std::optional<Store::Account> Store::find_user(const std::string& name) {
     return Account{s.integer(0), s.text(1)};
 }
 
-std::string Store::user_name(std::int64_t id) {
-    Statement s(db_, "SELECT name FROM users WHERE id = ?1");
-    s.bind(1, id);
-    return s.step() ? s.text(0) : std::string();
-}
-
 void Store::add_session(const std::string& token_hash, std::int64_t user, std::int64_t expires) {
     Statement s(db_, "INSERT INTO sessions (token_hash, user_id, expires) VALUES (?1, ?2, ?3)");
     s.bind(1, token_hash).bind(2, user).bind(3, expires);

@@ -27,7 +27,6 @@ public:
     // Empty when the name is taken.
     std::optional<std::int64_t> create_user(const std::string& name, const std::string& password_hash);
     std::optional<Account> find_user(const std::string& name);
-    std::string user_name(std::int64_t id);
 
     void add_session(const std::string& token_hash, std::int64_t user, std::int64_t expires);
     // The session's user while it has not expired at `now` (Unix seconds).

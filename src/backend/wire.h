@@ -21,6 +21,4 @@ struct Response {
     bool silent = false;  // the service chose not to answer (injected silence)
 };
 
-const char* method_name(Method method);
-
 }  // namespace backend

@@ -159,18 +159,6 @@ DateTime DateTime::now_local() {
     return from_unix_local(static_cast<double>(tv.tv_sec) + tv.tv_usec / 1e6);
 }
 
-double DateTime::to_unix_local() const {
-    std::tm tm{};
-    tm.tm_year = year() - 1900;
-    tm.tm_mon = month() - 1;
-    tm.tm_mday = day();
-    tm.tm_hour = hour();
-    tm.tm_min = minute();
-    tm.tm_sec = second();
-    tm.tm_isdst = -1;
-    return static_cast<double>(std::mktime(&tm)) + millisecond() / 1000.0;
-}
-
 std::optional<DateTime> DateTime::parse_iso_to_local(std::string_view text) {
     text = trim(text);
     if (text.size() < 19) return std::nullopt;
@@ -229,10 +217,6 @@ int DateTime::millisecond() const {
 }
 int DateTime::day_of_week() const {
     return static_cast<int>((ticks_ / TimeSpan::TICKS_PER_DAY + 1) % 7);
-}
-int DateTime::day_of_year() const {
-    auto c = civil_from_days(ticks_ / TimeSpan::TICKS_PER_DAY);
-    return static_cast<int>(ticks_ / TimeSpan::TICKS_PER_DAY - days_from_civil(c.y, 1, 1)) + 1;
 }
 DateTime DateTime::date() const {
     return DateTime(ticks_ - ticks_ % TimeSpan::TICKS_PER_DAY);

@@ -64,8 +64,6 @@ public:
     static DateTime from_unix_local(double unix_seconds);
     // ISO 8601 with a zone ("2025-06-11T09:30:00Z", "+09:00"), converted to the device's local time.
     static std::optional<DateTime> parse_iso_to_local(std::string_view text);
-    // Unix seconds of this local time, read through the device's zone.
-    double to_unix_local() const;
 
     std::int64_t ticks() const { return ticks_; }
     int year() const;
@@ -77,7 +75,6 @@ public:
     int millisecond() const;
     // Sunday 0 .. Saturday 6.
     int day_of_week() const;
-    int day_of_year() const;
     DateTime date() const;  // midnight of the same day
     // year * 10000 + month * 100 + day: how day rules compare dates.
     int date_number() const { return year() * 10000 + month() * 100 + day(); }

@@ -1,7 +1,6 @@
 #include "base/log.h"
 
 #include <cstdio>
-#include <fstream>
 #include <mutex>
 
 namespace base::log {
@@ -11,7 +10,6 @@ namespace {
 struct State {
     std::mutex mutex;
     std::function<void(Level, std::string_view)> sink;
-    std::ofstream file;
     Level min_level = Level::Info;
 };
 
@@ -36,10 +34,6 @@ void write(Level level, std::string_view message) {
     auto& s = state();
     std::lock_guard lock(s.mutex);
     if (level < s.min_level) return;
-    if (s.file.is_open()) {
-        s.file << label(level) << ": " << message << '\n';
-        s.file.flush();
-    }
     if (s.sink) {
         s.sink(level, message);
     } else if (level >= Level::Warning) {
@@ -50,12 +44,6 @@ void write(Level level, std::string_view message) {
 void set_sink(std::function<void(Level, std::string_view)> sink) {
     std::lock_guard lock(state().mutex);
     state().sink = std::move(sink);
-}
-
-void set_file(const std::string& path) {
-    std::lock_guard lock(state().mutex);
-    state().file.close();
-    if (!path.empty()) state().file.open(path, std::ios::app);
 }
 
 void set_min_level(Level level) {

@@ -13,8 +13,6 @@ enum class Level { Debug, Info, Warning, Error };
 void write(Level level, std::string_view message);
 // Tests and the playtest driver listen here; the default writes warnings and errors to standard error.
 void set_sink(std::function<void(Level, std::string_view)> sink);
-// Also append every line to this file (empty: none).
-void set_file(const std::string& path);
 void set_min_level(Level level);
 
 inline void debug(std::string_view m) {

@@ -72,13 +72,6 @@ std::string to_lower_ascii(std::string_view text) {
     return out;
 }
 
-std::string to_upper_ascii(std::string_view text) {
-    std::string out(text);
-    for (auto& c : out)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return out;
-}
-
 char32_t utf8_next(std::string_view text, std::size_t& pos) {
     auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
     const unsigned char b0 = byte(pos);
@@ -127,12 +120,6 @@ void utf8_append(std::string& out, char32_t cp) {
         out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
         out += static_cast<char>(0x80 | (cp & 0x3F));
     }
-}
-
-std::string utf8_encode(const std::vector<char32_t>& cps) {
-    std::string out;
-    for (auto cp : cps) utf8_append(out, cp);
-    return out;
 }
 
 std::size_t utf8_length(std::string_view text) {

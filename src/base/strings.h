@@ -19,13 +19,11 @@ bool starts_with(std::string_view text, std::string_view prefix);
 bool ends_with(std::string_view text, std::string_view suffix);
 std::string replace_all(std::string text, std::string_view from, std::string_view to);
 std::string to_lower_ascii(std::string_view text);
-std::string to_upper_ascii(std::string_view text);
 
 // UTF-8: decodes one code point at `pos` and advances it; malformed bytes give U+FFFD.
 char32_t utf8_next(std::string_view text, std::size_t& pos);
 std::vector<char32_t> utf8_decode(std::string_view text);
 void utf8_append(std::string& out, char32_t cp);
-std::string utf8_encode(const std::vector<char32_t>& cps);
 std::size_t utf8_length(std::string_view text);
 
 }  // namespace base

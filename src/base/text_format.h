@@ -27,8 +27,6 @@ public:
     requires std::is_integral_v<T> || std::is_enum_v<T> FormatArg(T v) {  // NOLINT(google-explicit-constructor)
         if constexpr (std::is_same_v<T, bool>)
             value_ = std::string(v ? "True" : "False");
-        else if constexpr (std::is_enum_v<T>)
-            value_ = static_cast<std::int64_t>(v);
         else if constexpr (std::is_unsigned_v<T> && sizeof(T) == 8)
             value_ = static_cast<std::uint64_t>(v);
         else

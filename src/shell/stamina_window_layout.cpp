@@ -10,14 +10,15 @@ namespace {
 ui::Element step_row(const std::string& caption, engine::Ref<engine::Text>& value, const std::string& minus_name,
                      std::function<void()> minus, const std::string& plus_name, std::function<void()> plus,
                      engine::Ref<engine::Object>& plus_field) {
-    return ui::row({.gap = 16.0f},
-                   ui::label(theme::body, caption,
-                             {.width = 200.0f, .height = 56.0f, .align = engine::render::HorizontalAlign::Left}),
-                   ui::label(theme::value, "", {.width = 420.0f, .height = 56.0f}).into(value),
-                   ui::button("－", theme::quiet, {.width = 88.0f, .role = &theme::heading}).on_tap(minus_name, minus),
-                   ui::button("＋", theme::quiet, {.width = 88.0f, .role = &theme::heading})
-                       .on_tap(plus_name, plus)
-                       .into(plus_field, plus_name));
+    return ui::row(
+        {.gap = 16.0f},
+        ui::label(theme::body, caption,
+                  {.width = 200.0f, .height = 56.0f, .align = engine::render::HorizontalAlign::Left}),
+        ui::label(theme::value, "", {.width = 420.0f, .height = 56.0f}).into(value),
+        ui::button("－", theme::quiet, {.width = 88.0f, .role = &theme::heading}).on_tap(minus_name, std::move(minus)),
+        ui::button("＋", theme::quiet, {.width = 88.0f, .role = &theme::heading})
+            .on_tap(plus_name, std::move(plus))
+            .into(plus_field, plus_name));
 }
 
 // Above the side menu, below the error window.

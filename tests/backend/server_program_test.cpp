@@ -38,6 +38,7 @@ Child start(const std::vector<std::string>& args) {
     std::vector<std::string> all{server_program()};
     all.insert(all.end(), args.begin(), args.end());
     std::vector<char*> argv;
+    argv.reserve(all.size() + 1);
     for (auto& a : all) argv.push_back(a.data());
     argv.push_back(nullptr);
     Child run;

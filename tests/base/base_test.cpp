@@ -19,7 +19,7 @@ TEST(Enum, NamesValuesAndAscendingWalk) {
     EXPECT_EQ(base::enum_parse<KIND>("B"), KIND::B);
     EXPECT_FALSE(base::enum_parse<KIND>("b").has_value());
     EXPECT_EQ(base::enum_name(static_cast<KIND>(9)), "9");
-    std::vector<KIND> walk = base::enum_values<KIND>();
+    const auto& walk = base::enum_values<KIND>();
     EXPECT_EQ(walk, (std::vector<KIND>{KIND::None, KIND::A, KIND::B, KIND::D, KIND::C}));
     EXPECT_EQ(base::enum_count<KIND>(), 5u);
 }

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/catalogue_fill.h"
 #include "base/date_time.h"
 #include "base/files.h"
 #include "base/log.h"
@@ -34,14 +35,7 @@ inline double run_seconds = 0.0;
 
 // A new game's record in `dir`, the clocks at a fixed date, the world empty with the café registered.
 inline void start(const std::string& dir) {
-    static bool filled = false;
-    if (!filled) {
-        CHAR_DATA_battle::Set_Unit_base_dat();
-        CHAR_DATA_cafe::Set_Worker_base_dat();
-        ITEM_DATA::Ini_ITEM_DATA();
-        DISH_DATA::Ini_Dish_knd_dat();
-        filled = true;
-    }
+    app::fill_catalogues();
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     record::set_data_dir(dir);

@@ -3,10 +3,15 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <fstream>
 #include <sstream>
 #include <thread>
+
+#include <time.h>
+
+#include <unistd.h>
 
 #include "backend/client.h"
 #include "base/files.h"
@@ -350,6 +355,9 @@ std::optional<std::string> Driver::monkey(int count, bool audit_each) {
         return monkey_state_;
     };
     std::vector<std::string> recent;
+    // A screen that offers nothing to touch for this many actions in a row has no way out.
+    constexpr int STUCK_ACTIONS = 60;
+    int untouchable = 0;
     auto fault = [&](int i, const std::string& what) {
         std::string out = fmt::format("monkey action {} of {}: {}", i + 1, count, what);
         for (const auto& r : recent) out += "\n    after " + r;
@@ -360,6 +368,10 @@ std::optional<std::string> Driver::monkey(int count, bool audit_each) {
         std::vector<const engine::HitArea*> live;
         for (const auto& a : areas)
             if (a.target) live.push_back(&a);
+        untouchable = live.empty() ? untouchable + 1 : 0;
+        if (untouchable > STUCK_ACTIONS)
+            return fault(i, fmt::format("nothing to touch for {} actions in {}", STUCK_ACTIONS,
+                                        engine::World::get().active_scene().name()));
         glm::vec2 p{static_cast<float>(next() % 1600) - 800.0f, static_cast<float>(next() % 900) - 450.0f};
         if (!live.empty() && next() % 4 != 0) p = bounds(live[next() % live.size()]->corners).centre();
         std::string on = "nothing";
@@ -413,7 +425,13 @@ std::optional<std::string> Driver::line(const std::vector<std::string>& w, const
         if (w.size() < n + 1) return "'" + cmd + "' needs " + std::to_string(n) + " argument(s)";
         return std::nullopt;
     };
-    if (cmd == "tap") {
+    if (cmd == "maybe") {
+        // The rest of the line, when the screen allows it: a window that comes only sometimes.
+        if (w.size() < 2) return "'maybe' needs a line";
+        const std::vector<std::string> rest(w.begin() + 1, w.end());
+        (void)line(rest, raw.substr(raw.find(' ') + 1));
+        return check_errors();
+    } else if (cmd == "tap") {
         if (auto e = need(1)) return e;
         Target t;
         if (auto e = resolve(w[1], t)) return e;
@@ -501,7 +519,8 @@ std::optional<std::string> Driver::line(const std::vector<std::string>& w, const
         if (auto e = need(1)) return e;
         if (depth_ > 16) return "includes nest too deep";
         const char* src = std::getenv("VIRELLE_SOURCE_DIR");
-        const std::string path = src ? base::files::join(src, unquote(w[1])) : unquote(w[1]);
+        const std::string named = unquote(w[1]);
+        const std::string path = src && !named.empty() && named.front() != '/' ? base::files::join(src, named) : named;
         ++depth_;
         auto f = run_file(path);
         --depth_;
@@ -521,6 +540,44 @@ std::optional<std::string> Driver::line(const std::vector<std::string>& w, const
         if (auto dir = base::files::parent(path); !dir.empty()) base::files::make_dirs(dir);
         game_.runner().screenshot(path);
         frames(1);
+    } else if (cmd == "fps") {
+        // Frames as fast as the machine draws them, timed on the wall clock: with a window they include drawing.
+        if (auto e = need(1)) return e;
+        auto s = number(w[1]);
+        if (!s || *s <= 0) return "fps needs seconds";
+        const int n = std::max(1, static_cast<int>(std::lround(*s * 60.0)));
+        using clock = std::chrono::steady_clock;
+        double worst = 0.0;
+        auto cpu_now = [] {
+            timespec t{};
+            clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+            return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+        };
+        const double cpu_start = cpu_now();
+        const auto start = clock::now();
+        for (int i = 0; i < n; ++i) {
+            const auto t = clock::now();
+            frames(1);
+            worst = std::max(worst, std::chrono::duration<double>(clock::now() - t).count());
+        }
+        const double all = std::chrono::duration<double>(clock::now() - start).count();
+        const double cpu = cpu_now() - cpu_start;
+        std::printf(
+            "fps %s: %.1f frames a second over %d frames (mean %.2f ms, worst %.2f ms; CPU of all threads "
+            "%.2f ms a frame)\n",
+            engine::World::get().active_scene().name().c_str(), n / all, n, all * 1000.0 / n, worst * 1000.0,
+            cpu * 1000.0 / n);
+        std::fflush(stdout);
+    } else if (cmd == "rss") {
+        // The process's resident memory now.
+        long pages = 0, resident = 0;
+        if (std::FILE* f = std::fopen("/proc/self/statm", "r")) {
+            if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+            std::fclose(f);
+        }
+        std::printf("rss %s: %.1f MB\n", engine::World::get().active_scene().name().c_str(),
+                    static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0));
+        std::fflush(stdout);
     } else if (cmd == "audit") {
         if (auto e = audit()) return e;
     } else if (cmd == "server") {

@@ -16,6 +16,7 @@
 #include "driver.h"
 #include "record/game_clock.h"
 #include "server_process.h"
+#include "stock.h"
 
 int main(int argc, char** argv) {
     CLI::App cli{"Plays Virelle from a script, without a display"};
@@ -32,6 +33,12 @@ int main(int argc, char** argv) {
     cli.add_flag("--own-server", own_server,
                  "Talk to a virelle_server of the driver's own on a free loopback port; the script starts it with "
                  "'server start' and stops it with 'server stop'");
+    bool window = false, full_cafe = false, largest_battle = false;
+    cli.add_flag("--window", window, "Open a real window and draw every frame (for 'fps')");
+    cli.add_flag("--full-cafe", full_cafe,
+                 "Write the largest café a player can reach into the data folder before the game starts");
+    cli.add_flag("--largest-battle", largest_battle,
+                 "Battles play the largest stage with nine level-90 friends on auto");
     cli.add_option("SCRIPT", script, "Script file, or - for standard input")->required();
     try {
         cli.parse(argc, argv);
@@ -42,7 +49,7 @@ int main(int argc, char** argv) {
         }
         return cli.exit(e);
     }
-    options.headless = true;
+    options.headless = !window;
     base::log::set_min_level(debug ? base::log::Level::Debug : base::log::Level::Warning);
     base::rng::seed(seed);
     std::string temp_dir;
@@ -76,6 +83,13 @@ int main(int argc, char** argv) {
         }
         text = *t;
     }
+    if (full_cafe) {
+        if (now.empty()) {
+            std::fprintf(stderr, "virelle_playtest: --full-cafe needs --now\n");
+            return 2;
+        }
+        playtest::write_full_cafe(options.data_dir);
+    }
     if (!now.empty()) {
         auto t = base::DateTime::parse_exact(now, "yyyy-MM-dd HH:mm:ss");
         if (!t) {
@@ -92,6 +106,7 @@ int main(int argc, char** argv) {
     try {
         app::GameApp game(options);
         game.start();
+        if (largest_battle) playtest::use_largest_battle();
         playtest::Driver driver(game, seed);
         driver.set_server(server.get());
         if (!now.empty()) {

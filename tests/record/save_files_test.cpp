@@ -96,7 +96,7 @@ TEST_F(RecordTest, MainFileReadRulesAndDamage) {
     EXPECT_EQ(r.gem, 0);
     EXPECT_EQ(r.cafe_lv, 0);
 
-    for (auto change : std::vector<std::function<void(record::SaveContainer&)>>{
+    for (const auto& change : std::vector<std::function<void(record::SaveContainer&)>>{
              [&](auto& c) { c.put_list("Unit_dat", unit_list("{\"Base_knd\":3},{\"Base_knd\":3}")); },
              [](auto& c) { c.remove("Next_Day"); },
              [](auto& c) { c.put_text("Next_Day", "2025061110000"); },

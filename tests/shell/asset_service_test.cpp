@@ -23,7 +23,7 @@ struct AssetServiceTest : ::testing::Test {
     void SetUp() override {
         engine::World::get().reset();
         engine::assets::Source source;
-        source.catalogue = [this](std::function<void(engine::assets::Fetched)> done) {
+        source.catalogue = [this](const std::function<void(engine::assets::Fetched)>& done) {
             engine::assets::Catalogue c;
             for (const auto& [a, bytes] : files)
                 c.add(a, {.size = static_cast<std::int64_t>(bytes.size()),
@@ -31,7 +31,7 @@ struct AssetServiceTest : ::testing::Test {
                           .labels = {"preload"}});
             done({.ok = true, .bytes = c.to_json(), .error = {}});
         };
-        source.fetch = [this](const std::string& address, std::function<void(engine::assets::Fetched)> done) {
+        source.fetch = [this](const std::string& address, const std::function<void(engine::assets::Fetched)>& done) {
             ++fetches;
             auto it = files.find(address);
             if (it == files.end()) return done({.ok = false, .bytes = {}, .error = "no such file"});

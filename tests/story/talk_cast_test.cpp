@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <stdexcept>
 
 using namespace CHAR_DATA_talk;
@@ -12,7 +13,7 @@ TEST(TalkCast, RecordsColoursAndPictures) {
     EXPECT_EQ(cast.size(), 14u);
     EXPECT_THROW((void)cast.at(TALK_CHAR_KND::Num), std::out_of_range);
     const auto& tsubakura = cast.at(TALK_CHAR_KND::QZ_P_TSUBAKURA);
-    const auto byte = [](float channel) { return static_cast<int>(channel * 255.0f + 0.5f); };
+    const auto byte = [](float channel) { return static_cast<int>(std::lround(channel * 255.0f)); };
     EXPECT_EQ(byte(tsubakura.Color_Frame.r), 50);
     EXPECT_EQ(byte(tsubakura.Color_Frame.b), 50);
     EXPECT_EQ(byte(tsubakura.Color_Text.r), 200);

@@ -51,7 +51,8 @@ void Top_bar::Change_NAME(const std::string& text) {
 
 void Top_bar::update() {
     if (!SAVE_DAT_scr::SAVE_DAT) return;
-    GAME_DATA::Update_Stamina(engine::time::delta());
+    // Stamina comes back by the server's clock, which runs on while a window holds the café still.
+    GAME_DATA::Update_Stamina(engine::time::unscaled_delta());
     if (!Popular_eff_text) return;
     auto& popup = Popular_eff_text->object();
     if (!Top_state_menu_scr::Popular_eff_flag) {

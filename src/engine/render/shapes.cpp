@@ -48,11 +48,6 @@ constexpr int ROUND_SIZE = ROUND_RADIUS * 2 + 2;
 
 }  // namespace
 
-Picture picture_of(const platform::Textures& textures, TextureId id) {
-    const platform::TextureInfo info = textures.info(id);
-    return Picture::whole(info.levels ? id : 0, {static_cast<float>(info.width), static_cast<float>(info.height)});
-}
-
 glm::mat3 transform_2d(glm::vec2 position, float rotation_degrees, glm::vec2 scale) {
     const float c = rotation_degrees == 0.0f ? 1.0f : std::cos(rotation_degrees * DEG);
     const float s = rotation_degrees == 0.0f ? 0.0f : std::sin(rotation_degrees * DEG);

@@ -25,9 +25,6 @@ struct Picture {
     static Picture whole(TextureId id, glm::vec2 size) { return {.texture = id, .texture_size = size}; }
 };
 
-// The whole of a texture, sized from the store.
-Picture picture_of(const platform::Textures& textures, TextureId id);
-
 // Local to canvas: translate, rotate (degrees, counter-clockwise), scale (negative mirrors). Compose with *.
 glm::mat3 transform_2d(glm::vec2 position, float rotation_degrees = 0.0f, glm::vec2 scale = glm::vec2(1.0f));
 // World units to centred canvas pixels through the café camera.

@@ -9,11 +9,6 @@ WaitFor wait_seconds(float seconds) {
     return WaitFor{[until] { return time::game_time() >= until - 1e-9; }};
 }
 
-WaitFor wait_real_seconds(float seconds) {
-    const double until = time::unscaled_time() + seconds;
-    return WaitFor{[until] { return time::unscaled_time() >= until - 1e-9; }};
-}
-
 WaitFor next_frame() {
     const auto frame = time::frame_count();
     return WaitFor{[frame] { return time::frame_count() > frame; }};

@@ -73,8 +73,6 @@ struct WaitFor {
 
 // Seconds of scaled time (stands still while the time scale is 0).
 WaitFor wait_seconds(float seconds);
-// Seconds of unscaled time.
-WaitFor wait_real_seconds(float seconds);
 // The next frame.
 WaitFor next_frame();
 WaitFor wait_until(std::function<bool()> condition);

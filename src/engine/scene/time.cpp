@@ -49,9 +49,6 @@ double realtime_since_startup() {
 std::int64_t frame_count() {
     return c().frames;
 }
-bool in_fixed_step() {
-    return c().fixed;
-}
 
 namespace detail {
 void begin_frame(double real_seconds) {
@@ -72,9 +69,6 @@ void end_fixed_step() {
 }
 void scene_loaded() {
     c().scene_start = c().game;
-}
-void add_realtime(double seconds) {
-    c().realtime += seconds;
 }
 void reset() {
     c() = Clocks{};

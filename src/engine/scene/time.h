@@ -17,7 +17,6 @@ double unscaled_time();           // unscaled seconds since start
 float since_scene_load();         // scaled seconds since the active scene loaded
 double realtime_since_startup();  // real seconds, also counting system sleep; the server clock rests on it
 std::int64_t frame_count();
-bool in_fixed_step();
 
 // Driven by the loop.
 namespace detail {
@@ -25,7 +24,6 @@ void begin_frame(double real_seconds);
 void begin_fixed_step();
 void end_fixed_step();
 void scene_loaded();
-void add_realtime(double seconds);
 void reset();
 }  // namespace detail
 

@@ -102,8 +102,9 @@ private:
             case Prim::Boolean: p.i = u8() != 0; break;
             case Prim::Byte: p.i = u8(); break;
             case Prim::SByte:
+                // NOLINTNEXTLINE(bugprone-signed-char-misuse): the format stores this byte signed
                 p.i = static_cast<std::int8_t>(u8());
-                break;  // NOLINT(bugprone-signed-char-misuse): signed by format
+                break;
             case Prim::Int16: p.i = num<std::int16_t>(); break;
             case Prim::UInt16: p.i = num<std::uint16_t>(); break;
             case Prim::Int32: p.i = num<std::int32_t>(); break;

@@ -15,7 +15,7 @@ namespace tools {
 
 namespace {
 
-constexpr int UNITS_PER_PAGE = 12;
+constexpr std::size_t CELLS_PER_ROW = 6;
 
 ui::Element tool_button(const char* text, const theme::ButtonLook& look, float width, std::string handler,
                         std::function<void()> f) {
@@ -63,6 +63,51 @@ engine::Image& add_sprite(engine::Object& parent, const char* name) {
     auto& i = o.add<engine::Image>();
     i.raycast_target = false;
     return i;
+}
+
+// Hands a cell's select and reset buttons to its component, for as long as the component lives.
+template <class Cell>
+void tap_cell_buttons(engine::Object& cell_object, Cell& cell) {
+    engine::Ref<Cell> c(&cell);
+    if (auto* b = cell_object.find_descendant("Click_Sel_Button"))
+        tap(*b, [c] {
+            if (c) c->Click_Sel_Button();
+        });
+    if (auto* b = cell_object.find_descendant("Click_Reset_Button"))
+        tap(*b, [c] {
+            if (c) c->Click_Reset_Button();
+        });
+}
+
+// Elements gathered `size` at a time, the last group holding what is left, each group made one element by `make`.
+std::vector<ui::Element> grouped(std::vector<ui::Element> items, std::size_t size,
+                                 const std::function<ui::Element(std::vector<ui::Element>)>& make) {
+    std::vector<ui::Element> groups, group;
+    for (auto& item : items) {
+        group.push_back(std::move(item));
+        if (group.size() == size) {
+            groups.push_back(make(std::move(group)));
+            group.clear();
+        }
+    }
+    if (!group.empty()) groups.push_back(make(std::move(group)));
+    return groups;
+}
+
+// Cells six to a row.
+std::vector<ui::Element> rows_of_cells(std::vector<ui::Element> cells) {
+    return grouped(std::move(cells), CELLS_PER_ROW,
+                   [](std::vector<ui::Element> row) { return ui::row_of({.gap = 8}, std::move(row)); });
+}
+
+// A caption and the X and Y fields of one offset.
+ui::Element offset_row(ui::Element caption, engine::Ref<engine::TextInput>& x, std::string x_name,
+                       engine::Ref<engine::TextInput>& y, std::string y_name) {
+    return ui::row({.gap = 8}, std::move(caption),
+                   ui::text_input({.width = 130, .height = 56, .placeholder = "X", .role = &theme::small})
+                       .into(x, std::move(x_name)),
+                   ui::text_input({.width = 130, .height = 56, .placeholder = "Y", .role = &theme::small})
+                       .into(y, std::move(y_name)));
 }
 
 engine::animation::EffectAssetPtr bench_effect(const char* name, theme::Color first, theme::Color last, float speed,
@@ -115,51 +160,35 @@ void Animation_test::build(engine::Object& root) {
 
     // The café window: every staff kind but None, six to a row.
     {
-        std::vector<ui::Element> rows, row;
+        std::vector<ui::Element> cells;
         for (auto knd : base::enum_values<CHAR_DATA_cafe::WORKER_KND>()) {
             if (knd == CHAR_DATA_cafe::WORKER_KND::None) continue;
             const std::string name(base::enum_name(knd));
             const auto record = CHAR_DATA_cafe::Out_Worker_base_dat(knd);
-            row.push_back(cell_element("Worker_" + name, short_name(record ? record->root_name : name), 160, 134, 0.3f,
-                                       16.0f, [knd](engine::Object& o, engine::Object& view) {
-                                           auto& cell = o.add<Test_Worker_Anim>();
-                                           cell.Worker_knd = knd;
-                                           auto& chair = add_sprite(view, "Furniture_obj");
-                                           chair.object().scale = glm::vec3(Test_Worker_Anim::OBJ_SCALE);
-                                           cell.Furniture_obj = engine::Ref<engine::Object>(&chair.object());
-                                           cell.Anim_obj = engine::Ref<engine::Object>(&view.add_child("Anim_obj"));
-                                           cell.Have_obj =
-                                               engine::Ref<engine::Object>(&add_sprite(view, "Have_obj").object());
-                                           engine::Ref<Test_Worker_Anim> c(&cell);
-                                           if (auto* b = o.find_descendant("Click_Sel_Button"))
-                                               tap(*b, [c] {
-                                                   if (c) c->Click_Sel_Button();
-                                               });
-                                           if (auto* b = o.find_descendant("Click_Reset_Button"))
-                                               tap(*b, [c] {
-                                                   if (c) c->Click_Reset_Button();
-                                               });
-                                       }));
-            if (row.size() == 6) {
-                rows.push_back(ui::row_of({.gap = 8}, std::move(row)));
-                row.clear();
-            }
+            cells.push_back(cell_element("Worker_" + name, short_name(record ? record->root_name : name), 160, 134,
+                                         0.3f, 16.0f, [knd](engine::Object& o, engine::Object& view) {
+                                             auto& cell = o.add<Test_Worker_Anim>();
+                                             cell.Worker_knd = knd;
+                                             auto& chair = add_sprite(view, "Furniture_obj");
+                                             chair.object().scale = glm::vec3(Test_Worker_Anim::OBJ_SCALE);
+                                             cell.Furniture_obj = engine::Ref<engine::Object>(&chair.object());
+                                             cell.Anim_obj = engine::Ref<engine::Object>(&view.add_child("Anim_obj"));
+                                             cell.Have_obj =
+                                                 engine::Ref<engine::Object>(&add_sprite(view, "Have_obj").object());
+                                             tap_cell_buttons(o, cell);
+                                         }));
         }
-        if (!row.empty()) rows.push_back(ui::row_of({.gap = 8}, std::move(row)));
+        auto rows = rows_of_cells(std::move(cells));
 
         std::vector<ui::Element> pairs;
         const auto labels = pair_labels();
         const auto inputs = pair_inputs();
         for (std::size_t i = 0; i < 6; ++i) {
             const std::string pair_name = staff_offsets::PAIR_NAMES.at(i);
-            pairs.push_back(
-                ui::row({.gap = 8},
-                        ui::label(theme::small, pair_name, {.width = 170, .height = 64})
-                            .into(*labels[i], "Sel_Worker_" + pair_name + "_text"),
-                        ui::text_input({.width = 130, .height = 56, .placeholder = "X", .role = &theme::small})
-                            .into(*inputs[i * 2], "Sel_Worker_" + pair_name + "_X_val"),
-                        ui::text_input({.width = 130, .height = 56, .placeholder = "Y", .role = &theme::small})
-                            .into(*inputs[i * 2 + 1], "Sel_Worker_" + pair_name + "_Y_val")));
+            pairs.push_back(offset_row(ui::label(theme::small, pair_name, {.width = 170, .height = 64})
+                                           .into(*labels[i], "Sel_Worker_" + pair_name + "_text"),
+                                       *inputs[i * 2], "Sel_Worker_" + pair_name + "_X_val", *inputs[i * 2 + 1],
+                                       "Sel_Worker_" + pair_name + "_Y_val"));
         }
         auto motions = ui::row(
             {.gap = 8}, tool_button("待機", theme::info, 120, "Click_Cafe_STANBY", [this] { Click_Cafe_STANBY(); }),
@@ -196,21 +225,19 @@ void Animation_test::build(engine::Object& root) {
         const auto spell = bench_effect("Bench_spell", theme::sky, theme::jade, 160.0f, 360.0f);
         const auto move = bench_effect("Bench_move", theme::muted, theme::text, 120.0f, 40.0f);
         const auto damage = bench_effect("Bench_damage", theme::coral, theme::amber, 220.0f, 360.0f);
-        std::vector<ui::Element> pages;
-        std::vector<ui::Element> rows, row;
+        std::vector<ui::Element> cells;
         std::vector<CHAR_DATA_battle::UNIT_KND> kinds;
         for (auto knd : base::enum_values<CHAR_DATA_battle::UNIT_KND>())
             if (knd != CHAR_DATA_battle::UNIT_KND::None && knd != CHAR_DATA_battle::UNIT_KND::Test)
                 kinds.push_back(knd);
-        for (std::size_t k = 0; k < kinds.size(); ++k) {
-            const auto knd = kinds[k];
+        for (const auto knd : kinds) {
             const std::string name(base::enum_name(knd));
             std::string shown = name;
             try {
                 shown = CHAR_DATA_battle::Out_Unit_base_dat(knd).root_name_jp;
             } catch (const std::exception&) {
             }
-            row.push_back(cell_element(
+            cells.push_back(cell_element(
                 "Unit_" + name, short_name(shown), 236, 234, 0.3f, 24.0f,
                 [knd, spell, move, damage](engine::Object& o, engine::Object& view) {
                     auto& cell = o.add<Test_Unit_Anim>();
@@ -224,27 +251,18 @@ void Animation_test::build(engine::Object& root) {
                     cell.Spell_Eff = fx("Spell_eff", spell, {0.0f, 160.0f, 0.0f});
                     cell.Move_Eff = fx("Move_eff", move, {-75.0f, 0.0f, 0.0f});
                     cell.Damage_Eff = fx("Damage_eff", damage, {0.0f, 200.0f, 0.0f});
-                    engine::Ref<Test_Unit_Anim> c(&cell);
-                    if (auto* b = o.find_descendant("Click_Sel_Button"))
-                        tap(*b, [c] {
-                            if (c) c->Click_Sel_Button();
-                        });
-                    if (auto* b = o.find_descendant("Click_Reset_Button"))
-                        tap(*b, [c] {
-                            if (c) c->Click_Reset_Button();
-                        });
+                    tap_cell_buttons(o, cell);
                 }));
-            if (row.size() == 6 || k + 1 == kinds.size()) {
-                rows.push_back(ui::row_of({.gap = 8}, std::move(row)));
-                row.clear();
-            }
-            if (rows.size() == 2 || k + 1 == kinds.size()) {
-                pages.push_back(ui::column_of({.gap = 8, .width = 1496, .cross = engine::Align::Start}, std::move(rows))
-                                    .named("Unit_page_" + std::to_string(pages.size() + 1))
-                                    .with([this](engine::Object& o) { unit_pages.emplace_back(&o); }));
-                rows.clear();
-            }
         }
+        std::size_t numbered = 0;
+        const auto pages =
+            grouped(rows_of_cells(std::move(cells)), 2, [this, &numbered](std::vector<ui::Element> rows) {
+                auto page = ui::column_of({.gap = 8, .width = 1496, .cross = engine::Align::Start}, std::move(rows));
+                page.named("Unit_page_" + std::to_string(++numbered)).with([this](engine::Object& o) {
+                    unit_pages.emplace_back(&o);
+                });
+                return page;
+            });
         auto buttons = ui::row(
             {.gap = 8}, tool_button("攻撃", theme::info, 130, "Click_N_Attack", [this] { Click_N_Attack(); }),
             tool_button("魔法", theme::info, 130, "Click_Spell", [this] { Click_Spell(); }),
@@ -275,50 +293,33 @@ void Animation_test::build(engine::Object& root) {
             FURNITURE_KND::PEDESTAL_01,   FURNITURE_KND::NORMAL_CATERING,    FURNITURE_KND::NORMAL_CHAIR_BLOWN};
         const FURNITURE_KND decos[] = {FURNITURE_KND::Deco_SNOWGLOBE_00, FURNITURE_KND::Deco_DERA,
                                        FURNITURE_KND::Deco_TOM};
-        std::vector<ui::Element> rows, row;
+        std::vector<ui::Element> cells;
         for (std::size_t k = 0; k < std::size(shown); ++k) {
             const auto knd = shown[k];
             const auto deco = decos[k % std::size(decos)];
             const auto dish = base::enum_from_int<DISH_DATA::DISH_KND>(static_cast<std::int64_t>(2 + k % 14));
             const auto f = ITEM_DATA::Out_Furniture_knd_dat(knd);
             const std::string name(base::enum_name(knd));
-            row.push_back(cell_element("Furniture_" + name, f ? f->name : name, 160, 220, 0.5f, 40.0f,
-                                       [knd, deco, dish](engine::Object& o, engine::Object& view) {
-                                           auto& cell = o.add<Test_Furniture_scr>();
-                                           cell.Furniture_knd = knd;
-                                           cell.Deco_knd = deco;
-                                           cell.Dish_knd = dish.value_or(DISH_DATA::DISH_KND::ONIGIRI_00);
-                                           auto& furniture = add_sprite(view, "Furniture_obj").object();
-                                           cell.Furniture_obj = engine::Ref<engine::Object>(&furniture);
-                                           // What the furniture holds takes its scale.
-                                           cell.Deco_obj =
-                                               engine::Ref<engine::Object>(&add_sprite(furniture, "Deco_obj").object());
-                                           cell.Dish_obj =
-                                               engine::Ref<engine::Object>(&add_sprite(furniture, "Dish_obj").object());
-                                           engine::Ref<Test_Furniture_scr> c(&cell);
-                                           if (auto* b = o.find_descendant("Click_Sel_Button"))
-                                               tap(*b, [c] {
-                                                   if (c) c->Click_Sel_Button();
-                                               });
-                                           if (auto* b = o.find_descendant("Click_Reset_Button"))
-                                               tap(*b, [c] {
-                                                   if (c) c->Click_Reset_Button();
-                                               });
-                                       }));
-            if (row.size() == 6) {
-                rows.push_back(ui::row_of({.gap = 8}, std::move(row)));
-                row.clear();
-            }
+            cells.push_back(cell_element(
+                "Furniture_" + name, f ? f->name : name, 160, 220, 0.5f, 40.0f,
+                [knd, deco, dish](engine::Object& o, engine::Object& view) {
+                    auto& cell = o.add<Test_Furniture_scr>();
+                    cell.Furniture_knd = knd;
+                    cell.Deco_knd = deco;
+                    cell.Dish_knd = dish.value_or(DISH_DATA::DISH_KND::ONIGIRI_00);
+                    auto& furniture = add_sprite(view, "Furniture_obj").object();
+                    cell.Furniture_obj = engine::Ref<engine::Object>(&furniture);
+                    // What the furniture holds takes its scale.
+                    cell.Deco_obj = engine::Ref<engine::Object>(&add_sprite(furniture, "Deco_obj").object());
+                    cell.Dish_obj = engine::Ref<engine::Object>(&add_sprite(furniture, "Dish_obj").object());
+                    tap_cell_buttons(o, cell);
+                }));
         }
-        if (!row.empty()) rows.push_back(ui::row_of({.gap = 8}, std::move(row)));
+        auto rows = rows_of_cells(std::move(cells));
 
         auto pair_row = [](const char* caption, engine::Ref<engine::TextInput>& x, const char* x_name,
                            engine::Ref<engine::TextInput>& y, const char* y_name) {
-            return ui::row(
-                {.gap = 8}, ui::label(theme::small, caption, {.width = 170, .height = 56}),
-                ui::text_input({.width = 130, .height = 56, .placeholder = "X", .role = &theme::small}).into(x, x_name),
-                ui::text_input({.width = 130, .height = 56, .placeholder = "Y", .role = &theme::small})
-                    .into(y, y_name));
+            return offset_row(ui::label(theme::small, caption, {.width = 170, .height = 56}), x, x_name, y, y_name);
         };
         ui::row({.gap = 16},
                 ui::panel({.width = 1040, .height = 772, .padding = 16},

@@ -131,15 +131,6 @@ StartupDocument load_document(std::string_view text) {
     return doc;
 }
 
-StartupDocument load_resource() {
-    auto text = My_Library::load_text_resource("Output_dat/INI_State");
-    if (!text) {
-        base::log::warning("Output_dat/INI_State がないので空の文書で始めます");
-        return {};
-    }
-    return load_document(*text);
-}
-
 std::optional<std::string> check_document(const StartupDocument& doc, base::DateTime now) {
     auto comma = [](std::string_view t) { return t.find(',') != std::string_view::npos; };
     if (comma(doc.Maint_text)) return "Maint_text: カンマは使えません";

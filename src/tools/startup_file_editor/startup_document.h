@@ -39,8 +39,6 @@ struct StartupDocument {
 
 // Reads a start-up file. A malformed row is logged with its text and left out.
 StartupDocument load_document(std::string_view text);
-// The loaded document of the resource "Output_dat/INI_State"; an empty document with version 0 when it is missing.
-StartupDocument load_resource();
 
 // Why the game could not read the document back as it stands (a comma in a text, a bad version or span, two open
 // posts with one index); nothing when it can. `now` decides which posts are still open.

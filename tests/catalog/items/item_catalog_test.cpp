@@ -35,6 +35,7 @@ TEST_F(ItemCatalog, EveryTableHoldsOneRecordPerKindAndASecondFillChangesNothing)
 
     const auto before_item = Out_Item_knd_dat(ITEM_KND::ZBC_R);
     const auto before_furniture = Out_Furniture_knd_dat(FURNITURE_KND::LOG_CHAIR);
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): a copy, kept from before the reload
     const auto before_limit = Limit_Item_dat();
     Ini_ITEM_DATA();
     EXPECT_EQ(Out_Item_knd_dat(ITEM_KND::ZBC_R), before_item);

@@ -17,7 +17,7 @@ struct FakePlayer {
         CHAR_DATA_battle::set_player_record_access({
             .unit_dat = [this](CHAR_DATA_battle::UNIT_KND k) { return units.at(k); },
             .put_unit_dat = [this](CHAR_DATA_battle::UNIT_KND k,
-                                   std::shared_ptr<CHAR_DATA_battle::UNIT_DAT_T_0_2_40> d) { units[k] = d; },
+                                   std::shared_ptr<CHAR_DATA_battle::UNIT_DAT_T_0_2_40> d) { units[k] = std::move(d); },
         });
     }
     ~FakePlayer() { CHAR_DATA_battle::set_player_record_access({}); }

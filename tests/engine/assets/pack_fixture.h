@@ -53,7 +53,7 @@ inline Source backend_source(backend::Client& client) {
 inline std::string png(int w, int h, std::uint32_t rgba) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     for (int y = 0; y < h; ++y) {
-        auto* row = static_cast<std::uint8_t*>(s->pixels) + y * s->pitch;
+        auto* row = static_cast<std::uint8_t*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch;
         for (int x = 0; x < w; ++x) {
             row[x * 4 + 0] = static_cast<std::uint8_t>(rgba >> 24);
             row[x * 4 + 1] = static_cast<std::uint8_t>(rgba >> 16);

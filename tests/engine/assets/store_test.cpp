@@ -28,10 +28,11 @@ TEST(Catalogue, ReadsTheBakersFormatAndRefusesDamage) {
     EXPECT_EQ(c->with_label("preload"), std::vector<std::string>{"Img/B.png"});
     EXPECT_EQ(Catalogue::parse(c->to_json()), c);
 
-    for (std::string bad : {std::string("{"), std::string(R"({"version":2,"assets":{}})"),
-                            R"({"version":1,"assets":{"a":{"size":-1,"sha256":")" + sum + R"("}}})",
-                            std::string(R"({"version":1,"assets":{"a":{"size":1,"sha256":"xyz"}}})"),
-                            R"({"version":1,"assets":{"a":{"size":1,"sha256":")" + sum + R"(","labels":"preload"}}})"})
+    for (const std::string& bad :
+         {std::string("{"), std::string(R"({"version":2,"assets":{}})"),
+          R"({"version":1,"assets":{"a":{"size":-1,"sha256":")" + sum + R"("}}})",
+          std::string(R"({"version":1,"assets":{"a":{"size":1,"sha256":"xyz"}}})"),
+          R"({"version":1,"assets":{"a":{"size":1,"sha256":")" + sum + R"(","labels":"preload"}}})"})
         EXPECT_FALSE(Catalogue::parse(bad)) << bad;
 }
 

@@ -43,9 +43,9 @@ TEST(Screenshot, SmallSceneHasExpectedPixels) {
     init_shape_textures(platform->textures());
 
     // A 4 x 4 picture: left half red, right half green.
-    std::vector<std::uint8_t> pixels(4 * 4 * 4);
-    for (int y = 0; y < 4; ++y)
-        for (int x = 0; x < 4; ++x) {
+    std::vector<std::uint8_t> pixels(std::size_t{4 * 4} * 4);
+    for (std::size_t y = 0; y < 4; ++y)
+        for (std::size_t x = 0; x < 4; ++x) {
             std::uint8_t* p = &pixels[(y * 4 + x) * 4];
             p[0] = x < 2 ? 255 : 0, p[1] = x < 2 ? 0 : 255, p[2] = 0, p[3] = 255;
         }
@@ -90,7 +90,7 @@ TEST(Screenshot, SmallSceneHasExpectedPixels) {
     const auto image = platform::decode_image(png);
     EXPECT_EQ(image.width, 1600);
     EXPECT_EQ(image.height, 900);
-    const auto* p = reinterpret_cast<const std::uint8_t*>(image.rgba.data()) + (450 * 1600 + 800) * 4;
+    const auto* p = reinterpret_cast<const std::uint8_t*>(image.rgba.data()) + std::ptrdiff_t{450 * 1600 + 800} * 4;
     EXPECT_NEAR(p[2], 255, 6);
 
     // Headless: without a pending screenshot a frame is not drawn at all.
@@ -139,7 +139,7 @@ TEST(Screenshot, AddedColourBrightensWhatLiesBelowAndFadesWithAlpha) {
     auto platform = platform::Platform::create({.headless = true});
     init_shape_textures(platform->textures());
     // One half-transparent amber picture, drawn over and then added, beside the same texture added at no alpha.
-    std::vector<std::uint8_t> pixels(4 * 4 * 4);
+    std::vector<std::uint8_t> pixels(std::size_t{4 * 4} * 4);
     for (std::size_t i = 0; i < pixels.size(); i += 4) pixels[i] = 200, pixels[i + 1] = 100, pixels[i + 3] = 128;
     const auto tex = platform->textures().create(4, 4, pixels.data(), {.smaller_levels = false});
     const Picture pic = Picture::whole(tex, {4.0f, 4.0f});

@@ -82,6 +82,7 @@ TEST_F(DropdownTest, LongListScrollsAndRisesAboveItsClippingParent) {
     clip.add<Mask>();
     auto& d = make(clip, {0, 0});
     std::vector<std::string> many;
+    many.reserve(100);
     for (int i = 0; i < 100; ++i) many.push_back("Page " + std::to_string(i));
     d.add_options(many);
     d.value(60);

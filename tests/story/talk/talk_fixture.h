@@ -4,6 +4,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -98,7 +99,7 @@ protected:
     void frame(int n = 1) {
         for (int i = 0; i < n; ++i) engine::World::get().frame(1.0 / 60);
     }
-    void seconds(float s) { frame(static_cast<int>(s * 60.0f + 0.5f)); }
+    void seconds(float s) { frame(static_cast<int>(std::lround(s * 60.0f))); }
 
     bool reading() const { return talk->Talk_flag && !talk->OP_flag && !talk->END_flag; }
 

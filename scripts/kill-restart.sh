@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# Kills the game at random moments while it plays and saves, and checks that every next start loads the save
+# without the damaged-save notice.
+#   scripts/kill-restart.sh [-d DRIVER] [-n KILLS] [-s SEED]
+# The driver is the real game without a display (virelle_playtest). One folder serves every run: the first run
+# makes a new game, each later run checks the title, enters the café and lets it run until it is killed with
+# SIGKILL after a random time: at the title, in the loading, or while the café serves and saves; a last run
+# checks the title once more.
+set -uo pipefail
+cd "$(dirname "$0")/.."
+driver=build/release/virelle_playtest kills=100 seed=1
+while getopts "d:n:s:" o; do
+    case $o in
+        d) driver=$OPTARG ;; n) kills=$OPTARG ;; s) seed=$OPTARG ;; *) exit 2 ;;
+    esac
+done
+[ -x "$driver" ] || { echo "no $driver" >&2; exit 2; }
+export VIRELLE_SOURCE_DIR=$PWD SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+RANDOM=$seed
+work=$(mktemp -d /tmp/kill-restart-XXXXXX)
+trap 'rm -rf "$work"' EXIT
+data=$work/data
+notice="破損が確認されました"
+# Each run starts ten minutes of server time after the one before, so the record never lies in the future.
+now() { date -u -d "2027-01-04 10:00:00 UTC + $(( $1 * 10 )) minutes" "+%Y-%m-%d %H:%M:%S"; }
+cat > "$work/check.play" <<PLAY
+wait 1
+expect no "$notice"
+PLAY
+cat > "$work/play.play" <<PLAY
+include $work/check.play
+tap "START"
+until "はじめる"
+tap "はじめる"
+until scene Cafe_main_scene
+wait 1.5
+maybe tap Click_Auto_Sales_Button
+wait 1
+maybe tap Click_Login_Desition
+wait 1
+maybe tap Click_Tutoria_CAFE
+wait 1
+maybe tap Click_Decidion
+wait 600
+PLAY
+if ! "$driver" --data-dir "$data" --now "$(now 0)" tests/journeys/start.play > "$work/first.log" 2>&1; then
+    echo "kill-restart: the first run failed" >&2
+    grep -v '^warning' "$work/first.log" | head -20 >&2
+    exit 1
+fi
+failed=0 saving=0
+saves() { cat "$data"/SaveData/* 2>/dev/null | md5sum; }
+for ((i = 1; i <= kills; i++)); do
+    before=$(saves)
+    "$driver" --data-dir "$data" --now "$(now "$i")" --seed "$i" "$work/play.play" > "$work/run.log" 2>&1 &
+    pid=$!
+    # Somewhere between a fifth of a second and ten seconds: the start, the café's loading or its saves.
+    sleep "$(( RANDOM % 10 )).$(( RANDOM % 10 ))$(( RANDOM % 10 ))"
+    sleep 0.2
+    kill -KILL "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+    status=$?
+    [ "$(saves)" != "$before" ] && saving=$((saving + 1))
+    if grep -q "$notice" "$work/run.log" || { [ "$status" != 137 ] && [ "$status" != 0 ]; }; then
+        echo "kill-restart: run $i ended with status $status:" >&2
+        grep -v '^warning' "$work/run.log" | head -20 >&2
+        failed=$((failed + 1))
+    fi
+done
+if ! "$driver" --data-dir "$data" --now "$(now $((kills + 1)))" "$work/check.play" > "$work/last.log" 2>&1; then
+    echo "kill-restart: the last start shows the damaged-save notice" >&2
+    failed=$((failed + 1))
+fi
+echo "kill-restart: $kills kills ($saving runs had saved before the kill), $failed fault(s)"
+[ "$failed" = 0 ]
