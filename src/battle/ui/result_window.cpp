@@ -109,9 +109,11 @@ void Result_Window::Setup() {
                           base::thousands(SAVE_DAT_scr::GEM()), base::thousands(SAVE_DAT_scr::GEM() - NEED_RETRY_JEM)));
         show(Retry_Reward_Seal_img, !Ad_Listener_obj || !Ad_Listener_obj->Cheack_Ad_Ready());
         set(Retry_Reward_Seal_text, "現在視聴不可");
-        set(Retry_text, base::cformat("敗北しました。\n\n広告を視聴するか墨石を{0}消費すると\n一度だけ現状を維持し"
-                                      "たままリトライできます。\nリトライしますか？\n(リトライするとミッションは達"
-                                      "成できません)",
+        set(Retry_text, base::cformat("敗北しました。\n\n"
+                                      "広告を視聴するか墨石を{0}消費すると\n"
+                                      "一度だけ現状を維持したままリトライできます。\n"
+                                      "リトライしますか？\n"
+                                      "(リトライするとミッションは達成できません)",
                                       NEED_RETRY_JEM));
     }
     engine::time::scale(1.0f);
