@@ -28,6 +28,7 @@
 #include "tools/startup_file_editor/startup_file_editor.h"
 #include "tools/talk_editor/talk_editor.h"
 #include "tools/test_canvas/test_canvas.h"
+#include "units/item_cell.h"
 #include "units/status_window.h"
 #include "units/story_select/story_canvas.h"
 #include "units/upgrade/assembly_main.h"
@@ -54,6 +55,13 @@ void register_scenes(GameApp& app) {
                          Scene_Load::SCENE_KND_to_string(Scene_Load::SCENE_KND::BATTLE));
     battle_ui::register_battle_assets();
     battle_ui::Status_window_element = units::status_window;
+    battle_ui::Mount_item_cell = [](engine::Object& parent, const std::string& name,
+                                    const ITEM_DATA::ITEM_DAT_T& item) -> engine::Object& {
+        engine::Ref<Common_Item_frame> cell;
+        auto& o = units::item_cell().named(name).into(cell).mount(parent);
+        cell->Setup(item, false, false, "");
+        return o;
+    };
     // Friend or enemy, the battle's own unit with its active effects.
     battle_ui::Open_status_window = [](Unit& u) { UNIT_STATE_Window::Setup_window_BATTLE(u); };
     world.register_scene(Scene_Load::short_name(Scene_Load::SCENE_KND::ASSEM), upgrade::build_assembly_scene,

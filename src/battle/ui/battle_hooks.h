@@ -17,6 +17,10 @@ inline std::function<void(Unit&)> Open_status_window;
 // The status window itself, mounted once in the battle scene so that the hook has somewhere to draw.
 inline std::function<ui::Element()> Status_window_element;
 
+// Mounts the shared item cell under a parent, named and filled with one reward (the result window's rewards).
+inline std::function<engine::Object&(engine::Object&, const std::string&, const ITEM_DATA::ITEM_DAT_T&)>
+    Mount_item_cell;
+
 inline void open_status(Unit& u) {
     if (Open_status_window) Open_status_window(u);
 }

@@ -8,6 +8,7 @@
 #include "base/random.h"
 #include "base/text_format.h"
 #include "battle/core/battle.h"
+#include "battle/ui/battle_extra_effects.h"
 #include "battle/ui/battle_stage.h"
 #include "catalog/spells/effect_catalog.h"
 #include "catalog/spells/spell_records.h"
@@ -293,11 +294,25 @@ void BattleStage::build_scenery(engine::Scene& scene, engine::Object& field) {
     cs.on_event = [this](const engine::PointerEvent& e) { drag_camera(e); };
 }
 
+// --- The end of the battle ---
+
+void BattleStage::open_result(GameManager_BATTLE& b) {
+    result_shown = true;
+    show_action_panel(false);
+    if (Action_Button_Base::Charge_window) Action_Button_Base::Charge_window->set_active(false);
+    if (Menu_Window) Menu_Window->set_active(false);
+    Action_Button_Base::Menu_Active_flag = false;
+    if (!result) return;
+    result->battle = &b;
+    result->LVup_asset = effect_asset(battle_fx::level_up_path());
+    result->Setup();
+}
+
 // --- Per frame and per tick ---
 
 void BattleStage::fixed_update() {
     if (!battle || SceneChanger::Load_failed_flag) return;
-    if (battle->finished() && result_shown) return result_tick();
+    if (battle->finished() && result_shown) return;
     battle->step();
     if (effects) effects->tick();
 }
@@ -316,7 +331,6 @@ void BattleStage::update() {
     sync_camera();
     sync_hud();
     sync_effects();
-    sync_result();
 }
 
 void BattleStage::sync_cells() {

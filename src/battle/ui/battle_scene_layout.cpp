@@ -117,7 +117,8 @@ void BattleStage::build_interface(engine::Object& root) {
         .hidden()
         .mount(root);
 
-    build_result(root);
+    result = engine::Ref<Result_Window>(&build_result_window(root));
+    result->Retry_started = [this] { result_shown = false; };
     // The menu, and the auto-lap banner whose stop control stays reachable over the result.
     build_menu(root);
     if (canvas) build_auto_lap_banner(root, *canvas);

@@ -15,7 +15,7 @@
 #include "battle/ui/effect_player.h"
 #include "battle/ui/my_canvas_battle.h"
 #include "battle/ui/phase_banner.h"
-#include "battle/ui/result_unit_frame.h"
+#include "battle/ui/result_window.h"
 #include "battle/ui/unit_buttons.h"
 #include "engine/animation/particles_effect.h"
 #include "engine/input/pointer.h"
@@ -25,9 +25,7 @@
 #include "engine/widgets/text.h"
 #include "engine/world/sprite_renderer.h"
 #include "engine/world/world_marks.h"
-#include "shell/ad_listener.h"
 #include "shell/model_loader.h"
-#include "shell/stamina_window.h"
 #include "story/talk/talk_main.h"
 #include "ui/theme.h"
 
@@ -88,27 +86,8 @@ public:
     engine::Ref<engine::Text> AI_text, Phase_log_text, battle_text;
     engine::Ref<Unit_Button_Base> unit_buttons;
     engine::Ref<Talk_main> talk;
-    // The result window.
-    engine::Ref<engine::Object> Result_window;
-    engine::Ref<engine::Text> Result_title, Title_Text;
-    engine::Ref<engine::Text> text_add_money, text_now_money, text_add_exp, text_turn_val, text_stamina_val;
-    // Fixed captions, written when the window first shows.
-    engine::Ref<engine::Text> text_money, text_exp, text_turn, text_stamina, text_R_button;
-    bool captions_written = false;
-    // What this result paid: battle money, and the experience every friend got.
-    std::int32_t Price_money = 0, Price_exp = 0;
-    engine::Ref<engine::Text> Result_missions, Result_items;
-    engine::Ref<engine::Object> Unit_frame_base;
-    std::vector<engine::Ref<Result_Unit_frame>> Unit_frame_list;
-    engine::Ref<engine::Object> Retry_button;
-    engine::Ref<engine::Text> Retry_Button_text, Retry_Seal_text;
-    engine::Ref<engine::Object> Retry_Window, Retry_OK_frame, Retry_NG_frame, Retry_JEM_OK_frame;
-    engine::Ref<engine::Text> Retry_text, Retry_GEM_text, Retry_Reward_Seal_text, Retry_JEM_seal_text;
-    engine::Ref<Ad_Listener> Retry_ad;
-    engine::Ref<Stamina_Recover_Window> Stamina_Window;
-    std::int32_t NEED_RETRY_JEM = 100;
-    std::int32_t Result_cnt = 0;
-    bool retry_sealed = false, jem_sealed = false, reward_sealed = false, result_victory = false;
+    // The result window, opened when the battle has ended.
+    engine::Ref<Result_Window> result;
 
     // The battle menu and its pages.
     engine::Ref<engine::Object> Menu_Window, Menu_Frame, GiveUp_Frame, Stage_Info_Frame, Plan_Frame, Config_Frame;
@@ -135,14 +114,6 @@ public:
 
     // Handlers (named for scripts).
     void Click_Cell(int x, int y);
-    void Click_Retry_Button();
-    void Click_Next_Stage();
-    void Click_Retry_Stert_button();
-    void Click_Retry_JEM_button();
-    void Click_Retry_JEM_OK_button();
-    void Click_Retry_JEM_CANCEL_button();
-    void Click_Retry_Cancel_button();
-    void Finish_Ad();
     void Click_Menu_Button();
     void Click_Menu_Cancel_Button();
     void Click_GiveUP_Button();
@@ -214,9 +185,6 @@ private:
     void drag_camera(const engine::PointerEvent& e);
     void build_effects(engine::Object& field);
     void build_menu(engine::Object& root);
-    void build_result(engine::Object& root);
-    void result_tick();
-    void sync_result();
     void show_menu_page(engine::Ref<engine::Object>& page);
     void Reflesh_Gauge();
     engine::animation::EffectAssetPtr effect_asset(const std::string& path);

@@ -84,19 +84,25 @@ TEST_F(SceneSweepTest, ADefeatOffersOneRetryInPlaceForGems) {
         SAVE_DAT_scr::GEM(150);
         auto* s = play(key, GAME_DATA::DIFF_KND::EASY);
         if (!s || !s->battle || !s->battle->retry_possible()) continue;
-        ASSERT_TRUE(s->Retry_Window && s->Retry_Window->active_self());
-        ASSERT_TRUE(s->Retry_OK_frame->active_self());
-        EXPECT_NE(s->Retry_GEM_text->text().find("墨石：150 → 50"), std::string::npos) << s->Retry_GEM_text->text();
-        s->Click_Retry_JEM_button();
-        EXPECT_TRUE(s->Retry_JEM_OK_frame->active_self());
-        s->Click_Retry_JEM_OK_button();
+        ASSERT_TRUE(s->result);
+        auto& r = *s->result;
+        ASSERT_TRUE(r.Retry_Window && r.Retry_Window->active_self());
+        ASSERT_TRUE(r.Retry_OK_frame->active_self());
+        EXPECT_NE(r.Retry_GEM_text->text().find("墨石：150 → 50"), std::string::npos) << r.Retry_GEM_text->text();
+        r.Click_Retry_JEM_button();
+        EXPECT_TRUE(r.Retry_JEM_OK_frame->active_self());
+        r.Click_Retry_JEM_OK_button();
         EXPECT_EQ(SAVE_DAT_scr::GEM(), 50);
         EXPECT_FALSE(s->result_shown);
-        // The battle goes on from the start cells and is lost again: no second offer.
+        // The window closes on the next drawn frame and the battle goes on from the start cells; lost again, it
+        // opens with no second offer.
         auto& world = engine::World::get();
+        world.frame(1.0 / 60);
+        EXPECT_FALSE(r.object().active_self());
         for (int f = 0; f < 20'000 && !s->result_shown; ++f) world.frame(1.0 / 3);
         ASSERT_TRUE(s->result_shown);
-        EXPECT_FALSE(s->Retry_Window->active_self());
+        EXPECT_TRUE(r.object().active_self());
+        EXPECT_FALSE(r.Retry_Window->active_self());
         EXPECT_TRUE(failures.empty());
         return;
     }
