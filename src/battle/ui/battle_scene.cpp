@@ -413,7 +413,8 @@ void BattleStage::sync_marks(UnitView& v) {
         const auto n = static_cast<std::int32_t>(std::min<std::size_t>(u.weaknesses.size(), 4));
         for (std::int32_t i = 0; i < n; ++i) {
             auto& o = v.hp->object().add_child("Element_frame");
-            o.position = {static_cast<float>(-35 * n / 2 + 35 * i) / 100.0f + 0.175f, 0.3f, 0.0f};
+            o.position = {(-35.0f * static_cast<float>(n) / 2.0f + 35.0f * static_cast<float>(i)) / 100.0f + 0.175f,
+                          0.3f, 0.0f};
             o.scale = glm::vec3(0.26f);
             auto& sp = o.add<engine::SpriteRenderer>(
                 sprite_at(base::cformat("Img/Etc/Element_icon/Element_icon_{0}.png",
