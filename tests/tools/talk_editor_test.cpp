@@ -91,6 +91,22 @@ TEST_F(TalkEditor, OpensAScriptAndShowsItsFirstPage) {
     EXPECT_EQ(editor->BGM_num_Input->text(), "-2");
 }
 
+// The text panel previews the box in the speaker's colours, and in the no-speaker colours otherwise.
+TEST_F(TalkEditor, TextPreviewTakesTheSpeakersColours) {
+    open(SCRIPT);
+    ASSERT_TRUE(editor->Talk_frame_Color && editor->Name_back_Color && editor->Name_frame_Color);
+    const auto& dera = CHAR_DATA_talk::Talk_char_base_dat().at(TALK_CHAR_KND::DERA);
+    EXPECT_EQ(editor->Talk_frame_Color->color, dera.Color_Frame);
+    EXPECT_EQ(editor->Name_back_Color->color, dera.Color_Frame);
+    EXPECT_EQ(editor->Name_frame_Color->color, (engine::render::Color{0, 0, 0, 1}));
+    EXPECT_EQ(editor->TalkEdit_text->style().gradient_bottom, dera.Color_Text);
+
+    editor->Click_Next_Page();
+    EXPECT_EQ(editor->Talk_frame_Color->color, (engine::render::Color{0, 0, 0, 1}));
+    EXPECT_EQ(editor->Name_back_Color->color, (engine::render::Color{0, 0, 0, 0.5f}));
+    EXPECT_EQ(editor->TalkEdit_text->style().gradient_bottom, (engine::render::Color{1, 1, 0, 1}));
+}
+
 TEST_F(TalkEditor, PageConfirmKeepsWhatWasNotChanged) {
     open(SCRIPT);
     // A row edit confirms the page: the speed shown as 1.3 stays 1.27, the other rows keep their values.
