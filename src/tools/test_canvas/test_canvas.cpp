@@ -72,12 +72,9 @@ void Canvas::Set_BGM_vol() {
         SAVE_DAT_scr::Save_SaveData();
     else
         base::log::warning("セーブデータを読み込んでいないので保存しません");
-    // The model has no shader of its own to swap; its parts are walked and its position reset.
-    if (Test_obj) {
-        if (auto* drawables = Test_obj->find("Drawables"))
-            for (const auto& part : drawables->children()) (void)part;
-        Test_obj->position = {0.0f, 0.0f, 0.0f};
-    }
+    // Our character models are always drawn unlit, so there is no shader to swap on their parts; the model only
+    // goes back to its place.
+    if (Test_obj) Test_obj->position = {0.0f, 0.0f, 0.0f};
 }
 
 void Canvas::load_picture(const std::string& address) {
