@@ -134,7 +134,7 @@ void Mission_screen::Set_Gift_List() {
     lay_rows(n, ROW_TOP, ROW_PITCH, content_height(n), [&](int r, engine::Object& content, float y) -> engine::Object& {
         const int index = order.at(static_cast<std::size_t>(r));
         any_claimable = any_claimable || claimable(Mission_tab, index);
-        auto& made = mission_row().named("MISSION_FRAME_" + std::to_string(index)).at(0.0f, y).mount(content);
+        auto& made = Mission_frame_obj().named("MISSION_FRAME_" + std::to_string(index)).at(0.0f, y).mount(content);
         if (auto* row = made.get<Mission_frame>()) {
             row->screen = self;
             row->SetUp(index);

@@ -1,4 +1,4 @@
-// The game's own notices: release notes from the newest version to the oldest, and the help pages.
+// The game's own notices: release notes from the newest version to the oldest, and the three help pages.
 #include "story/home/notices.h"
 
 namespace Notice_main {
@@ -11,7 +11,7 @@ const std::string kAdded = "<size=45><color=red>新たに追加した要素や�
 const std::string kFixed = "<size=45><color=red>修正・変更した箇所</color></size>\n\n";
 }  // namespace
 
-const std::vector<Notice_dat_T>& built_in_notices() {
+const std::vector<Notice_dat_T>& release_notes() {
     static const std::vector<Notice_dat_T> list = {
         {.name = "４月の大型アップデートのお知らせ\n[version 0.2.40(04/08更新)]",
          .text = "いつも遊んでいただきありがとうございます！\n長らくお待たせしたお詫びとして、ポストにプレゼントを"
@@ -26,34 +26,6 @@ const std::vector<Notice_dat_T>& built_in_notices() {
                  "・戦闘終了時にまれに報酬が表示されない不具合を修正\n\n"
                  "・カフェの店員が家具の前で立ち止まることがあったのを修正" +
                  kTail},
-        {.name = "よくありそうな質問[戦闘画面]",
-         .text =
-             "<color=red>Q.行動する順番はどうやって決まるの？</color>\nA.素早さの高いキャラから順番に行動します。\n\n"
-             "<color=red>Q.移動や攻撃はどうやるの？</color>\nA.光っているマスをタップして移動先を選び、"
-             "続けて攻撃範囲を選んでください。\n\n"
-             "<color=red>Q.自動で戦ってほしい</color>\nA.画面右上のオートボタンを押すと自動で戦います。\n\n"
-             "<color=red>Q.敵が強くて勝てない</color>\nA.強化画面でレベルやティアを上げてみましょう。\n\n"
-             "<color=red>Q.丸いマークは何？</color>\nA.押すとその項目の説明が出ます。\n\n"
-             "<color=red>Q.キャラの詳しい能力を見たい</color>\nA.キャラを長押しするとステータス画面が開きます。\n\n"
-             "<color=red>Q.ジェムは何に使うのがいいの？</color>\nA.まずはガチャで仲間を増やすのがおすすめです。\n\n"},
-        {.name = "よくありそうな質問[カフェ画面]",
-         .text = "<color=red>Q.料理を作りたい</color>\nA.店員をタップしてから厨房をタップし、作る料理を選んでください。"
-                 "\n\n<color=red>Q.できた料理はどうするの？</color>\nA.完成した厨房に店員を送ると回収して、"
-                 "配膳台に並びます。お客さんには自動で運ばれます。\n\n"
-                 "<color=red>Q.セーブはいつされるの？</color>\nA.画面を移るときとメニューからタイトルに戻るときに"
-                 "自動でセーブされます。\n\n"
-                 "<color=red>Q.調理時間は誰が作っても同じ？</color>\nA.店員によって調理が速い人もいます。\n\n"
-                 "<color=red>Q.椅子にお客さんが座らない</color>\nA.椅子はテーブルの方を向けて置いてください。\n\n"
-                 "<color=red>Q.家具が赤くなった</color>\nA.店員やお客さんがたどり着けない場所にあります。"
-                 "置き場所を変えてみてください。\n\n"
-                 "<color=red>Q.お皿が足りない</color>\nA.店員を流し台に送るとお皿を洗ってくれます。"
-                 "お皿の数はカフェのレベルで増えます。\n\n"
-                 "<color=red>Q.カフェの音楽を変えたい</color>\nA.設定画面から変えられます。\n\n"},
-        {.name = "製品版に向けて今後実装する予定の要素",
-         .text = "<size=45><color=red>全体</color></size>\n\n・新しいストーリーとキャラ\n・イベントの定期開催\n"
-                 "・実績とランキング\n\n<size=45><color=red>戦闘</color></size>\n\n・新しい地形と仕掛け\n"
-                 "・協力して戦うボス戦\n・スペルの新しい系統\n\n<size=45><color=red>カフェ</color></size>\n\n"
-                 "・家具と料理の追加\n・店員同士の会話\n・季節ごとの内装\n\n"},
         {.name = "お正月アップデートのお知らせ\n[version 0.2.33(12/29更新)]",
          .text = "あけましておめでとうございます！\n\n" + kAdded +
                  "・ポストにお正月のプレゼントをお届けしています。\n\n"
@@ -147,6 +119,40 @@ const std::vector<Notice_dat_T>& built_in_notices() {
                  "・ステージの報酬を２倍にしました。\n\n・ログインボーナスの時にリセットするようにしました。\n\n"
                  "・その他、細かい不具合を修正" +
                  kTail},
+    };
+    return list;
+}
+
+const std::vector<Notice_dat_T>& help_notices() {
+    static const std::vector<Notice_dat_T> list = {
+        {.name = "よくありそうな質問[戦闘画面]",
+         .text =
+             "<color=red>Q.行動する順番はどうやって決まるの？</color>\nA.素早さの高いキャラから順番に行動します。\n\n"
+             "<color=red>Q.移動や攻撃はどうやるの？</color>\nA.光っているマスをタップして移動先を選び、"
+             "続けて攻撃範囲を選んでください。\n\n"
+             "<color=red>Q.自動で戦ってほしい</color>\nA.画面右上のオートボタンを押すと自動で戦います。\n\n"
+             "<color=red>Q.敵が強くて勝てない</color>\nA.強化画面でレベルやティアを上げてみましょう。\n\n"
+             "<color=red>Q.丸いマークは何？</color>\nA.押すとその項目の説明が出ます。\n\n"
+             "<color=red>Q.キャラの詳しい能力を見たい</color>\nA.キャラを長押しするとステータス画面が開きます。\n\n"
+             "<color=red>Q.ジェムは何に使うのがいいの？</color>\nA.まずはガチャで仲間を増やすのがおすすめです。\n\n"},
+        {.name = "よくありそうな質問[カフェ画面]",
+         .text = "<color=red>Q.料理を作りたい</color>\nA.店員をタップしてから厨房をタップし、作る料理を選んでください。"
+                 "\n\n<color=red>Q.できた料理はどうするの？</color>\nA.完成した厨房に店員を送ると回収して、"
+                 "配膳台に並びます。お客さんには自動で運ばれます。\n\n"
+                 "<color=red>Q.セーブはいつされるの？</color>\nA.画面を移るときとメニューからタイトルに戻るときに"
+                 "自動でセーブされます。\n\n"
+                 "<color=red>Q.調理時間は誰が作っても同じ？</color>\nA.店員によって調理が速い人もいます。\n\n"
+                 "<color=red>Q.椅子にお客さんが座らない</color>\nA.椅子はテーブルの方を向けて置いてください。\n\n"
+                 "<color=red>Q.家具が赤くなった</color>\nA.店員やお客さんがたどり着けない場所にあります。"
+                 "置き場所を変えてみてください。\n\n"
+                 "<color=red>Q.お皿が足りない</color>\nA.店員を流し台に送るとお皿を洗ってくれます。"
+                 "お皿の数はカフェのレベルで増えます。\n\n"
+                 "<color=red>Q.カフェの音楽を変えたい</color>\nA.設定画面から変えられます。\n\n"},
+        {.name = "製品版に向けて今後実装する予定の要素",
+         .text = "<size=45><color=red>全体</color></size>\n\n・新しいストーリーとキャラ\n・イベントの定期開催\n"
+                 "・実績とランキング\n\n<size=45><color=red>戦闘</color></size>\n\n・新しい地形と仕掛け\n"
+                 "・協力して戦うボス戦\n・スペルの新しい系統\n\n<size=45><color=red>カフェ</color></size>\n\n"
+                 "・家具と料理の追加\n・店員同士の会話\n・季節ごとの内装\n\n"},
     };
     return list;
 }
