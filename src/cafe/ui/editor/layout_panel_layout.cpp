@@ -145,6 +145,11 @@ ui::Element layout_panel() {
                                 ui::button("×", theme::quiet, {.width = 56.0f, .height = 56.0f})
                                     .on_tap("Info_Cancel_button", [] { Layout_menu_scr::Info_Cancel_button(); })),
                         ui::label(theme::small, "", {.width = 404.0f, .height = 136.0f, .align = HorizontalAlign::Left})
+                            .with([](engine::Object& o) {
+                                // The description reads on from just under the name.
+                                if (auto* t = o.get<engine::Text>())
+                                    t->style().vertical = engine::render::VerticalAlign::Top;
+                            })
                             .into(m.Info_text, "Info_text"))))
             .into(m.Info_frame, "Info_frame")
             .at(300.0f, -24.0f)
