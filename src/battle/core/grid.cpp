@@ -54,6 +54,15 @@ void Stage_Grid_Base::Stage_Grid::Set_app() {
     grid_app_cnt = 0;
 }
 
+void Stage_Grid_Base::Stage_Grid::rise() {
+    if (!grid_app_flag) return;
+    height += 1.0f / 30.0f;
+    if (++grid_app_cnt >= 30) {
+        grid_app_flag = false;
+        height = 0.0f;
+    }
+}
+
 float Stage_Grid_Base::frame_pulse(float t) {
     // Out to 1.08 at the middle of the period and back, eased at both ends.
     const float u = t < 0.5f ? t * 2.0f : (1.0f - t) * 2.0f;
@@ -68,6 +77,8 @@ void Stage_Grid_Base::build(glm::ivec2 size) {
         column.assign(static_cast<std::size_t>(std::max(0, size.y)), GRID);
         for (std::int32_t y = 0; y < size.y; ++y) column.at(static_cast<std::size_t>(y)).Grid_XY = {x, y};
     }
+    Thick_grid_dat.assign(static_cast<std::size_t>(std::max(0, size.x)), GRID);
+    for (std::int32_t x = 0; x < size.x; ++x) Thick_grid_dat.at(static_cast<std::size_t>(x)).Grid_XY = {x, 0};
     App_Grid_flag = false;
     Grid_fixed_cnt = 0;
     Grid_count = 0;
@@ -91,9 +102,11 @@ glm::vec3 Stage_Grid_Base::Out_Grid_XYZ(float x, float y) const {
 
 void Stage_Grid_Base::tick() {
     if (!App_Grid_flag) return;
-    if (Grid_fixed_cnt == 1)
+    if (Grid_fixed_cnt == 1) {
         for (auto& column : Grid_dat)
             for (auto& c : column) c.Set_app();
+        for (auto& strip : Thick_grid_dat) strip.Set_app();
+    }
     ++Grid_fixed_cnt;
 }
 
@@ -102,14 +115,9 @@ void Stage_Grid_Base::frame(float seconds) {
     const float phase = Grid_count * 0.5f - static_cast<float>(static_cast<std::int64_t>(Grid_count * 0.5f));
     for (auto& column : Grid_dat)
         for (auto& c : column) {
-            if (c.grid_app_flag) {
-                c.height += 1.0f / 30.0f;
-                if (++c.grid_app_cnt >= 30) {
-                    c.grid_app_flag = false;
-                    c.height = 0.0f;
-                }
-            }
+            c.rise();
             const float s = !c.Event_list.empty() && c.FRAME_GRID.shown ? c.frame_anim_Curve(phase) : 1.0f;
             c.FRAME_GRID.scale = {s, s};
         }
+    for (auto& strip : Thick_grid_dat) strip.rise();
 }

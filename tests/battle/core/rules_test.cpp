@@ -269,6 +269,9 @@ TEST(Grid, OverlaysTakeTheirBestEventAndTheBoardRisesOnItsSecondTick) {
     EXPECT_EQ(grid.Get_Grid_dat(4, 0), nullptr);
     EXPECT_FLOAT_EQ(grid.Out_Grid_XYZ(0, 0).x, -5.12f);
     EXPECT_FLOAT_EQ(grid.Out_Grid_XYZ(3, 1).x, 10.24f);
+    ASSERT_EQ(grid.Thick_grid_dat.size(), 4u) << "one edge strip a column";
+    for (std::int32_t x = 0; x < 4; ++x)
+        EXPECT_EQ(grid.Thick_grid_dat.at(static_cast<std::size_t>(x)).Grid_XY, Cell(x, 0));
 
     auto& c = *grid.Get_Grid_dat(1, 1);
     EXPECT_EQ(c.Grid_XY, Cell(1, 1));
@@ -293,12 +296,17 @@ TEST(Grid, OverlaysTakeTheirBestEventAndTheBoardRisesOnItsSecondTick) {
     grid.tick();
     for (const auto& column : grid.Grid_dat)
         for (const auto& g : column) EXPECT_TRUE(g.shown && g.grid_app_flag);
+    const auto& strip = grid.Thick_grid_dat.back();
+    EXPECT_TRUE(strip.shown && strip.grid_app_flag) << "the strips appear with the cells";
     for (int f = 0; f < 29; ++f) grid.frame(1.0f / 60);
     EXPECT_LT(c.height, 0.0f);
     EXPECT_TRUE(c.grid_app_flag);
+    EXPECT_LT(strip.height, 0.0f);
     grid.frame(1.0f / 60);
     EXPECT_FLOAT_EQ(c.height, 0.0f);
     EXPECT_FALSE(c.grid_app_flag);
+    EXPECT_FLOAT_EQ(strip.height, 0.0f);
+    EXPECT_FALSE(strip.grid_app_flag);
     // The shown frame pulses over a period of two seconds; a cell without events keeps its size.
     for (int f = 0; f < 30; ++f) grid.frame(1.0f / 60);
     EXPECT_GT(c.FRAME_GRID.scale.x, 1.0f);
