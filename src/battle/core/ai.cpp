@@ -194,24 +194,54 @@ Course AI_battle_calc::Move_Front_Line() {
 
 // --- Pickers ---
 
+std::int32_t AI_battle_calc::mp_of(const Candidate& c) const {
+    return A_Unit->NEED_MP(c.spell_index);
+}
+
+bool AI_battle_calc::stronger_or_cheaper(const Candidate& c, const Candidate& held) const {
+    if (c.Total_Damage != held.Total_Damage) return c.Total_Damage > held.Total_Damage;
+    return mp_of(c) < mp_of(held);
+}
+
+std::size_t AI_battle_calc::pick_by_column(const std::vector<Candidate>& list, bool back) const {
+    // Further along the wanted way wins; within one column the lower score, then strictly less MP.
+    auto replaces = [&](const Candidate& c, const Candidate& held) {
+        const Cell ce = end_cell(c), he = end_cell(held);
+        if (ce.x != he.x) return back ? forward_of(he, ce) : forward_of(ce, he);
+        if (c.Total_Damage != held.Total_Damage) return c.Total_Damage < held.Total_Damage;
+        return mp_of(c) < mp_of(held);
+    };
+    std::size_t b = 0;
+    for (std::size_t i = 1; i < list.size(); ++i)
+        if (replaces(list[i], list[b])) b = i;
+    return b;
+}
+
+Candidate AI_battle_calc::or_walk_to_front(Candidate held) {
+    const Course front = Move_Front_Line();
+    if (!front.empty() && forward_of(front.back(), end_cell(held))) {
+        held.Course_ = front;
+        held.Spell_knd = SPELL_KND::None;
+    }
+    return held;
+}
+
 std::optional<Candidate> AI_battle_calc::Calc_AI_ATTACK_MAX(SPELL_PLAN_KND plan, bool not_mp_flag) {
     auto list = Get_All_Action_Damage(Unit_ENEMY_list, plan, not_mp_flag);
     if (list.empty()) {
         log("当てられる技：無し\n");
         return std::nullopt;
     }
+    // More damage (a lower score) wins; a weaker cast of another spell never does. Otherwise less MP, then ground.
+    auto replaces = [&](const Candidate& c, const Candidate& held) {
+        if (c.Total_Damage < held.Total_Damage) return true;
+        if (c.Total_Damage > held.Total_Damage && c.Spell_knd != held.Spell_knd) return false;
+        if (mp_of(c) != mp_of(held)) return mp_of(c) < mp_of(held);
+        return forward_of(end_cell(c), end_cell(held));
+    };
     std::size_t b = 0;
-    for (std::size_t i = 1; i < list.size(); ++i) {
-        const auto& c = list[i];
-        const auto& h = list[b];
-        if (c.Total_Damage < h.Total_Damage) {
-            b = i;
-        } else if (c.Total_Damage > h.Total_Damage && c.Spell_knd != h.Spell_knd) {
-        } else {
-            const auto mc = A_Unit->NEED_MP(c.spell_index), mh = A_Unit->NEED_MP(h.spell_index);
-            if (mc < mh || (mc == mh && forward_of(end_cell(c), end_cell(h)))) b = i;
-        }
-    }
+    for (std::size_t i = 1; i < list.size(); ++i)
+        if (replaces(list[i], list[b])) b = i;
     return list[b];
 }
 
@@ -221,21 +251,7 @@ std::optional<Candidate> AI_battle_calc::Calc_AI_ATTACK_LONG(SPELL_PLAN_KND plan
         log("当てられる技：無し\n");
         return std::nullopt;
     }
-    std::size_t b = 0;
-    for (std::size_t i = 1; i < list.size(); ++i) {
-        const auto& c = list[i];
-        const auto& h = list[b];
-        if (forward_of(end_cell(h), end_cell(c))) {
-            b = i;
-        } else if (forward_of(end_cell(c), end_cell(h))) {
-        } else if (c.Total_Damage < h.Total_Damage) {
-            b = i;
-        } else if (c.Total_Damage == h.Total_Damage &&
-                   A_Unit->NEED_MP(c.spell_index) < A_Unit->NEED_MP(h.spell_index)) {
-            b = i;
-        }
-    }
-    return list[b];
+    return list[pick_by_column(list, true)];
 }
 
 std::optional<Candidate> AI_battle_calc::Calc_AI_HEAL(const Units& targets, SPELL_PLAN_KND plan,
@@ -252,68 +268,24 @@ std::optional<Candidate> AI_battle_calc::Calc_AI_HEAL(const Units& targets, SPEL
         const bool wounded = std::any_of(c.Hit_unit.begin(), c.Hit_unit.end(), [&](const Unit* u) {
             return u->st.NOW_MAX_HP > 0 && static_cast<float>(u->st.HP) / static_cast<float>(u->st.NOW_MAX_HP) <= t;
         });
-        if (!wounded) continue;
-        if (!b) {
-            b = i;
-            continue;
-        }
-        const auto& h = list[*b];
-        if (c.Total_Damage > h.Total_Damage ||
-            (c.Total_Damage == h.Total_Damage && A_Unit->NEED_MP(c.spell_index) < A_Unit->NEED_MP(h.spell_index)))
-            b = i;
+        if (wounded && (!b || stronger_or_cheaper(c, list[*b]))) b = i;
     }
     if (!b) return std::nullopt;
     return list[*b];
 }
 
-namespace {
-template <class List, class Forward, class Mp>
-std::size_t advance_pick(const List& list, Forward forward_of, Mp mp) {
-    std::size_t b = 0;
-    for (std::size_t i = 1; i < list.size(); ++i) {
-        const auto& c = list[i];
-        const auto& h = list[b];
-        if (forward_of(end_cell(c), end_cell(h))) {
-            b = i;
-        } else if (forward_of(end_cell(h), end_cell(c))) {
-        } else if (c.Total_Damage < h.Total_Damage) {
-            b = i;
-        } else if (c.Total_Damage == h.Total_Damage && mp(c) < mp(h)) {
-            b = i;
-        }
-    }
-    return b;
-}
-}  // namespace
-
 std::optional<Candidate> AI_battle_calc::Calc_AI_ADVANCE_DAMAGE(const Units& targets, SPELL_PLAN_KND plan,
                                                                 bool not_mp_flag) {
     auto list = Get_All_Action_Damage(targets, plan, not_mp_flag);
     if (list.empty()) return std::nullopt;
-    auto fwd = [&](Cell a, Cell b) { return forward_of(a, b); };
-    auto mp = [&](const Candidate& c) { return A_Unit->NEED_MP(c.spell_index); };
-    Candidate b = list[advance_pick(list, fwd, mp)];
-    const Course front = Move_Front_Line();
-    if (!front.empty() && forward_of(front.back(), end_cell(b))) {
-        b.Course_ = front;
-        b.Spell_knd = SPELL_KND::None;
-    }
-    return b;
+    return or_walk_to_front(list[pick_by_column(list, false)]);
 }
 
 std::optional<Candidate> AI_battle_calc::Calc_AI_ADVANCE_BUFF(const Units& targets, SPELL_PLAN_KND plan,
                                                               bool not_mp_flag) {
     auto list = Get_All_Action_Buff(targets, plan, not_mp_flag);
     if (list.empty()) return std::nullopt;
-    auto fwd = [&](Cell a, Cell b) { return forward_of(a, b); };
-    auto mp = [&](const Candidate& c) { return A_Unit->NEED_MP(c.spell_index); };
-    Candidate b = list[advance_pick(list, fwd, mp)];
-    const Course front = Move_Front_Line();
-    if (!front.empty() && forward_of(front.back(), end_cell(b))) {
-        b.Course_ = front;
-        b.Spell_knd = SPELL_KND::None;
-    }
-    return b;
+    return or_walk_to_front(list[pick_by_column(list, false)]);
 }
 
 std::optional<Candidate> AI_battle_calc::Calc_AI_REVIVAL(const Units& targets, bool not_mp_flag) {
@@ -329,13 +301,8 @@ std::optional<Candidate> AI_battle_calc::Calc_AI_REVIVAL(const Units& targets, b
     auto list = Get_All_Revival(*dead, not_mp_flag);
     if (list.empty()) return std::nullopt;
     std::size_t b = 0;
-    for (std::size_t i = 1; i < list.size(); ++i) {
-        const auto& c = list[i];
-        const auto& h = list[b];
-        if (c.Total_Damage > h.Total_Damage ||
-            (c.Total_Damage == h.Total_Damage && A_Unit->NEED_MP(c.spell_index) < A_Unit->NEED_MP(h.spell_index)))
-            b = i;
-    }
+    for (std::size_t i = 1; i < list.size(); ++i)
+        if (stronger_or_cheaper(list[i], list[b])) b = i;
     return list[b];
 }
 

@@ -92,6 +92,14 @@ private:
     std::vector<GAME_define::SPELL_FRAME> considered_slots(bool not_mp_flag) const;
     std::int64_t score(std::int64_t effect, Spell_State::SPELL_KND spell) const;
     bool forward_of(Cell a, Cell b) const;  // a strictly further forward than b
+    std::int32_t mp_of(const Candidate_T& c) const;
+    // The heal and revival rule: c replaces the held candidate with a higher score, or an equal one for less MP.
+    bool stronger_or_cheaper(const Candidate_T& c, const Candidate_T& held) const;
+    // The index of the candidate whose end cell lies furthest back (or forward); in one column the lower score,
+    // then strictly less MP; the first of equals.
+    std::size_t pick_by_column(const std::vector<Candidate_T>& list, bool back) const;
+    // The held candidate, or a plain walk to the front line when that reaches further forward than its end cell.
+    Candidate_T or_walk_to_front(Candidate_T held);
     template <class Effect>
     std::vector<Candidate_T> search(const Units& targets, Spell_State::SPELL_PLAN_KND plan, bool not_mp_flag,
                                     Effect effect);

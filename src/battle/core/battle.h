@@ -173,6 +173,8 @@ public:
 
 private:
     void closing_tick();
+    // The camera on the board's middle column, framing the whole width.
+    void frame_board_from_middle();
     void side_test();
     void phase_main();
     void action_tick(Unit& u, std::int32_t t);

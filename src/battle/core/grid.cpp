@@ -23,7 +23,8 @@ void Stage_Grid_Base::Stage_Grid::Calc_Display_Event() {
     auto look = [](EV e) -> Look {
         switch (e) {
             case EV::F_SEL_STAND: return {0, 1, {1, 1, 0, 0.5f}};
-            case EV::F_STAND: return {0, 2, {0, 1, 0, 0.5f}};
+            // Friends and enemies other than the unit in turn share one ring.
+            case EV::F_STAND:
             case EV::E_STAND: return {0, 2, {0, 1, 0, 0.5f}};
             case EV::SPELL_BASE: return {1, 1, {1, 1, 0, 0.75f}};
             case EV::SPELL_DISTANCE: return {1, 2, {1, 0, 1, 0.75f}};
@@ -95,8 +96,10 @@ const Stage_Grid_Base::Stage_Grid* Stage_Grid_Base::Get_Grid_dat(std::int32_t x,
 }
 
 glm::vec3 Stage_Grid_Base::Out_Grid_XYZ(float x, float y) const {
-    // Integer division toward zero: odd widths centre on 0, even widths sit half a cell to the right.
-    const float o = static_cast<float>((1 - Grid_NUM_XY.x) / 2) * GRID_CELL_SIZE;
+    // Whole cells left of the middle, rounded toward zero: odd widths centre on 0, even widths sit half a cell to
+    // the right.
+    const std::int32_t cells_left = (1 - Grid_NUM_XY.x) / 2;
+    const float o = static_cast<float>(cells_left) * GRID_CELL_SIZE;
     return {x * GRID_CELL_SIZE + o, 0.0f, y * GRID_CELL_SIZE};
 }
 

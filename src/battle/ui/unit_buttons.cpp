@@ -32,8 +32,8 @@ float share(float v, float max) {
 }  // namespace
 
 std::string damage_sum_text(std::int32_t d, std::int32_t m) {
-    const std::string hp = d < 0 ? base::cformat("<color=#ff0000>{0}</color> ", base::thousands(d))
-                                 : base::cformat("<color=#00ff00>+{0}</color> ", base::thousands(d));
+    std::string hp = d < 0 ? base::cformat("<color=#ff0000>{0}</color> ", base::thousands(d))
+                           : base::cformat("<color=#00ff00>+{0}</color> ", base::thousands(d));
     const std::string max = m < 0 ? base::cformat("<color=#ffff00>{0}</color>", base::thousands(m))
                                   : base::cformat("<color=#00ffff>+{0}</color>", base::thousands(m));
     if (m != 0 && d != 0) return hp + max;

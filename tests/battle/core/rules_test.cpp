@@ -23,12 +23,14 @@ struct Entry {
 std::vector<std::string> order_of(std::vector<Entry> list) {
     turn_order_sort(list, [](const Entry& e) { return e.speed; });
     std::vector<std::string> out;
+    out.reserve(list.size());
     for (const auto& e : list) out.push_back(e.name);
     return out;
 }
 
 std::vector<Entry> equal_teams(int friends, int enemies) {
     std::vector<Entry> list;
+    list.reserve(static_cast<std::size_t>(friends + enemies));
     for (int i = 0; i < friends; ++i) list.push_back({"F" + std::to_string(i), 5});
     for (int i = 0; i < enemies; ++i) list.push_back({"E" + std::to_string(i), 5});
     return list;
@@ -62,6 +64,7 @@ TEST(TurnOrder, EqualSpeedsFollowTheProcedure) {
     for (int n = 4; n <= 16; ++n) {
         auto list = equal_teams(n / 2, n - n / 2);
         std::vector<std::string> names;
+        names.reserve(list.size());
         for (const auto& e : list) names.push_back(e.name);
         EXPECT_EQ(order_of(list), names) << n << " units keep their built order";
     }
