@@ -459,3 +459,70 @@ TEST_F(BattleTest, WhenTheBattleGoesItsSideListsGoWithIt) {
     EXPECT_TRUE(Spell_State::side_units(false).empty());
     EXPECT_TRUE(Spell_State::side_units(true).empty());
 }
+
+namespace {
+
+// A unit outside the roster with exactly these stats, an ordinary strike at level 0 in its attack slot and a small
+// heal in its first free slot, no tier and no resistances; one_damage gives it the ability that turns plain hits to 1.
+std::unique_ptr<Unit> fighter(std::int32_t atk, std::int32_t def, bool one_damage = false, float resist = 0) {
+    auto s = std::make_shared<Unit_state_t>();
+    s->Base_knd = s->App_knd = s->Status_knd = UNIT_KND::RURIRUZA_ZE;
+    s->ATK = s->S_ATK = atk;
+    s->DEF = s->S_DEF = def;
+    s->Spell_dat.insert_or_assign(FRAME::N_ATTACK, std::make_shared<CHAR_DATA_battle::UNIT_SPELL_DAT>(
+                                                       Spell_State::SPELL_KND::NORMAL_ATTACK_STRIKE));
+    s->Spell_dat.insert_or_assign(
+        FRAME::FREE_SPELL_01, std::make_shared<CHAR_DATA_battle::UNIT_SPELL_DAT>(Spell_State::SPELL_KND::PUCHI_HEAL));
+    if (one_damage) s->Ability_knd.at(0) = Ability_State::ABILITY_KND::ONE_DAMAGE;
+    s->Resist_element.insert_or_assign(Spell_State::ELEMENT_KND::NORMAL, resist);
+    auto u = std::make_unique<Unit>();
+    u->Set_unit_state(s);
+    return u;
+}
+
+}  // namespace
+
+TEST_F(BattleTest, DamageFollowsStatsCriticalsGuardsAndStatuses) {
+    weak_team(GAME_DATA::BATTLE_MAMBER::MAMBER_01);
+    auto& b = start(FIRST);
+    struct Case {
+        const char* what;
+        std::int32_t atk, def;
+        bool critical;
+        FRAME slot;
+        bool one_damage;
+        float resist;
+        std::int32_t freeze;
+        std::int32_t low, high;  // the damage lies in [low, high]
+    };
+    constexpr auto HIT = FRAME::N_ATTACK, HEAL = FRAME::FREE_SPELL_01;
+    const Case cases[] = {
+        {"90 of attack against 40 of guard", 100, 100, false, HIT, false, 0, 0, -50, -50},
+        // 117 - 30, in single precision, where 1.3 is stored a little below itself.
+        {"a critical hit", 100, 100, true, HIT, false, 0, 0, -86, -86},
+        {"a blow the guard outweighs", 10, 100, true, HIT, false, 0, 0, -1, 0},
+        {"a resisted element", 100, 100, false, HIT, false, 100, 0, -1, 0},
+        {"a frozen target takes 1.3 times", 100, 100, false, HIT, false, 0, -3, -65, -65},
+        {"one damage, no critical", 100, 100, false, HIT, true, 0, 0, -1, -1},
+        {"one damage, a critical", 100, 100, true, HIT, true, 0, 0, -86, -86},
+        // 0.64 x 90, the guard ignored.
+        {"a heal past the guard", 100, 1000, false, HEAL, false, 0, 0, 57, 57},
+        {"a heal on the frozen", 100, 100, false, HEAL, false, 0, -3, 74, 74},
+        {"one damage turns a plain heal to none", 100, 100, false, HEAL, true, 0, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        for (int draw = 0; draw < 20; ++draw) {
+            auto A = fighter(c.atk, 0);
+            auto T = fighter(0, c.def, c.one_damage, c.resist);
+            T->buff(Spell_State::BUFF_KND::FREEZE).val = c.freeze;
+            A->CRITICAL_flag = c.critical;
+            const auto r = b.Calc_Damage(*A, *T, c.slot, 0, false);
+            EXPECT_GE(r.damage_val, c.low) << c.what;
+            EXPECT_LE(r.damage_val, c.high) << c.what;
+            if (c.low < 0 && c.high == 0) {
+                EXPECT_FALSE(A->CRITICAL_flag) << c.what << ": a cancelled blow is no critical";
+            }
+            EXPECT_FLOAT_EQ(r.regist_val, c.slot == HIT ? 100 - c.resist : 100) << c.what;
+        }
+    }
+}
