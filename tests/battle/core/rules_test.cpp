@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "battle/core/ai.h"
 #include "battle/core/debug_log.h"
 #include "battle/core/grid.h"
 #include "battle/core/ranges.h"
@@ -316,4 +317,53 @@ TEST(Grid, OverlaysTakeTheirBestEventAndTheBoardRisesOnItsSecondTick) {
     EXPECT_FLOAT_EQ(grid.Get_Grid_dat(0, 0)->FRAME_GRID.scale.x, 1.0f);
     for (int f = 0; f < 60; ++f) grid.frame(1.0f / 60);
     EXPECT_NEAR(c.FRAME_GRID.scale.x, 1.0f, 1e-3f);
+}
+
+TEST(AiRanking, PickersPreferWhatTheirRoleAsks) {
+    using C = AI_battle_calc::Candidate_T;
+    using FRAME = GAME_define::SPELL_FRAME;
+    using Spell_State::SPELL_KND;
+    // A cast standing at (x, 2) that scores s, of spell k from slot f; the first free slot costs 10 MP, others 0.
+    auto cast = [](std::int32_t x, std::int64_t s, SPELL_KND k = SPELL_KND::NORMAL_ATTACK_STRIKE,
+                   FRAME f = FRAME::N_ATTACK) {
+        C c;
+        c.Course_ = {{x, 2}};
+        c.Total_Damage = s;
+        c.Spell_knd = k;
+        c.spell_index = f;
+        return c;
+    };
+    const auto mp = [](const C& c) { return c.spell_index == FRAME::FREE_SPELL_01 ? 10 : 0; };
+    const AI_battle_calc::Ranking friend_side{.enemy = false, .mp = mp}, enemy_side{.enemy = true, .mp = mp};
+    constexpr auto OTHER = SPELL_KND::SEIKEN_ZUKI;
+
+    struct Case {
+        const char* what;
+        std::vector<C> list;
+        std::size_t strongest, furthest_back, furthest_forward;
+    };
+    const Case friend_cases[] = {
+        // One spell: less damage for more ground; another spell only wins on damage.
+        {"one spell, forward for less", {cast(3, -400), cast(4, -300)}, 1, 0, 1},
+        {"two spells", {cast(3, -400), cast(4, -300, OTHER)}, 0, 0, 1},
+        {"more damage wins", {cast(4, -300), cast(3, -400, OTHER)}, 1, 1, 0},
+        {"equal scores, less MP", {cast(3, -300, OTHER, FRAME::FREE_SPELL_01), cast(3, -300)}, 1, 1, 1},
+        {"equal scores and MP, the first stays", {cast(3, -300), cast(3, -300, OTHER)}, 0, 0, 0},
+        // Within a column the lower score: a +2 buff is held before a +4.
+        {"one column, the lower score", {cast(5, 4), cast(5, 2)}, 1, 1, 1},
+    };
+    for (const auto& c : friend_cases) {
+        EXPECT_EQ(friend_side.strongest(c.list), c.strongest) << c.what;
+        EXPECT_EQ(friend_side.by_column(c.list, true), c.furthest_back) << c.what;
+        EXPECT_EQ(friend_side.by_column(c.list, false), c.furthest_forward) << c.what;
+    }
+    // For an enemy forward is toward smaller x.
+    const std::vector<C> pair{cast(3, -400), cast(4, -300)};
+    EXPECT_EQ(enemy_side.strongest(pair), 0u);
+    EXPECT_EQ(enemy_side.by_column(pair, true), 1u);
+    EXPECT_EQ(enemy_side.by_column(pair, false), 0u);
+    // Heals and revivals: the higher score, then strictly less MP.
+    EXPECT_TRUE(friend_side.stronger_or_cheaper(cast(3, 120), cast(3, 100)));
+    EXPECT_FALSE(friend_side.stronger_or_cheaper(cast(3, 100), cast(3, 100)));
+    EXPECT_TRUE(friend_side.stronger_or_cheaper(cast(3, 100), cast(3, 100, OTHER, FRAME::FREE_SPELL_01)));
 }
