@@ -186,6 +186,7 @@ void GameManager_BATTLE::frame(float seconds) {
         Retry_start_flag = false;
     }
     grid_.frame(seconds);
+    roster_.Set_Territory_tint(grid_);
 }
 
 void GameManager_BATTLE::frame_board_from_middle() {

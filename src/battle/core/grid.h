@@ -35,6 +35,8 @@ public:
         bool CanNotMove_flag = false;
         std::vector<GRID_EVENT_KND> Event_list;
         Grid_overlay FILL_GRID, FRAME_GRID, RING_GRID;
+        // The tint of the cell's picture: the territory its column lies in (set each drawn frame by the roster).
+        glm::vec4 colour{1, 1, 1, 1};
         // The frame's pulse: scale over one period, time 0 to 1.
         float (*frame_anim_Curve)(float) = &frame_pulse;
         // Shown, and its height against its resting place: a cell (or an edge strip) is made 1 below where it

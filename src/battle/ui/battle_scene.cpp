@@ -42,6 +42,15 @@ engine::render::Color to_color(glm::vec4 c) {
     return {c.r, c.g, c.b, c.a};
 }
 
+// A cell or strip in its territory's tint: its own colour, that share of it multiplied by the tint.
+constexpr float CELL_TINT_SHARE = 0.25f;
+constexpr float STRIP_TINT_SHARE = 0.6f;
+engine::render::Color tinted(engine::render::Color base, glm::vec4 tint, float share) {
+    const engine::render::Color full = base * to_color(tint);
+    auto mix = [share](float a, float b) { return a + (b - a) * share; };
+    return {mix(base.r, full.r), mix(base.g, full.g), mix(base.b, full.b), base.a};
+}
+
 // The pose a model shows for the core's picture kind.
 int motion_of(Unit::UNIT_IMG img) {
     using IMG = Unit::UNIT_IMG;
@@ -356,7 +365,9 @@ void BattleStage::sync_cells() {
         c.obj->position.y = g->height;
         if (!c.quad || !c.frame) continue;
         const bool dark = (c.xy.x + c.xy.y) % 2;
-        engine::render::Color base = dark ? engine::render::Color::rgb(0xb8b0d4) : engine::render::Color::rgb(0xd6d0e8);
+        engine::render::Color base =
+            tinted(dark ? engine::render::Color::rgb(0xb8b0d4) : engine::render::Color::rgb(0xd6d0e8), g->colour,
+                   CELL_TINT_SHARE);
         if (g->FILL_GRID.shown) base = to_color(g->FILL_GRID.colour);
         c.quad->color = base;
         c.quad->outline_width = g->RING_GRID.shown ? 0.35f : 0.0f;
@@ -365,15 +376,12 @@ void BattleStage::sync_cells() {
         c.frame->outline_color = to_color(g->FRAME_GRID.colour);
         c.frame->size = GRID_CELL_SIZE * 0.94f * g->FRAME_GRID.scale;
     }
-    // Each strip in the colour of the side whose ground its column is: up to the friends' front, from the
-    // enemies' front on; the columns between belong to nobody.
-    const std::int32_t f_front = battle->F_front(), e_front = battle->E_front();
     for (auto& s : strips) {
         const auto& strip = grid.Thick_grid_dat.at(static_cast<std::size_t>(s.column));
         if (!s.obj || !s.sprite) continue;
         s.obj->set_active(strip.shown);
         s.obj->position.y = THICK_GRID_REST_Y + strip.height;
-        s.sprite->color = s.column <= f_front ? theme::sky : s.column >= e_front ? theme::coral : theme::panel_light;
+        s.sprite->color = tinted(theme::muted, strip.colour, STRIP_TINT_SHARE);
     }
 }
 
