@@ -526,3 +526,29 @@ TEST_F(BattleTest, DamageFollowsStatsCriticalsGuardsAndStatuses) {
         }
     }
 }
+
+TEST_F(BattleTest, TheApproachTakesTheNearestFreeCellThisSideOfTheFront) {
+    weak_team(GAME_DATA::BATTLE_MAMBER::MAMBER_01);
+    auto& b = start(FIRST);
+    ASSERT_TRUE(run_until(PH::UNIT_MAIN));
+    Unit& f = *b.friends()[0];
+    Unit& e = *b.enemies()[0];
+    f.Grid_XY = f.Move_Grid_XY = {1, 1};
+    e.Grid_XY = e.Move_Grid_XY = {4, 1};
+    b.Refresh_ALL_Grid_Event();
+    auto& ai = b.ai();
+    auto approach = [&](Unit& u) {
+        ai.A_Unit = &u;
+        ai.Unit_FRIEND_list = u.Enemy_flag() ? b.enemies() : b.friends();
+        ai.Unit_ENEMY_list = u.Enemy_flag() ? b.friends() : b.enemies();
+        return ai.Move_Front_Enemy();
+    };
+    // The enemy's own cell is taken; the cell before it is free and short of the front: two steps of MOV 2.
+    EXPECT_EQ(approach(f), (Course{{1, 1}, {2, 1}, {3, 1}}));
+    // For the enemy the friend's column is the front: the cells above, below and behind the friend are closed,
+    // so it heads for the one in front.
+    const auto w = approach(e);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->front(), Cell(4, 1));
+    EXPECT_EQ(w->back(), Cell(std::max(2, 4 - e.st.MOV), 1));
+}
