@@ -552,3 +552,37 @@ TEST_F(BattleTest, TheApproachTakesTheNearestFreeCellThisSideOfTheFront) {
     EXPECT_EQ(w->front(), Cell(4, 1));
     EXPECT_EQ(w->back(), Cell(std::max(2, 4 - e.st.MOV), 1));
 }
+
+TEST_F(BattleTest, AMoveTakesFortyOneTicksAndAMoveInPlaceCountsAtOnce) {
+    weak_team(GAME_DATA::BATTLE_MAMBER::MAMBER_01);
+    CountingView view;
+    Course walk;
+    view.choice = [&](GameManager_BATTLE& b, Unit& u) {
+        u.Set_Unit_Move_Taget(walk.empty() ? Course{u.Grid_XY} : walk);
+        u.AI_Enter_Stanby();
+        b.Set_Move_Phase();
+    };
+    auto& b = start(FIRST, GAME_DATA::DIFF_KND::EASY, &view);
+    ASSERT_TRUE(run_until(PH::UNIT_MAIN));
+    Unit& f = *b.friends()[0];
+    ASSERT_EQ(b.Now_Battle_unit(), &f);
+    const Cell from = f.Grid_XY;
+    walk = {from, from + Cell{0, from.y > 0 ? -1 : 1}};
+    b.step();
+    ASSERT_EQ(b.Battle_Phase, PH::UNIT_MOVE);
+    std::int32_t ticks = 0;
+    while (b.Battle_Phase == PH::UNIT_MOVE) b.step(), ++ticks;
+    EXPECT_EQ(ticks, 41);
+    EXPECT_EQ(b.Battle_Phase, PH::UNIT_BATTLE) << "an attack is left";
+    EXPECT_EQ(f.Grid_XY, walk.back());
+    EXPECT_EQ(b.Now_Unit_Move_num, 1);
+
+    // Next turn: staying put is a move made, straight into the action.
+    ASSERT_TRUE(run_until(PH::TURN_BEGIN));
+    ASSERT_TRUE(run_until(PH::UNIT_MAIN));
+    ASSERT_EQ(b.Now_Battle_unit(), &f);
+    walk.clear();
+    b.step();
+    EXPECT_EQ(b.Battle_Phase, PH::UNIT_BATTLE);
+    EXPECT_EQ(b.Now_Unit_Move_num, 1);
+}
