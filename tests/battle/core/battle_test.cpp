@@ -586,3 +586,37 @@ TEST_F(BattleTest, AMoveTakesFortyOneTicksAndAMoveInPlaceCountsAtOnce) {
     EXPECT_EQ(b.Battle_Phase, PH::UNIT_BATTLE);
     EXPECT_EQ(b.Now_Unit_Move_num, 1);
 }
+
+TEST_F(BattleTest, AHomingSpellTakesOnlyATargetItCanStrike) {
+    weak_team(GAME_DATA::BATTLE_MAMBER::MAMBER_01);
+    CountingView view;
+    view.choice = [](GameManager_BATTLE&, Unit&) {};
+    auto& b = start(FIRST, GAME_DATA::DIFF_KND::EASY, &view);
+    ASSERT_TRUE(run_until(PH::UNIT_MAIN));
+    Unit& f = *b.friends()[0];
+    Unit& e = *b.enemies()[0];
+    auto aim = [&](Spell_State::SPELL_KND spell) {
+        BATTLE_DATA::F_unit_state.at(0)->Spell_dat.insert_or_assign(
+            FRAME::FREE_SPELL_01, std::make_shared<CHAR_DATA_battle::UNIT_SPELL_DAT>(spell));
+        f.Sel_spell_num = FRAME::FREE_SPELL_01;
+        f.horming_unit = nullptr;
+        b.Change_Sel_F_Unit_Step(GameManager_BATTLE::SEL_F_UNIT_STEP::SPELL_RANGE);
+    };
+    // A fireball for the enemies: a tap on the friend's own cell takes nobody, a tap on the enemy's takes it.
+    aim(Spell_State::SPELL_KND::IG);
+    b.click_cell(f.Grid_XY);
+    EXPECT_EQ(f.horming_unit, nullptr);
+    b.click_cell(e.Grid_XY);
+    EXPECT_EQ(f.horming_unit, &e);
+    EXPECT_EQ(f.Attack_Grid_XY, e.Grid_XY);
+    // An order for the friends: the enemy is refused, the friend itself taken.
+    aim(Spell_State::SPELL_KND::ATK_and_S_ATK_UP_03);
+    EXPECT_FALSE(b.Aim_Homing_At(e));
+    EXPECT_EQ(f.horming_unit, nullptr);
+    b.click_cell(f.Grid_XY);
+    EXPECT_EQ(f.horming_unit, &f);
+    // A fallen unit takes no ordinary spell.
+    aim(Spell_State::SPELL_KND::IG);
+    e.SURVIVE_flag(false);
+    EXPECT_FALSE(b.Aim_Homing_At(e));
+}
