@@ -620,3 +620,33 @@ TEST_F(BattleTest, AHomingSpellTakesOnlyATargetItCanStrike) {
     e.SURVIVE_flag(false);
     EXPECT_FALSE(b.Aim_Homing_At(e));
 }
+
+TEST_F(BattleTest, AHeldFlashBombAnswersAHitOnceAndSoftensEveryHit) {
+    weak_team(GAME_DATA::BATTLE_MAMBER::MAMBER_01);
+    CountingView view;
+    view.choice = [](GameManager_BATTLE&, Unit&) {};
+    auto& b = start(FIRST, GAME_DATA::DIFF_KND::EASY, &view);
+    ASSERT_TRUE(run_until(PH::UNIT_MAIN));
+    GAME_define::NON_LUCK_FLAG = true;  // no evasion or critical rolls
+    Unit& f = *b.friends()[0];
+    Unit& e = *b.enemies()[0];
+    BATTLE_DATA::F_unit_state.at(0)->Spell_dat.insert_or_assign(
+        FRAME::FLASH_BOM, std::make_shared<CHAR_DATA_battle::UNIT_SPELL_DAT>(Spell_State::SPELL_KND::BLACK_OUT));
+    f.Action_knd = Unit::UNIT_ACTION_KND::FLASH;
+    e.st.ATK = 150;
+    e.CRITICAL_flag = false;
+    const std::int32_t plain = b.Calc_Damage(e, f, FRAME::N_ATTACK, 0, false).damage_val;
+    ASSERT_LT(plain, -10);
+    const std::int32_t softened = base::f2i(0.85f * static_cast<float>(plain));
+    const auto order = b.Battle_unit.size();
+    for (int hit = 1; hit <= 2; ++hit) {
+        const std::int32_t hp = f.st.HP;
+        b.Enter_Damage(FRAME::N_ATTACK, 0, e, f, false, false);
+        EXPECT_EQ(f.st.HP - hp, softened) << "hit " << hit;
+        EXPECT_TRUE(f.flash_flag);
+        EXPECT_EQ(f.horming_unit, &e) << "the homing bomb answers the attacker";
+        EXPECT_EQ(f.Attack_Grid_XY, e.Grid_XY);
+        EXPECT_EQ(b.Battle_unit.size(), order + 1) << "the holder acts next, once";
+        EXPECT_EQ(b.Battle_unit.at(static_cast<std::size_t>(b.battle_unit_now_num + 1)), &f);
+    }
+}
