@@ -650,3 +650,34 @@ TEST_F(BattleTest, AHeldFlashBombAnswersAHitOnceAndSoftensEveryHit) {
         EXPECT_EQ(b.Battle_unit.at(static_cast<std::size_t>(b.battle_unit_now_num + 1)), &f);
     }
 }
+
+TEST_F(BattleTest, TheStrongestAttackKeepsToTheSlotsTheCasterMayUse) {
+    weak_team(GAME_DATA::BATTLE_MAMBER::MAMBER_01);
+    CountingView view;
+    view.choice = [](GameManager_BATTLE&, Unit&) {};
+    auto& b = start(FIRST, GAME_DATA::DIFF_KND::EASY, &view);
+    ASSERT_TRUE(run_until(PH::UNIT_MAIN));
+    Unit& f = *b.friends()[0];
+    Unit& e = *b.enemies()[0];
+    f.Grid_XY = f.Move_Grid_XY = {3, 1};
+    e.Grid_XY = e.Move_Grid_XY = {4, 1};
+    b.Refresh_ALL_Grid_Event();
+    f.CRITICAL_flag = false;
+    auto& ai = b.ai();
+    ai.A_Unit = &f;
+    ai.Unit_FRIEND_list = b.friends();
+    ai.Unit_ENEMY_list = b.enemies();
+    auto strongest = [&](bool mp_free) {
+        const auto c = ai.Calc_AI_ATTACK_MAX(Spell_State::SPELL_PLAN_KND::ATTACK, mp_free);
+        return c ? c->Spell_knd : Spell_State::SPELL_KND::None;
+    };
+    // 正拳突き (81 MP) would take all 30 HP, the ordinary attack 26.
+    EXPECT_EQ(strongest(false), Spell_State::SPELL_KND::SEIKEN_ZUKI);
+    EXPECT_EQ(strongest(true), Spell_State::SPELL_KND::NORMAL_ATTACK_STRIKE) << "MP-free only";
+    f.st.MP = 80;
+    EXPECT_EQ(strongest(false), Spell_State::SPELL_KND::NORMAL_ATTACK_STRIKE) << "a spell the caster cannot pay";
+    const auto c = ai.Calc_AI_ATTACK_MAX(Spell_State::SPELL_PLAN_KND::ATTACK, false);
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->Total_Damage, -26);
+    EXPECT_EQ(c->Hit_unit, std::vector<Unit*>{&e});
+}
