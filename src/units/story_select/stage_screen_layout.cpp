@@ -331,7 +331,11 @@ ui::Element stage_screen(STORY_Stage_Screen*& out) {
             ui::column(
                 {.gap = 14.0f}, ui::label(theme::heading, "スキップ結果", {.width = 1100.0f, .height = 48.0f}),
                 ui::group(1140.0f, 330.0f).into(w.Unit_List_window, "Unit_List_window"),
-                ui::group(1140.0f, units::ITEM_CELL_H).into(w.Item_List_window, "Item_List_window"),
+                ui::group(1140.0f, units::ITEM_CELL_H,
+                          ui::label(theme::body, "ドロップはありませんでした", {.width = 600.0f, .height = 48.0f})
+                              .into(w.No_drop_text, "No_drop_text")
+                              .hidden())
+                    .into(w.Item_List_window, "Item_List_window"),
                 ui::row({.gap = 16.0f}, total(w.add_Money_text, "add_Money_text", w.now_Money_text, "now_Money_text"),
                         total(w.add_Exp_text, "add_Exp_text", w.now_Exp_text, "now_Exp_text")),
                 ui::row(

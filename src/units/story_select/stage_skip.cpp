@@ -72,6 +72,7 @@ void Stage_Skip_window::SetUp(std::uint16_t skip_num) {
     for (auto& c : Item_obj_list)
         if (c) c->object().destroy();
     Item_obj_list.clear();
+    if (No_drop_text) No_drop_text->set_active(Price_item.empty());
     if (Item_List_window) {
         // One row, at full size while the goods fit the panel.
         const float gap = 12.0f;

@@ -65,6 +65,7 @@ public:
     engine::Ref<engine::Object> Item_List_window;
     ui::Element Item_frame_obj = units::item_cell();
     std::vector<engine::Ref<Common_Item_frame>> Item_obj_list;
+    engine::Ref<engine::Object> No_drop_text;  // in the goods' place when nothing dropped
     engine::Ref<engine::Text> add_Exp_text, now_Exp_text, add_Money_text, now_Money_text, now_Stumina;
     std::vector<ITEM_DATA::ITEM_DAT_T> Price_item;
     static inline std::uint16_t Skip_num = 0;
