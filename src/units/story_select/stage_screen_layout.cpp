@@ -84,6 +84,7 @@ ui::Element need_unit_frame() {
         ui::picture(nullptr, 120.0f, 120.0f).into(f->Unit_img, "Unit_img").at(0.0f, 30.0f).mount(host);
         ui::label({22, theme::text}, "", {.width = 160.0f, .height = 56.0f})
             .into(f->Unit_name_text, "Unit_name_text")
+            .with(cell_name)
             .at(0.0f, -66.0f)
             .mount(host);
         return host;
@@ -98,6 +99,7 @@ ui::Element enemy_frame() {
         ui::picture(nullptr, 120.0f, 120.0f).into(f->Unit_img, "Unit_img").at(0.0f, 28.0f).mount(host);
         ui::label({22, theme::text}, "", {.width = 218.0f, .height = 52.0f, .raw = true})
             .into(f->Unit_name, "Unit_name")
+            .with(cell_name)
             .at(0.0f, -64.0f)
             .with(no_pointer)
             .mount(host);
@@ -125,16 +127,9 @@ ui::Element skip_unit_cell() {
         auto& host = ui::plate(SKIP_UNIT_W, SKIP_UNIT_H, theme::panel_light).named(name).mount(parent);
         auto* u = &host.add<Stage_Skip_Unit>();
         ui::picture(nullptr, 110.0f, 110.0f).into(u->Unit_img, "Unit_img").at(0.0f, 52.0f).mount(host);
-        // Two close lines for the longest names, broken between words.
         ui::label({22, theme::text}, "", {.width = 176.0f, .height = 54.0f, .raw = true})
             .into(u->Unit_name, "Unit_name")
-            .with([](engine::Object& o) {
-                if (auto* t = o.get<engine::Text>()) {
-                    t->style().line_spacing = 0.8f;
-                    t->style().whole_words = true;
-                    t->style().min_size = 14.0f;
-                }
-            })
+            .with(cell_name)
             .at(0.0f, -28.0f)
             .mount(host);
         ui::label({24, theme::text}, "", {.width = 176.0f, .height = 32.0f})
