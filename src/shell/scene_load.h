@@ -71,8 +71,7 @@ public:
 
 private:
     engine::Routine Cache_Check();
-    void check_download_total();
-    std::vector<engine::assets::RequestPtr> size_queries_;
+    engine::Routine size_check_;
     engine::Routine Setup();
 };
 

@@ -179,43 +179,42 @@ engine::Routine OP_scr::Upload_BackUp() {
 }
 
 engine::Routine OP_scr::Start_INI_Work() {
-    bool can_start = true;
+    GAME_DATA::CAN_GAME_START_flag = true;
     Want_Update_flag = false;
     show(Loading_obj, true);
-    bool time_ok = true, file_ok = true;
     if (GAME_define::SERVER_FLAG) {
         GAME_DATA::Finish_RELOAD_SERVER_TIME_flag = false;
         GAME_DATA::RELOAD_SERVER_BASE_TIME();
         co_await engine::wait_until([] { return GAME_DATA::Finish_RELOAD_SERVER_TIME_flag; });
         if (!GAME_DATA::Success_RELOAD_SERVER_TIME_flag) {
-            can_start = time_ok = false;
+            GAME_DATA::CAN_GAME_START_flag = false;
             base::log::warning("サーバーの時間取得：失敗");
         }
-        if (can_start) {
+        if (GAME_DATA::CAN_GAME_START_flag) {
             GAME_DATA::INI_BAAS();
             co_await engine::wait_until([] { return GAME_DATA::Finish_BAAS_flag; });
             if (!GAME_DATA::Success_INI_Maint_flag) {
-                can_start = file_ok = false;
+                GAME_DATA::CAN_GAME_START_flag = false;
                 base::log::warning("サーバー初期データ取得：失敗");
             } else if (GAME_DATA::INI_Maint_flag) {
-                can_start = false;
+                GAME_DATA::CAN_GAME_START_flag = false;
                 base::log::warning("メンテナンス中です");
             }
         }
-        if (can_start) {
+        if (GAME_DATA::CAN_GAME_START_flag) {
             if (record::version_number(record::settings().app_version) < GAME_DATA::INI_GAME_ver) {
                 Want_Update_flag = true;
-                can_start = false;
+                GAME_DATA::CAN_GAME_START_flag = false;
             }
         }
-        if (can_start) {
+        if (GAME_DATA::CAN_GAME_START_flag) {
             Upload_running_flag = true;
             start_routine(Upload_BackUp());
             co_await engine::wait_until([this] { return !Upload_running_flag; });
         }
     }
     show(Loading_obj, false);
-    if (can_start) {
+    if (GAME_DATA::CAN_GAME_START_flag) {
         SAVE_DAT_scr::INI_Calc();
         // The load may have fallen back to a backup just now: tell the player at once.
         show_damaged_save_notice();
@@ -229,7 +228,7 @@ engine::Routine OP_scr::Start_INI_Work() {
             App_Start_Warning();
     } else {
         std::string text;
-        if (!time_ok || !file_ok) {
+        if (!GAME_DATA::Success_RELOAD_SERVER_TIME_flag || !GAME_DATA::Success_INI_Maint_flag) {
             text =
                 "サーバーに接続できませんでした。\nしばらく時間をおいてから\nもう一度アプリを起動しなおしてください。";
         } else if (GAME_DATA::INI_Maint_flag) {
