@@ -102,12 +102,12 @@ TEST_F(SoundTest, MusicVolumeFollowsTheSettingAndTheCurrentTrackIsNotRestarted) 
     SAVE_DAT_scr::BGM_VAL(0.5f);
     BGM_control::now_BGM_knd = BGM_KND::QZ_KUROHEBI;
     BGM_control::Reset_BGM_vol();
-    EXPECT_FLOAT_EQ(BGM_control::source_volume(), 0.1f);
+    EXPECT_FLOAT_EQ(BGM_control::BGM_Audio->volume(), 0.1f);
     BGM_control::Start_BGM(BGM_KND::None);
     EXPECT_EQ(BGM_control::now_BGM_knd, BGM_KND::QZ_KUROHEBI);
     BGM_control::Stop_BGM();
     EXPECT_EQ(BGM_control::now_BGM_knd, BGM_KND::None);
     SAVE_DAT_scr::BGM_VAL(0.2f);
     BGM_control::Reset_BGM_vol();  // nothing current: unchanged
-    EXPECT_FLOAT_EQ(BGM_control::source_volume(), 0.1f);
+    EXPECT_FLOAT_EQ(BGM_control::BGM_Audio->volume(), 0.1f);
 }
