@@ -48,9 +48,10 @@ std::string OP_scr::damaged_save_text(int backup_date) {
     const std::string d = base::cformat("{0:D8}", backup_date);
     const int year = std::stoi(d.substr(0, 4)), month = std::stoi(d.substr(4, 2)), day = std::stoi(d.substr(6, 2));
     return base::cformat(
-        "セーブデータの一部に破損が確認されました。\nバックアップデータ({0}年{1}月{2}日)"
-        "\nから読み込みを行います。\nお問"
-        "い合わせよりご報告頂けると幸いです。",
+        "セーブデータの一部に破損が確認されました。\n"
+        "バックアップデータ({0}年{1}月{2}日)\n"
+        "から読み込みを行います。\n"
+        "お問い合わせよりご報告頂けると幸いです。",
         year, month, day);
 }
 
@@ -111,8 +112,10 @@ void OP_scr::show_download_size(std::int64_t bytes) {
     Download_size = static_cast<float>(bytes) / 1024.0f / 1024.0f;
     if (Load_text)
         Load_text->text(
-            base::cformat("ゲームデータをダウンロードします。\nよろしいですか？\n(データサイズ約{0:F2}ＭＢ)\n※Wi-"
-                          "Fi環境を推奨します。",
+            base::cformat("ゲームデータをダウンロードします。\n"
+                          "よろしいですか？\n"
+                          "(データサイズ約{0:F2}ＭＢ)\n"
+                          "※Wi-Fi環境を推奨します。",
                           Download_size));
 }
 
@@ -235,11 +238,14 @@ engine::Routine OP_scr::Start_INI_Work() {
             text = GAME_DATA::INI_Maint_text;
         } else if (Want_Update_flag) {
             text =
-                "ゲームのバージョンが古いのでゲームを起動できません。\n最新版はver" +
+                "ゲームのバージョンが古いのでゲームを起動できません。\n"
+                "最新版はver" +
                 Change_GAME_VER(GAME_DATA::INI_GAME_ver) +
-                "です。\nダウンロードストアに移動します。\n<size=22>"
-                "※お住まいの地域によってはまだ最新バージョンがストアに"
-                "アップロードされてない場合があります。\n誤ってアプリの再インストールをしないようご注意下さい。</size>";
+                "です。\n"
+                "ダウンロードストアに移動します。\n"
+                "<size=22>"
+                "※お住まいの地域によってはまだ最新バージョンがストアにアップロードされてない場合があります。\n"
+                "誤ってアプリの再インストールをしないようご注意下さい。</size>";
         }
         if (Maintenance_text) Maintenance_text->text(text);
         show(Maintenance_window, true);
