@@ -319,11 +319,15 @@ void Changer::update() {
     }
     if (fade_out_flag) {
         fade_cnt += engine::time::unscaled_delta();
-        if (Fade_img) Fade_img->color = engine::render::BLACK.with_alpha(std::max(0.0f, 1.0f - 2.0f * fade_cnt));
+        // A change asked for while this scene still clears owns the overlay (the shared counter runs twice as fast).
+        if (Fade_img && !fade_in_flag)
+            Fade_img->color = engine::render::BLACK.with_alpha(std::max(0.0f, 1.0f - 2.0f * fade_cnt));
         if (fade_cnt >= fade_time) {
             fade_out_flag = false;
-            fade_cnt = 0.0f;
-            if (Fade_img) Fade_img->object().set_active(false);
+            if (!fade_in_flag) {
+                fade_cnt = 0.0f;
+                if (Fade_img) Fade_img->object().set_active(false);
+            }
         }
     }
 }
