@@ -40,6 +40,8 @@ backend::Service* service_ = nullptr;
 // Per frame on the start-up object: the start-up file's cycle counter.
 class Startup : public engine::Component {
 public:
+    // The record's orientation permissions apply from the first frame (a platform that cannot turn ignores them).
+    void start() override { GAME_DATA::Set_Screen_Rotation(); }
     void update() override {
         GAME_DATA::Update(engine::time::delta());
         Login_Calc::Update(engine::time::unscaled_delta());
@@ -175,6 +177,7 @@ void start(const ShellStart& s) {
     }
 
     INI_script::Keep_Once();
+    engine::time::scale(1.0f);
     auto& link = GAME_DATA::platform();
     link.open_url = [](const std::string& url) { engine::platform::open_url(url); };
     link.os = "Linux";
