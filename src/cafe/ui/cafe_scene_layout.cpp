@@ -238,8 +238,6 @@ void build(engine::Scene& scene) {
     // warning, entry and exit; the side menu and the top bar stand aside while it is open.
     cafe::home::Push_Layout_hook = [] { cafe_menus::Push_Layout(); };
     auto& menu = shell::add_side_menu(scene);
-    // The menu's tab hangs below the top bar here, clear of the clock at the bar's right end.
-    if (menu.app_button) menu.app_button->position.y = 205.0f;
     cafe_menus::attach_side_menu(menu, root.find_descendant("Top_state_menu"));
     shell::add_scene_frame(scene);
 }
