@@ -46,7 +46,7 @@ Right_Menu& add_side_menu(engine::Scene& scene, const std::vector<SideMenuEntry>
         if (e.mark) {
             auto* field = e.mark;
             const std::string name = e.mark_name;
-            b.with([field, name](engine::Object& o) { ui::badge().at(72.0f, 24.0f).into(*field, name).mount(o); });
+            b.with([field, name](engine::Object& o) { ui::badge().at(80.0f, 34.0f).into(*field, name).mount(o); });
         }
         if (i == 6)
             b.with([&m](engine::Object& o) {
@@ -66,7 +66,7 @@ Right_Menu& add_side_menu(engine::Scene& scene, const std::vector<SideMenuEntry>
             if (e.mark) {
                 auto* field = e.mark;
                 const std::string name = "Excla_" + e.handler;
-                b.with([field, name](engine::Object& o) { ui::badge().at(72.0f, 24.0f).into(*field, name).mount(o); });
+                b.with([field, name](engine::Object& o) { ui::badge().at(80.0f, 34.0f).into(*field, name).mount(o); });
             }
             own.push_back(std::move(b));
         }
