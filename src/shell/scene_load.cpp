@@ -16,6 +16,7 @@
 #include "record/paths.h"
 #include "record/startup_file.h"
 #include "record/store_life.h"
+#include "shell/ad_stand_in.h"
 #include "shell/asset_lists.h"
 #include "shell/error_window.h"
 #include "shell/load_asset.h"
@@ -190,7 +191,7 @@ engine::Routine Loader::Setup() {
     Set_Loading_str("ローディング開始");
     co_await engine::wait_until([] { return Cache_Ready_flag; });
     if (Delete_ALL_Eff) Delete_ALL_Eff();
-    if (Hide_Banner) Hide_Banner();
+    shell::ad_service().hide_banner();
     if (GAME_DATA::Server_Cycle_cnt >= GAME_DATA::Server_Cycle_time && GAME_define::SERVER_FLAG) {
         GAME_DATA::Server_Cycle_cnt = 0.0f;
         GAME_DATA::CAN_GAME_START_flag = true;
