@@ -252,10 +252,10 @@ void add_scene_pictures(std::vector<Asset>& out) {
     out.push_back(picture("Img/Common/Pointer.png", 64, 64,
                           doc(64, 64, path("M8,4 L8,52 L20,40 L30,60 L38,56 L28,36 L46,36Z", flat(text_col, 4)))));
     // Battle banners and marks.
-    out.push_back(picture("Img/Battle/UI/Phase_start.png", 1024, 200, banner("BATTLE START", "#35b597")));
-    out.push_back(picture("Img/Battle/UI/Phase_player.png", 1024, 200, banner("PLAYER PHASE", "#58a8ee")));
-    out.push_back(picture("Img/Battle/UI/Phase_enemy.png", 1024, 200, banner("ENEMY PHASE", "#ef6555")));
-    out.push_back(picture("Img/Battle/UI/Phase_end.png", 1024, 200, banner("BATTLE END", "#7a58b8")));
+    out.push_back(picture("Img/Battle/UI/Phase_STANDBY.png", 1024, 200, banner("STANDBY PHASE", "#35b597")));
+    out.push_back(picture("Img/Battle/UI/Phase_MAIN.png", 1024, 200, banner("MAIN PHASE", "#58a8ee")));
+    out.push_back(picture("Img/Battle/UI/Phase_BATTLE.png", 1024, 200, banner("BATTLE PHASE", "#ef6555")));
+    out.push_back(picture("Img/Battle/UI/Phase_END.png", 1024, 200, banner("END PHASE", "#7a58b8")));
     out.push_back(picture(
         "Img/Battle/UI/Bomb_full.png", 128, 128,
         doc(128, 128,

@@ -24,20 +24,6 @@ engine::PictureRef cached_picture(const std::string& address) {
     return it->second->picture;
 }
 
-// The ten digits of a 640 x 96 strip.
-std::array<engine::PictureRef, 10> digit_strip(const std::string& name) {
-    std::array<engine::PictureRef, 10> out{};
-    const auto strip = shell::package::picture(name);
-    for (int d = 0; d < 10; ++d) {
-        auto p = std::make_shared<engine::render::Picture>(*strip);
-        const float u0 = strip->uv_min.x, u1 = strip->uv_max.x;
-        p->uv_min.x = u0 + (u1 - u0) * static_cast<float>(d) / 10.0f;
-        p->uv_max.x = u0 + (u1 - u0) * static_cast<float>(d + 1) / 10.0f;
-        out.at(static_cast<std::size_t>(d)) = p;
-    }
-    return out;
-}
-
 }  // namespace
 
 void BattleStage::build_effects(engine::Object& field) {
@@ -49,9 +35,9 @@ void BattleStage::build_effects(engine::Object& field) {
     effects = std::make_unique<Effect_battle>(root, *this);
     effects->asset_of = [this](const std::string& path) { return effect_asset(path); };
 
-    Effect_battle::NUM_img_00 = digit_strip("Img/Etc/Damage_Num_00");
-    Effect_battle::NUM_img_01 = digit_strip("Img/Etc/Damage_Num_01");
-    Effect_battle::NUM_img_02 = digit_strip("Img/Etc/Damage_Num_02");
+    Effect_battle::NUM_img_00 = digit_sheet("Img/Etc/Damage_Num_00");
+    Effect_battle::NUM_img_01 = digit_sheet("Img/Etc/Damage_Num_01");
+    Effect_battle::NUM_img_02 = digit_sheet("Img/Etc/Damage_Num_02");
     Effect_battle::Damage_miss_img = cached_picture("Img/Battle/Damage/damage_miss.png");
     Effect_battle::Damage_critical_img = cached_picture("Img/Battle/Damage/damage_critical.png");
     Effect_battle::Damage_no_effect_img = cached_picture("Img/Battle/Damage/damage_no_effect.png");

@@ -149,6 +149,7 @@ void BattleStage::build_field(engine::Scene& scene) {
     camera_obj = engine::Ref<engine::Object>(&cam);
     // The view's middle is the middle of what the top bar and the action panel leave of the screen.
     camera->view_centre = {0.0f, 40.0f};
+    camera->field_of_view = 50.0f;
 
     auto& field = scene.add("Field");
     field_obj = engine::Ref<engine::Object>(&field);

@@ -20,6 +20,7 @@
 #include "record/common/game_define.h"
 #include "record/settings.h"
 #include "record/store.h"
+#include "shell/app_package.h"
 #include "shell/bgm_control.h"
 #include "shell/scene_frame.h"
 #include "shell/scene_load.h"
@@ -72,22 +73,31 @@ void BattleStage::build_interface(engine::Object& root) {
     panel->Menu_Button = Menu_Button;
     if (canvas) canvas->panel = panel;
 
-    ui::panel({.width = 640, .height = 128, .fill = theme::well, .padding = 16, .blocks = false},
-              ui::label(theme::title, "").into(Phase_text, "Phase_text"))
+    // The phase banner at a third of the height, and the turn counter's two digits beside it, tens first, clear of
+    // the unit in turn that the camera frames at the middle.
+    ui::picture(nullptr, 640, 128)
         .into(Phase_banner, "Phase_obj")
-        .with([this](engine::Object& o) { phase_banner = engine::Ref<Phase_img>(&o.add<Phase_img>()); })
+        .with([this](engine::Object& o) {
+            phase_banner = engine::Ref<Phase_img>(&o.add<Phase_img>());
+            for (auto k : {Phase_img::PHASE_KND::STANDBY, Phase_img::PHASE_KND::MAIN, Phase_img::PHASE_KND::BATTLE,
+                           Phase_img::PHASE_KND::END})
+                phase_banner->phase_img.at(static_cast<std::size_t>(k)) = shell::package::picture(
+                    base::cformat("Img/Battle/UI/Phase_{0}", base::enum_name(k)));
+            if (auto* img = o.get<engine::Image>()) {
+                img->raycast_target = false;
+                img->preserve_aspect = false;
+            }
+        })
         .at(0, 300)
         .hidden()
         .mount(root);
-    if (phase_banner) phase_banner->label = Phase_text;
-    // The turn counter's two digits, tens first.
-    engine::Ref<engine::Text> ones, tens;
-    ui::panel({.width = 260, .height = 140, .fill = theme::well, .padding = 16, .blocks = false},
-              ui::row({.gap = 8}, ui::label(theme::title, "0").into(tens, "Turn_num_10"),
-                      ui::label(theme::title, "0").into(ones, "Turn_num_1")))
+    engine::Ref<engine::Image> ones, tens;
+    ui::panel({.width = 168, .height = 120, .fill = theme::well, .padding = 12, .blocks = false},
+              ui::row({.gap = 0}, ui::picture(nullptr, 64, 96).into(tens, "Turn_num_10"),
+                      ui::picture(nullptr, 64, 96).into(ones, "Turn_num_1")))
         .with([this](engine::Object& o) { turn_eff = engine::Ref<Turn_Eff>(&o.add<Turn_Eff>()); })
         .named("Turn_Eff")
-        .at(0, 120)
+        .at(-430, 300)
         .hidden()
         .mount(root);
     if (turn_eff) turn_eff->turn_num = {ones, tens};

@@ -76,7 +76,6 @@ public:
     engine::Ref<Action_Button_Base> panel;
     engine::Ref<engine::Object> Menu_Button;
     engine::Ref<engine::Text> Turn_text;
-    engine::Ref<engine::Text> Phase_text;
     engine::Ref<engine::Object> Phase_banner;
     engine::Ref<Phase_img> phase_banner;
     engine::Ref<Turn_Eff> turn_eff;

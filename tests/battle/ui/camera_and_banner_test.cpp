@@ -55,21 +55,47 @@ TEST_F(BattleTest, CameraFramesTheGridFromItsNearRowAndACourseByItsBox) {
 TEST(TurnCounter, ShowsTensThenUnitsAndHidesAfterTwoSeconds) {
     engine::Scene scene("turn");
     auto& o = scene.add("Turn_Eff");
-    auto& ones = o.add_child("1").add<engine::Text>();
-    auto& tens = o.add_child("10").add<engine::Text>();
+    auto& ones = o.add_child("1").add<engine::Image>();
+    auto& tens = o.add_child("10").add<engine::Image>();
     auto& t = o.add<battle_ui::Turn_Eff>();
-    t.turn_num = {engine::Ref<engine::Text>(&ones), engine::Ref<engine::Text>(&tens)};
-    for (auto [num, u, d] :
-         std::vector<std::tuple<int, const char*, const char*>>{{7, "7", "0"}, {42, "2", "4"}, {99, "9", "9"}}) {
+    t.turn_num = {engine::Ref<engine::Image>(&ones), engine::Ref<engine::Image>(&tens)};
+    for (auto [num, u, d] : std::vector<std::tuple<int, int, int>>{{7, 7, 0}, {42, 2, 4}, {99, 9, 9}}) {
         t.Set_Turn_num(num);
-        EXPECT_EQ(ones.text(), u);
-        EXPECT_EQ(tens.text(), d);
+        EXPECT_EQ(ones.picture, t.NUM_img.at(static_cast<std::size_t>(u))) << num;
+        EXPECT_EQ(tens.picture, t.NUM_img.at(static_cast<std::size_t>(d))) << num;
         EXPECT_EQ(o.rotation.x, 90.0f);
     }
     for (int f = 0; f < 30; ++f) t.update();
     EXPECT_EQ(o.rotation.x, 0.0f);
     for (int f = 30; f < 120; ++f) t.update();
     EXPECT_FALSE(o.active_self());
+}
+
+TEST(PhaseBanner, OpensClosesAndRestartsFromNothingWithTheNewPicture) {
+    engine::Scene scene("banner");
+    auto& o = scene.add("Phase_obj");
+    auto& img = o.add<engine::Image>();
+    auto& p = o.add<battle_ui::Phase_img>();
+    for (auto& pic : p.phase_img) pic = std::make_shared<engine::render::Picture>();
+    using K = battle_ui::Phase_img::PHASE_KND;
+    p.Set_Phase_img(K::STANDBY);
+    EXPECT_EQ(p.phase_img_size, glm::vec2(640.0f, 128.0f));
+    EXPECT_EQ(o.position.y, 300.0f);
+    for (int f = 0; f < 6; ++f) p.update();
+    EXPECT_FLOAT_EQ(o.size.x, 320.0f);  // frame 5 of the opening
+    for (int f = 6; f < 31; ++f) p.update();
+    EXPECT_FLOAT_EQ(o.size.x, 640.0f);
+    // A second call halfway starts again from no width, with its own picture.
+    p.Set_Phase_img(K::END);
+    p.update();
+    EXPECT_FLOAT_EQ(o.size.x, 0.0f);
+    EXPECT_EQ(img.picture, p.phase_img.at(3));
+    for (int f = 1; f < 59; ++f) p.update();
+    EXPECT_FLOAT_EQ(o.size.x, 128.0f);  // frame 58: closing
+    EXPECT_FLOAT_EQ(o.size.y, 128.0f);
+    p.update();
+    EXPECT_FALSE(o.active_self());
+    EXPECT_EQ(o.size, glm::vec2(640.0f, 128.0f));
 }
 
 }  // namespace
