@@ -104,19 +104,19 @@ void BattleStage::sound(const std::string& se_knd, float volume, float pitch) {
 }
 
 void BattleStage::cam_cell(glm::vec2 cell, float seconds, std::int32_t n, glm::vec3 offset) {
-    camera_control.Forcus_Grid_gridNum(cell, seconds, n, offset);
+    if (camera_control) camera_control->Forcus_Grid_gridNum(cell, seconds, n, offset);
 }
 
 void BattleStage::cam_point(glm::vec3 point, float seconds, std::int32_t n) {
-    camera_control.Forcus_XYZ_gridNum(point, seconds, n, true);
+    if (camera_control) camera_control->Forcus_XYZ_gridNum(point, seconds, n, true);
 }
 
 void BattleStage::cam_at_range(glm::vec3 point, float seconds, float range) {
-    camera_control.Forcus_XYZ_range(point, seconds, range, true);
+    if (camera_control) camera_control->Forcus_XYZ_range(point, seconds, range, true);
 }
 
 void BattleStage::cam_stage() {
-    camera_control.Set_All_STAGE(1.0f);
+    if (camera_control) camera_control->Set_All_STAGE(1.0f);
 }
 
 float BattleStage::random(float lo, float hi) {

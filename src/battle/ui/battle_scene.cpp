@@ -140,19 +140,34 @@ std::unique_ptr<GameManager_BATTLE> BattleStage::story_battle(BattleView* view) 
 
 void BattleStage::adopt_battle(std::unique_ptr<GameManager_BATTLE> made) {
     battle = std::move(made);
-    camera_control.battle = battle.get();
 }
 
 void BattleStage::build_field(engine::Scene& scene) {
     auto& cam = scene.add("Battle_Camera");
     camera = engine::Ref<engine::PerspectiveCameraComponent>(&cam.add<engine::PerspectiveCameraComponent>());
     camera_obj = engine::Ref<engine::Object>(&cam);
+    // The camera control's two movers ease out of each request; the pointer tracker steps before the touches.
+    cam.add<Liner_01>().curve = engine::Curve::ease_out();
+    cam.add<Liner_02>().curve = engine::Curve::ease_out();
+    camera_control = engine::Ref<Camera_Control>(&cam.add<Camera_Control>());
+    camera_control->battle = battle.get();
+    camera_control->camera = camera;
+    // The mover starts where the control places the camera at start-up, above the grid's middle and set back.
+    camera_control->Move_XYZ = {0.0f, static_cast<float>((battle->grid().Grid_NUM_XY.x - 1) / 2) * 1.1f + 23.0f, -50.0f};
+    cam.add<MyTouches::MyTouch>();
+    touch_control = engine::Ref<Touch_control_BATTLE>(&cam.add<Touch_control_BATTLE>());
+    touch_control->battle = battle.get();
+    touch_control->camera_control = camera_control;
     // The view's middle is the middle of what the top bar and the action panel leave of the screen.
     camera->view_centre = {0.0f, 40.0f};
     camera->field_of_view = 50.0f;
 
     auto& field = scene.add("Field");
     field_obj = engine::Ref<engine::Object>(&field);
+    // The focus marker follows every request; it is for finding the focus while building a stage, never shown.
+    auto& cube = field.add_child("Forcus_CUBE");
+    cube.set_active(false);
+    camera_control->Forcus_CUBE_SERI = engine::Ref<engine::Object>(&cube);
     const auto size = battle->grid().Grid_NUM_XY;
     build_scenery(scene, field);
     // The ground under the board and its front strip.
@@ -186,8 +201,8 @@ void BattleStage::build_field(engine::Scene& scene) {
             shape.size = {GRID_CELL_SIZE, GRID_CELL_SIZE};
             shape.view = engine::world::View::Perspective;
             shape.on_click = [this, x, y] { Click_Cell(x, y); };
+            // A drag over a cell moves the view (the touch control reads it) and never ends in a click.
             shape.drags = true;
-            shape.on_event = [this](const engine::PointerEvent& e) { drag_camera(e); };
             auto& fq = c.add_child("Frame").add<engine::GroundQuad>();
             fq.fill = false;
             fq.outline_width = 0.35f;
@@ -292,7 +307,6 @@ void BattleStage::build_scenery(engine::Scene& scene, engine::Object& field) {
     cs.size = {300.0f, 160.0f};
     cs.view = engine::world::View::Perspective;
     cs.drags = true;
-    cs.on_event = [this](const engine::PointerEvent& e) { drag_camera(e); };
 }
 
 // --- The end of the battle ---
@@ -326,10 +340,6 @@ void BattleStage::update() {
         if (v.loader) v.loader->Loading_Calc();
     sync_cells();
     sync_units();
-    if (const float w = engine::pointer::free_wheel();
-        w != 0.0f && !result_shown && !Action_Button_Base::Menu_Active_flag)
-        camera_control.zoom(-5.0f * w);
-    sync_camera();
     sync_hud();
     sync_effects();
 }
@@ -435,15 +445,6 @@ void BattleStage::sync_marks(UnitView& v) {
     }
 }
 
-void BattleStage::sync_camera() {
-    if (camera && camera_obj) camera_control.update(engine::time::unscaled_delta(), *camera_obj, *camera);
-}
-
-void BattleStage::drag_camera(const engine::PointerEvent& e) {
-    if (e.kind != engine::PointerEvent::Kind::Drag || result_shown || Action_Button_Base::Menu_Active_flag) return;
-    camera_control.drag(e.delta);
-}
-
 // --- BattleView ---
 
 void BattleStage::player_choice(GameManager_BATTLE& b, Unit& u) {
@@ -453,27 +454,27 @@ void BattleStage::player_choice(GameManager_BATTLE& b, Unit& u) {
 }
 
 void BattleStage::camera_angle(float degrees, float seconds) {
-    camera_control.Set_Camera_Angle(degrees, seconds);
+    if (camera_control) camera_control->Set_Camera_Angle(degrees, seconds);
 }
 
 void BattleStage::camera_point(glm::vec3 point, float seconds, float range, bool limits) {
-    camera_control.Forcus_XYZ_range(point, seconds, range, limits);
+    if (camera_control) camera_control->Forcus_XYZ_range(point, seconds, range, limits);
 }
 
 void BattleStage::camera_point_cells(glm::vec3 point, float seconds, std::int32_t n, bool limits) {
-    camera_control.Forcus_XYZ_gridNum(point, seconds, n, limits);
+    if (camera_control) camera_control->Forcus_XYZ_gridNum(point, seconds, n, limits);
 }
 
 void BattleStage::camera_cell(float x, float y, float seconds, std::int32_t n) {
-    camera_control.Forcus_Grid_gridNum({x, y}, seconds, n, glm::vec3(0.0f));
+    if (camera_control) camera_control->Forcus_Grid_gridNum({x, y}, seconds, n, glm::vec3(0.0f));
 }
 
 void BattleStage::camera_whole_grid(float seconds) {
-    camera_control.Set_View_ALL_Grid(seconds);
+    if (camera_control) camera_control->Set_View_ALL_Grid(seconds);
 }
 
 void BattleStage::camera_two_cells(glm::ivec2 a, glm::ivec2 b, float seconds) {
-    camera_control.Set_Camera_Multi_Grid({a, b}, seconds);
+    if (camera_control) camera_control->Set_Camera_Multi_Grid({a, b}, seconds);
 }
 
 void BattleStage::play_sound(std::int32_t se_knd, float volume, float pitch) {

@@ -134,7 +134,8 @@ void BattleStage::build_interface(engine::Object& root) {
     if (canvas) build_auto_lap_banner(root, *canvas);
     // The dialogue player over the field, before the battle and after a victory.
     talk = engine::Ref<Talk_main>(&story::build_talk_player(root));
-    if (Status_window_element) Status_window_element().mount(root);
+    if (Status_window_element && touch_control)
+        touch_control->Status_window = engine::Ref<engine::Object>(&Status_window_element().mount(root));
 }
 
 void BattleStage::show_canvas_buttons(bool shown) {

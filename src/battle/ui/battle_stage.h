@@ -69,7 +69,8 @@ public:
     engine::Ref<engine::Image> Flash_img;
     engine::Ref<engine::animation::Effect> Bom_eff_obj;
     engine::Ref<engine::Text> Bom_name_obj;
-    Camera_Control camera_control;
+    engine::Ref<Camera_Control> camera_control;
+    engine::Ref<Touch_control_BATTLE> touch_control;
 
     // Interface.
     engine::Ref<My_Canvas_battle> canvas;
@@ -175,13 +176,11 @@ private:
     void sync_cells();
     void sync_units();
     void sync_marks(UnitView& v);
-    void sync_camera();
     void sync_hud();
     void build_debug_text(engine::Object& root);
     void sync_debug_text();
     // The friend in turn while the player chooses its action.
     Unit* chooser() const { return canvas ? canvas->chooser() : nullptr; }
-    void drag_camera(const engine::PointerEvent& e);
     void build_effects(engine::Object& field);
     void build_menu(engine::Object& root);
     void show_menu_page(engine::Ref<engine::Object>& page);

@@ -9,35 +9,68 @@
 #include "battle/ui/camera_control.h"
 #include "battle/ui/phase_banner.h"
 #include "engine/scene/scene.h"
+#include "shell/liner.h"
 
 namespace {
 
 using namespace battle_test;
 using battle_ui::Camera_Control;
 
+// A camera control on its own object with both movers, awake as the scene would make it.
+struct CameraRig {
+    engine::Scene scene{"camera"};
+    engine::Object& o = scene.add("Battle_Camera");
+    Liner_01& xy = o.add<Liner_01>();
+    Liner_02& ang = o.add<Liner_02>();
+    Camera_Control& c = o.add<Camera_Control>();
+    CameraRig() { c.awake(); }
+};
+
 TEST(CameraControl, RangesAndLimitsAreClampedNeverRefused) {
-    Camera_Control c;
+    CameraRig r;
+    Camera_Control& c = r.c;
     c.Forcus_XYZ_gridNum({100.0f, -30.0f, -9.0f}, 0.0f, 1, true);
     EXPECT_EQ(c.Now_Zoom_range, 21.0f);
     EXPECT_EQ(c.Forcus_XYZ, glm::vec3(60.0f, -20.0f, -5.0f));
     c.Forcus_XYZ_gridNum({100.0f, 0.0f, 0.0f}, 0.0f, 0, false);
     EXPECT_EQ(c.Now_Zoom_range, 10.0f);
     EXPECT_EQ(c.Forcus_XYZ.x, 100.0f);
-    c.Set_All_STAGE(1.0f);  // 20 cells: 230, held at 150
+    c.Set_All_STAGE(1.0f);  // 20 cells: 230, held at 150, and half a second whatever it is asked
     EXPECT_EQ(c.Now_Zoom_range, 150.0f);
     EXPECT_EQ(c.Forcus_XYZ, glm::vec3(0.0f));
-    // A held pinch stops at either end.
-    for (int i = 0; i < 50; ++i) c.zoom(-5.0f);
+    EXPECT_EQ(r.xy.time, 0.5f);
+    c.Forcus_XYZ_range(glm::vec3(0.0f), 0.0f, 1.0f, true);
     EXPECT_EQ(c.Now_Zoom_range, 8.0f);
-    for (int i = 0; i < 50; ++i) c.zoom(5.0f);
-    EXPECT_EQ(c.Now_Zoom_range, 150.0f);
 }
 
-TEST_F(BattleTest, CameraFramesTheGridFromItsNearRowAndACourseByItsBox) {
+TEST(CameraControl, StandsRangeAwayRaisedByThePitchItIsHeadingFor) {
+    CameraRig r;
+    // The pitch is still on its way to 30 degrees; the request already aims at it, and lands at once for time 0.
+    r.c.Set_Camera_Angle(30.0f, 1.0f);
+    r.c.Forcus_XYZ_range({1.0f, 2.0f, 3.0f}, 0.0f, 40.0f, true);
+    EXPECT_NEAR(r.xy.move_XYZ.x, 1.0f, 1e-4f);
+    EXPECT_NEAR(r.xy.move_XYZ.y, 2.0f + 20.0f, 1e-3f);
+    EXPECT_NEAR(r.xy.move_XYZ.z, 3.0f - 40.0f * 0.8660254f, 1e-3f);
+    r.c.update();
+    EXPECT_EQ(r.o.position, r.xy.move_XYZ);
+    // A timed request starts the mover from where the camera is.
+    r.c.Forcus_XYZ_range({5.0f, 0.0f, 0.0f}, 0.5f, 40.0f, true);
+    EXPECT_TRUE(r.xy.moving());
+    EXPECT_NEAR(r.xy.endPosition.x, 5.0f, 1e-4f);
+}
+
+TEST_F(BattleTest, CameraStartsOverTheGridThenFramesItFromItsNearRowAndACourseByItsBox) {
     GameManager_BATTLE& b = start(STAGE_DAT::STAGE_KND::TEST_00);
     const auto s = b.grid().Grid_NUM_XY;
-    Camera_Control c;
+    CameraRig r;
+    Camera_Control& c = r.c;
     c.battle = &b;
+    // Start-up: the camera stands above the grid's middle, set back, until the first request.
+    c.start();
+    EXPECT_NEAR(r.o.position.y, static_cast<float>((s.x - 1) / 2) * 1.1f + 23.0f, 1e-4f);
+    EXPECT_EQ(r.o.position.z, -50.0f);
+    EXPECT_EQ(c.Move_Destination_Camera_XYZ, r.o.position);
+    EXPECT_EQ(c.Now_Zoom_range, std::min(150.0f, Camera_Control::Zoom_to_Grid_NUM(std::max(s.x, s.y))));
     c.Set_View_ALL_Grid(1.0f);
     const std::int32_t n = s.y < s.x ? s.x - 1 : s.y;
     EXPECT_EQ(c.Forcus_XYZ, b.Out_Grid_XYZ(static_cast<float>((s.x - 1) / 2), 0.0f));
