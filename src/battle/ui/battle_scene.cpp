@@ -277,28 +277,20 @@ void BattleStage::build_field(engine::Scene& scene) {
     build_effects(field);
 }
 
-// What stands behind the board: the stage's backdrop picture, as large as the screen under everything of the
-// field, and a catcher on the ground plane so that a drag anywhere off the board still moves the view.
+// What stands behind the board: the background root with a dark box as large as the screen and the stage's
+// backdrop over it, under everything of the field; and a catcher on the ground plane so that a drag anywhere off
+// the board still moves the view.
 void BattleStage::build_scenery(engine::Scene& scene, engine::Object& field) {
     auto& back = scene.add("BackGround");
     back.size = {1600.0f, 900.0f};
     back.add<engine::Canvas>("Default", -1000);
+    BackGround_base = engine::Ref<engine::Object>(&back);
+    auto& control = back.add<BackGround_control>();
     // Behind the field: it takes no taps, so they reach the cells and the ground.
-    if (auto* box =
-            ui::plate(1600.0f, 900.0f, theme::ink, 0.0f).named("Back_ground_box").mount(back).get<ui::PanelSkin>())
-        box->raycast_target = false;
-    auto& img = ui::picture(nullptr, 1600.0f, 900.0f).named("Back_ground_img").hidden().mount(back);
-    Back_ground_img = engine::Ref<engine::Image>(img.get<engine::Image>());
-    if (Back_ground_img) Back_ground_img->preserve_aspect = false;
-    const std::string address = STAGE_DAT::background_address(battle->stage().back_ground_knd);
-    if (Load_Asset::store())
-        if (auto request =
-                Load_Asset::Load_AddressAssets(Load_Asset::full_address(address), Load_Asset::AssetType::Picture))
-            request->then([img = Back_ground_img](const engine::assets::Request& r) {
-                if (!r.succeeded() || !img) return;
-                img->picture = std::make_shared<engine::render::Picture>(r.picture());
-                img->object().set_active(true);
-            });
+    auto& box = ui::plate(1600.0f, 900.0f, theme::ink, 0.0f).named("Back_ground_box").mount(back);
+    if (auto* skin = box.get<ui::PanelSkin>()) skin->raycast_target = false;
+    control.Back_ground_box = engine::Ref<engine::Object>(&box);
+    Set_BackGround();
 
     auto& catcher = field.add_child("Field_drag");
     catcher.position = {0, -0.3f, 40};
@@ -307,6 +299,43 @@ void BattleStage::build_scenery(engine::Scene& scene, engine::Object& field) {
     cs.size = {300.0f, 160.0f};
     cs.view = engine::world::View::Perspective;
     cs.drags = true;
+}
+
+// The stage's backdrop, in place of the one shown before; it waits hidden until the opening shows it.
+void BattleStage::Set_BackGround() {
+    if (!BackGround_base) return;
+    if (Book_3d_obj) Book_3d_obj->destroy();
+    auto& obj = ui::picture(nullptr, 1600.0f, 900.0f).named("Book_3d_obj").hidden().mount(*BackGround_base);
+    obj.position = glm::vec3(0.0f);
+    Book_3d_obj = engine::Ref<engine::Object>(&obj);
+    auto* img = obj.get<engine::Image>();
+    if (!img) return;
+    img->preserve_aspect = false;
+    img->raycast_target = false;
+    const std::string address = STAGE_DAT::background_address(battle->stage().back_ground_knd);
+    if (!Load_Asset::store()) return;
+    if (auto request =
+            Load_Asset::Load_AddressAssets(Load_Asset::full_address(address), Load_Asset::AssetType::Picture))
+        request->then([pic = engine::Ref<engine::Image>(img)](const engine::assets::Request& r) {
+            if (r.succeeded() && pic) pic->picture = std::make_shared<engine::render::Picture>(r.picture());
+        });
+}
+
+void BattleStage::open_stage() {
+    if (Stage_title) Stage_title->set_active(false);
+    stage_opened_ = true;
+}
+
+void BattleStage::show_backdrop_when_loaded() {
+    // Shown from the opening on, as soon as its picture has come.
+    if (!stage_opened_ || !Book_3d_obj || Book_3d_obj->active_self()) return;
+    if (auto* img = Book_3d_obj->get<engine::Image>(); img && img->picture) Book_3d_obj->set_active(true);
+}
+
+void BackGround_control::update() {
+    if (Back_ground_box)
+        Back_ground_box->size = {static_cast<float>(engine::platform::CANVAS_WIDTH),
+                                 static_cast<float>(engine::platform::CANVAS_HEIGHT)};
 }
 
 // --- The end of the battle ---
@@ -338,6 +367,8 @@ void BattleStage::update() {
     engine::time::scale(BATTLE_DATA::Time_scale);
     for (auto& v : units)
         if (v.loader) v.loader->Loading_Calc();
+    sync_rate();
+    show_backdrop_when_loaded();
     sync_cells();
     sync_units();
     sync_hud();

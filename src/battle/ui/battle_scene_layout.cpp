@@ -15,12 +15,14 @@
 #include "battle/ui/result_rules.h"
 #include "catalog/spells/spell_records.h"
 #include "catalog/units/unit_catalog.h"
+#include "engine/platform/platform.h"
 #include "engine/scene/time.h"
 #include "engine/widgets/button.h"
 #include "record/common/game_define.h"
 #include "record/settings.h"
 #include "record/store.h"
 #include "shell/app_package.h"
+#include "story/tree/story_tree.h"
 #include "shell/bgm_control.h"
 #include "shell/scene_frame.h"
 #include "shell/scene_load.h"
@@ -133,7 +135,17 @@ void BattleStage::build_interface(engine::Object& root) {
     build_menu(root);
     if (canvas) build_auto_lap_banner(root, *canvas);
     // The dialogue player over the field, before the battle and after a victory.
-    talk = engine::Ref<Talk_main>(&story::build_talk_player(root));
+    Talk_Window = engine::Ref<Talk_main>(&story::build_talk_player(root));
+    // The stage's title over the black of the opening; the first tick takes it away.
+    const auto stage = STORY_DAT::Out_Now_STAGE();
+    ui::label(theme::title, stage ? stage->name : "", {.width = 1200, .height = 96})
+        .into(Stage_title, "Stage_title")
+        .mount(root);
+    // The frame rate, a developer's reading in the top right corner.
+    if (GAME_define::DEBUG_FLAG)
+        ui::label(theme::small, "", {.width = 100, .height = 30})
+            .into(FPS_text, "FPS_text")
+            .mount(root);
     if (Status_window_element && touch_control)
         touch_control->Status_window = engine::Ref<engine::Object>(&Status_window_element().mount(root));
 }
@@ -184,6 +196,24 @@ void BattleStage::sync_hud() {
     sync_debug_text();
 }
 
+void BattleStage::start() {
+    frameCount = 0;
+    prevTime = 0.0f;
+}
+
+void BattleStage::sync_rate() {
+    ++frameCount;
+    const auto now = static_cast<float>(engine::time::unscaled_time());
+    if (now - prevTime < 0.5f) return;
+    if (FPS_text) {
+        FPS_text->text(base::cformat("{0:00.00}fps", static_cast<float>(frameCount) / (now - prevTime)));
+        FPS_text->object().position = glm::vec3(static_cast<float>(engine::platform::CANVAS_WIDTH / 2 - 50),
+                                                static_cast<float>(engine::platform::CANVAS_HEIGHT / 2 - 15), 0.0f);
+    }
+    frameCount = 0;
+    prevTime = now;
+}
+
 // --- Handlers ---
 
 void BattleStage::Click_Cell(int x, int y) {
@@ -198,7 +228,7 @@ void BattleStage::Click_Cell(int x, int y) {
 
 void BattleStage::start_talk(const std::string& script) {
     // A missing or malformed script is logged by the player and the battle goes on at once.
-    if (talk) talk->Play(script);
+    if (Talk_Window) Talk_Window->Play(script);
 }
 
 void build_battle_scene_with(engine::Scene& scene,

@@ -31,6 +31,13 @@
 
 namespace battle_ui {
 
+// Keeps the background's box as large as the screen.
+class BackGround_control : public engine::Component {
+public:
+    engine::Ref<engine::Object> Back_ground_box;
+    void update() override;
+};
+
 class BattleStage : public engine::Component, public BattleView, public EffectStage {
 public:
     struct CellView {
@@ -58,7 +65,9 @@ public:
     engine::Ref<engine::PerspectiveCameraComponent> camera;
     engine::Ref<engine::Object> camera_obj;
     engine::Ref<engine::Object> field_obj;
-    engine::Ref<engine::Image> Back_ground_img;
+    // The background's root and the stage's backdrop shown in it.
+    engine::Ref<engine::Object> BackGround_base;
+    engine::Ref<engine::Object> Book_3d_obj;
     std::vector<CellView> cells;
     std::vector<UnitView> units;
     // Effects and pop-ups.
@@ -85,7 +94,13 @@ public:
     engine::Ref<engine::Object> Debug_text_obj;
     engine::Ref<engine::Text> AI_text, Phase_log_text, battle_text;
     engine::Ref<Unit_Button_Base> unit_buttons;
-    engine::Ref<Talk_main> talk;
+    engine::Ref<Talk_main> Talk_Window;
+    // The stage's title over the black of the opening, until the first tick.
+    engine::Ref<engine::Object> Stage_title;
+    // The frame rate in the top right corner (debug mode only), counted over half a second of real time.
+    engine::Ref<engine::Text> FPS_text;
+    std::int32_t frameCount = 0;
+    float prevTime = 0.0f;
     // The result window, opened when the battle has ended.
     engine::Ref<Result_Window> result;
 
@@ -107,7 +122,9 @@ public:
     void build_field(engine::Scene& scene);
     void build_scenery(engine::Scene& scene, engine::Object& field);
     void build_interface(engine::Object& root);
+    void Set_BackGround();
 
+    void start() override;
     void fixed_update() override;
     void on_destroy() override;
     void update() override;
@@ -133,7 +150,8 @@ public:
     void player_choice(GameManager_BATTLE& battle, Unit& unit) override;
     void open_result(GameManager_BATTLE& battle) override;
     void start_talk(const std::string& script) override;
-    bool talk_playing() const override { return talk && talk->Talk_flag; }
+    void open_stage() override;
+    bool talk_playing() const override { return Talk_Window && Talk_Window->Talk_flag; }
     void show_phase(PhaseBanner banner) override;
     void show_turn(std::int32_t turn) override;
     void camera_angle(float degrees, float seconds) override;
@@ -173,6 +191,9 @@ public:
     }
 
 private:
+    bool stage_opened_ = false;
+    void show_backdrop_when_loaded();
+    void sync_rate();
     void sync_cells();
     void sync_units();
     void sync_marks(UnitView& v);
