@@ -6,12 +6,12 @@
 
 #include "base/numbers.h"
 #include "base/text_format.h"
-#include "battle/core/debug_log.h"
 #include "battle/ui/battle_captions.h"
 #include "battle/ui/battle_extra_effects.h"
 #include "battle/ui/battle_hooks.h"
 #include "battle/ui/battle_scene.h"
 #include "battle/ui/battle_stage.h"
+#include "battle/ui/debug_overlay.h"
 #include "battle/ui/result_rules.h"
 #include "catalog/spells/spell_records.h"
 #include "catalog/units/unit_catalog.h"
@@ -162,24 +162,18 @@ void BattleStage::show_action_panel(bool shown) {
 
 void BattleStage::build_debug_text(engine::Object& root) {
     if (!GAME_define::DEBUG_FLAG) return;
-    // A new overlay starts a new phase log; the AI log carries over.
-    Debug_text_BATTLE::Phase_log_list().clear();
     const ui::LabelOptions box{.width = 520, .align = engine::render::HorizontalAlign::Left};
-    ui::column({.gap = 8}, ui::label(theme::small, "", box).into(Phase_log_text, "Phase_log_text"),
-               ui::label(theme::small, "", box).into(AI_text, "AI_text"),
-               ui::label(theme::small, "", box).into(battle_text, "battle_text"))
-        .into(Debug_text_obj, "Debug_text_BATTLE")
-        .anchor({0.0f, 1.0f}, {300.0f, -260.0f})
-        .mount(root);
-}
-
-void BattleStage::sync_debug_text() {
-    if (!Debug_text_obj || !Debug_text_obj->active_in_hierarchy()) return;
-    const float dt = engine::time::delta();
-    if (Phase_log_text)
-        Phase_log_text->text(Debug_text_BATTLE::Calc_LOG_list(Debug_text_BATTLE::Phase_log_list(), dt, true));
-    if (AI_text) AI_text->text(Debug_text_BATTLE::Calc_LOG_list(Debug_text_BATTLE::AI_log_list(), dt, false));
-    if (battle_text) battle_text->text("");
+    engine::Ref<engine::Text> phase_log, ai_log, stats;
+    auto& o = ui::column({.gap = 8}, ui::label(theme::small, "", box).into(phase_log, "Phase_log_text"),
+                         ui::label(theme::small, "", box).into(ai_log, "AI_text"),
+                         ui::label(theme::small, "", box).into(stats, "battle_text"))
+                  .named("Debug_text_BATTLE")
+                  .anchor({0.0f, 1.0f}, {300.0f, -260.0f})
+                  .mount(root);
+    auto& overlay = o.add<Debug_text_BATTLE>();
+    overlay.Phase_log_text_SERI = phase_log;
+    overlay.AI_text_SERI = ai_log;
+    overlay.battle_text_SERI = stats;
 }
 
 void BattleStage::sync_hud() {
@@ -193,7 +187,6 @@ void BattleStage::sync_hud() {
         }
         Hint_text->text(hint);
     }
-    sync_debug_text();
 }
 
 void BattleStage::start() {

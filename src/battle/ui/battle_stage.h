@@ -90,9 +90,6 @@ public:
     engine::Ref<Phase_img> phase_banner;
     engine::Ref<Turn_Eff> turn_eff;
     engine::Ref<engine::Text> Hint_text;
-    // The developer overlay, built only in debug mode: phase log, AI log and the statistics panel.
-    engine::Ref<engine::Object> Debug_text_obj;
-    engine::Ref<engine::Text> AI_text, Phase_log_text, battle_text;
     engine::Ref<Unit_Button_Base> unit_buttons;
     engine::Ref<Talk_main> Talk_Window;
     // The stage's title over the black of the opening, until the first tick.
@@ -198,8 +195,8 @@ private:
     void sync_units();
     void sync_marks(UnitView& v);
     void sync_hud();
+    // The developer overlay, built only in debug mode: phase log, AI log and the statistics panel.
     void build_debug_text(engine::Object& root);
-    void sync_debug_text();
     // The friend in turn while the player chooses its action.
     Unit* chooser() const { return canvas ? canvas->chooser() : nullptr; }
     void build_effects(engine::Object& field);

@@ -7,6 +7,7 @@
 
 #include "../core/battle_fixture.h"
 #include "battle/ui/camera_control.h"
+#include "battle/ui/debug_overlay.h"
 #include "battle/ui/phase_banner.h"
 #include "engine/scene/scene.h"
 #include "shell/liner.h"
@@ -129,6 +130,26 @@ TEST(PhaseBanner, OpensClosesAndRestartsFromNothingWithTheNewPicture) {
     p.update();
     EXPECT_FALSE(o.active_self());
     EXPECT_EQ(o.size, glm::vec2(640.0f, 128.0f));
+}
+
+TEST(DebugOverlay, DrawsTheAiLogOldestFirstAndNeverThePhaseLog) {
+    ::Debug_text_BATTLE::Reset_AI_text();
+    ::Debug_text_BATTLE::Add_AI_LOG("a\n", 3.0f);
+    ::Debug_text_BATTLE::Add_AI_LOG_course(std::vector<glm::ivec2>{{1, 2}, {2, 2}}, 9.0f);
+    ::Debug_text_BATTLE::Add_Phase_LOG("phase\n", 3.0f);
+    engine::Scene scene("overlay");
+    auto& o = scene.add("Debug_text_BATTLE");
+    auto& phase = o.add_child("Phase_log_text").add<engine::Text>("stale");
+    auto& ai = o.add_child("AI_text").add<engine::Text>("");
+    auto& overlay = o.add<battle_ui::Debug_text_BATTLE>();
+    overlay.Phase_log_text_SERI = engine::Ref<engine::Text>(&phase);
+    overlay.AI_text_SERI = engine::Ref<engine::Text>(&ai);
+    overlay.awake();
+    EXPECT_EQ(phase.text(), "");
+    overlay.update();
+    EXPECT_EQ(ai.text(), "a\n移動経路→(1,2)→(2,2)\n");
+    EXPECT_EQ(phase.text(), "");
+    ::Debug_text_BATTLE::Reset_AI_text();
 }
 
 }  // namespace
