@@ -102,6 +102,9 @@ void Action_Button_Base::update() {
     if (Battle_Speed_Text) {
         const auto sp = SAVE_DAT_scr::BATTLE_SPEED();
         Battle_Speed_Text->text(sp == 20 ? "×2" : sp == 15 ? "×1.5" : sp == 10 ? "×1" : base::cformat("×{0}", sp));
+        if (Battle_Speed_30) Battle_Speed_30->set_active(sp == 20);
+        if (Battle_Speed_20) Battle_Speed_20->set_active(sp == 15);
+        if (Battle_Speed_10) Battle_Speed_10->set_active(sp != 20 && sp != 15);
     }
 }
 

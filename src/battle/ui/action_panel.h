@@ -65,6 +65,8 @@ public:
     // The battle speed button and its caption.
     engine::Ref<engine::Object> Battle_Speed_Buton;
     engine::Ref<engine::Text> Battle_Speed_Text;
+    // One mark shows at a time: ×1 and any other speed, ×1.5, ×2.
+    engine::Ref<engine::Object> Battle_Speed_10, Battle_Speed_20, Battle_Speed_30;
 
     // The unit in turn while a player chooses (none otherwise).
     Unit* unit() const;

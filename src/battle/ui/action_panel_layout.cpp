@@ -1,5 +1,6 @@
 // The action panel's layout: six action buttons and the bomb button in a row along the bottom, the bomb window and
 // the charge window.
+#include "base/text_format.h"
 #include "battle/ui/action_panel.h"
 #include "battle/ui/battle_captions.h"
 #include "engine/widgets/button.h"
@@ -88,14 +89,26 @@ Action_Button_Base& build_action_panel(engine::Object& root, engine::Object& top
     Action_Button_Base::Active_flag = true;
     Action_Button_Base::RefreshFlag_App = true;
     Action_Button_Base::Menu_Active_flag = false;
-    ui::button("×1", theme::quiet, {.width = 100})
-        .on_tap("Click_Battle_Speed_Button", [&base] { base.Click_Battle_Speed_Button(); })
-        .into(base.Battle_Speed_Buton, "Click_Battle_Speed_Button")
-        .with([&base](engine::Object& o) {
-            base.Battle_Speed_Text = engine::Ref<engine::Text>(o.get_in_children<engine::Text>(true));
-        })
-        .anchor({0.5f, 1.0f}, {408.0f, -48.0f})
-        .mount(top_bar);
+    // The speed button: its mark on the left, the factor beside it.
+    auto& speed = ui::button("×1", theme::quiet, {.width = 140})
+                      .on_tap("Click_Battle_Speed_Button", [&base] { base.Click_Battle_Speed_Button(); })
+                      .into(base.Battle_Speed_Buton, "Click_Battle_Speed_Button")
+                      .with([&base](engine::Object& o) {
+                          base.Battle_Speed_Text = engine::Ref<engine::Text>(o.get_in_children<engine::Text>(true));
+                      })
+                      .anchor({0.5f, 1.0f}, {424.0f, -48.0f})
+                      .mount(top_bar);
+    if (base.Battle_Speed_Text) {
+        base.Battle_Speed_Text->object().position.x = 22.0f;
+        base.Battle_Speed_Text->object().size.x = 84.0f;
+    }
+    for (auto [n, mark] : {std::pair{1, &base.Battle_Speed_10}, std::pair{2, &base.Battle_Speed_20},
+                           std::pair{3, &base.Battle_Speed_30}})
+        ui::picture(sprite(base::cformat("Img/Battle/UI/Speed_mark_{0}.png", n)), 48, 24)
+            .into(*mark, base::cformat("Battle_Speed_{0}0", n))
+            .at(-40, 0)
+            .hidden()
+            .mount(speed);
 
     // The bomb button: the stock as icons, the flash gauge and its full segments.
     auto bomb_button = ui::button("", theme::danger, {.width = BUTTON_W, .height = BUTTON_H})

@@ -114,7 +114,7 @@ std::vector<std::string> battle_asset_list() {
     for (auto k : base::enum_values<Spell_State::TYPE_KND>())
         if (k != Spell_State::TYPE_KND::None)
             out.push_back(base::cformat("Img/Etc/Type_icon/{0}_icon.png", base::enum_name(k)));
-    for (const char* ui_art : {"Bomb_full", "Bomb_empty", "Mark_dead", "Mark_would_die"})
+    for (const char* ui_art : {"Bomb_full", "Bomb_empty", "Mark_dead", "Mark_would_die", "Speed_mark_1", "Speed_mark_2", "Speed_mark_3"})
         out.push_back(base::cformat("Img/Battle/UI/{0}.png", ui_art));
     // The bomb cut-in and the result frames' level-up effect.
     for (auto& a : Menu_art::battle_asset_addresses()) out.push_back(std::move(a));
