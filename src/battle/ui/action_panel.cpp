@@ -15,6 +15,7 @@
 #include "engine/scene/time.h"
 #include "record/store.h"
 #include "shell/asset_lists.h"
+#include "shell/scene_load.h"
 #include "shell/se_control.h"
 
 namespace battle_ui {
@@ -81,6 +82,11 @@ Unit* Action_Button_Base::unit() const {
     if (!battle) return nullptr;
     Unit* u = battle->Now_Battle_unit();
     return u && !u->Enemy_flag() ? u : nullptr;
+}
+
+void Action_Button_Base::awake() {
+    if (SceneChanger::Load_failed_flag) return;
+    Charge_window = Charge_window_SERI;
 }
 
 void Action_Button_Base::start() {

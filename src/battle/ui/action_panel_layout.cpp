@@ -167,7 +167,7 @@ Action_Button_Base& build_action_panel(engine::Object& root, engine::Object& top
                                          b.Top_text = engine::Ref<engine::Text>(o.get_in_children<engine::Text>(true));
                                          base.Charge_keep_text = b.Top_text;
                                      }))))
-        .into(Action_Button_Base::Charge_window, "Charge_window")
+        .into(base.Charge_window_SERI, "Charge_window")
         .anchor({0.5f, 0.0f}, {0.0f, 300.0f})
         .hidden()
         .mount(holder);

@@ -114,7 +114,8 @@ std::vector<std::string> battle_asset_list() {
     for (auto k : base::enum_values<Spell_State::TYPE_KND>())
         if (k != Spell_State::TYPE_KND::None)
             out.push_back(base::cformat("Img/Etc/Type_icon/{0}_icon.png", base::enum_name(k)));
-    for (const char* ui_art : {"Bomb_full", "Bomb_empty", "Mark_dead", "Mark_would_die", "Speed_mark_1", "Speed_mark_2", "Speed_mark_3"})
+    for (const char* ui_art :
+         {"Bomb_full", "Bomb_empty", "Mark_dead", "Mark_would_die", "Speed_mark_1", "Speed_mark_2", "Speed_mark_3"})
         out.push_back(base::cformat("Img/Battle/UI/{0}.png", ui_art));
     // The bomb cut-in and the result frames' level-up effect.
     for (auto& a : Menu_art::battle_asset_addresses()) out.push_back(std::move(a));
@@ -153,7 +154,8 @@ void BattleStage::build_field(engine::Scene& scene) {
     camera_control->battle = battle.get();
     camera_control->camera = camera;
     // The mover starts where the control places the camera at start-up, above the grid's middle and set back.
-    camera_control->Move_XYZ = {0.0f, static_cast<float>((battle->grid().Grid_NUM_XY.x - 1) / 2) * 1.1f + 23.0f, -50.0f};
+    camera_control->Move_XYZ = {0.0f, static_cast<float>((battle->grid().Grid_NUM_XY.x - 1) / 2) * 1.1f + 23.0f,
+                                -50.0f};
     cam.add<MyTouches::MyTouch>();
     touch_control = engine::Ref<Touch_control_BATTLE>(&cam.add<Touch_control_BATTLE>());
     touch_control->battle = battle.get();

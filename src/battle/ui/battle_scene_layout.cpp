@@ -22,11 +22,11 @@
 #include "record/settings.h"
 #include "record/store.h"
 #include "shell/app_package.h"
-#include "story/tree/story_tree.h"
 #include "shell/bgm_control.h"
 #include "shell/scene_frame.h"
 #include "shell/scene_load.h"
 #include "shell/se_control.h"
+#include "story/tree/story_tree.h"
 #include "ui/build.h"
 
 namespace battle_ui {
@@ -83,8 +83,8 @@ void BattleStage::build_interface(engine::Object& root) {
             phase_banner = engine::Ref<Phase_img>(&o.add<Phase_img>());
             for (auto k : {Phase_img::PHASE_KND::STANDBY, Phase_img::PHASE_KND::MAIN, Phase_img::PHASE_KND::BATTLE,
                            Phase_img::PHASE_KND::END})
-                phase_banner->phase_img.at(static_cast<std::size_t>(k)) = shell::package::picture(
-                    base::cformat("Img/Battle/UI/Phase_{0}", base::enum_name(k)));
+                phase_banner->phase_img.at(static_cast<std::size_t>(k)) =
+                    shell::package::picture(base::cformat("Img/Battle/UI/Phase_{0}", base::enum_name(k)));
             if (auto* img = o.get<engine::Image>()) {
                 img->raycast_target = false;
                 img->preserve_aspect = false;
@@ -143,9 +143,7 @@ void BattleStage::build_interface(engine::Object& root) {
         .mount(root);
     // The frame rate, a developer's reading in the top right corner.
     if (GAME_define::DEBUG_FLAG)
-        ui::label(theme::small, "", {.width = 100, .height = 30})
-            .into(FPS_text, "FPS_text")
-            .mount(root);
+        ui::label(theme::small, "", {.width = 100, .height = 30}).into(FPS_text, "FPS_text").mount(root);
     if (Status_window_element && touch_control)
         touch_control->Status_window = engine::Ref<engine::Object>(&Status_window_element().mount(root));
 }

@@ -206,9 +206,9 @@ void Unit_Button_Base::Set_button_XY() {
     // more units than fit draws its rows closer, each card over the foot of the one above; one column each side
     // keeps the field and the top bar clear.
     auto lay = [this](std::vector<engine::Ref<Unit_Button>>& list, float side) {
-        const float pitch = list.size() < 2 ? Button_height
-                                            : std::min(Button_height, (TOP_ROW_Y - LOWEST_ROW_Y) /
-                                                                          static_cast<float>(list.size() - 1));
+        const float pitch =
+            list.size() < 2 ? Button_height
+                            : std::min(Button_height, (TOP_ROW_Y - LOWEST_ROW_Y) / static_cast<float>(list.size() - 1));
         for (std::size_t i = 0; i < list.size(); ++i) {
             if (!list[i]) continue;
             list[i]->base_XYZ = {side * (800.0f - Button_width / 2.0f), TOP_ROW_Y - pitch * static_cast<float>(i),
