@@ -104,7 +104,8 @@ public:
     // The battle menu and its pages.
     engine::Ref<engine::Object> Menu_Window, Menu_Frame, GiveUp_Frame, Stage_Info_Frame, Plan_Frame, Config_Frame;
     engine::Ref<engine::Object> Role_Window;
-    engine::Ref<engine::Text> Menu_Turn_text, Stage_Name, Mission_text, BGM_text, SE_text;
+    engine::Ref<engine::Text> Menu_Turn_text, Stage_Name, BGM_text, SE_text;
+    std::vector<engine::Ref<engine::Object>> Mission_frame;
     engine::Ref<engine::Image> BGM_gauge, SE_gauge;
     engine::Ref<engine::Object> Enemy_list_Content, Unit_list;
     engine::Ref<Battle_Menu_Stage> Stage_page;

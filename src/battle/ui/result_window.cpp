@@ -74,13 +74,7 @@ void Result_Window::Setup() {
     set(text_now_money, base::cformat("所持 {0}", base::thousands(SAVE_DAT_scr::BATTLE_MONEY())));
     set(text_add_exp, base::cformat("+{0}", base::thousands(Price_exp)));
     set(text_turn_val, base::cformat("{0}", b.Turn_now_num));
-    if (Mission_frame) {
-        std::string m = mission_rows_text();
-        std::int32_t cleared = 0;
-        for (bool c : paid.missions_cleared) cleared += c ? 1 : 0;
-        if (cleared > 0) m += base::cformat("\n<color=#35b597>{0}件 達成</color>", cleared);
-        Mission_frame->text(m);
-    }
+    set_up_mission_rows(Mission_frame, paid.missions_cleared);
     fill_items();
     fill_unit_frames(before, paid.victory);
     Result_cnt = 0;
