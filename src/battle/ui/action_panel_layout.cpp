@@ -56,7 +56,8 @@ ui::Element action_button(Action_Button_Base& base, const char* name, const them
                 .anchor(caption_only ? glm::vec2{0.5f, 0.5f} : glm::vec2{0.5f, 1.0f},
                         caption_only ? glm::vec2{0.0f, -6.0f} : glm::vec2{0.0f, -28.0f})
                 .mount(o);
-            ui::label(theme::body, "", {.width = BUTTON_W - 24.0f, .height = 64.0f})
+            // The name may run nearly to the edges, so that a long one still fits on one line at the smallest size.
+            ui::label(theme::body, "", {.width = BUTTON_W - 6.0f, .height = 64.0f})
                 .into(b.Bottom_text, "Bottom_text")
                 .anchor({0.5f, 0.0f}, {0.0f, 58.0f})
                 .mount(o);
