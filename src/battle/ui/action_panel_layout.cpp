@@ -116,8 +116,7 @@ Action_Button_Base& build_action_panel(engine::Object& root, engine::Object& top
                            .on_tap("Push_BOM_FLASH_Button", [&base] { base.Push_BOM_FLASH_Button(); })
                            .with([&base](engine::Object& o) {
                                if (auto* l = o.find("Label")) l->set_active(false);
-                               ui::label(band, TEXT_out_dat::text(TEXT_out_dat::TEXT_B_ACTION_BUTTON::BOM),
-                                         {.width = BUTTON_W - 24.0f, .height = 32.0f})
+                               ui::label(band, "", {.width = BUTTON_W - 24.0f, .height = 32.0f})
                                    .named("text_BOM")
                                    .anchor({0.5f, 1.0f}, {0.0f, -28.0f})
                                    .mount(o);
@@ -202,7 +201,7 @@ Action_Button_Base& build_action_panel(engine::Object& root, engine::Object& top
                                base.Use_Bom_Name, base.Bom_Type_img),
                            ui::row_of({.gap = 8}, std::move(cost_icons))),
                 ui::column(
-                    {.gap = 16}, ui::label(theme::body, TEXT_out_dat::text(TEXT_out_dat::TEXT_B_ACTION_BUTTON::FLASH)),
+                    {.gap = 16}, ui::label(theme::body, "").named("text_FLASH"),
                     name_button(
                         "Push_FLASH_Button", [&base] { base.Push_FLASH_Button(); }, base.Flash_Button,
                         base.Use_Flash_Name, base.Flash_Type_img),

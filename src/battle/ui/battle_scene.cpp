@@ -253,9 +253,26 @@ void BattleStage::build_field(engine::Scene& scene) {
         auto& buff = hp.add_child("buff_icon");
         buff.position = {-0.75f, 0.0f, 0.0f};
         buff.scale = glm::vec3(0.24f);
+        // The buff in turn: its frame (green for a raise, red for a cut) behind the icon, and its value beside it.
+        auto& frame = buff.add_child("buff_frame");
+        frame.scale = glm::vec3(1.2f);
+        auto& fr = frame.add<engine::SpriteRenderer>(std::make_shared<engine::render::Picture>(
+            engine::render::Picture{.texture = 0, .texture_size = {100, 100}}));
+        fr.sorting.sorting_layer = "UI_UNIT";
+        fr.sorting.order = -1;
+        fr.view = engine::world::View::Perspective;
+        v.buff_frame = engine::Ref<engine::SpriteRenderer>(&fr);
         auto& bs = buff.add<engine::SpriteRenderer>();
         bs.sorting.sorting_layer = "UI_UNIT";
         bs.view = engine::world::View::Perspective;
+        auto& val = buff.add_child("buff_val_obj");
+        val.position = {0.0f, 0.9f, 0.0f};
+        val.scale = glm::vec3(2.5f);
+        auto& vt = val.add<engine::WorldText>("", theme::style(theme::small));
+        vt.color = theme::text;
+        vt.sorting.sorting_layer = "UI_UNIT";
+        vt.view = engine::world::View::Perspective;
+        v.buff_val_obj = engine::Ref<engine::WorldText>(&vt);
         buff.set_active(false);
         v.buff_icon = engine::Ref<engine::SpriteRenderer>(&bs);
 
@@ -470,9 +487,15 @@ void BattleStage::sync_marks(UnitView& v) {
         v.weak_count = u.weaknesses.size();
     }
     if (v.buff_icon) {
+        // The portrait's buff in turn, as it shows it: picture, pulse, frame colour and value.
+        const Unit_Button* b = Unit_Button_Base::Get_Unit_Button(u);
         engine::PictureRef pic;
-        if (auto* b = Unit_Button_Base::Get_Unit_Button(u); b && !b->buff_icon_list.empty() && b->Buff_icon)
+        if (b && !b->buff_icon_list.empty() && b->Buff_icon) {
             pic = b->Buff_icon->picture;
+            v.buff_icon->color.a = b->Buff_icon->color.a;
+            if (v.buff_frame && b->Buff_frame) v.buff_frame->color = b->Buff_frame->color;
+            if (v.buff_val_obj && b->Buff_val_obj) v.buff_val_obj->text(b->Buff_val_obj->text());
+        }
         v.buff_icon->picture = pic;
         v.buff_icon->object().set_active(pic != nullptr && u.survive_flag() && !result_shown);
     }

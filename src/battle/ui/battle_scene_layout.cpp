@@ -73,7 +73,11 @@ void BattleStage::build_interface(engine::Object& root) {
     // The action panel along the bottom, and in its place while a target is chosen the decision and return buttons.
     panel = engine::Ref<Action_Button_Base>(&build_action_panel(root, bar, *battle));
     panel->Menu_Button = Menu_Button;
-    if (canvas) canvas->panel = panel;
+    if (canvas) {
+        canvas->panel = panel;
+        for (auto [field, name] : {std::pair{&canvas->text_BOM, "text_BOM"}, std::pair{&canvas->text_FLASH, "text_FLASH"}})
+            if (auto* o = root.find_descendant(name)) *field = engine::Ref<engine::Text>(o->get<engine::Text>());
+    }
 
     // The phase banner at a third of the height, and the turn counter's two digits beside it, tens first, clear of
     // the unit in turn that the camera frames at the middle.

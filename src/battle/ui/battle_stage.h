@@ -57,7 +57,8 @@ public:
         // Weakness icons over the HP bar and the buff in turn beside it.
         std::vector<engine::Ref<engine::Object>> weak_icons;
         std::size_t weak_count = static_cast<std::size_t>(-1);
-        engine::Ref<engine::SpriteRenderer> buff_icon;
+        engine::Ref<engine::SpriteRenderer> buff_icon, buff_frame;
+        engine::Ref<engine::WorldText> buff_val_obj;
     };
     std::unique_ptr<GameManager_BATTLE> battle;
 
