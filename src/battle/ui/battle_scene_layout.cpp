@@ -67,7 +67,8 @@ void BattleStage::build_interface(engine::Object& root) {
         .anchor({0.5f, 1.0f}, {0.0f, -136.0f})
         .mount(bar);
 
-    unit_buttons = engine::Ref<Unit_Button_Base>(&build_unit_buttons(bar, *battle, *this));
+    Unit_button_base = engine::Ref<Unit_Button_Base>(&build_unit_buttons(bar, *battle, *this));
+    if (Unit_button_base) Button_Canvas_ST = engine::Ref<engine::Object>(&Unit_button_base->object());
     build_debug_text(bar);
 
     // The action panel along the bottom, and in its place while a target is chosen the decision and return buttons.
@@ -152,6 +153,10 @@ void BattleStage::build_interface(engine::Object& root) {
         touch_control->Status_window = engine::Ref<engine::Object>(&Status_window_element().mount(root));
 }
 
+void BattleStage::show_button_canvas(bool shown) {
+    if (Button_Canvas_ST) Button_Canvas_ST->set_active(shown);
+}
+
 void BattleStage::show_canvas_buttons(bool shown) {
     if (My_Canvas_battle::Button_Canvas) My_Canvas_battle::Button_Canvas->set_active(shown);
     My_Canvas_battle::Reset_flag = true;
@@ -192,8 +197,12 @@ void BattleStage::sync_hud() {
 }
 
 void BattleStage::start() {
+    if (!battle || SceneChanger::Load_failed_flag) return;
     frameCount = 0;
     prevTime = 0.0f;
+    // Every part of the scene now exists: the portraits and the panel wait for the battle to start.
+    show_button_canvas(false);
+    show_action_panel(false);
 }
 
 void BattleStage::sync_rate() {

@@ -91,7 +91,9 @@ public:
     engine::Ref<Phase_img> phase_banner;
     engine::Ref<Turn_Eff> turn_eff;
     engine::Ref<engine::Text> Hint_text;
-    engine::Ref<Unit_Button_Base> unit_buttons;
+    engine::Ref<Unit_Button_Base> Unit_button_base;
+    // The battle's button canvas, the portraits: hidden until the units appear and once the result opens.
+    engine::Ref<engine::Object> Button_Canvas_ST;
     engine::Ref<Talk_main> Talk_Window;
     // The stage's title over the black of the opening, until the first tick.
     engine::Ref<engine::Object> Stage_title;
@@ -181,12 +183,13 @@ public:
     void show_action_panel(bool shown) override;
     void redraw_canvas() override { My_Canvas_battle::Reset_flag = true; }
     void show_canvas_buttons(bool shown) override;
+    void show_button_canvas(bool shown) override;
     void portrait_damage(const Unit& unit, std::int32_t value, bool max_hp) override;
     void clear_portrait_damage() override;
     void buff_icons_changed(const Unit& unit) override;
     void mark_portrait(std::int32_t friend_num) override { Unit_Button_Base::Change_Sel_Unit(friend_num); }
     void lay_out_portraits() override {
-        if (unit_buttons) unit_buttons->Set_button_XY();
+        if (Unit_button_base) Unit_button_base->Set_button_XY();
     }
 
 private:
