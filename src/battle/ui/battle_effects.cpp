@@ -85,10 +85,10 @@ void BattleStage::flash_fade_in(std::int32_t hold_ticks, std::int32_t fade_ticks
 
 void BattleStage::sync_effects() {
     if (!effects) return;
-    if (Flash_img) {
-        Flash_img->object().set_active(effects->flash_shown());
+    if (FLASH_Front_01) {
+        FLASH_Front_01->object().set_active(effects->flash_shown());
         const auto c = effects->flash_colour();
-        Flash_img->color = {c.r, c.g, c.b, c.a};
+        FLASH_Front_01->color = {c.r, c.g, c.b, c.a};
     }
     // The band keeps its size relative to the canvas.
     if (Bom_eff_obj) Bom_eff_obj->object().scale = glm::vec3(120.0f * Bom_eff_obj->object().parent()->lossy_scale().x);

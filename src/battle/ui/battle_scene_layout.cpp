@@ -128,8 +128,8 @@ void BattleStage::build_interface(engine::Object& root) {
         .mount(root);
     // The full-screen flash over everything but the windows.
     ui::group(1600, 900)
-        .with([this](engine::Object& o) { Flash_img = engine::Ref<engine::Image>(&o.add<engine::Image>()); })
-        .named("Flash_img")
+        .with([this](engine::Object& o) { FLASH_Front_01 = engine::Ref<engine::Image>(&o.add<engine::Image>()); })
+        .named("FLASH_Front_01")
         .stretch()
         .hidden()
         .mount(root);

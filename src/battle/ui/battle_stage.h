@@ -76,7 +76,7 @@ public:
     engine::Ref<engine::Object> pop_root;
     std::unique_ptr<Effect_battle> effects;
     std::map<std::string, engine::animation::EffectAssetPtr> effect_assets;
-    engine::Ref<engine::Image> Flash_img;
+    engine::Ref<engine::Image> FLASH_Front_01;
     engine::Ref<engine::animation::Effect> Bom_eff_obj;
     engine::Ref<engine::Text> Bom_name_obj;
     engine::Ref<Camera_Control> camera_control;
