@@ -133,8 +133,9 @@ ui::Element mission_row(float width, float height) {
             skin.shadow = false;
             skin.raycast_target = false;
             auto& m = row.add<Common_Mission_frame>();
-            ui::label(theme::body, "",
-                      {.width = width - 280.0f, .height = height - 16.0f, .align = engine::render::HorizontalAlign::Left})
+            ui::label(
+                theme::body, "",
+                {.width = width - 280.0f, .height = height - 16.0f, .align = engine::render::HorizontalAlign::Left})
                 .at(-width / 2.0f + 16.0f + (width - 280.0f) / 2.0f, 0.0f)
                 .into(m.Mission_name, "Mission_name")
                 .mount(row);

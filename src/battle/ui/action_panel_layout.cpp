@@ -192,22 +192,21 @@ Action_Button_Base& build_action_panel(engine::Object& root, engine::Object& top
         {.title = "ボム", .width = 900},
         ui::column(
             {.gap = 32},
-            ui::row(
-                {.gap = 32, .cross = engine::Align::Start},
-                ui::column({.gap = 16},
-                           ui::label(theme::body, TEXT_out_dat::text(TEXT_out_dat::TEXT_B_ACTION_BUTTON::BOM)),
-                           name_button(
-                               "Push_BOM_Button", [&base] { base.Push_BOM_Button(); }, base.Bom_Button,
-                               base.Use_Bom_Name, base.Bom_Type_img),
-                           ui::row_of({.gap = 8}, std::move(cost_icons))),
-                ui::column(
-                    {.gap = 16}, ui::label(theme::body, "").named("text_FLASH"),
-                    name_button(
-                        "Push_FLASH_Button", [&base] { base.Push_FLASH_Button(); }, base.Flash_Button,
-                        base.Use_Flash_Name, base.Flash_Type_img),
-                    ui::row({.gap = 16}, ui::gauge(200, 16, theme::sky).into(base.Use_Flash_img, "Use_Flash_img"),
-                            ui::label(theme::body, "", {.width = 140})
-                                .into(base.Use_Flash_Num_text, "Use_Flash_Num_text")))),
+            ui::row({.gap = 32, .cross = engine::Align::Start},
+                    ui::column({.gap = 16},
+                               ui::label(theme::body, TEXT_out_dat::text(TEXT_out_dat::TEXT_B_ACTION_BUTTON::BOM)),
+                               name_button(
+                                   "Push_BOM_Button", [&base] { base.Push_BOM_Button(); }, base.Bom_Button,
+                                   base.Use_Bom_Name, base.Bom_Type_img),
+                               ui::row_of({.gap = 8}, std::move(cost_icons))),
+                    ui::column(
+                        {.gap = 16}, ui::label(theme::body, "").named("text_FLASH"),
+                        name_button(
+                            "Push_FLASH_Button", [&base] { base.Push_FLASH_Button(); }, base.Flash_Button,
+                            base.Use_Flash_Name, base.Flash_Type_img),
+                        ui::row({.gap = 16}, ui::gauge(200, 16, theme::sky).into(base.Use_Flash_img, "Use_Flash_img"),
+                                ui::label(theme::body, "", {.width = 140})
+                                    .into(base.Use_Flash_Num_text, "Use_Flash_Num_text")))),
             ui::button(TEXT_out_dat::text(TEXT_out_dat::TEXT_B_ACTION_BUTTON::RETURN), theme::quiet, {.width = 240})
                 .on_tap("Push_Return_Bom_Button", [&base] { base.Push_Return_Bom_Button(); })))
         .into(base.Bom_Window, "Bom_Window")

@@ -76,7 +76,8 @@ void BattleStage::build_interface(engine::Object& root) {
     panel->Menu_Button = Menu_Button;
     if (canvas) {
         canvas->panel = panel;
-        for (auto [field, name] : {std::pair{&canvas->text_BOM, "text_BOM"}, std::pair{&canvas->text_FLASH, "text_FLASH"}})
+        for (auto [field, name] :
+             {std::pair{&canvas->text_BOM, "text_BOM"}, std::pair{&canvas->text_FLASH, "text_FLASH"}})
             if (auto* o = root.find_descendant(name)) *field = engine::Ref<engine::Text>(o->get<engine::Text>());
     }
 

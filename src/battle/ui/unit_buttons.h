@@ -5,8 +5,8 @@
 // homing spell); a long press opens its status window.
 #pragma once
 #include <cstdint>
-#include <string>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include <glm/vec2.hpp>
