@@ -70,6 +70,13 @@ public:
     engine::Ref<engine::Object> BackGround_base;
     engine::Ref<engine::Object> Book_3d_obj;
     std::vector<CellView> cells;
+    // The board's edge strips, one a column, as the grid's Thick_grid_dat.
+    struct StripView {
+        engine::Ref<engine::Object> obj;
+        engine::Ref<engine::SpriteRenderer> sprite;
+        std::int32_t column = 0;
+    };
+    std::vector<StripView> strips;
     std::vector<UnitView> units;
     // Effects and pop-ups.
     engine::Ref<engine::Object> effect_root;
@@ -121,6 +128,7 @@ public:
     static std::unique_ptr<GameManager_BATTLE> story_battle(BattleView* view);
     void adopt_battle(std::unique_ptr<GameManager_BATTLE> made);
     void build_field(engine::Scene& scene);
+    void build_strips(engine::Object& field);
     void build_scenery(engine::Scene& scene, engine::Object& field);
     void build_interface(engine::Object& root);
     void Set_BackGround();
