@@ -1,4 +1,5 @@
-// The battle camera's framing requests and the turn counter's digits.
+// The battle camera's framing requests and start-up, the phase banner and the turn counter, the portrait bar's rows and
+// the developer overlay.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include "battle/ui/camera_control.h"
 #include "battle/ui/debug_overlay.h"
 #include "battle/ui/phase_banner.h"
+#include "battle/ui/unit_buttons.h"
 #include "engine/scene/scene.h"
 #include "shell/liner.h"
 
@@ -131,6 +133,39 @@ TEST(PhaseBanner, OpensClosesAndRestartsFromNothingWithTheNewPicture) {
     p.update();
     EXPECT_FALSE(o.active_self());
     EXPECT_EQ(o.size, glm::vec2(640.0f, 128.0f));
+}
+
+TEST(PortraitBar, OneColumnASideAndACrowdedSideDrawsItsRowsCloserAboveThePanel) {
+    engine::Scene scene("portraits");
+    auto& bar = scene.add("Unit_Button_Base").add<battle_ui::Unit_Button_Base>();
+    auto cards = [&scene](std::size_t n, bool enemy) {
+        std::vector<engine::Ref<battle_ui::Unit_Button>> out;
+        for (std::size_t i = 0; i < n; ++i) {
+            auto& o = scene.add("card");
+            o.size = {190.0f, 82.0f};
+            auto& b = o.add<battle_ui::Unit_Button>();
+            b.enemy_flag = enemy;
+            out.emplace_back(&b);
+        }
+        return out;
+    };
+    // Seven fit at the full pitch of 90 from the top; nine share the height down to the panel's top.
+    battle_ui::Unit_Button_Base::F_BUTTON = cards(9, false);
+    battle_ui::Unit_Button_Base::E_BUTTON = cards(7, true);
+    bar.Set_button_XY();
+    const auto& f = battle_ui::Unit_Button_Base::F_BUTTON;
+    const auto& e = battle_ui::Unit_Button_Base::E_BUTTON;
+    const float w = bar.Button_width;
+    EXPECT_FLOAT_EQ(w, 90.0f * 190.0f / 82.0f);
+    for (const auto& b : f) EXPECT_FLOAT_EQ(b->object().position.x, -(800.0f - w / 2.0f));
+    for (const auto& b : e) EXPECT_FLOAT_EQ(b->object().position.x, 800.0f - w / 2.0f);
+    EXPECT_FLOAT_EQ(f.front()->object().position.y, 405.0f);
+    EXPECT_FLOAT_EQ(f.back()->object().position.y, -159.0f);  // its card's foot just above the panel
+    EXPECT_FLOAT_EQ(f[1]->object().position.y - f[2]->object().position.y, 564.0f / 8.0f);
+    EXPECT_FLOAT_EQ(e[1]->object().position.y - e[2]->object().position.y, 90.0f);
+    EXPECT_FLOAT_EQ(e.back()->object().position.y, 405.0f - 6.0f * 90.0f);
+    battle_ui::Unit_Button_Base::F_BUTTON.clear();
+    battle_ui::Unit_Button_Base::E_BUTTON.clear();
 }
 
 TEST(DebugOverlay, DrawsTheAiLogOldestFirstAndNeverThePhaseLog) {
