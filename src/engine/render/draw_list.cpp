@@ -64,9 +64,11 @@ std::span<Vertex> DrawList::add_quad(const SortKey& key, TextureId texture, cons
 
 namespace {
 
+// The level nearest in size to what is drawn: a half-size level is taken once the picture shows below 0.71 of
+// its size, where it is magnified by at most 1.41 (the full one minified that far would shimmer as it moves).
 int level_for(float texels_per_window_pixel) {
     int level = 0;
-    while (texels_per_window_pixel >= 2.0f && level < 8) {
+    while (texels_per_window_pixel >= 1.41421356f && level < 8) {
         texels_per_window_pixel *= 0.5f;
         ++level;
     }
