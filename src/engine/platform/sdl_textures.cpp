@@ -3,6 +3,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "base/log.h"
 
@@ -58,11 +61,19 @@ TextureId SdlTextures::create(int width, int height, const std::uint8_t* rgba, T
 TextureId SdlTextures::create_levels(std::vector<DecodedImage> levels, std::shared_ptr<const std::string> source) {
     if (levels.empty()) throw TextureError("picture: no levels");
     Entry e{levels.front().width, levels.front().height, {}, {}, std::move(source)};
+    // A large full size is made when first drawn, the half size standing in: many pictures are loaded for
+    // screens that show them smaller, or later, or not at all.
+    const bool later = e.source && levels.size() > 1 && static_cast<std::int64_t>(e.width) * e.height >= KEEP_PIXELS;
     for (const DecodedImage& level : levels) {
+        if (later && e.levels.empty()) {
+            e.levels.push_back(nullptr);
+            continue;
+        }
         try {
             e.levels.push_back(make(level));
         } catch (const TextureError&) {
-            for (SDL_Texture* t : e.levels) SDL_DestroyTexture(t);
+            for (SDL_Texture* t : e.levels)
+                if (t) SDL_DestroyTexture(t);
             throw;
         }
     }
@@ -183,6 +194,7 @@ void SdlTextures::begin_draw() {
 }
 
 void SdlTextures::sweep() {
+    bool freed = false;
     for (auto& [id, e] : entries_) {
         if (!e.source || e.making) continue;
         // The smallest level stays: it is tiny and stands in while a larger one is made again. Small levels
@@ -193,8 +205,13 @@ void SdlTextures::sweep() {
             if (!e.levels[l] || draws_ - e.drawn[l] <= KEEP_DRAWS) continue;
             SDL_DestroyTexture(e.levels[l]);
             e.levels[l] = nullptr;
+            freed = true;
         }
     }
+#if defined(__GLIBC__)
+    // Pictures were decoded and reduced on other threads, whose heaps keep freed pages unless asked to return them.
+    if (freed) malloc_trim(0);
+#endif
 }
 
 SDL_Texture* SdlTextures::level(TextureId id, int wanted, bool& skip) {

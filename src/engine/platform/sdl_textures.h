@@ -1,8 +1,9 @@
 // The window renderer's textures. A picture is a set of SDL textures, one per level (full size, then halves).
 // Pictures handed over encoded are decoded on threads of their own when first drawn, at the level they are drawn
 // at and the smaller ones, and uploaded by `pump`; until then they draw nothing. A picture that came with its
-// encoded bytes keeps only the large levels drawn lately: one not drawn for a few seconds is freed, and made
-// again in the background when it is wanted, the nearest level standing in meanwhile.
+// encoded bytes keeps only the large levels drawn lately: a large full size waits for its first draw, one not
+// drawn for a few seconds is freed, and either is made in the background when wanted, the nearest level standing
+// in meanwhile.
 #pragma once
 #include <SDL2/SDL.h>
 
@@ -23,7 +24,7 @@ namespace engine::platform {
 class SdlTextures final : public Textures {
 public:
     // Draws after its last one that a level stays without being drawn, and how often that is looked at.
-    static constexpr std::uint64_t KEEP_DRAWS = 150;
+    static constexpr std::uint64_t KEEP_DRAWS = 90;
     static constexpr std::uint64_t SWEEP_EVERY = 30;
     // Levels smaller than this many pixels always stay.
     static constexpr std::int64_t KEEP_PIXELS = 256 * 256;

@@ -76,7 +76,7 @@ TEST(SdlTextures, AnEncodedPictureIsMadeWhenFirstDrawnAtTheLevelAskedFor) {
     EXPECT_EQ(width_of(textures.level(id, 0, skip)), 512);
 }
 
-TEST(SdlTextures, LargeLevelsNotDrawnLatelyAreFreedAndMadeAgain) {
+TEST(SdlTextures, LargeLevelsWaitForTheirFirstDrawAndAreFreedWhenNotDrawnLately) {
     Renderer r;
     SdlTextures textures(r.renderer);
     const auto png = png_of(512, 512);
@@ -87,10 +87,16 @@ TEST(SdlTextures, LargeLevelsNotDrawnLatelyAreFreedAndMadeAgain) {
     const TextureId plain =
         textures.create_levels(engine::platform::picture_levels(engine::platform::decode_image(png)), nullptr);
 
+    // The large full size waits for its first draw, the half size standing in.
+    bool skip = false;
+    EXPECT_EQ(width_of(textures.level(id, 0, skip)), 256);
+    EXPECT_EQ(width_of(textures.level(plain, 0, skip)), 512);
+    textures.finish();
+    EXPECT_EQ(width_of(textures.level(id, 0, skip)), 512);
+
     // Drawn at the quarter size for a while: the two larger levels go, the quarter and smaller stay.
     draw(textures, id, 2, SdlTextures::KEEP_DRAWS + 2 * SdlTextures::SWEEP_EVERY);
     draw(textures, plain, 2, SdlTextures::KEEP_DRAWS + 2 * SdlTextures::SWEEP_EVERY);
-    bool skip = false;
     EXPECT_EQ(width_of(textures.level(id, 1, skip)), 128);
     EXPECT_EQ(width_of(textures.level(id, 5, skip)), 16);
     textures.finish();
