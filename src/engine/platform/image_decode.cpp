@@ -150,10 +150,11 @@ void walk_levels(DecodedImage image, int last, Keep keep) {
 
 }  // namespace
 
-std::vector<DecodedImage> picture_levels(DecodedImage image, int first) {
+std::vector<DecodedImage> picture_levels(DecodedImage image, int first, int last) {
     std::vector<DecodedImage> out;
-    first = std::clamp(first, 0, level_count(image.width, image.height) - 1);
-    walk_levels(std::move(image), 1 << 20, [&out, first](int level, DecodedImage made) {
+    last = std::clamp(last, 0, level_count(image.width, image.height) - 1);
+    first = std::clamp(first, 0, last);
+    walk_levels(std::move(image), last, [&out, first](int level, DecodedImage made) {
         if (level >= first) out.push_back(std::move(made));
     });
     return out;

@@ -115,9 +115,12 @@ TextureInfo SdlTextures::info(TextureId id) const {
 
 void SdlTextures::queue(TextureId id, Entry& e, int level) {
     e.making = true;
+    // The missing run from that level down to the next one there is.
+    int last = level;
+    while (last + 1 < static_cast<int>(e.levels.size()) && !e.levels[static_cast<std::size_t>(last) + 1]) ++last;
     {
         std::lock_guard lock(mutex_);
-        jobs_.push_back({id, e.source, level});
+        jobs_.push_back({id, e.source, level, last});
     }
     wake_.notify_one();
 }
@@ -134,7 +137,7 @@ void SdlTextures::work() {
         Made made{job.id, job.level, {}, {}};
         try {
             const auto* p = reinterpret_cast<const std::uint8_t*>(job.source->data());
-            made.levels = picture_levels(decode_image({p, job.source->size()}), job.level);
+            made.levels = picture_levels(decode_image({p, job.source->size()}), job.level, job.last);
         } catch (const std::exception& e) {
             made.error = e.what();
         }

@@ -28,8 +28,8 @@ public:
     static constexpr std::uint64_t SWEEP_EVERY = 30;
     // Levels smaller than this many pixels always stay.
     static constexpr std::int64_t KEEP_PIXELS = 256 * 256;
-    // Threads that decode and reduce pictures.
-    static constexpr int THREADS = 2;
+    // Threads that decode and reduce pictures (each holds a full-size picture while it works).
+    static constexpr int THREADS = 1;
 
     explicit SdlTextures(SDL_Renderer* renderer);
     ~SdlTextures() override;
@@ -65,7 +65,8 @@ private:
     struct Job {
         TextureId id = 0;
         std::shared_ptr<const std::string> source;
-        int level = 0;  // the first level to make; the smaller ones come with it
+        int level = 0;  // the levels to make
+        int last = 0;
     };
     struct Made {
         TextureId id = 0;

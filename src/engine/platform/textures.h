@@ -66,8 +66,9 @@ bool image_size(std::span<const std::uint8_t> bytes, int& width, int& height);
 // How many levels a picture of that size has: the full size, then halves while both sides exceed 8 pixels, at
 // most six in all.
 int level_count(int width, int height);
-// The picture's levels from `first` on (at least the last one), each with fully transparent texels given their
-// visible neighbours' colour so that filtering leaves no dark fringe. Plain computation, safe on any thread.
-std::vector<DecodedImage> picture_levels(DecodedImage image, int first = 0);
+// The picture's levels `first` to `last` (at least the picture's last one when both lie beyond it), each with
+// fully transparent texels given their visible neighbours' colour so that filtering leaves no dark fringe. Plain
+// computation, safe on any thread.
+std::vector<DecodedImage> picture_levels(DecodedImage image, int first = 0, int last = 1 << 20);
 
 }  // namespace engine::platform

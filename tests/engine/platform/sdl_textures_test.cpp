@@ -160,6 +160,9 @@ TEST(Images, LevelsHalveAndTransparentTexelsTakeTheirNeighboursColour) {
     const auto tail = engine::platform::picture_levels(image, 9);
     ASSERT_EQ(tail.size(), 1u);  // past the end: the last level
     EXPECT_EQ(tail[0].width, 16);
+    const auto run = engine::platform::picture_levels(image, 0, 1);
+    ASSERT_EQ(run.size(), 2u);
+    EXPECT_EQ(run[1].width, 32);
 }
 
 }  // namespace
