@@ -234,7 +234,14 @@ void add_scene_pictures(std::vector<Asset>& out) {
                 doc(256, 384, poly({{0, 0}, {256, 128}, {256, 384}, {0, 256}}, solid("url(#f)")), flash_defs)));
     out.push_back(picture("Img/Cafe/Scene/Facing_arrow.png", 256, 256,
                           doc(256, 256, group("translate(128,128) rotate(63.4)", glyph::draw("arrow_up", amber)))));
-    out.push_back(picture("Img/Cafe/Scene/Select_marker.png", 512, 256, floor_pic(diamond("none", text_col, 10))));
+    // The selected member's marker: an amber gem pointing down at the head, spun about its upright axis.
+    out.push_back(
+        picture("Img/Cafe/Scene/Select_marker.png", 192, 224,
+                doc(192, 224,
+                    poly({{96, 208}, {12, 84}, {52, 20}, {140, 20}, {180, 84}}, flat(amber, 8)) +
+                        poly({{52, 20}, {12, 84}, {74, 84}}, solid("#ffffff55")) + line(12, 84, 180, 84, "#b9822a", 5) +
+                        line(74, 84, 96, 208, "#b9822a", 4) + line(118, 84, 96, 208, "#b9822a", 4) +
+                        line(52, 20, 74, 84, "#b9822a", 4) + line(140, 20, 118, 84, "#b9822a", 4))));
     out.push_back(
         picture("Img/Cafe/Scene/Progress_back.png", 256, 32, doc(256, 32, rect(2, 2, 252, 28, 14, flat(well, 4)))));
     out.push_back(

@@ -42,6 +42,15 @@ engine::render::Color to_color(glm::vec4 c) {
     return {c.r, c.g, c.b, c.a};
 }
 
+// A cell or strip in its territory's tint: its own colour, that share of it multiplied by the tint.
+constexpr float CELL_TINT_SHARE = 0.25f;
+constexpr float STRIP_TINT_SHARE = 0.6f;
+engine::render::Color tinted(engine::render::Color base, glm::vec4 tint, float share) {
+    const engine::render::Color full = base * to_color(tint);
+    auto mix = [share](float a, float b) { return a + (b - a) * share; };
+    return {mix(base.r, full.r), mix(base.g, full.g), mix(base.b, full.b), base.a};
+}
+
 // The pose a model shows for the core's picture kind.
 int motion_of(Unit::UNIT_IMG img) {
     using IMG = Unit::UNIT_IMG;
@@ -108,6 +117,7 @@ std::vector<std::string> battle_asset_list() {
     for (auto& a : Effect_dat::Get_Effect_Path_BATTLE(spells)) out.push_back(std::move(a));
     for (const char* t : PARTICLE_TEXTURES) out.push_back(base::cformat("Effect/Texture/{0}.png", t));
     for (const char* w : DAMAGE_WORDS) out.push_back(base::cformat("Img/Battle/Damage/damage_{0}.png", w));
+    out.emplace_back("Img/Battle/stage_grid_thick.png");
     for (auto k : base::enum_values<Spell_State::ELEMENT_KND>())
         if (k != Spell_State::ELEMENT_KND::None)
             out.push_back(base::cformat("Img/Etc/Element_icon/Element_icon_{0}.png", base::enum_name(k)));
@@ -154,25 +164,17 @@ void BattleStage::build_field(engine::Scene& scene) {
     field_obj = engine::Ref<engine::Object>(&field);
     const auto size = battle->grid().Grid_NUM_XY;
     build_scenery(scene, field);
-    // The ground under the board and its front strip.
+    // The ground under the board, its near edge flush with row 0's, where the edge strips stand.
     auto& ground = field.add_child("Ground");
     const glm::vec3 mid = battle->Out_Grid_XYZ((size.x - 1) * 0.5f, (size.y - 1) * 0.5f);
-    ground.position = {mid.x, -0.05f, mid.z};
+    ground.position = {mid.x, -0.05f, mid.z + 0.5f};
     auto& gq = ground.add<engine::GroundQuad>();
-    gq.size = {GRID_CELL_SIZE * size.x + 2.0f, GRID_CELL_SIZE * size.y + 2.0f};
+    gq.size = {GRID_CELL_SIZE * size.x + 2.0f, GRID_CELL_SIZE * size.y + 1.0f};
     gq.color = theme::well;
     gq.outline_width = 0.4f;
     gq.outline_color = theme::outline;
     gq.sorting.order = -50;  // under every cell, whatever the depth
-    // The board's front face, standing along its near edge.
-    auto& front = field.add_child("Ground_front");
-    front.position = {mid.x, -0.45f, -GRID_CELL_SIZE * 0.5f - 1.0f};
-    front.scale = {GRID_CELL_SIZE * size.x + 2.0f, 0.8f, 1.0f};
-    auto& fs = front.add<engine::SpriteRenderer>(
-        std::make_shared<engine::render::Picture>(engine::render::Picture{.texture = 0, .texture_size = {100, 100}}));
-    fs.color = theme::outline;
-    fs.sorting.order = -49;
-    fs.view = engine::world::View::Perspective;
+    build_strips(field);
 
     for (int x = 0; x < size.x; ++x)
         for (int y = 0; y < size.y; ++y) {
@@ -333,6 +335,27 @@ void BattleStage::update() {
     sync_effects();
 }
 
+void BattleStage::build_strips(engine::Object& field) {
+    auto picture = sprite_at("Img/Battle/stage_grid_thick.png");
+    if (!picture)
+        picture = std::make_shared<engine::render::Picture>(
+            engine::render::Picture{.texture = 0, .texture_size = {100, 100}});
+    for (const auto& strip : battle->grid().Thick_grid_dat) {
+        const std::int32_t x = strip.Grid_XY.x;
+        auto& o = field.add_child(base::cformat("THICK_GRID_{0:D2}", x));
+        const glm::vec3 at = battle->Out_Grid_XYZ(static_cast<float>(x), 0.0f);
+        o.position = {at.x, THICK_GRID_REST_Y + strip.height, at.z - GRID_CELL_SIZE * 0.5f};
+        auto& sp = o.add<engine::SpriteRenderer>(picture);
+        // As wide as a cell and a fifth of its height, whatever the picture's own size.
+        const glm::vec2 ls = sp.local_size();
+        o.scale = {GRID_CELL_SIZE / ls.x, GRID_CELL_SIZE * THICK_GRID_SCALE_Y / ls.y, 1.0f};
+        sp.sorting.order = -49;
+        sp.view = engine::world::View::Perspective;
+        o.set_active(strip.shown);
+        strips.push_back({engine::Ref<engine::Object>(&o), engine::Ref<engine::SpriteRenderer>(&sp), x});
+    }
+}
+
 void BattleStage::sync_cells() {
     auto& grid = battle->grid();
     for (auto& c : cells) {
@@ -342,7 +365,9 @@ void BattleStage::sync_cells() {
         c.obj->position.y = g->height;
         if (!c.quad || !c.frame) continue;
         const bool dark = (c.xy.x + c.xy.y) % 2;
-        engine::render::Color base = dark ? engine::render::Color::rgb(0xb8b0d4) : engine::render::Color::rgb(0xd6d0e8);
+        engine::render::Color base =
+            tinted(dark ? engine::render::Color::rgb(0xb8b0d4) : engine::render::Color::rgb(0xd6d0e8), g->colour,
+                   CELL_TINT_SHARE);
         if (g->FILL_GRID.shown) base = to_color(g->FILL_GRID.colour);
         c.quad->color = base;
         c.quad->outline_width = g->RING_GRID.shown ? 0.35f : 0.0f;
@@ -350,6 +375,13 @@ void BattleStage::sync_cells() {
         c.frame->visible = g->FRAME_GRID.shown;
         c.frame->outline_color = to_color(g->FRAME_GRID.colour);
         c.frame->size = GRID_CELL_SIZE * 0.94f * g->FRAME_GRID.scale;
+    }
+    for (auto& s : strips) {
+        const auto& strip = grid.Thick_grid_dat.at(static_cast<std::size_t>(s.column));
+        if (!s.obj || !s.sprite) continue;
+        s.obj->set_active(strip.shown);
+        s.obj->position.y = THICK_GRID_REST_Y + strip.height;
+        s.sprite->color = tinted(theme::muted, strip.colour, STRIP_TINT_SHARE);
     }
 }
 
@@ -473,6 +505,18 @@ void BattleStage::camera_whole_grid(float seconds) {
 
 void BattleStage::camera_two_cells(glm::ivec2 a, glm::ivec2 b, float seconds) {
     camera_control.Set_Camera_Multi_Grid({a, b}, seconds);
+}
+
+bool BattleStage::music_playing() const {
+    return BGM_control::Cheack_Play_BGM();
+}
+
+void BattleStage::start_music(std::int32_t bgm_knd) {
+    if (const auto knd = base::enum_from_int<BGM_control::BGM_KND>(bgm_knd)) BGM_control::Start_BGM(*knd);
+}
+
+void BattleStage::stop_music() {
+    BGM_control::Stop_BGM();
 }
 
 void BattleStage::play_sound(std::int32_t se_knd, float volume, float pitch) {

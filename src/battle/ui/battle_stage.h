@@ -60,6 +60,13 @@ public:
     engine::Ref<engine::Object> field_obj;
     engine::Ref<engine::Image> Back_ground_img;
     std::vector<CellView> cells;
+    // The board's edge strips, one a column, as the grid's Thick_grid_dat.
+    struct StripView {
+        engine::Ref<engine::Object> obj;
+        engine::Ref<engine::SpriteRenderer> sprite;
+        std::int32_t column = 0;
+    };
+    std::vector<StripView> strips;
     std::vector<UnitView> units;
     // Effects and pop-ups.
     engine::Ref<engine::Object> effect_root;
@@ -105,6 +112,7 @@ public:
     static std::unique_ptr<GameManager_BATTLE> story_battle(BattleView* view);
     void adopt_battle(std::unique_ptr<GameManager_BATTLE> made);
     void build_field(engine::Scene& scene);
+    void build_strips(engine::Object& field);
     void build_scenery(engine::Scene& scene, engine::Object& field);
     void build_interface(engine::Object& root);
 
@@ -134,6 +142,9 @@ public:
     void open_result(GameManager_BATTLE& battle) override;
     void start_talk(const std::string& script) override;
     bool talk_playing() const override { return talk && talk->Talk_flag; }
+    bool music_playing() const override;
+    void start_music(std::int32_t bgm_knd) override;
+    void stop_music() override;
     void show_phase(PhaseBanner banner) override;
     void show_turn(std::int32_t turn) override;
     void camera_angle(float degrees, float seconds) override;

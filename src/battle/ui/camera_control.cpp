@@ -52,7 +52,8 @@ void Camera_Control::Set_View_ALL_Grid(float time) {
     if (!battle) return;
     const auto s = battle->grid().Grid_NUM_XY;
     const std::int32_t n = s.y < s.x ? s.x - 1 : s.y;
-    Forcus_Grid_gridNum({static_cast<float>((s.x - 1) / 2), 0.0f}, time, n / 2 + 1, glm::vec3(0.0f));
+    const std::int32_t middle = (s.x - 1) / 2;  // of an even width, the left one of the middle two
+    Forcus_Grid_gridNum({static_cast<float>(middle), 0.0f}, time, n / 2 + 1, glm::vec3(0.0f));
 }
 
 void Camera_Control::Set_All_STAGE(float /*time*/) {

@@ -75,7 +75,7 @@ void My_Canvas_battle::Reset_Button() {
     auto show = [this](bool shown) {
         if (Decision_row) Decision_row->set_active(shown);
     };
-    if (!choosing) {
+    if (!choosing || battle->Sel_F_unit_step == STEP::MOVE_AND_ACTION) {
         show(false);
     } else if (battle->Sel_F_unit_step == STEP::SPELL_RANGE) {
         show(true);
@@ -83,8 +83,6 @@ void My_Canvas_battle::Reset_Button() {
             text_Decition_Button->text(TEXT_out_dat::text(u->Action_knd == ACT::STANBY
                                                               ? TEXT_out_dat::TEXT_B_ACTION_BUTTON::DONE_STANBY
                                                               : TEXT_out_dat::TEXT_B_ACTION_BUTTON::ATTACK_RANGE));
-    } else if (battle->Sel_F_unit_step == STEP::MOVE_AND_ACTION) {
-        show(false);
     }
     // The auto switch shows in every phase, except on a stage that the AI plays alone.
     if (Auto_Battle_Button) Auto_Battle_Button->set_active(!battle->stage().ALL_AI_flag);

@@ -15,7 +15,7 @@ void Phase_img::Set_Phase_img(PHASE_KND knd) {
     phase_img_size = {w / 2.5f, w / 2.5f / 5.0f};
     object().size = phase_img_size;
     object().scale.x = 0.0f;
-    object().position = glm::vec3(0.0f, static_cast<float>(engine::platform::CANVAS_HEIGHT / 3), 0.0f);
+    object().position = glm::vec3(0.0f, static_cast<float>(engine::platform::CANVAS_HEIGHT) / 3.0f, 0.0f);
 }
 
 void Phase_img::update() {

@@ -130,8 +130,8 @@ void Result_Window::fill_items() {
     for (std::size_t n = 0; n < Price_item.size(); ++n) {
         auto& cell = Mount_item_cell(*Item_Base, base::cformat("ITEM_FRAME_{0:D2}", n), Price_item[n]);
         cell.scale = glm::vec3(0.75f);
-        cell.position = {-250.0f + 125.0f * static_cast<float>(n % 5), 75.0f - 150.0f * static_cast<float>(n / 5),
-                         0.0f};
+        const std::size_t column = n % 5, row = n / 5;
+        cell.position = {-250.0f + 125.0f * static_cast<float>(column), 75.0f - 150.0f * static_cast<float>(row), 0.0f};
         Item_frame_list.emplace_back(&cell);
     }
 }
@@ -150,9 +150,10 @@ void Result_Window::fill_unit_frames(const std::vector<std::array<std::int32_t, 
     for (std::size_t i = 0; i < friends.size(); ++i) {
         Unit* f = friends[i];
         const auto [lv, exp, cap] = before.at(i);
+        const std::size_t column = i % 5, row = i / 5;
         auto& o = ui::group(180, 200)
                       .named(base::cformat("Result_Unit_frame_{0:D2}", f->Unit_num()))
-                      .at(-260.0f + 130.0f * static_cast<float>(i % 5), 30.0f - 250.0f * static_cast<float>(i / 5))
+                      .at(-260.0f + 130.0f * static_cast<float>(column), 30.0f - 250.0f * static_cast<float>(row))
                       .mount(*Unit_frame_base);
         auto& fr = o.add<Result_Unit_frame>();
         fr.Unit_knd = f->char_base_knd();

@@ -32,8 +32,8 @@ float share(float v, float max) {
 }  // namespace
 
 std::string damage_sum_text(std::int32_t d, std::int32_t m) {
-    const std::string hp = d < 0 ? base::cformat("<color=#ff0000>{0}</color> ", base::thousands(d))
-                                 : base::cformat("<color=#00ff00>+{0}</color> ", base::thousands(d));
+    std::string hp = d < 0 ? base::cformat("<color=#ff0000>{0}</color> ", base::thousands(d))
+                           : base::cformat("<color=#00ff00>+{0}</color> ", base::thousands(d));
     const std::string max = m < 0 ? base::cformat("<color=#ffff00>{0}</color>", base::thousands(m))
                                   : base::cformat("<color=#00ffff>+{0}</color>", base::thousands(m));
     if (m != 0 && d != 0) return hp + max;
@@ -243,17 +243,7 @@ void Unit_Button_Base::Click_Unit_buttou(Unit& t) {
     if (BATTLE_DATA::Auto_battle_flag || battle->stage().ALL_AI_flag) return;
     Unit* a = battle->Now_Battle_unit();
     if (battle->Sel_F_unit_step == GameManager_BATTLE::SEL_F_UNIT_STEP::SPELL_RANGE && a) {
-        const auto s = a->Sel_Spell();
-        const auto& rec = Spell_State::Out_spell_state(s);
-        const bool side_ok = rec.friendly_flag ? t.Enemy_flag() == a->Enemy_flag() : t.Enemy_flag() != a->Enemy_flag();
-        if (rec.horming_flag && t.Can_Target_flag(rec.Revival_flag) && side_ok) {
-            view->camera_point_cells(t.Camera_Forcus_XYZ(), 0.5f, Spell_State::Out_spell_MAX_size(s) + 2, true);
-            a->horming_unit = &t;
-            a->Attack_Grid_XY = t.Grid_XY;
-            a->Set_Attack_Line(true, {1, 0, 0, 1});
-            battle->Refresh_ALL_Grid_Event();
-            SE_control::Start_SE(SE_control::SE_KND::BUTTON_03);
-        }
+        battle->Aim_Homing_At(t);
     } else if (battle->Sel_F_unit_step == GameManager_BATTLE::SEL_F_UNIT_STEP::MOVE_AND_ACTION &&
                t.Can_Target_flag(false)) {
         view->camera_point_cells(t.Camera_Forcus_XYZ(), 0.5f, 1, true);

@@ -40,7 +40,8 @@ TEST_F(BattleTest, CameraFramesTheGridFromItsNearRowAndACourseByItsBox) {
     c.battle = &b;
     c.Set_View_ALL_Grid(1.0f);
     const std::int32_t n = s.y < s.x ? s.x - 1 : s.y;
-    EXPECT_EQ(c.Forcus_XYZ, b.Out_Grid_XYZ(static_cast<float>((s.x - 1) / 2), 0.0f));
+    const std::int32_t middle = (s.x - 1) / 2;  // the left one of two
+    EXPECT_EQ(c.Forcus_XYZ, b.Out_Grid_XYZ(static_cast<float>(middle), 0.0f));
     EXPECT_EQ(c.Now_Zoom_range, Camera_Control::Zoom_to_Grid_NUM(n / 2 + 1));
     // Corner to corner: the box's centre, capped at half the width.
     c.Set_Camera_Multi_Grid({{0, 0}, {s.x - 1, s.y - 1}}, 0.1f);
