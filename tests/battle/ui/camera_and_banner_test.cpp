@@ -210,6 +210,35 @@ TEST(PortraitBar, OneColumnASideAndACrowdedSideDrawsItsRowsCloserAboveThePanel) 
     battle_ui::Unit_Button_Base::E_BUTTON.clear();
 }
 
+TEST_F(BattleTest, TheCardOfTheUnitInTurnIsDrawnOverItsNeighbours) {
+    GameManager_BATTLE& b = start(STAGE_DAT::STAGE_KND::BN_QZ_YABUSAME_01_01);
+    ASSERT_TRUE(run_until(GameManager_BATTLE::BATTLE_PHASE::UNIT_MAIN));
+    engine::Scene scene("portraits");
+    auto& root = scene.add("Unit_Button_Base");
+    auto& bar = root.add<battle_ui::Unit_Button_Base>();
+    std::vector<engine::Ref<battle_ui::Unit_Button>> cards;
+    // The first friend acts first and its card was made first: the step must move it past the others.
+    std::vector<Unit*> units = b.friends();
+    units.insert(units.end(), b.enemies().begin(), b.enemies().end());
+    for (Unit* u : units) {
+        auto& card = root.add_child("card").add<battle_ui::Unit_Button>();
+        card.button_Unit = u;
+        cards.emplace_back(&card);
+    }
+    ASSERT_GE(cards.size(), 2u);
+    battle_ui::Unit_Button_Base::F_BUTTON = cards;
+    battle_ui::Unit_Button_Base::battle = &b;
+    Unit* now = b.Now_Battle_unit();
+    ASSERT_EQ(now, units.front());
+    bar.late_update();
+    const auto* card = battle_ui::Unit_Button_Base::Get_Unit_Button(*now);
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->object().sibling_index(), static_cast<int>(root.children().size()) - 1);
+    EXPECT_EQ(root.children().size(), cards.size());
+    battle_ui::Unit_Button_Base::F_BUTTON.clear();
+    battle_ui::Unit_Button_Base::battle = nullptr;
+}
+
 TEST(DebugOverlay, DrawsTheAiLogOldestFirstAndNeverThePhaseLog) {
     ::Debug_text_BATTLE::Reset_AI_text();
     ::Debug_text_BATTLE::Add_AI_LOG("a\n", 3.0f);
