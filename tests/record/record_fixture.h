@@ -22,9 +22,11 @@
 class RecordTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // Another fixture of the same process may have filled the catalogues already (the unit catalogue refuses a
+        // second fill), so each is asked for its own state rather than trusting a flag of this fixture's.
         static bool filled = false;
+        if (!CHAR_DATA_battle::is_filled()) CHAR_DATA_battle::Set_Unit_base_dat();
         if (!filled) {
-            CHAR_DATA_battle::Set_Unit_base_dat();
             CHAR_DATA_cafe::Set_Worker_base_dat();
             ITEM_DATA::Ini_ITEM_DATA();
             DISH_DATA::Ini_Dish_knd_dat();

@@ -8,7 +8,7 @@
 inline void fill_catalogues() {
     static bool filled = false;
     if (filled) return;
-    CHAR_DATA_battle::Set_Unit_base_dat();
+    if (!CHAR_DATA_battle::is_filled()) CHAR_DATA_battle::Set_Unit_base_dat();
     CHAR_DATA_cafe::Set_Worker_base_dat();
     ITEM_DATA::Ini_ITEM_DATA();
     DISH_DATA::Ini_Dish_knd_dat();

@@ -43,7 +43,10 @@ public:
     static float Zoom_to_Grid_NUM(std::int32_t n) { return static_cast<float>(n) * 11.0f + 10.0f; }
 
     void Forcus_XYZ_range(glm::vec3 target, float time, float range, bool limit);
+    // Frames n cells about the point; when the whole board fits that framing, the aim slides sideways just far
+    // enough to keep both near corners of the board on the screen.
     void Forcus_XYZ_gridNum(glm::vec3 target, float time, std::int32_t n, bool limit);
+    glm::vec3 Keep_Grid_In_View(glm::vec3 target, float range) const;
     void Forcus_Grid_gridNum(glm::vec2 cell, float time, std::int32_t n, glm::vec3 offset);
     // Frames every cell of the list.
     void Set_Camera_Multi_Grid(const std::vector<glm::ivec2>& cells, float time);

@@ -169,12 +169,13 @@ void Result_Window::fill_unit_frames(const std::vector<std::array<std::int32_t, 
         ui::gauge(FRAME_W - 20, 12, theme::jade).into(fr.Fill_img, "Fill_img").at(0, -84).mount(o);
         ui::label(theme::TextRole{28, theme::amber}, "LV MAX", {.width = FRAME_W - 8, .height = 36})
             .into(fr.Lv_Max_text, "Lv_Max_text")
-            .at(0, 80)
+            .at(0, 82)
             .hidden()
             .mount(o);
-        // The model stands on the frame's lower part; its level, bar and cap mark below it.
-        auto& stand = ui::group(10, 10).named("Unit_img").at(0, -79).mount(o);
-        stand.scale = {0.4f, 0.4f, 1.0f};
+        // The model stands on the frame's lower part, its level and bar below it; it is drawn small enough that the
+        // tallest figures (a hat, long ears) stay under the cap mark along the frame's top.
+        auto& stand = ui::group(10, 10).named("Unit_img").at(0, -60).mount(o);
+        stand.scale = {0.3f, 0.3f, 1.0f};
         auto& anim = stand.add_child("Anim");
         fr.Unit_img = engine::Ref<engine::Object>(&anim);
         fr.Death_img =

@@ -257,6 +257,17 @@ void Unit_Button_Base::Click_Unit_buttou(Unit& t) {
     view->redraw_canvas();
 }
 
+void Unit_Button_Base::late_update() {
+    if (!battle || battle->Battle_Phase == GameManager_BATTLE::BATTLE_PHASE::TURN_BEGIN) return;
+    const Unit* now = battle->Now_Battle_unit();
+    if (!now) return;
+    // Reordered here rather than in a button's own step, so that no sibling list changes while the buttons run.
+    Unit_Button* card = Get_Unit_Button(*now);
+    if (!card) return;
+    engine::Object& o = card->object();
+    if (o.parent() && o.sibling_index() != static_cast<int>(o.parent()->children().size()) - 1) o.set_as_last_sibling();
+}
+
 void Unit_Button_Base::on_destroy() {
     F_BUTTON.clear();
     E_BUTTON.clear();

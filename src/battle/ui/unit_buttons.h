@@ -102,6 +102,8 @@ public:
     static void Click_Unit_buttou(Unit& unit);
     static void Setup_Status_Window(Unit& unit);
 
+    // After every button has stepped: the card of the unit in turn is drawn over its neighbours.
+    void late_update() override;
     void on_destroy() override;
 };
 

@@ -11,7 +11,9 @@
 #include "battle/ui/debug_overlay.h"
 #include "battle/ui/phase_banner.h"
 #include "battle/ui/unit_buttons.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scene.h"
+#include "engine/widgets/canvas.h"
 #include "shell/liner.h"
 
 namespace {
@@ -87,6 +89,46 @@ TEST_F(BattleTest, CameraStartsOverTheGridThenFramesItFromItsNearRowAndACourseBy
     c.Set_Camera_Multi_Grid({{1, 1}}, 0.1f);
     EXPECT_EQ(c.Forcus_XYZ, b.Out_Grid_XYZ(1.0f, 1.0f));
     EXPECT_EQ(c.Now_Zoom_range, 21.0f);
+}
+
+TEST_F(BattleTest, CloseFramingOfAnEdgeUnitKeepsTheWholeNearEdgeOfASmallBoardOnTheScreen) {
+    GameManager_BATTLE& b = start(STAGE_DAT::STAGE_KND::BN_QZ_YABUSAME_01_01);
+    const auto s = b.grid().Grid_NUM_XY;
+    CameraRig r;
+    auto& lens = r.o.add<engine::PerspectiveCameraComponent>();
+    lens.field_of_view = 50.0f;
+    lens.view_centre = {0.0f, 40.0f};
+    r.c.battle = &b;
+    r.c.camera = engine::Ref<engine::PerspectiveCameraComponent>(&lens);
+    r.c.Set_Camera_Angle(30.0f, 0.0f);
+    const auto near_corners = [&] {
+        engine::render::PerspectiveCamera view;
+        view.position = r.xy.move_XYZ;
+        view.pitch = 30.0f;
+        view.field_of_view = lens.field_of_view;
+        view.centre = lens.view_centre;
+        const float z = b.Out_Grid_XYZ(0.0f, 0.0f).z - 2.56f;
+        return std::pair{view.project({b.Out_Grid_XYZ(0.0f, 0.0f).x - 2.56f, 0.0f, z}).canvas.x,
+                         view.project({b.Out_Grid_XYZ(static_cast<float>(s.x - 1), 0.0f).x + 2.56f, 0.0f, z}).canvas.x};
+    };
+    // A unit of two moves on either outer column: the aim slides inward until both near corners are on the screen.
+    for (const float column : {0.0f, static_cast<float>(s.x - 1)}) {
+        const glm::vec3 unit = b.Out_Grid_XYZ(column, 0.0f) + glm::vec3(0.0f, 3.0f, 0.0f);
+        r.c.Forcus_XYZ_gridNum(unit, 0.0f, 3, true);
+        const auto [left, right] = near_corners();
+        EXPECT_GT(left, -800.0f) << column;
+        EXPECT_LT(right, 800.0f) << column;
+        EXPECT_NE(r.c.Forcus_XYZ.x, unit.x) << column;
+        EXPECT_EQ(r.c.Forcus_XYZ.y, unit.y);
+        EXPECT_EQ(r.c.Now_Zoom_range, 43.0f);
+    }
+    // In the middle the board already fits, and a framing too close for the board to fit keeps its aim.
+    const glm::vec3 middle = b.Out_Grid_XYZ(static_cast<float>((s.x - 1) / 2), 0.0f);
+    r.c.Forcus_XYZ_gridNum(middle, 0.0f, 3, true);
+    EXPECT_EQ(r.c.Forcus_XYZ, middle);
+    const glm::vec3 edge = b.Out_Grid_XYZ(0.0f, 0.0f);
+    r.c.Forcus_XYZ_gridNum(edge, 0.0f, 0, true);
+    EXPECT_EQ(r.c.Forcus_XYZ, edge);
 }
 
 TEST(TurnCounter, ShowsTensThenUnitsAndHidesAfterTwoSeconds) {
@@ -166,6 +208,35 @@ TEST(PortraitBar, OneColumnASideAndACrowdedSideDrawsItsRowsCloserAboveThePanel) 
     EXPECT_FLOAT_EQ(e.back()->object().position.y, 405.0f - 6.0f * 90.0f);
     battle_ui::Unit_Button_Base::F_BUTTON.clear();
     battle_ui::Unit_Button_Base::E_BUTTON.clear();
+}
+
+TEST_F(BattleTest, TheCardOfTheUnitInTurnIsDrawnOverItsNeighbours) {
+    GameManager_BATTLE& b = start(STAGE_DAT::STAGE_KND::BN_QZ_YABUSAME_01_01);
+    ASSERT_TRUE(run_until(GameManager_BATTLE::BATTLE_PHASE::UNIT_MAIN));
+    engine::Scene scene("portraits");
+    auto& root = scene.add("Unit_Button_Base");
+    auto& bar = root.add<battle_ui::Unit_Button_Base>();
+    std::vector<engine::Ref<battle_ui::Unit_Button>> cards;
+    // The first friend acts first and its card was made first: the step must move it past the others.
+    std::vector<Unit*> units = b.friends();
+    units.insert(units.end(), b.enemies().begin(), b.enemies().end());
+    for (Unit* u : units) {
+        auto& card = root.add_child("card").add<battle_ui::Unit_Button>();
+        card.button_Unit = u;
+        cards.emplace_back(&card);
+    }
+    ASSERT_GE(cards.size(), 2u);
+    battle_ui::Unit_Button_Base::F_BUTTON = cards;
+    battle_ui::Unit_Button_Base::battle = &b;
+    Unit* now = b.Now_Battle_unit();
+    ASSERT_EQ(now, units.front());
+    bar.late_update();
+    const auto* card = battle_ui::Unit_Button_Base::Get_Unit_Button(*now);
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->object().sibling_index(), static_cast<int>(root.children().size()) - 1);
+    EXPECT_EQ(root.children().size(), cards.size());
+    battle_ui::Unit_Button_Base::F_BUTTON.clear();
+    battle_ui::Unit_Button_Base::battle = nullptr;
 }
 
 TEST(DebugOverlay, DrawsTheAiLogOldestFirstAndNeverThePhaseLog) {
