@@ -17,6 +17,7 @@
 #include "shell/asset_lists.h"
 #include "shell/scene_load.h"
 #include "shell/se_control.h"
+#include "ui/refs.h"
 
 namespace Gacha_main {
 namespace {
@@ -33,13 +34,8 @@ void se(SE k) {
     SE_control::Start_SE(k);
 }
 
-void show(const engine::Ref<engine::Object>& o, bool on) {
-    if (auto* p = o.get()) p->set_active(on);
-}
-
-bool shown(const engine::Ref<engine::Object>& o) {
-    return o && o->active_self();
-}
+using ui::show;
+using ui::shown;
 
 // A model from the templates the gacha screen left in the caches; null when either is missing.
 engine::Object* spawn_model(const Load_Asset::AssetPtr& templ, const Load_Asset::AssetPtr& controller,
