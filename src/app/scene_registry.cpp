@@ -43,7 +43,7 @@ void register_scenes(GameApp& app) {
                   .pack_folder = find_pack(),
                   .data_dir = app.data_dir(),
                   .sound = !app.options().headless});
-    // Screens written so far replace the shell's placeholders of their kinds.
+    // The scene of every kind but the title, the loading scene and the settings, which the shell registers.
     world.register_scene(Scene_Load::short_name(Scene_Load::SCENE_KND::AD), gacha_shop::build_ad_scene,
                          Scene_Load::SCENE_KND_to_string(Scene_Load::SCENE_KND::AD));
     world.register_scene(Scene_Load::short_name(Scene_Load::SCENE_KND::SHOP), Shop_main::build_shop_scene,
@@ -82,7 +82,6 @@ void register_scenes(GameApp& app) {
             *home = engine::Ref<cafe::home::Scene_home_menus>(&cafe::home::mount_scene_home_menus(scene));
         },
         Scene_Load::SCENE_KND_to_string(Scene_Load::SCENE_KND::STORY));
-    // Registered before the shell's scenes, so that the shell puts no stand-in in its place.
     world.register_scene(
         Scene_Load::short_name(Scene_Load::SCENE_KND::ZURU),
         [](engine::Scene& scene) {

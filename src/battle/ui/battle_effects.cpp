@@ -11,6 +11,7 @@
 #include "engine/animation/particles_asset.h"
 #include "shell/app_package.h"
 #include "shell/load_asset.h"
+#include "shell/scene_load.h"
 #include "shell/se_control.h"
 #include "ui/build.h"
 
@@ -48,6 +49,10 @@ void BattleStage::build_effects(engine::Object& field) {
     pop_root = engine::Ref<engine::Object>(&pops);
     effects = std::make_unique<Effect_battle>(root, *this);
     effects->asset_of = [this](const std::string& path) { return effect_asset(path); };
+    // A scene change ends every running effect at once; the hook goes quiet with this stage.
+    Scene_Load::Delete_ALL_Eff = [self = engine::Ref<BattleStage>(this)] {
+        if (auto* s = self.get(); s && s->effects) s->effects->Delete_ALL_Eff();
+    };
 
     Effect_battle::NUM_img_00 = digit_strip("Img/Etc/Damage_Num_00");
     Effect_battle::NUM_img_01 = digit_strip("Img/Etc/Damage_Num_01");

@@ -507,6 +507,18 @@ void BattleStage::camera_two_cells(glm::ivec2 a, glm::ivec2 b, float seconds) {
     camera_control.Set_Camera_Multi_Grid({a, b}, seconds);
 }
 
+bool BattleStage::music_playing() const {
+    return BGM_control::Cheack_Play_BGM();
+}
+
+void BattleStage::start_music(std::int32_t bgm_knd) {
+    if (const auto knd = base::enum_from_int<BGM_control::BGM_KND>(bgm_knd)) BGM_control::Start_BGM(*knd);
+}
+
+void BattleStage::stop_music() {
+    BGM_control::Stop_BGM();
+}
+
 void BattleStage::play_sound(std::int32_t se_knd, float volume, float pitch) {
     if (const auto knd = base::enum_from_int<SE_control::SE_KND>(se_knd)) SE_control::Start_SE(*knd, volume, pitch);
 }

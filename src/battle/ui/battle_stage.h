@@ -142,6 +142,9 @@ public:
     void open_result(GameManager_BATTLE& battle) override;
     void start_talk(const std::string& script) override;
     bool talk_playing() const override { return talk && talk->Talk_flag; }
+    bool music_playing() const override;
+    void start_music(std::int32_t bgm_knd) override;
+    void stop_music() override;
     void show_phase(PhaseBanner banner) override;
     void show_turn(std::int32_t turn) override;
     void camera_angle(float degrees, float seconds) override;

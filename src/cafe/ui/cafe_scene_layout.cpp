@@ -234,9 +234,7 @@ void build(engine::Scene& scene) {
     build_cursor(root);
     // The home menu on the left (built after this scene) holds the only way into the layout editor; it finds the
     // parts it puts aside while the editor is open by name.
-    auto& menu = shell::add_side_menu(scene);
-    // The menu's tab hangs below the top bar here, clear of the clock at the bar's right end.
-    if (menu.app_button) menu.app_button->position.y = 205.0f;
+    shell::add_side_menu(scene);
     shell::add_scene_frame(scene);
 }
 
