@@ -259,10 +259,10 @@ void add_scene_pictures(std::vector<Asset>& out) {
     out.push_back(picture("Img/Common/Pointer.png", 64, 64,
                           doc(64, 64, path("M8,4 L8,52 L20,40 L30,60 L38,56 L28,36 L46,36Z", flat(text_col, 4)))));
     // Battle banners and marks.
-    out.push_back(picture("Img/Battle/UI/Phase_start.png", 1024, 200, banner("BATTLE START", "#35b597")));
-    out.push_back(picture("Img/Battle/UI/Phase_player.png", 1024, 200, banner("PLAYER PHASE", "#58a8ee")));
-    out.push_back(picture("Img/Battle/UI/Phase_enemy.png", 1024, 200, banner("ENEMY PHASE", "#ef6555")));
-    out.push_back(picture("Img/Battle/UI/Phase_end.png", 1024, 200, banner("BATTLE END", "#7a58b8")));
+    out.push_back(picture("Img/Battle/UI/Phase_STANDBY.png", 1024, 200, banner("STANDBY PHASE", "#35b597")));
+    out.push_back(picture("Img/Battle/UI/Phase_MAIN.png", 1024, 200, banner("MAIN PHASE", "#58a8ee")));
+    out.push_back(picture("Img/Battle/UI/Phase_BATTLE.png", 1024, 200, banner("BATTLE PHASE", "#ef6555")));
+    out.push_back(picture("Img/Battle/UI/Phase_END.png", 1024, 200, banner("END PHASE", "#7a58b8")));
     out.push_back(picture(
         "Img/Battle/UI/Bomb_full.png", 128, 128,
         doc(128, 128,
@@ -270,11 +270,15 @@ void add_scene_pictures(std::vector<Asset>& out) {
                 glyph::at("star", amber, 116, 12, 28))));
     out.push_back(
         picture("Img/Battle/UI/Bomb_empty.png", 128, 128, doc(128, 128, circle(60, 72, 46, {"none", muted, 6, 1}))));
-    for (const char* sp : {"1", "1.5", "2"})
-        out.push_back(picture(std::string("Img/Battle/UI/Speed_x") + sp + ".png", 128, 64,
-                              doc(128, 64,
-                                  rect(2, 2, 124, 60, 18, flat(panel, 4)) +
-                                      text(64, 46, std::string("×") + sp, 36, text_col, "middle", 0))));
+    // The battle speed's marks: one, two and three arrowheads, the faster ones in amber.
+    for (int n = 1; n <= 3; ++n) {
+        std::string marks;
+        const double left = 48 - n * 14;
+        for (int i = 0; i < n; ++i)
+            marks += poly({{left + i * 28, 8}, {left + i * 28 + 26, 24}, {left + i * 28, 40}},
+                          flat(n == 1 ? text_col : amber, 4));
+        out.push_back(picture("Img/Battle/UI/Speed_mark_" + std::to_string(n) + ".png", 96, 48, doc(96, 48, marks)));
+    }
     out.push_back(
         picture("Img/Battle/UI/Mark_dead.png", 128, 128, doc(128, 128, glyph::at("skull", muted, 64, 64, 100))));
     out.push_back(

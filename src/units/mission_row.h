@@ -24,7 +24,7 @@ public:
 
 namespace units {
 
-// The row (about 760 × 88).
-ui::Element mission_row(float width = 760.0f);
+// The row (about 760 × 88; lower rows keep their text size).
+ui::Element mission_row(float width = 760.0f, float height = 88.0f);
 
 }  // namespace units

@@ -243,6 +243,7 @@ void GameManager_BATTLE::Calc_PHASE_State() {
             view_->camera_angle(20, 1);
             view_->camera_point({0, 50, 0}, 1, 100, true);
             view_->flash_fade_in(10, 20);
+            view_->open_stage();
             Change_Battel_Phase(PH::TALK);
             break;
         case PH::TALK: {

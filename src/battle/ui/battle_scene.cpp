@@ -124,7 +124,8 @@ std::vector<std::string> battle_asset_list() {
     for (auto k : base::enum_values<Spell_State::TYPE_KND>())
         if (k != Spell_State::TYPE_KND::None)
             out.push_back(base::cformat("Img/Etc/Type_icon/{0}_icon.png", base::enum_name(k)));
-    for (const char* ui_art : {"Bomb_full", "Bomb_empty", "Mark_dead", "Mark_would_die"})
+    for (const char* ui_art :
+         {"Bomb_full", "Bomb_empty", "Mark_dead", "Mark_would_die", "Speed_mark_1", "Speed_mark_2", "Speed_mark_3"})
         out.push_back(base::cformat("Img/Battle/UI/{0}.png", ui_art));
     // The bomb cut-in and the result frames' level-up effect.
     for (auto& a : Menu_art::battle_asset_addresses()) out.push_back(std::move(a));
@@ -150,18 +151,35 @@ std::unique_ptr<GameManager_BATTLE> BattleStage::story_battle(BattleView* view) 
 
 void BattleStage::adopt_battle(std::unique_ptr<GameManager_BATTLE> made) {
     battle = std::move(made);
-    camera_control.battle = battle.get();
 }
 
 void BattleStage::build_field(engine::Scene& scene) {
     auto& cam = scene.add("Battle_Camera");
     camera = engine::Ref<engine::PerspectiveCameraComponent>(&cam.add<engine::PerspectiveCameraComponent>());
     camera_obj = engine::Ref<engine::Object>(&cam);
+    // The camera control's two movers ease out of each request; the pointer tracker steps before the touches.
+    cam.add<Liner_01>().curve = engine::Curve::ease_out();
+    cam.add<Liner_02>().curve = engine::Curve::ease_out();
+    camera_control = engine::Ref<Camera_Control>(&cam.add<Camera_Control>());
+    camera_control->battle = battle.get();
+    camera_control->camera = camera;
+    // The mover starts where the control places the camera at start-up, above the grid's middle and set back.
+    camera_control->Move_XYZ = {0.0f, static_cast<float>((battle->grid().Grid_NUM_XY.x - 1) / 2) * 1.1f + 23.0f,
+                                -50.0f};
+    cam.add<MyTouches::MyTouch>();
+    touch_control = engine::Ref<Touch_control_BATTLE>(&cam.add<Touch_control_BATTLE>());
+    touch_control->battle = battle.get();
+    touch_control->camera_control = camera_control;
     // The view's middle is the middle of what the top bar and the action panel leave of the screen.
     camera->view_centre = {0.0f, 40.0f};
+    camera->field_of_view = 50.0f;
 
     auto& field = scene.add("Field");
     field_obj = engine::Ref<engine::Object>(&field);
+    // The focus marker follows every request; it is for finding the focus while building a stage, never shown.
+    auto& cube = field.add_child("Forcus_CUBE");
+    cube.set_active(false);
+    camera_control->Forcus_CUBE_SERI = engine::Ref<engine::Object>(&cube);
     const auto size = battle->grid().Grid_NUM_XY;
     build_scenery(scene, field);
     // The ground under the board, its near edge flush with row 0's, where the edge strips stand.
@@ -187,8 +205,8 @@ void BattleStage::build_field(engine::Scene& scene) {
             shape.size = {GRID_CELL_SIZE, GRID_CELL_SIZE};
             shape.view = engine::world::View::Perspective;
             shape.on_click = [this, x, y] { Click_Cell(x, y); };
+            // A drag over a cell moves the view (the touch control reads it) and never ends in a click.
             shape.drags = true;
-            shape.on_event = [this](const engine::PointerEvent& e) { drag_camera(e); };
             auto& fq = c.add_child("Frame").add<engine::GroundQuad>();
             fq.fill = false;
             fq.outline_width = 0.35f;
@@ -237,9 +255,26 @@ void BattleStage::build_field(engine::Scene& scene) {
         auto& buff = hp.add_child("buff_icon");
         buff.position = {-0.75f, 0.0f, 0.0f};
         buff.scale = glm::vec3(0.24f);
+        // The buff in turn: its frame (green for a raise, red for a cut) behind the icon, and its value beside it.
+        auto& frame = buff.add_child("buff_frame");
+        frame.scale = glm::vec3(1.2f);
+        auto& fr = frame.add<engine::SpriteRenderer>(std::make_shared<engine::render::Picture>(
+            engine::render::Picture{.texture = 0, .texture_size = {100, 100}}));
+        fr.sorting.sorting_layer = "UI_UNIT";
+        fr.sorting.order = -1;
+        fr.view = engine::world::View::Perspective;
+        v.buff_frame = engine::Ref<engine::SpriteRenderer>(&fr);
         auto& bs = buff.add<engine::SpriteRenderer>();
         bs.sorting.sorting_layer = "UI_UNIT";
         bs.view = engine::world::View::Perspective;
+        auto& val = buff.add_child("buff_val_obj");
+        val.position = {0.0f, 0.9f, 0.0f};
+        val.scale = glm::vec3(2.5f);
+        auto& vt = val.add<engine::WorldText>("", theme::style(theme::small));
+        vt.color = theme::text;
+        vt.sorting.sorting_layer = "UI_UNIT";
+        vt.view = engine::world::View::Perspective;
+        v.buff_val_obj = engine::Ref<engine::WorldText>(&vt);
         buff.set_active(false);
         v.buff_icon = engine::Ref<engine::SpriteRenderer>(&bs);
 
@@ -263,28 +298,20 @@ void BattleStage::build_field(engine::Scene& scene) {
     build_effects(field);
 }
 
-// What stands behind the board: the stage's backdrop picture, as large as the screen under everything of the
-// field, and a catcher on the ground plane so that a drag anywhere off the board still moves the view.
+// What stands behind the board: the background root with a dark box as large as the screen and the stage's
+// backdrop over it, under everything of the field; and a catcher on the ground plane so that a drag anywhere off
+// the board still moves the view.
 void BattleStage::build_scenery(engine::Scene& scene, engine::Object& field) {
     auto& back = scene.add("BackGround");
     back.size = {1600.0f, 900.0f};
     back.add<engine::Canvas>("Default", -1000);
+    BackGround_base = engine::Ref<engine::Object>(&back);
+    auto& control = back.add<BackGround_control>();
     // Behind the field: it takes no taps, so they reach the cells and the ground.
-    if (auto* box =
-            ui::plate(1600.0f, 900.0f, theme::ink, 0.0f).named("Back_ground_box").mount(back).get<ui::PanelSkin>())
-        box->raycast_target = false;
-    auto& img = ui::picture(nullptr, 1600.0f, 900.0f).named("Back_ground_img").hidden().mount(back);
-    Back_ground_img = engine::Ref<engine::Image>(img.get<engine::Image>());
-    if (Back_ground_img) Back_ground_img->preserve_aspect = false;
-    const std::string address = STAGE_DAT::background_address(battle->stage().back_ground_knd);
-    if (Load_Asset::store())
-        if (auto request =
-                Load_Asset::Load_AddressAssets(Load_Asset::full_address(address), Load_Asset::AssetType::Picture))
-            request->then([img = Back_ground_img](const engine::assets::Request& r) {
-                if (!r.succeeded() || !img) return;
-                img->picture = std::make_shared<engine::render::Picture>(r.picture());
-                img->object().set_active(true);
-            });
+    auto& box = ui::plate(1600.0f, 900.0f, theme::ink, 0.0f).named("Back_ground_box").mount(back);
+    if (auto* skin = box.get<ui::PanelSkin>()) skin->raycast_target = false;
+    control.Back_ground_box = engine::Ref<engine::Object>(&box);
+    Set_BackGround();
 
     auto& catcher = field.add_child("Field_drag");
     catcher.position = {0, -0.3f, 40};
@@ -293,7 +320,43 @@ void BattleStage::build_scenery(engine::Scene& scene, engine::Object& field) {
     cs.size = {300.0f, 160.0f};
     cs.view = engine::world::View::Perspective;
     cs.drags = true;
-    cs.on_event = [this](const engine::PointerEvent& e) { drag_camera(e); };
+}
+
+// The stage's backdrop, in place of the one shown before; it waits hidden until the opening shows it.
+void BattleStage::Set_BackGround() {
+    if (!BackGround_base) return;
+    if (Book_3d_obj) Book_3d_obj->destroy();
+    auto& obj = ui::picture(nullptr, 1600.0f, 900.0f).named("Book_3d_obj").hidden().mount(*BackGround_base);
+    obj.position = glm::vec3(0.0f);
+    Book_3d_obj = engine::Ref<engine::Object>(&obj);
+    auto* img = obj.get<engine::Image>();
+    if (!img) return;
+    img->preserve_aspect = false;
+    img->raycast_target = false;
+    const std::string address = STAGE_DAT::background_address(battle->stage().back_ground_knd);
+    if (!Load_Asset::store()) return;
+    if (auto request =
+            Load_Asset::Load_AddressAssets(Load_Asset::full_address(address), Load_Asset::AssetType::Picture))
+        request->then([pic = engine::Ref<engine::Image>(img)](const engine::assets::Request& r) {
+            if (r.succeeded() && pic) pic->picture = std::make_shared<engine::render::Picture>(r.picture());
+        });
+}
+
+void BattleStage::open_stage() {
+    if (Stage_title) Stage_title->set_active(false);
+    stage_opened_ = true;
+}
+
+void BattleStage::show_backdrop_when_loaded() {
+    // Shown from the opening on, as soon as its picture has come.
+    if (!stage_opened_ || !Book_3d_obj || Book_3d_obj->active_self()) return;
+    if (auto* img = Book_3d_obj->get<engine::Image>(); img && img->picture) Book_3d_obj->set_active(true);
+}
+
+void BackGround_control::update() {
+    if (Back_ground_box)
+        Back_ground_box->size = {static_cast<float>(engine::platform::CANVAS_WIDTH),
+                                 static_cast<float>(engine::platform::CANVAS_HEIGHT)};
 }
 
 // --- The end of the battle ---
@@ -325,12 +388,10 @@ void BattleStage::update() {
     engine::time::scale(BATTLE_DATA::Time_scale);
     for (auto& v : units)
         if (v.loader) v.loader->Loading_Calc();
+    sync_rate();
+    show_backdrop_when_loaded();
     sync_cells();
     sync_units();
-    if (const float w = engine::pointer::free_wheel();
-        w != 0.0f && !result_shown && !Action_Button_Base::Menu_Active_flag)
-        camera_control.zoom(-5.0f * w);
-    sync_camera();
     sync_hud();
     sync_effects();
 }
@@ -458,21 +519,18 @@ void BattleStage::sync_marks(UnitView& v) {
         v.weak_count = u.weaknesses.size();
     }
     if (v.buff_icon) {
+        // The portrait's buff in turn, as it shows it: picture, pulse, frame colour and value.
+        const Unit_Button* b = Unit_Button_Base::Get_Unit_Button(u);
         engine::PictureRef pic;
-        if (auto* b = Unit_Button_Base::Get_Unit_Button(u); b && !b->buff_icon_list.empty() && b->Buff_icon)
+        if (b && !b->buff_icon_list.empty() && b->Buff_icon) {
             pic = b->Buff_icon->picture;
+            v.buff_icon->color.a = b->Buff_icon->color.a;
+            if (v.buff_frame && b->Buff_frame) v.buff_frame->color = b->Buff_frame->color;
+            if (v.buff_val_obj && b->Buff_val_obj) v.buff_val_obj->text(b->Buff_val_obj->text());
+        }
         v.buff_icon->picture = pic;
         v.buff_icon->object().set_active(pic != nullptr && u.survive_flag() && !result_shown);
     }
-}
-
-void BattleStage::sync_camera() {
-    if (camera && camera_obj) camera_control.update(engine::time::unscaled_delta(), *camera_obj, *camera);
-}
-
-void BattleStage::drag_camera(const engine::PointerEvent& e) {
-    if (e.kind != engine::PointerEvent::Kind::Drag || result_shown || Action_Button_Base::Menu_Active_flag) return;
-    camera_control.drag(e.delta);
 }
 
 // --- BattleView ---
@@ -484,27 +542,27 @@ void BattleStage::player_choice(GameManager_BATTLE& b, Unit& u) {
 }
 
 void BattleStage::camera_angle(float degrees, float seconds) {
-    camera_control.Set_Camera_Angle(degrees, seconds);
+    if (camera_control) camera_control->Set_Camera_Angle(degrees, seconds);
 }
 
 void BattleStage::camera_point(glm::vec3 point, float seconds, float range, bool limits) {
-    camera_control.Forcus_XYZ_range(point, seconds, range, limits);
+    if (camera_control) camera_control->Forcus_XYZ_range(point, seconds, range, limits);
 }
 
 void BattleStage::camera_point_cells(glm::vec3 point, float seconds, std::int32_t n, bool limits) {
-    camera_control.Forcus_XYZ_gridNum(point, seconds, n, limits);
+    if (camera_control) camera_control->Forcus_XYZ_gridNum(point, seconds, n, limits);
 }
 
 void BattleStage::camera_cell(float x, float y, float seconds, std::int32_t n) {
-    camera_control.Forcus_Grid_gridNum({x, y}, seconds, n, glm::vec3(0.0f));
+    if (camera_control) camera_control->Forcus_Grid_gridNum({x, y}, seconds, n, glm::vec3(0.0f));
 }
 
 void BattleStage::camera_whole_grid(float seconds) {
-    camera_control.Set_View_ALL_Grid(seconds);
+    if (camera_control) camera_control->Set_View_ALL_Grid(seconds);
 }
 
 void BattleStage::camera_two_cells(glm::ivec2 a, glm::ivec2 b, float seconds) {
-    camera_control.Set_Camera_Multi_Grid({a, b}, seconds);
+    if (camera_control) camera_control->Set_Camera_Multi_Grid({a, b}, seconds);
 }
 
 bool BattleStage::music_playing() const {

@@ -34,8 +34,15 @@ bool My_Canvas_battle::Check_Hit_Spell(const GameManager_BATTLE& b) {
     return u && (u->Action_knd == ACT::STANBY || b.Check_Hit_Spell(*u));
 }
 
+void My_Canvas_battle::awake() {
+    Button_Canvas = SERI_Button_Canvas;
+    if (Button_Canvas) Button_Canvas->set_active(true);
+}
+
 void My_Canvas_battle::start() {
     Reset_flag = true;
+    if (text_BOM) text_BOM->text(TEXT_out_dat::text(TEXT_out_dat::TEXT_B_ACTION_BUTTON::BOM));
+    if (text_FLASH) text_FLASH->text(TEXT_out_dat::text(TEXT_out_dat::TEXT_B_ACTION_BUTTON::FLASH));
     if (text_Decition_Button)
         text_Decition_Button->text(TEXT_out_dat::text(TEXT_out_dat::TEXT_B_ACTION_BUTTON::DECITION));
     if (text_Return_Button) text_Return_Button->text(TEXT_out_dat::text(TEXT_out_dat::TEXT_B_ACTION_BUTTON::RETURN));

@@ -18,7 +18,8 @@ namespace battle_ui {
 namespace {
 
 constexpr float PI = 3.14159265f;
-constexpr std::size_t ROWS = 6;
+// The top row's centre, and the lowest a card's centre may stand: the action panel holds the bottom 250.
+constexpr float TOP_ROW_Y = 405.0f, LOWEST_ROW_Y = -159.0f;
 
 engine::PictureRef sprite(const std::string& address) {
     auto it = Load_Asset::Address_Sprite.find(address);
@@ -201,13 +202,16 @@ void Unit_Button_Base::Set_button_XY() {
     const glm::vec2 size = F_BUTTON.front()->object().size;
     Button_height = 90.0f;
     Button_width = 90.0f * size.x / size.y;
-    // Rows of 90 from the top edge down, flush with the side edges; the action panel holds the bottom, so past six
-    // rows a second column stands inside the first.
+    // Rows of 90 from the top edge down, flush with the side edges. The action panel holds the bottom, so a side with
+    // more units than fit draws its rows closer, each card over the foot of the one above; one column each side
+    // keeps the field and the top bar clear.
     auto lay = [this](std::vector<engine::Ref<Unit_Button>>& list, float side) {
+        const float pitch =
+            list.size() < 2 ? Button_height
+                            : std::min(Button_height, (TOP_ROW_Y - LOWEST_ROW_Y) / static_cast<float>(list.size() - 1));
         for (std::size_t i = 0; i < list.size(); ++i) {
             if (!list[i]) continue;
-            const float col = static_cast<float>(i / ROWS), row = static_cast<float>(i % ROWS);
-            list[i]->base_XYZ = {side * (800.0f - Button_width / 2.0f - Button_width * col), 405.0f - 90.0f * row,
+            list[i]->base_XYZ = {side * (800.0f - Button_width / 2.0f), TOP_ROW_Y - pitch * static_cast<float>(i),
                                  0.0f};
             list[i]->Calc_XY();
         }
