@@ -7,7 +7,7 @@ namespace engine::time {
 namespace {
 struct Clocks {
     float delta = 0, unscaled_delta = 0, scale = 1;
-    double game = 0, realtime = 0;
+    double game = 0, unscaled = 0, realtime = 0;
     double scene_start = 0;
     std::int64_t frames = 0;
     bool fixed = false;
@@ -37,6 +37,9 @@ float fixed_delta() {
 double game_time() {
     return c().game;
 }
+double unscaled_time() {
+    return c().unscaled;
+}
 float since_scene_load() {
     return static_cast<float>(c().game - c().scene_start);
 }
@@ -54,6 +57,7 @@ void begin_frame(double real_seconds) {
     const float capped = static_cast<float>(std::min(real_seconds, static_cast<double>(MAX_FRAME)));
     k.unscaled_delta = capped;
     k.delta = capped * k.scale;
+    k.unscaled += capped;
     k.game += k.delta;
     ++k.frames;
 }

@@ -13,6 +13,7 @@ float scale();
 void scale(float value);
 float fixed_delta();
 double game_time();               // scaled seconds since start
+double unscaled_time();           // unscaled seconds since start
 float since_scene_load();         // scaled seconds since the active scene loaded
 double realtime_since_startup();  // real seconds, also counting system sleep; the server clock rests on it
 std::int64_t frame_count();
