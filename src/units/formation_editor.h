@@ -15,6 +15,10 @@
 #include "ui/build.h"
 #include "units/unit_list.h"
 
+// The slot well's size on screen; its scale follows the team size.
+inline constexpr float SLOT_WELL_W = 450.0f;
+inline constexpr float SLOT_WELL_H = 380.0f;
+
 class Unit_Formation_Window : public engine::Component {
 public:
     VIRELLE_CLASS_ENUM(MINI_STATUS_KND, std::int32_t, STATUS = 0, ABILITY = 1, RESIST = 2, Num = 3)

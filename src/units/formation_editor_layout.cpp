@@ -36,6 +36,8 @@ ui::Element formation_editor() {
         host.add<ui::Dimmer>();
         auto& w = host.add<Unit_Formation_Window>();
         Unit_Formation_Window::Active = engine::Ref<Unit_Formation_Window>(&w);
+        // The editor covers the whole screen: nothing of the screen that opened it shows between its panels.
+        ui::plate(1600.0f, 900.0f, theme::ink, 0.0f).named("Backdrop").mount(host);
 
         // The editor's own list serves the editor only: the scene's list stays the one other screens open. Three
         // columns of cells leave the right side wide enough for the mini status's resistance columns.
@@ -57,15 +59,13 @@ ui::Element formation_editor() {
             ui::button("閉じる", theme::quiet, {.width = 140.0f}).on_tap("Click_Cancel", [&w] { w.Click_Cancel(); }))
             .at(-side_w / 2.0f + 20.0f + (440.0f + 16.0f + 140.0f) / 2.0f, 388.0f)
             .mount(side);
-        // The slot table spans x +-270 and y -205 to 245 around the panel's centre: scaled into the well.
-        constexpr float slot_scale = 0.76f;
-        auto& slots = ui::plate(450.0f / slot_scale, 380.0f / slot_scale, theme::well)
+        // The well's scale follows the team size, so that its slots fill it (see Set_Formation_window).
+        auto& slots = ui::plate(SLOT_WELL_W, SLOT_WELL_H, theme::well)
                           .named("Formation_window")
-                          .at(-side_w / 2.0f + 20.0f + 225.0f, 156.0f)
+                          .at(-side_w / 2.0f + 20.0f + SLOT_WELL_W / 2.0f, 156.0f)
                           .mount(side);
-        slots.scale = glm::vec3(slot_scale);
         w.Formation_window = engine::Ref<engine::Object>(&slots);
-        const float buttons_x = -side_w / 2.0f + 20.0f + 450.0f + 20.0f + 105.0f;
+        const float buttons_x = -side_w / 2.0f + 20.0f + SLOT_WELL_W + 20.0f + 105.0f;
         ui::button("入れ替える", theme::primary, {.width = 210.0f})
             .on_tap("Click_Change", [&w] { w.Click_Change(); })
             .into(w.Change_button_obj, "Click_Change")

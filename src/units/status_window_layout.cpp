@@ -54,8 +54,9 @@ ui::Element status_window() {
         w.Main_window = engine::Ref<engine::Object>(&main);
 
         // Header: the picture on the left, the name and the facts beside it.
-        auto& pic_well = ui::plate(360.0f, 360.0f, theme::well).named("Main_img_frame").at(-500.0f, 200.0f).mount(main);
-        ui::picture(nullptr, 340.0f, 340.0f).into(w.Main_img, "Main_img").mount(pic_well);
+        // The picture stays clear of the tabs under it.
+        auto& pic_well = ui::plate(340.0f, 340.0f, theme::well).named("Main_img_frame").at(-510.0f, 214.0f).mount(main);
+        ui::picture(nullptr, 320.0f, 320.0f).into(w.Main_img, "Main_img").mount(pic_well);
         ui::group(96.0f, 64.0f, ui::plate(96.0f, 64.0f, theme::ink, 32.0f),
                   text_at(theme::heading, w.RANK, "RANK", 88.0f, 56.0f, HorizontalAlign::Centre))
             .at(-640.0f, 350.0f)

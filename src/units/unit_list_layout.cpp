@@ -47,12 +47,11 @@ ui::Element unit_list(UnitListOptions opt) {
                         arrow.add<engine::Text>("▲", theme::style({22, theme::muted})).raycast_target = false;
                         l.Order_Arrow_obj = engine::Ref<engine::Object>(&arrow);
                     }),
-                ui::button("すべて", theme::quiet, {.width = 240.0f, .height = 72.0f, .role = &theme::small})
+                // Tall enough for the tab and its value on two lines at full size.
+                ui::button("すべて", theme::quiet, {.width = 240.0f, .height = 84.0f, .role = &theme::small})
                     .on_tap("Click_Refine", [&l] { l.Click_Refine(); })
                     .with([&l](engine::Object& o) {
                         l.Refine_button_text = engine::Ref<engine::Text>(o.get_in_children<engine::Text>(true));
-                        // The tab and its value take two lines: the longest need a size below the theme's.
-                        if (l.Refine_button_text) l.Refine_button_text->style().min_size = 18.0f;
                     }),
                 ui::label(theme::value, "0/1",
                           {.width = 160.0f, .height = 64.0f, .align = engine::render::HorizontalAlign::Right})

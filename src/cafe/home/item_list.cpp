@@ -9,7 +9,9 @@
 namespace Item_menu {
 
 namespace {
-constexpr float CELL_PITCH_X = 184.0f;
+// Cells wide enough for the longest item name on one line at full size, four to a row.
+constexpr float CELL_W = 276.0f;
+constexpr float CELL_PITCH_X = CELL_W + 16.0f;
 constexpr float CELL_PITCH_Y = 232.0f;
 constexpr float CHIP_PITCH_X = 566.0f;
 constexpr float CHIP_PITCH_Y = 166.0f;
@@ -76,7 +78,7 @@ void Item_list_screen::Setup() {
     engine::Ref<Item_list_screen> self(this);
     if (items) {
         for (const auto& [k, n] : shown_items()) {
-            auto& made = units::item_cell().named("ITEM_" + std::string(base::enum_name(k))).mount(grid);
+            auto& made = units::item_cell(CELL_W).named("ITEM_" + std::string(base::enum_name(k))).mount(grid);
             if (auto* cell = made.get<Common_Item_frame>()) {
                 cell->Setup(ITEM_DATA::ITEM_DAT_T(k, n, 100.0f), false, false, "");
                 cell->LongPress_Calc = [self](ITEM_DATA::ITEM_KND knd) {

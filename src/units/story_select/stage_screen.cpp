@@ -271,7 +271,7 @@ void STORY_Stage_Screen::Set_Unit_Formation() {
             engine::Ref<Common_Unit_button> cell;
             auto made = Unit_button_obj;
             auto& o = made.named("Slot_" + std::to_string(i)).into(cell).mount(*Unit_frame);
-            o.position = {positions[i].x * 1.05f, positions[i].y, 0.0f};
+            o.position = {positions[i].x, positions[i].y, 0.0f};
             o.scale = glm::vec3(0.5f);
             const float x = positions[i].x;
             const auto color = x > 0.0f ? theme::coral : x < 0.0f ? theme::sky : theme::amber;

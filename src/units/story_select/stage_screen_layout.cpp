@@ -160,9 +160,10 @@ ui::Element stage_screen(STORY_Stage_Screen*& out) {
 
         // Description and rewards.
         ui::panel(
-            {.width = 636.0f, .height = 760.0f, .padding = 16.0f},
+            {.width = 652.0f, .height = 760.0f, .padding = 16.0f},
             ui::column({.gap = 12.0f},
-                       ui::label(theme::small, "", {.width = 590.0f, .height = 150.0f, .align = HorizontalAlign::Left})
+                       // As wide as the panel allows: a description line holds 28 characters at full size.
+                       ui::label(theme::small, "", {.width = 620.0f, .height = 150.0f, .align = HorizontalAlign::Left})
                            .into(s.Story_info_text, "Story_info_text")
                            .with([](engine::Object& o) {
                                if (auto* t = o.get<engine::Text>()) {
@@ -172,16 +173,16 @@ ui::Element stage_screen(STORY_Stage_Screen*& out) {
                                    t->style().min_size = 16.0f;
                                }
                            }),
-                       caption("初回クリア報酬", 590.0f),
+                       caption("初回クリア報酬", 620.0f),
                        ui::group(590.0f, 140.0f).into(s.Clear_Item_content, "Clear_Item_content"),
-                       caption("ミッション報酬", 590.0f),
+                       caption("ミッション報酬", 620.0f),
                        ui::group(600.0f, 248.0f).into(s.Mission_Item_content, "Mission_Item_content"),
                        ui::row({.gap = 24.0f},
                                ui::button("ドロップ一覧", theme::quiet, {.width = 270.0f})
                                    .on_tap("Click_Drop_Item_button", [&s] { s.Click_Drop_Item_button(); }),
                                ui::button("敵一覧・弱点", theme::info, {.width = 270.0f})
                                    .on_tap("Click_Enemy_List_button", [&s] { s.Click_Enemy_List_button(); }))))
-            .at(-200.0f, -50.0f)
+            .at(-192.0f, -50.0f)
             .mount(host);
 
         // Formation, toggles, cost, start and skip.
@@ -209,7 +210,7 @@ ui::Element stage_screen(STORY_Stage_Screen*& out) {
                 });
         };
         ui::panel(
-            {.width = 600.0f, .height = 760.0f, .padding = 16.0f},
+            {.width = 584.0f, .height = 760.0f, .padding = 16.0f},
             ui::column(
                 {.gap = 10.0f},
                 ui::row({.gap = 12.0f},
@@ -222,7 +223,7 @@ ui::Element stage_screen(STORY_Stage_Screen*& out) {
                         ui::button("！", theme::danger, {.width = 64.0f})
                             .on_tap("Click_Need_Unit_button", [&s] { s.Click_Need_Unit_button(); })
                             .into(s.Need_Unit_button, "Click_Need_Unit_button")),
-                ui::group(568.0f, 300.0f, ui::plate(568.0f, 300.0f, theme::well)).into(s.Unit_frame, "Unit_frame"),
+                ui::group(552.0f, 300.0f, ui::plate(552.0f, 300.0f, theme::well)).into(s.Unit_frame, "Unit_frame"),
                 ui::row({.gap = 16.0f},
                         ui::label(theme::value, "", {.width = 300.0f, .height = 48.0f})
                             .into(s.STRENGTH_text, "STRENGTH_text"),
@@ -241,10 +242,10 @@ ui::Element stage_screen(STORY_Stage_Screen*& out) {
                                     .hidden()
                                     .mount(o);
                             })),
-                ui::label(theme::value, "", {.width = 560.0f, .height = 40.0f})
+                ui::label(theme::value, "", {.width = 540.0f, .height = 40.0f})
                     .into(s.Start_stamina_text, "Start_stamina_text"),
-                ui::row({.gap = 24.0f}, std::move(skip), std::move(start))))
-            .at(424.0f, -50.0f)
+                ui::row({.gap = 20.0f}, std::move(skip), std::move(start))))
+            .at(432.0f, -50.0f)
             .mount(host);
 
         // Windows.
