@@ -86,12 +86,12 @@ void TEST_Talk::create() {
         int count = 1;
     };
     static const Column columns[] = {
-        {K::OBJ_NUM, "obj番号", 100, I::DROPDOWN},          {K::CHAR_NUM, "キャラ番号", 250, I::DROPDOWN},
-        {K::FACE_NUM, "表情番号", 100, I::INPUT_FIELD},     {K::ACTIVE_FLAG, "有効", 60, I::TOGGLE},
+        {K::OBJ_NUM, "obj番号", 80, I::DROPDOWN},           {K::CHAR_NUM, "キャラ番号", 250, I::DROPDOWN},
+        {K::FACE_NUM, "表情番号", 80, I::INPUT_FIELD},      {K::ACTIVE_FLAG, "有効", 60, I::TOGGLE},
         {K::STAND_XY, "立絵座標", 160, I::INPUT_FIELD, 2},  {K::STAND_MOVE_TIME, "立時間", 80, I::INPUT_FIELD},
         {K::STAND_SIZE, "立寸", 80, I::INPUT_FIELD},        {K::STAND_FLIP, "立反", 60, I::TOGGLE},
         {K::FACE_XY, "顔グラ座標", 160, I::INPUT_FIELD, 2}, {K::FACE_FLIP, "顔反", 60, I::TOGGLE},
-        {K::ANIMATION_NUM, "ア数", 60, I::INPUT_FIELD},     {K::ANIMATION_KND, "アニメーション種類", 360, I::DROPDOWN},
+        {K::ANIMATION_NUM, "ア数", 60, I::INPUT_FIELD},     {K::ANIMATION_KND, "アニメーション種類", 400, I::DROPDOWN},
     };
     auto& table = Char_Dat_Sort_list();
     table.clear();
