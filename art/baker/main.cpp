@@ -11,6 +11,7 @@
 #include "baker/assets.h"
 #include "baker/render.h"
 #include "baker/svg_kit.h"
+#include "base/program.h"
 #include "catalog/items/item_asset_addresses.h"
 #include "catalog/spells/asset_addresses.h"
 #include "catalog/spells/effect_catalog.h"
@@ -123,12 +124,5 @@ int run(int argc, char** argv) {
 
 // What escapes a bake (a failed sheet or file write included) is reported and fails the run.
 int main(int argc, char** argv) {
-    try {
-        return run(argc, argv);
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "virelle_bake: %s\n", e.what());
-    } catch (...) {
-        std::fprintf(stderr, "virelle_bake: stopped by an unexpected error\n");
-    }
-    return 1;
+    return base::run_program("virelle_bake", run, argc, argv);
 }

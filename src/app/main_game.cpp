@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "app/game_app.h"
+#include "base/program.h"
 
 namespace {
 
@@ -35,14 +36,6 @@ int run(int argc, char** argv) {
 
 }  // namespace
 
-// What escapes the game (even from reading the command line) is reported, never left to end the process unexplained.
 int main(int argc, char** argv) {
-    try {
-        return run(argc, argv);
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "virelle: stopped by an unexpected error: %s\n", e.what());
-    } catch (...) {
-        std::fprintf(stderr, "virelle: stopped by an unexpected error\n");
-    }
-    return 1;
+    return base::run_program("virelle", run, argc, argv);
 }

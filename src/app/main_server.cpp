@@ -12,6 +12,7 @@
 #include "backend/http_server.h"
 #include "backend/service.h"
 #include "base/files.h"
+#include "base/program.h"
 
 namespace {
 
@@ -90,13 +91,6 @@ int run(int argc, char** argv) {
 
 }  // namespace
 
-// What escapes before the server runs (the command line's own errors included) is reported as a failure.
 int main(int argc, char** argv) {
-    try {
-        return run(argc, argv);
-    } catch (const std::exception& e) {
-        return fail(e.what());
-    } catch (...) {
-        return fail("stopped by an unexpected error");
-    }
+    return base::run_program("virelle_server", run, argc, argv);
 }

@@ -30,6 +30,7 @@
 #include "tools/talk_editor/talk_editor.h"
 #include "tools/test_canvas/test_canvas.h"
 #include "units/item_cell.h"
+#include "units/mission_row.h"
 #include "units/status_window.h"
 #include "units/story_select/story_canvas.h"
 #include "units/upgrade/assembly_main.h"

@@ -8,7 +8,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <mutex>
 
@@ -18,10 +17,8 @@ namespace {
 
 std::mutex hook_mutex;
 std::function<bool(Op, const std::string&)> fault_hook;
-std::atomic<std::int64_t> op_count{0};
 
 bool fails(Op op, const std::string& path) {
-    ++op_count;
     std::lock_guard lock(hook_mutex);
     return fault_hook && fault_hook(op, path);
 }
@@ -206,13 +203,6 @@ std::int64_t free_mb(const std::string& path) {
 void set_fault_hook(std::function<bool(Op, const std::string&)> hook) {
     std::lock_guard lock(hook_mutex);
     fault_hook = std::move(hook);
-}
-
-std::int64_t operation_count() {
-    return op_count.load();
-}
-void reset_operation_count() {
-    op_count = 0;
 }
 
 FolderLock::~FolderLock() {

@@ -34,9 +34,6 @@ std::string parent(std::string_view path);
 
 // Fault injection: the hook is asked before every mutating operation and fails it by returning true.
 void set_fault_hook(std::function<bool(Op, const std::string&)> hook);
-// Counts mutating operations since the last reset (the sweep's N).
-std::int64_t operation_count();
-void reset_operation_count();
 
 // One process per data folder: holds an exclusive lock on "<dir>/.lock" while alive.
 class FolderLock {

@@ -207,12 +207,6 @@ GACHA_RARE_KND Get_GACHA_RARE_KND(std::string_view word) {
     return GACHA_RARE_KND::BIG_ERROR;
 }
 
-std::string_view GACHA_RARE_KND_word(GACHA_RARE_KND knd) {
-    for (const auto& b : band_words)
-        if (b.knd == knd) return b.word;
-    return {};
-}
-
 std::string GACHA_RARE_KND_name(GACHA_RARE_KND knd) {
     for (const auto& b : band_words)
         if (b.knd == knd) return std::string(b.name);

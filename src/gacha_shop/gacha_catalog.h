@@ -80,8 +80,7 @@ const base::ordered_map<GACHA_KND, std::shared_ptr<GACHA_DAT_T>>& Out_Gacha_dat_
 
 GACHA_KND GACHA_KND_toString(std::string_view text);       // exact; else None
 GACHA_RARE_KND Get_GACHA_RARE_KND(std::string_view word);  // "0_BigError" .. "6_PickUp"; else BIG_ERROR
-std::string_view GACHA_RARE_KND_word(GACHA_RARE_KND knd);
-std::string GACHA_RARE_KND_name(GACHA_RARE_KND knd);  // display name; empty above PICK_UP
+std::string GACHA_RARE_KND_name(GACHA_RARE_KND knd);       // display name; empty above PICK_UP
 
 // Reads "Gacha/<file_name>" into the banner's rates and prizes. False for a missing or empty file, a rate row that is
 // short or not numeric (the banner stays empty), or an unknown kind word (the prizes read so far stay).

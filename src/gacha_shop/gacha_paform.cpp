@@ -17,6 +17,7 @@
 #include "shell/asset_lists.h"
 #include "shell/scene_load.h"
 #include "shell/se_control.h"
+#include "ui/refs.h"
 
 namespace Gacha_main {
 namespace {
@@ -33,13 +34,8 @@ void se(SE k) {
     SE_control::Start_SE(k);
 }
 
-void show(const engine::Ref<engine::Object>& o, bool on) {
-    if (auto* p = o.get()) p->set_active(on);
-}
-
-bool shown(const engine::Ref<engine::Object>& o) {
-    return o && o->active_self();
-}
+using ui::show;
+using ui::shown;
 
 // A model from the templates the gacha screen left in the caches; null when either is missing.
 engine::Object* spawn_model(const Load_Asset::AssetPtr& templ, const Load_Asset::AssetPtr& controller,
@@ -731,14 +727,7 @@ void Gacha_paform_new::Calc_Gacha_Paform(float dt) {
                 if (auto* e = Open_Eff.get()) e->stop();
                 open_eff_flag = false;
                 show(Gacha_anime_frame, false);
-                show(Memory_Device, false);
-                show(Gacha_Win_frame, true);
-                if (auto* e = Open_Eff.get()) {
-                    e->object().position = {0.0f, -50.0f, 0.0f};
-                    e->asset(Gacha_effect_asset(GACHA_CLOSE_EFF));
-                    e->speed(1.0f);
-                    e->play();
-                }
+                show_prize_frame();
                 show(Skip_Button, false);
                 show(Skip_Open_Button, true);
                 se(SE::GACHA_PRIZE_OPEN);
@@ -796,6 +785,17 @@ void Gacha_paform_new::update() {
     }
 }
 
+void Gacha_paform_new::show_prize_frame() {
+    show(Memory_Device, false);
+    show(Gacha_Win_frame, true);
+    if (auto* e = Open_Eff.get()) {
+        e->object().position = {0.0f, -50.0f, 0.0f};
+        e->asset(Gacha_effect_asset(GACHA_CLOSE_EFF));
+        e->speed(1.0f);
+        e->play();
+    }
+}
+
 void Gacha_paform_new::Skip_Gacha_Animation() {
     Gacha_eff_step = GACHA_EFF_STEP::GACHA_OPEN;
     Gacha_Eff_cnt = 0.0f;
@@ -806,14 +806,7 @@ void Gacha_paform_new::Skip_Gacha_Animation() {
         m->set_active(true);
         m->scale = glm::vec3(0.0f);
     }
-    show(Memory_Device, false);
-    show(Gacha_Win_frame, true);
-    if (auto* e = Open_Eff.get()) {
-        e->object().position = {0.0f, -50.0f, 0.0f};
-        e->asset(Gacha_effect_asset(GACHA_CLOSE_EFF));
-        e->speed(1.0f);
-        e->play();
-    }
+    show_prize_frame();
     SE_control::Stop_ALL_SE();
     se(SE::GACHA_PRIZE_OPEN);
     if (auto* i = Win_img.get()) i->color = Color{1.0f, 1.0f, 1.0f, 1.0f};

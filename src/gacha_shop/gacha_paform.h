@@ -148,6 +148,8 @@ public:
 private:
     void set_rare_val(int v);
     void tint_prize(engine::render::Color c);
+    // Hides the device and shows the prize's frame with the closing burst.
+    void show_prize_frame();
     bool set_up_ok_ = false;
 };
 

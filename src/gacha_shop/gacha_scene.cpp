@@ -47,24 +47,6 @@ bool Shows_on_rail(const Gacha_DATA::GACHA_DAT_T& dat) {
     return false;
 }
 
-std::string Prize_name(const GACHA_WIN_DAT_T& w) {
-    if (w.unit_knd != CHAR_DATA_battle::UNIT_KND::None)
-        return CHAR_DATA_battle::Out_Unit_base_dat(w.unit_knd).root_name_jp;
-    if (w.worker_knd != CHAR_DATA_cafe::WORKER_KND::None)
-        if (auto r = CHAR_DATA_cafe::Out_Worker_base_dat(w.worker_knd)) return r->root_name;
-    if (w.item_knd != ITEM_KND::None)
-        if (auto r = ITEM_DATA::Out_Item_knd_dat(w.item_knd)) return r->name;
-    if (w.dish_knd != DISH_DATA::DISH_KND::None)
-        if (auto r = DISH_DATA::Out_Dish_knd_dat(w.dish_knd)) return r->name;
-    if (w.furniture_knd != ITEM_DATA::FURNITURE_KND::None)
-        if (auto r = ITEM_DATA::Out_Furniture_knd_dat(w.furniture_knd)) return r->name;
-    if (w.floor_knd != ITEM_DATA::FLOOR_KND::None)
-        if (auto r = ITEM_DATA::Out_Floor_knd_dat(w.floor_knd)) return r->name;
-    if (w.wall_knd != ITEM_DATA::WALL_KND::None)
-        if (auto r = ITEM_DATA::Out_Wall_knd_dat(w.wall_knd)) return r->name;
-    return "";
-}
-
 void Set_Main_screen_dat(Gacha_knd_frame& f, std::int32_t p) {
     auto dat = Gacha_DATA::Out_Gacha_dat(f.Gacha_knd);
     if (!dat) return;

@@ -145,8 +145,6 @@ void Set_Main_screen_dat(Gacha_knd_frame& f, std::int32_t p);
 
 // Whether the banner belongs on its rail now: open, and one option paid in gems or covered by held tickets.
 bool Shows_on_rail(const Gacha_DATA::GACHA_DAT_T& dat);
-// A prize's display name.
-std::string Prize_name(const GACHA_WIN_DAT_T& w);
 
 void build_gacha_scene(engine::Scene& scene);
 

@@ -13,6 +13,7 @@
 #include "shell/asset_lists.h"
 #include "shell/bgm_control.h"
 #include "shell/se_control.h"
+#include "ui/refs.h"
 #include "ui/theme.h"
 
 namespace Shop_main {
@@ -21,13 +22,8 @@ namespace {
 using ITEM_DATA::ITEM_CATEGORY;
 using Color = engine::render::Color;
 
-void set(const engine::Ref<engine::Text>& t, std::string s) {
-    if (auto* p = t.get()) p->text(std::move(s));
-}
-
-void show(const engine::Ref<engine::Object>& o, bool on) {
-    if (auto* p = o.get()) p->set_active(on);
-}
+using ui::set_text;
+using ui::show;
 
 void show(const engine::Ref<engine::Text>& t, bool on) {
     if (auto* p = t.get()) p->object().set_active(on);
@@ -109,7 +105,7 @@ void Shop_ItemFrame::Set_Goods(COST_KND cost_knd, std::int32_t cost, ITEM_DATA::
     Set_Category();
     Cost_knd = cost_knd;
     Cost = cost;
-    set(Price_text, base::cformat("{0:#,0}", Cost));
+    set_text(Price_text, base::cformat("{0:#,0}", Cost));
     if (Item_category != ITEM_CATEGORY::None) Set_Img_and_Name();
     Reflesh();
 }
@@ -187,7 +183,7 @@ void Shop_ItemFrame::Set_Img_and_Name() {
         i->picture = std::move(img);
     }
     if (rec) {
-        set(Name_text, rec->name);
+        set_text(Name_text, rec->name);
         Info_text = rec->info_text;
     }
     Set_Price_img(Load_Asset::Get_Item_img(Currency_item(Cost_knd)));
@@ -204,13 +200,13 @@ void Shop_ItemFrame::Reflesh() {
     Now_Cost = Wallet(Cost_knd);
     const auto* rule = ITEM_DATA::Out_Limit_Item_dat(Limit_item_knd);
     const auto left = Limit_remaining(*this);
-    set(Limit_num_text,
-        rule && rule->limit_num > 0 && left ? base::cformat("残り:{0}/{1}", *left, rule->limit_num) : "");
+    set_text(Limit_num_text,
+             rule && rule->limit_num > 0 && left ? base::cformat("残り:{0}/{1}", *left, rule->limit_num) : "");
 }
 
 void Shop_ItemFrame::Set_Seal_img(bool flag, std::string moji) {
     show(Seal_img, flag);
-    set(Seal_text, std::move(moji));
+    set_text(Seal_text, std::move(moji));
 }
 
 bool Shop_ItemFrame::Out_Seal_flag() const {
@@ -298,7 +294,7 @@ void Shop_Buy_window::Set_Text() {
     auto* f = Item_frame_dat.get();
     if (!f) return;
     auto name_and_img = [this](const std::shared_ptr<const ITEM_DATA::ITEM_knd_dat_T>& rec, engine::PictureRef img) {
-        if (rec) set(Item_name_text, rec->name);
+        if (rec) set_text(Item_name_text, rec->name);
         if (auto* i = Item_img.get()) i->picture = std::move(img);
     };
     // Every item is bought as an item, whatever its catalogue category, until the list is built again.
@@ -322,10 +318,10 @@ void Shop_Buy_window::Set_Text() {
 
 void Shop_Buy_window::Write_Text() {
     const std::int64_t cost = Item_frame_dat ? std::int64_t{Item_frame_dat->Cost} * Buy_num : 0;
-    set(buy_num_text, base::cformat("{0}", Buy_num));
-    set(have_num_text, base::cformat("{0}→{1}", Have_num, Have_num + Buy_num));
-    set(cost_text, base::cformat("{0:#,0}", cost));
-    set(have_cash_text, base::cformat("{0:#,0}→{1:#,0}", Now_Price, Now_Price - cost));
+    set_text(buy_num_text, base::cformat("{0}", Buy_num));
+    set_text(have_num_text, base::cformat("{0}→{1}", Have_num, Have_num + Buy_num));
+    set_text(cost_text, base::cformat("{0:#,0}", cost));
+    set_text(have_cash_text, base::cformat("{0:#,0}→{1:#,0}", Now_Price, Now_Price - cost));
 }
 
 void Shop_Buy_window::update() {
@@ -419,7 +415,7 @@ void Shop_Scene::SetUp_Shop(SHOP_KND knd) {
     const auto list = Load_Shop_list(knd);
     // A list that could not be read leaves the shop empty, and says so where a selection would show.
     const bool empty = !list || list->rows.empty();
-    set(Select_hint, empty ? "商品がありません" : "商品を選んでください");
+    set_text(Select_hint, empty ? "商品がありません" : "商品を選んでください");
     if (empty || !content || !tmpl) return;
     for (const auto& r : list->rows) {
         auto& o = tmpl->clone(*content);
@@ -505,9 +501,9 @@ void Shop_Scene::Reflesh_ItemFrame() {
     auto* sel = selected();
     // Red when the wallet falls short or a seal holds the goods back; only white goods can be bought.
     const bool white = sel && sel->Now_Cost >= sel->Cost && !sel->Out_Seal_flag();
-    set(Item_info_name, sel ? sel->Name_text ? sel->Name_text->text() : "" : "");
+    set_text(Item_info_name, sel ? sel->Name_text ? sel->Name_text->text() : "" : "");
     if (auto* t = Item_info_name.get()) t->style().color = !sel || white ? theme::text : theme::coral;
-    set(Item_info_text, sel ? sel->Info_text : "");
+    set_text(Item_info_text, sel ? sel->Info_text : "");
     show(Select_hint, !sel);
     if (auto* i = Item_info_img.get()) {
         i->picture = sel && sel->item_img ? sel->item_img->picture : nullptr;
@@ -535,13 +531,13 @@ void Shop_Scene::Refresh_wallets() {
                              : Shop_Step == SHOP_STEP::GEM_SHOP      ? COST_KND::GEM
                                                                      : COST_KND::AD_POWER;
         show(Now_Cost_frame, true);
-        set(Now_Cost_text, base::cformat("{0:#,0}", Wallet(cur)));
+        set_text(Now_Cost_text, base::cformat("{0:#,0}", Wallet(cur)));
         if (auto* i = Cost_img.get()) i->picture = Load_Asset::Get_Item_img(Currency_item(cur));
     }
-    set(Cafe_Money_text, base::cformat("{0:#,0}", SAVE_DAT_scr::CAFE_MONEY()));
-    set(Battle_Money_text, base::cformat("{0:#,0}", SAVE_DAT_scr::BATTLE_MONEY()));
-    set(Gem_text, base::cformat("{0:#,0}", SAVE_DAT_scr::GEM()));
-    set(Ad_Power_text, base::cformat("{0:#,0}", SAVE_DAT_scr::AD_POWER()));
+    set_text(Cafe_Money_text, base::cformat("{0:#,0}", SAVE_DAT_scr::CAFE_MONEY()));
+    set_text(Battle_Money_text, base::cformat("{0:#,0}", SAVE_DAT_scr::BATTLE_MONEY()));
+    set_text(Gem_text, base::cformat("{0:#,0}", SAVE_DAT_scr::GEM()));
+    set_text(Ad_Power_text, base::cformat("{0:#,0}", SAVE_DAT_scr::AD_POWER()));
 }
 
 void Shop_Scene::Turn_BackGround(float dt) {
@@ -578,7 +574,7 @@ void Shop_Scene::update() {
     // The weekly change of limited goods comes with the café's first day change of the week.
     const auto left = Next_reset_text(GAME_DATA::SERVER_TIME(), SAVE_DAT_scr::NEXT_MONDAY());
     for (const auto* t : {&Next_Time_NORMAL_text, &Next_Time_GEM_text, &Next_Time_AD_text})
-        set(*t, base::cformat("限定品のリセットまで\n{0}", left));
+        set_text(*t, base::cformat("限定品のリセットまで\n{0}", left));
 }
 
 void Shop_Scene::Click_Buy_button() {

@@ -12,6 +12,7 @@
 #include "record/store.h"
 #include "shell/asset_lists.h"
 #include "shell/se_control.h"
+#include "ui/refs.h"
 #include "units/formation_links.h"
 #include "units/formation_sets.h"
 
@@ -34,9 +35,8 @@ std::string mini_resist_line(const std::string& name, float v) {
 }  // namespace units
 
 namespace {
-void set(engine::Ref<engine::Text>& t, const std::string& s) {
-    if (t) t->text(s);
-}
+using ui::set_text;
+
 }  // namespace
 
 std::vector<UNIT_KND>* Unit_Formation_Window::edited_set() {
@@ -166,7 +166,7 @@ void Unit_Formation_Window::Set_MiniStatus() {
     if (k >= 0 && k < 3) {
         for (int i = 0; i < 3; ++i)
             if (*panels[i]) (*panels[i])->set_active(i == k);
-        set(MiniStatus_Page_text, pages[k]);
+        set_text(MiniStatus_Page_text, pages[k]);
     }
     Set_Status_text();
 }
@@ -182,7 +182,7 @@ void Unit_Formation_Window::Set_Status_text() {
              {&Name_text, &STATUS_text_01, &STATUS_text_02, &SPELL_00_text, &SPELL_01_text, &SPELL_02_text,
               &SPELL_03_text, &SPELL_04_text, &BOM_text, &FLASH_text, &ABILITY_00_text, &ABILITY_01_text,
               &ABILITY_02_text, &ABILITY_03_text, &ABILITY_04_text, &ELEMENT_text, &BUFF_text_01, &BUFF_text_02})
-            set(*t, "");
+            set_text(*t, "");
         // Nothing to show: the page's captions give way to a hint.
         for (auto* p : {&MiniStatus_STATUS, &MiniStatus_ABILITY, &MiniStatus_RESIST})
             if (*p) (*p)->set_active(false);
@@ -196,12 +196,13 @@ void Unit_Formation_Window::Set_Status_text() {
         MiniStatus_unit_img->object().set_active(true);
         MiniStatus_unit_img->picture = Load_Asset::Get_Unit_icon(u);
     }
-    set(Name_text, r->custom_name);
-    set(STATUS_text_01, base::cformat("{0:#,0}\n{1:#,0}\n{2:#,0}\n{3:#,0}\n{4:#,0}\n{5:#,0}\n{6:#,0}",
-                                      SAVE_HP(u, false), SAVE_MP(u, false), SAVE_ATK(u, false), SAVE_S_ATK(u, false),
-                                      SAVE_DEF(u, false), SAVE_S_DEF(u, false), SAVE_SPD(u, false)));
-    set(STATUS_text_02, base::cformat("{0}\n{1}\n{2}\n{3}", SAVE_CRI(u, false), SAVE_AVD(u, false), SAVE_LUK(u, false),
-                                      SAVE_MOV(u, false)));
+    set_text(Name_text, r->custom_name);
+    set_text(STATUS_text_01,
+             base::cformat("{0:#,0}\n{1:#,0}\n{2:#,0}\n{3:#,0}\n{4:#,0}\n{5:#,0}\n{6:#,0}", SAVE_HP(u, false),
+                           SAVE_MP(u, false), SAVE_ATK(u, false), SAVE_S_ATK(u, false), SAVE_DEF(u, false),
+                           SAVE_S_DEF(u, false), SAVE_SPD(u, false)));
+    set_text(STATUS_text_02, base::cformat("{0}\n{1}\n{2}\n{3}", SAVE_CRI(u, false), SAVE_AVD(u, false),
+                                           SAVE_LUK(u, false), SAVE_MOV(u, false)));
     using F = GAME_define::SPELL_FRAME;
     const std::pair<engine::Ref<engine::Text>*, F> spells[] = {
         {&SPELL_00_text, F::N_ATTACK},      {&SPELL_01_text, F::FREE_SPELL_01}, {&SPELL_02_text, F::FREE_SPELL_02},
@@ -210,16 +211,16 @@ void Unit_Formation_Window::Set_Status_text() {
     for (const auto& [text, slot] : spells) {
         auto it = r->Spell_dat.find(static_cast<std::int32_t>(slot));
         const bool held = it != r->Spell_dat.end() && it->second;
-        set(*text, held ? Spell_State::Out_spell_state(it->second->spell_knd).name.value_or("") : std::string());
+        set_text(*text, held ? Spell_State::Out_spell_state(it->second->spell_knd).name.value_or("") : std::string());
     }
     auto name_of = [](Ability_State::ABILITY_KND k) {
         auto d = Ability_State::Out_Abiity_dat(k);
         return d ? d->name : std::string();
     };
-    set(ABILITY_00_text, name_of(Out_Unit_base_dat(u).unique_ability));
+    set_text(ABILITY_00_text, name_of(Out_Unit_base_dat(u).unique_ability));
     engine::Ref<engine::Text>* slots[] = {&ABILITY_01_text, &ABILITY_02_text, &ABILITY_03_text, &ABILITY_04_text};
     for (std::size_t i = 0; i < 4; ++i)
-        set(*slots[i], name_of(i < r->ability_knd.size() ? r->ability_knd[i] : Ability_State::ABILITY_KND::None));
+        set_text(*slots[i], name_of(i < r->ability_knd.size() ? r->ability_knd[i] : Ability_State::ABILITY_KND::None));
     std::string element;
     for (auto e : base::enum_values<Spell_State::ELEMENT_KND>()) {
         auto n = Spell_State::ELEMENT_NAME(e);
@@ -227,7 +228,7 @@ void Unit_Formation_Window::Set_Status_text() {
         if (!element.empty()) element += "\n";
         element += units::mini_resist_line(std::string(*n), SAVE_Resist_Element_val(e, u, false));
     }
-    set(ELEMENT_text, element);
+    set_text(ELEMENT_text, element);
     std::string b1, b2;
     for (auto b : base::enum_values<Spell_State::BUFF_KND>()) {
         auto n = Spell_State::BUFF_NAME(b);
@@ -236,8 +237,8 @@ void Unit_Formation_Window::Set_Status_text() {
         auto& out = static_cast<int>(b) < 13 ? b1 : b2;
         out += (first ? "" : "\n") + units::mini_resist_line(std::string(*n), SAVE_Resist_Buff_val(b, u, false));
     }
-    set(BUFF_text_01, b1);
-    set(BUFF_text_02, b2);
+    set_text(BUFF_text_01, b1);
+    set_text(BUFF_text_02, b2);
 }
 
 void Unit_Formation_Window::update() {

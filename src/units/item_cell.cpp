@@ -1,17 +1,15 @@
 #include "units/item_cell.h"
 
-#include "base/log.h"
 #include "base/text_format.h"
 #include "catalog/items/dish_catalog.h"
 #include "catalog/items/item_catalog.h"
 #include "catalog/spells/spell_records.h"
 #include "catalog/spells/spell_totals.h"
-#include "catalog/stages/stage_missions.h"
 #include "catalog/units/unit_catalog.h"
 #include "catalog/units/worker_catalog.h"
 #include "engine/scene/time.h"
 #include "shell/asset_lists.h"
-#include "story/tree/story_tree.h"
+#include "ui/refs.h"
 
 namespace units {
 
@@ -29,18 +27,8 @@ std::string no_break_name(const std::string& name) {
 
 namespace {
 
-Spell_State::ELEMENT_KND first_element(Spell_State::SPELL_KND spell) {
-    auto elements = Spell_State::Out_Total_element_knd(spell);
-    return elements.empty() ? Spell_State::ELEMENT_KND::None : elements.front();
-}
-
-void set_text(engine::Ref<engine::Text>& t, std::string value) {
-    if (t) t->text(std::move(value));
-}
-
-void show(engine::Ref<engine::Object>& o, bool value) {
-    if (o) o->set_active(value);
-}
+using ui::set_text;
+using ui::show;
 
 }  // namespace
 }  // namespace units
@@ -80,7 +68,7 @@ void Common_Item_frame::Setup(const ITEM_DATA::ITEM_DAT_T& item_dat, bool seal_f
         units::set_text(Item_name_text, dat ? dat->name : std::string());
     } else if (item_dat.Spell_knd != Spell_State::SPELL_KND::None) {
         Spell_knd = item_dat.Spell_knd;
-        set_icon(Load_Asset::Get_Spell_Chip_img(units::first_element(Spell_knd)));
+        set_icon(Load_Asset::Get_Spell_Chip_img(Spell_State::chip_element(Spell_knd)));
         units::set_text(Item_name_text, Spell_State::Out_spell_state(Spell_knd).name.value_or("") +
                                             base::cformat("【{0}】", item_dat.Slot_num + 1));
     } else if (item_dat.Unit_knd != CHAR_DATA_battle::UNIT_KND::None) {
@@ -142,64 +130,4 @@ void Common_Item_frame::update() {
         if (LongPress_Calc) LongPress_Calc(Item_knd);
     }
     if (Push_box_obj) Push_box_obj->fill.amount = (button_down_cnt - button_down_wait_time) / button_down_time;
-}
-
-void Common_Mission_frame::SetUp(const STAGE_DAT::STAGE_DAT_T& stage_dat, GAME_DATA::DIFF_KND diff_knd,
-                                 int Mission_num) {
-    auto list = stage_dat.Mission_dat.find(diff_knd);
-    if (list == stage_dat.Mission_dat.end() || Mission_num < 0 ||
-        Mission_num >= static_cast<int>(list->second.size())) {
-        base::log::warningf("Common_Mission_frame: no mission {0} on {1}", Mission_num, stage_dat.name);
-        return;
-    }
-    const auto& r = list->second.at(static_cast<std::size_t>(Mission_num));
-    const auto* mission = STAGE_DAT::Out_Mission_dat(r.Mission_knd);
-    if (Mission_name) Mission_name->text(base::cformat("{0}", mission ? mission->Name : std::string()));
-    if (Item_img) {
-        if (r.Item_dat.Item_knd != ITEM_DATA::ITEM_KND::None) {
-            Item_img->picture = Load_Asset::Get_Item_img(r.Item_dat.Item_knd);
-            Item_img->set_native_size();
-            auto dat = ITEM_DATA::Out_Item_knd_dat(r.Item_dat.Item_knd);
-            Item_img->object().scale = glm::vec3(dat ? dat->Icon_scale : 1.0f);
-        }
-        if (r.Item_dat.Spell_knd != Spell_State::SPELL_KND::None) {
-            Item_img->picture = Load_Asset::Get_Spell_Chip_img(units::first_element(r.Item_dat.Spell_knd));
-            Item_img->set_native_size();
-            Item_img->object().scale = glm::vec3(1.0f);
-        }
-    }
-    if (Reward_Num_text) Reward_Num_text->text(base::cformat("×{0}", r.Item_dat.Num));
-
-    bool cleared = false;
-    auto save = STORY_DAT::Now_STAGE_save();
-    const auto d = static_cast<std::size_t>(diff_knd);
-    if (save && d < save->mission_clear_flag.size())
-        cleared = save->mission_clear_flag.at(d).at(static_cast<std::size_t>(Mission_num));
-    if (Clear_img) Clear_img->object().set_active(cleared);
-    if (cleared && Clear_text) Clear_text->text("達成済み");
-}
-
-void Common_Mission_frame::Set_Clear_Mission() {
-    if (Clear_img) Clear_img->object().set_active(true);
-    if (Clear_text) Clear_text->text("達成");
-    Clear_eff_flag = true;
-    Clear_eff_cnt = 0.0f;
-}
-
-void Common_Mission_frame::update() {
-    if (!Clear_eff_flag) return;
-    const float t = Clear_eff_cnt;
-    if (Clear_img) {
-        Clear_img->object().scale = glm::vec3(5.0f - 8.0f * t);
-        Clear_img->color = {1.0f, 0.0f, 0.0f, 2.0f * t};
-    }
-    Clear_eff_cnt += engine::time::delta();
-    if (Clear_eff_cnt >= 0.5f) {
-        if (Clear_img) {
-            Clear_img->object().scale = glm::vec3(1.0f);
-            Clear_img->color = {1.0f, 0.0f, 0.0f, 1.0f};
-        }
-        Clear_eff_flag = false;
-        Clear_eff_cnt = 0.0f;
-    }
 }

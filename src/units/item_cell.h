@@ -1,6 +1,6 @@
 // The item cell shows one reward or owned good of any kind (item, dish, spell chip, unit or its discs, café staff)
-// and can run an action on a long press; the stage-mission row shows one mission of a stage with its reward and
-// clear mark. Reward lists, the battle result, the stage skip, the missions screen and the item list use both.
+// and can run an action on a long press. Reward lists, the battle result, the stage skip, the missions screen and the
+// item list use it.
 #pragma once
 #include <functional>
 #include <string>
@@ -50,21 +50,6 @@ public:
     void update() override;
 };
 
-class Common_Mission_frame : public engine::Component {
-public:
-    engine::Ref<engine::Text> Mission_name;
-    engine::Ref<engine::Image> Item_img;
-    engine::Ref<engine::Text> Reward_Num_text;
-    engine::Ref<engine::Image> Clear_img;
-    engine::Ref<engine::Text> Clear_text;
-    bool Clear_eff_flag = false;
-    float Clear_eff_cnt = 0.0f;
-
-    void SetUp(const STAGE_DAT::STAGE_DAT_T& stage_dat, GAME_DATA::DIFF_KND diff_knd, int Mission_num);
-    void Set_Clear_Mission();
-    void update() override;
-};
-
 namespace units {
 
 // A player's or catalogue's name as the cells show it: spaces become no-break spaces, so a name breaks only at a
@@ -75,7 +60,5 @@ inline constexpr float ITEM_CELL_W = 168.0f;
 inline constexpr float ITEM_CELL_H = 216.0f;
 // The cell with its component; into() finds the component. A wider cell gives long names their words whole.
 ui::Element item_cell(float width = ITEM_CELL_W);
-// The row (about 760 × 88; lower rows keep their text size).
-ui::Element mission_row(float width = 760.0f, float height = 88.0f);
 
 }  // namespace units

@@ -16,6 +16,7 @@
 #include "record/store.h"
 #include "shell/asset_lists.h"
 #include "shell/se_control.h"
+#include "ui/refs.h"
 #include "units/button_common.h"
 #include "units/unit_cell.h"
 #include "units/unit_list.h"
@@ -76,9 +77,7 @@ std::string ability_name(Ability_State::ABILITY_KND k) {
     return d ? d->name : std::string();
 }
 
-void set(engine::Ref<engine::Text>& t, const std::string& s) {
-    if (t) t->text(s);
-}
+using ui::set_text;
 
 void set_unlock_flags() {
     W::view_bom_flag = W::view_unit_tier > 0;
@@ -186,19 +185,20 @@ void W::draw_texts() {
     const auto& d = CHAR_DATA_battle::Out_Unit_base_dat(view_unit_knd);
     if (Main_img) Main_img->picture = Load_Asset::Get_Unit_icon(view_app_knd);
     show_name(base::cformat("{0}", view_unit_name));
-    set(RANK, std::string(base::enum_name(view_unit_rank)));
-    set(LV_text, view_unit_LV_cap == -1 ? base::cformat("LV{0:D3}", view_unit_LV)
-                                        : base::cformat("LV{0:D2}({1:D2})", view_unit_LV, view_unit_LV_cap));
-    set(COST_text, base::cformat("コスト:{0:D3}", d.cost));
-    set(ROOT_text, d.root_name_jp);
-    set(TYPE_text, CHAR_DATA_battle::RACE_NAME(d.race_knd).value_or(""));
-    set(TIER_text, base::cformat("{0:D2}", view_unit_tier));
-    set(NATURE_text, CHAR_DATA_battle::NATURE_NAME(view_unit_nature).value_or(""));
-    set(SIZE_text, base::cformat("{0}×{1}", d.grid_size.x, d.grid_size.y));
-    set(Strength_text, base::cformat("{0}", view_unit_strength));
-    set(STATUS_TOP_text,
-        base::cformat("ステータス[{0}]", CHAR_DATA_battle::Out_Unit_base_dat(view_status_knd).root_name_jp));
-    set(STATUS_text,
+    set_text(RANK, std::string(base::enum_name(view_unit_rank)));
+    set_text(LV_text, view_unit_LV_cap == -1 ? base::cformat("LV{0:D3}", view_unit_LV)
+                                             : base::cformat("LV{0:D2}({1:D2})", view_unit_LV, view_unit_LV_cap));
+    set_text(COST_text, base::cformat("コスト:{0:D3}", d.cost));
+    set_text(ROOT_text, d.root_name_jp);
+    set_text(TYPE_text, CHAR_DATA_battle::RACE_NAME(d.race_knd).value_or(""));
+    set_text(TIER_text, base::cformat("{0:D2}", view_unit_tier));
+    set_text(NATURE_text, CHAR_DATA_battle::NATURE_NAME(view_unit_nature).value_or(""));
+    set_text(SIZE_text, base::cformat("{0}×{1}", d.grid_size.x, d.grid_size.y));
+    set_text(Strength_text, base::cformat("{0}", view_unit_strength));
+    set_text(STATUS_TOP_text,
+             base::cformat("ステータス[{0}]", CHAR_DATA_battle::Out_Unit_base_dat(view_status_knd).root_name_jp));
+    set_text(
+        STATUS_text,
         base::cformat(
             "{0}{1}\n{2}{3}\n{4}{5}\n{6}{7}\n{8}{9}\n{10}{11}\n{12}{13}\n{14:F2}{15}\n{16:F2}{17}\n{18:F2}{19}\n"
             "{20}{21}",
@@ -210,33 +210,33 @@ void W::draw_texts() {
             view_unit_MOV, units::add_text(view_unit_add_MOV)));
     std::string opus;
     for (auto o : d.opus_knd) opus += base::cformat("{0}\n", CHAR_DATA_battle::OPUS_NAME(o).value_or(""));
-    set(OPUS_TITLE_text, opus);
-    set(ROLE_text, CHAR_DATA_battle::ROLE_NAME(view_unit_role_knd).value_or(""));
-    set(POSITION_text, CHAR_DATA_battle::POSITION_NAME(view_unit_position_knd).value_or(""));
+    set_text(OPUS_TITLE_text, opus);
+    set_text(ROLE_text, CHAR_DATA_battle::ROLE_NAME(view_unit_role_knd).value_or(""));
+    set_text(POSITION_text, CHAR_DATA_battle::POSITION_NAME(view_unit_position_knd).value_or(""));
     if (EQUIP_ABILITY_FRAME)
         EQUIP_ABILITY_FRAME->set_active(view_unit_ability_knd[5] != Ability_State::ABILITY_KND::None);
-    for (std::size_t i = 0; i < 5; ++i) set(ABILITY_TEXT.at(i), ability_name(view_unit_ability_knd.at(i)));
+    for (std::size_t i = 0; i < 5; ++i) set_text(ABILITY_TEXT.at(i), ability_name(view_unit_ability_knd.at(i)));
     if (ABILITY_TEXT[0]) ABILITY_TEXT[0]->color = view_unique_ability_flag ? theme::text : theme::coral;
-    set(PARTY_SKILL, ability_name(view_unit_party_skill_knd));
+    set_text(PARTY_SKILL, ability_name(view_unit_party_skill_knd));
     if (PARTY_SKILL) PARTY_SKILL->color = view_party_skill_flag ? theme::text : theme::coral;
     // Bomb and flash bomb follow the tier, as the unique ability does.
-    set(Bom_text, std::string(view_bom_flag ? "ボム" : "<color=#ef6555>ボム</color>") + "　" +
-                      (view_flash_flag ? "フラッシュボム" : "<color=#ef6555>フラッシュボム</color>"));
+    set_text(Bom_text, std::string(view_bom_flag ? "ボム" : "<color=#ef6555>ボム</color>") + "　" +
+                           (view_flash_flag ? "フラッシュボム" : "<color=#ef6555>フラッシュボム</color>"));
 
     std::string element;
     for (auto e : base::enum_values<Spell_State::ELEMENT_KND>()) {
         auto name = Spell_State::ELEMENT_NAME(e);
         if (name) element += units::resist_line(std::string(*name), view_unit_resist_element[e]);
     }
-    set(ELEMENT_RESIST_01, element);
+    set_text(ELEMENT_RESIST_01, element);
     std::string buff1, buff2;
     for (auto b : base::enum_values<Spell_State::BUFF_KND>()) {
         auto name = Spell_State::BUFF_NAME(b);
         if (!name) continue;
         (static_cast<int>(b) < 13 ? buff1 : buff2) += units::resist_line(std::string(*name), view_unit_resist_buff[b]);
     }
-    set(BUFF_RESIST_01, buff1);
-    set(BUFF_RESIST_02, buff2);
+    set_text(BUFF_RESIST_01, buff1);
+    set_text(BUFF_RESIST_02, buff2);
 
     // Spells: one line per slot, the off ones greyed.
     std::string spells;
@@ -246,7 +246,7 @@ void W::draw_texts() {
         const std::string name = st.name.value_or(std::string(base::enum_name(s->spell_knd)));
         spells += s->use_flag ? name + "\n" : "<color=#b3a9d1>" + name + "（OFF）</color>\n";
     }
-    set(Spell_list_text, spells);
+    set_text(Spell_list_text, spells);
     close_popups();
 }
 

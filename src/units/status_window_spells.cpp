@@ -11,6 +11,7 @@
 #include "engine/widgets/scroll_view.h"
 #include "record/store.h"
 #include "shell/se_control.h"
+#include "ui/refs.h"
 #include "ui/theme.h"
 #include "units/button_common.h"
 #include "units/grid_place.h"
@@ -26,12 +27,9 @@ ui::Element range_cell();
 
 namespace {
 
-void set(engine::Ref<engine::Text>& t, const std::string& s) {
-    if (t) t->text(s);
-}
-void show(engine::Ref<engine::Object>& o, bool v) {
-    if (o) o->set_active(v);
-}
+using ui::set_text;
+using ui::show;
+
 std::string spell_name(Spell_State::SPELL_KND k) {
     return Spell_State::Out_spell_state(k).name.value_or(std::string(base::enum_name(k)));
 }
@@ -80,8 +78,8 @@ void draw_grid(const Spell_State::RangeGrid& g, engine::Object& parent, std::vec
 void UNIT_STATE_Spell_Frame::SetUp(const CHAR_DATA_battle::SpellSlotPtr& dat, F frame) {
     frame_num = frame;
     if (dat) spell_dat = dat;
-    set(Spell_name_text, base::cformat("{0}", spell_name(spell_dat->spell_knd)));
-    set(Spell_LV_text, base::cformat("{0}", spell_dat->LV));
+    set_text(Spell_name_text, base::cformat("{0}", spell_name(spell_dat->spell_knd)));
+    set_text(Spell_LV_text, base::cformat("{0}", spell_dat->LV));
     if (Use_Button)
         if (auto* b = Use_Button->get<Button_common>()) b->Click_Calc_list.push_back([this] { Click_Spell_Use(); });
 }
@@ -95,8 +93,8 @@ void UNIT_STATE_Spell_Frame::Click_Spell_Use() {
 }
 
 void UNIT_STATE_Tier_frame::Setup(int tier_index, const std::string& text, bool sealed) {
-    set(Name_text, base::cformat("DEEP {0:D2}", tier_index + 1));
-    set(Info_text, text);
+    set_text(Name_text, base::cformat("DEEP {0:D2}", tier_index + 1));
+    set_text(Info_text, text);
     if (Info_text) Info_text->color = sealed ? theme::coral : theme::text;
 }
 
@@ -196,16 +194,16 @@ void W::Set_Spell_info(bool flag, const CHAR_DATA_battle::SpellSlotPtr& p, F s) 
     auto& w = *Active;
     const auto& c = Spell_State::Out_spell_state(p->spell_knd);
     show(w.Spell_info, true);
-    set(w.Spell_info_name_text, spell_name(p->spell_knd));
-    set(w.Spell_info_text, Spell_State::Out_Spell_Info_text(p->spell_knd, p->LV, true));
+    set_text(w.Spell_info_name_text, spell_name(p->spell_knd));
+    set_text(w.Spell_info_text, Spell_State::Out_Spell_Info_text(p->spell_knd, p->LV, true));
     if (w.Spell_info_text) {
         auto& o = w.Spell_info_text->object();
         o.size.y = needed_height(*w.Spell_info_text, o.size.x);
         if (auto* parent = o.parent()) parent->size.y = std::max(o.size.y + 16.0f, 100.0f);
     }
     const bool free_slot = static_cast<int>(s) > 2;
-    set(w.Spell_info_mp_text, base::cformat("{0}", free_slot ? c.get_Use_MP(p->LV) : 0));
-    set(w.Spell_info_Rank_text, base::cformat("Rank:{0:D2}", c.rank));
+    set_text(w.Spell_info_mp_text, base::cformat("{0}", free_slot ? c.get_Use_MP(p->LV) : 0));
+    set_text(w.Spell_info_Rank_text, base::cformat("Rank:{0:D2}", c.rank));
 
     for (auto& o : w.Spell_info_range_list)
         if (o) o->destroy();
@@ -213,12 +211,12 @@ void W::Set_Spell_info(bool flag, const CHAR_DATA_battle::SpellSlotPtr& p, F s) 
     if (c.ALL_RANGE_flag) {
         show(w.Spell_info_range_text, true);
         // The distance of the spell shown before must not stay behind.
-        set(w.Spell_info_distance_text, "");
+        set_text(w.Spell_info_distance_text, "");
     } else {
         show(w.Spell_info_range_text, false);
-        set(w.Spell_info_distance_text, c.Min_distance == c.Max_distance
-                                            ? base::cformat("射程：{0}", c.Min_distance)
-                                            : base::cformat("射程：{0}～{1}", c.Min_distance, c.Max_distance));
+        set_text(w.Spell_info_distance_text, c.Min_distance == c.Max_distance
+                                                 ? base::cformat("射程：{0}", c.Min_distance)
+                                                 : base::cformat("射程：{0}～{1}", c.Min_distance, c.Max_distance));
         if (const auto* g = Spell_State::Out_spell_range(p->spell_knd, 0); g && w.Spell_info_range_window)
             draw_grid(*g, *w.Spell_info_range_window, w.Spell_info_range_list, 350.0f, 50.0f);
     }
@@ -290,7 +288,7 @@ void UNIT_STATE_Help::Close_Help_Window() {
 
 void UNIT_STATE_Help::SetUp() {
     const auto view_status_knd = W::view_status_knd;
-    set(Help_Top_Text, "DEEP詳細");
+    set_text(Help_Top_Text, "DEEP詳細");
     std::string body;
     std::vector<Ability_State::ABILITY_KND> seen;
     if (view_status_knd != W::UK::None)
@@ -301,7 +299,7 @@ void UNIT_STATE_Help::SetUp() {
                 auto a = Ability_State::Out_Abiity_dat(k);
                 body += base::cformat("◎【{0}】\n　　{1}\n", a ? a->name : std::string(), a ? a->info : std::string());
             }
-    set(Help_Main_Text, body);
+    set_text(Help_Main_Text, body);
     if (Help_Main_Text) {
         auto& o = Help_Main_Text->object();
         o.size.y = needed_height(*Help_Main_Text, o.size.x);

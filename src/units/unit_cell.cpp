@@ -10,6 +10,7 @@
 #include "record/store.h"
 #include "shell/asset_lists.h"
 #include "shell/se_control.h"
+#include "ui/refs.h"
 #include "units/formation_links.h"
 #include "units/unit_list.h"
 
@@ -17,9 +18,7 @@ using CHAR_DATA_battle::UNIT_KND;
 
 namespace {
 
-void show(engine::Ref<engine::Object>& o, bool value) {
-    if (o) o->set_active(value);
-}
+using ui::show;
 
 // Frame colours by rank: the higher ranks warm, the lower cool.
 engine::render::Color rank_colour(GAME_define::RANK_KND rank) {

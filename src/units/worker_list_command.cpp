@@ -5,6 +5,7 @@
 #include "base/log.h"
 #include "engine/scene/time.h"
 #include "engine/widgets/graphic.h"
+#include "ui/refs.h"
 #include "units/button_common.h"
 #include "units/unit_list.h"
 #include "units/unit_sort.h"
@@ -13,13 +14,8 @@ using unit_sort::choice;
 
 namespace {
 
-void show(engine::Ref<engine::Object>& o, bool value) {
-    if (o) o->set_active(value);
-}
-
-bool shown(const engine::Ref<engine::Object>& o) {
-    return o && o->active_self();
-}
+using ui::show;
+using ui::shown;
 
 void tint(Button_common& b, engine::render::Color c) {
     units::tint_button(b.object(), c);

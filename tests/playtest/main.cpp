@@ -12,6 +12,7 @@
 #include "app/scene_registry.h"
 #include "base/files.h"
 #include "base/log.h"
+#include "base/program.h"
 #include "base/random.h"
 #include "driver.h"
 #include "record/game_clock.h"
@@ -139,13 +140,5 @@ int run(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // What escapes the run (a failure before or after the script) is reported, not left to end the process.
-    try {
-        return run(argc, argv);
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "virelle_playtest: %s\n", e.what());
-    } catch (...) {
-        std::fprintf(stderr, "virelle_playtest: unknown failure\n");
-    }
-    return 1;
+    return base::run_program("virelle_playtest", run, argc, argv);
 }

@@ -10,14 +10,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void restart() {
-    SAVE_DAT = nullptr;
-    EVENT_SAVE_DAT = nullptr;
-    LAYOUT_DAT = nullptr;
-    Create_Records();
-    INI_Calc();
-}
-
 struct Snapshot {
     std::string from, to;
     void take() {
@@ -74,7 +66,6 @@ TEST_F(RecordTest, EverySaveFaultLeavesTheStateBeforeOrAfter) {
                 restart();
                 GEM(200);
                 EVENT_SAVE_DAT->int_list.insert_or_assign(EVENT_KND::INI_LOGIN, 7);
-                base::files::reset_operation_count();
                 Save_SaveData();
             },
             [](int n) {

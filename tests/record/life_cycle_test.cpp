@@ -9,15 +9,6 @@ namespace {
 const std::string MAIN = "Virelle_save_000002050.bin";
 const std::string EVENT = "Virelle_Event_save_000002025.bin";
 
-// A new process: the statics as at start, then the store's wake-up and start-up.
-void restart() {
-    SAVE_DAT = nullptr;
-    EVENT_SAVE_DAT = nullptr;
-    LAYOUT_DAT = nullptr;
-    Create_Records();
-    INI_Calc();
-}
-
 }  // namespace
 
 TEST_F(RecordTest, FirstStartWritesBothFilesAndSetsUpTheCafe) {

@@ -27,14 +27,6 @@ std::string mutate(std::string bytes, base::SeededRandom& rng) {
     return bytes;
 }
 
-void restart() {
-    SAVE_DAT = nullptr;
-    EVENT_SAVE_DAT = nullptr;
-    LAYOUT_DAT = nullptr;
-    Create_Records();
-    INI_Calc();
-}
-
 }  // namespace
 
 TEST_F(RecordTest, MutatedMainFilesAndTheirListsFailCleanly) {

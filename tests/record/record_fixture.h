@@ -19,6 +19,15 @@
 #include "record/store.h"
 #include "record/store_life.h"
 
+// A new process: the store's statics as at start, then its wake-up and start-up, reading back what the files hold.
+inline void restart() {
+    SAVE_DAT_scr::SAVE_DAT = nullptr;
+    SAVE_DAT_scr::EVENT_SAVE_DAT = nullptr;
+    SAVE_DAT_scr::LAYOUT_DAT = nullptr;
+    SAVE_DAT_scr::Create_Records();
+    SAVE_DAT_scr::INI_Calc();
+}
+
 class RecordTest : public ::testing::Test {
 protected:
     void SetUp() override {

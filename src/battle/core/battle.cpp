@@ -5,7 +5,6 @@
 #include "base/log.h"
 #include "base/random.h"
 #include "battle/core/battle_sounds.h"
-#include "battle/core/debug_log.h"
 #include "battle/core/turn_order.h"
 #include "catalog/spells/spell_records.h"
 #include "catalog/units/unit_catalog.h"
@@ -146,10 +145,6 @@ std::vector<bool> GameManager_BATTLE::enemy_escape_flags() const {
     std::vector<bool> out;
     for (const Unit* u : roster_.E_Unit_list) out.push_back(u->Escape_flag);
     return out;
-}
-
-void GameManager_BATTLE::ai_log(const std::string& text) {
-    Debug_text_BATTLE::Add_AI_LOG(text, 3);
 }
 
 void GameManager_BATTLE::each_unit_update_status() {

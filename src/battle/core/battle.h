@@ -161,7 +161,6 @@ public:
     // --- Services ---
     BattleView& view() const { return *view_; }
     AI_battle_calc& ai() { return *AI_calc; }
-    void ai_log(const std::string& text);
 
     // --- WalkBoard ---
     std::int32_t W() const override { return grid_.Grid_NUM_XY.x; }

@@ -41,6 +41,20 @@ bool Destination_AI_battle::Judge_move(Cell xy, const Unit& unit) const {
     return Judge_move(xy, unit.Enemy_flag(), unit.Through_flag(), unit.Front_Ignore_flag());
 }
 
+void Destination_AI_battle::expand(std::size_t j, bool Enemy_flag, bool pass, bool front_ignore) {
+    auto& list = cource_dat_.cource;
+    const Cell at = list[j].now_XY;
+    const Course walk = list[j].mem_XY;
+    const std::int32_t steps = list[j].now_range + 1;
+    for (const Cell d : NEIGHBOUR_ORDER) {
+        const Cell n = at + d;
+        if (!Judge_move(n, Enemy_flag, pass, front_ignore)) continue;
+        list.emplace_back(n, walk, steps);
+        cource_dat_.set_complete(n);
+    }
+    list[j].scan_flag = true;
+}
+
 const Cource_dat_T& Destination_AI_battle::Get_All_Course(Cell start, std::int32_t R, bool Enemy_flag, bool pass,
                                                           bool front_ignore) {
     cource_dat_ = Cource_dat_T(board_);
@@ -57,16 +71,7 @@ const Cource_dat_T& Destination_AI_battle::Get_All_Course(Cell start, std::int32
                 list[j].scan_flag = true;
                 continue;
             }
-            const Cell at = list[j].now_XY;
-            const Course walk = list[j].mem_XY;
-            const std::int32_t steps = list[j].now_range + 1;
-            for (const Cell d : NEIGHBOUR_ORDER) {
-                const Cell n = at + d;
-                if (!Judge_move(n, Enemy_flag, pass, front_ignore)) continue;
-                list.emplace_back(n, walk, steps);
-                cource_dat_.set_complete(n);
-            }
-            list[j].scan_flag = true;
+            expand(j, Enemy_flag, pass, front_ignore);
             if (++expanded >= 100) return cource_dat_;
         }
         all_done = true;
@@ -93,16 +98,7 @@ std::optional<Course> Destination_AI_battle::Get_Best_Course(Cell start, Cell en
             took_up = true;
             list[j].mem_XY.push_back(list[j].now_XY);
             if (list[j].now_XY == end) return list[j].mem_XY;
-            const Cell at = list[j].now_XY;
-            const Course walk = list[j].mem_XY;
-            const std::int32_t steps = list[j].now_range + 1;
-            for (const Cell d : NEIGHBOUR_ORDER) {
-                const Cell n = at + d;
-                if (!Judge_move(n, Enemy_flag, pass, front_ignore)) continue;
-                list.emplace_back(n, walk, steps);
-                cource_dat_.set_complete(n);
-            }
-            list[j].scan_flag = true;
+            expand(j, Enemy_flag, pass, front_ignore);
             if (++expanded >= 9999) return std::nullopt;
         }
         if (!took_up) return std::nullopt;

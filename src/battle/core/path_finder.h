@@ -63,6 +63,10 @@ public:
     const Cource_dat_T& Cource_dat() const { return cource_dat_; }
 
 private:
+    // Queues the cells the search may step to from entry `j`, each one step further along its walk, and marks the
+    // entry taken.
+    void expand(std::size_t j, bool Enemy_flag, bool pass_flag, bool flont_ignore);
+
     const WalkBoard* board_;
     Cource_dat_T cource_dat_;
 };

@@ -104,17 +104,7 @@ void Customer_scr::Reset_Customer() {
 }
 
 bool Customer_scr::Set_Target_Grid(cafe::Cell target_xy, bool pass_flag, bool Enter_flag) {
-    Couse_XY.clear();
-    Move_couse_cnt = 0;
-    auto route = Destination_AI::Out_Best_Course(Enter_flag ? entrance() : Grid_XY, target_xy, pass_flag);
-    if (!route) {
-        Move_couse_flag = false;
-        base::log::info("行先が見つかりません！");
-        return false;
-    }
-    Couse_XY = std::move(*route);
-    Move_couse_flag = true;
-    return true;
+    return Destination_AI::plan_route(*this, Enter_flag ? entrance() : Grid_XY, target_xy, pass_flag);
 }
 
 Furniture_scr* Customer_scr::Search_Chair() {
@@ -190,13 +180,7 @@ void Customer_scr::decide() {
 
 void Customer_scr::walk() {
     if (mover_->moving()) return;
-    if (Move_couse_flag) {
-        if (Move_couse_cnt < static_cast<std::int32_t>(Couse_XY.size()))
-            Target_XY = Couse_XY.at(static_cast<std::size_t>(Move_couse_cnt));
-        ++Move_couse_cnt;
-        if (Move_couse_cnt >= static_cast<std::int32_t>(Couse_XY.size())) Move_couse_flag = false;
-    }
-    if (Grid_XY == Target_XY) {
+    if (Destination_AI::take_next_leg(*this)) {
         if (!Move_couse_flag) arrive();
         return;
     }

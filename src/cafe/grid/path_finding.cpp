@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "base/log.h"
 #include "cafe/furniture/furniture.h"
 #include "cafe/grid/cafe_grid.h"
 #include "cafe/staff/worker.h"
@@ -152,6 +153,11 @@ void Reset_Desitination_AI() {
     const auto& size = cafe::grid_size();
     traverse_flag.assign(static_cast<std::size_t>(size.x * size.y), false);
     Desti_course.clear();
+}
+
+bool no_route() {
+    base::log::info("行先が見つかりません！");
+    return false;
 }
 
 CAFE_DATA::DIRECTION step_toward(cafe::Cell& at, cafe::Cell target) {

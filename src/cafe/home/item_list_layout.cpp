@@ -18,8 +18,7 @@ using engine::render::HorizontalAlign;
 }  // namespace
 
 ui::Element Spell_frame_obj(Spell_State::SPELL_KND spell) {
-    const auto elements = Spell_State::Out_Total_element_knd(spell);
-    const auto element = elements.empty() ? Spell_State::ELEMENT_KND::None : elements.front();
+    const auto element = Spell_State::chip_element(spell);
     const auto chip = SAVE_DAT_scr::get_ITEM_SPELL_CHIP(spell);
     std::vector<ui::Element> counts;
     for (int n = 0; n < 4; ++n) {

@@ -10,6 +10,7 @@
 #include "record/missions.h"
 #include "record/store.h"
 #include "shell/se_control.h"
+#include "ui/refs.h"
 
 namespace cafe::home {
 
@@ -17,9 +18,8 @@ namespace {
 void play(SE_control::SE_KND k) {
     SE_control::Start_SE(k, -1.0f, 1.0f);
 }
-void show(engine::Ref<engine::Object>& o, bool on) {
-    if (o) o->set_active(on);
-}
+using ui::show;
+
 bool any_claimable(const std::vector<SAVE_DAT_scr::MissionPtr>& list) {
     for (const auto& m : list)
         if (m && m->complete_flag && !m->get_flag) return true;

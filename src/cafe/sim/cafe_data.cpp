@@ -5,15 +5,6 @@
 
 namespace cafe {
 
-CAFE_DATA::DIRECTION step_direction(Cell from, Cell to) {
-    using D = CAFE_DATA::DIRECTION;
-    if (to.x == from.x + 1 && to.y == from.y) return D::FRONT;
-    if (to.x == from.x - 1 && to.y == from.y) return D::BACK;
-    if (to.y == from.y + 1 && to.x == from.x) return D::LEFT;
-    if (to.y == from.y - 1 && to.x == from.x) return D::RIGHT;
-    return D::None;
-}
-
 Cell step(Cell c, CAFE_DATA::DIRECTION d) {
     using D = CAFE_DATA::DIRECTION;
     switch (d) {

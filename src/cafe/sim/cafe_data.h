@@ -30,8 +30,6 @@ inline glm::vec3 cell_point(Cell c, float z = 0.0f) {
     return {static_cast<float>(c.x - c.y) * 2.56f, static_cast<float>(c.x + c.y) * 1.28f, z};
 }
 
-// The facing of one step from `from` to `to` (neighbours); None when they are not neighbours.
-CAFE_DATA::DIRECTION step_direction(Cell from, Cell to);
 // The neighbour in the facing direction.
 Cell step(Cell c, CAFE_DATA::DIRECTION d);
 

@@ -26,7 +26,7 @@ using G = ITEM_DATA::GIMMICK_KND;
 namespace {
 
 void no_route(Furniture_scr* at) {
-    base::log::info("行先が見つかりません！");
+    Destination_AI::no_route();
     if (at) at->Set_Baloon("Balloon_excla");
 }
 
@@ -94,17 +94,7 @@ float Worker_scr::Out_Worker_WASH_SPD() const {
 }
 
 bool Worker_scr::Set_Target_Grid(cafe::Cell goal) {
-    Couse_XY.clear();
-    Move_couse_cnt = 0;
-    auto route = Destination_AI::Out_Best_Course(Grid_XY, goal, false);
-    if (!route) {
-        Move_couse_flag = false;
-        base::log::info("行先が見つかりません！");
-        return false;
-    }
-    Couse_XY = std::move(*route);
-    Move_couse_flag = true;
-    return true;
+    return Destination_AI::plan_route(*this, Grid_XY, goal, false);
 }
 
 bool Worker_scr::Set_Worker_State(STATE s, cafe::Cell c1, cafe::Cell c2) {
@@ -297,13 +287,7 @@ void Worker_scr::Search_Work() {
 
 void Worker_scr::Calc_walk() {
     if (mover_->moving()) return;
-    if (Move_couse_flag) {
-        if (Move_couse_cnt < static_cast<std::int32_t>(Couse_XY.size()))
-            Target_XY = Couse_XY.at(static_cast<std::size_t>(Move_couse_cnt));
-        ++Move_couse_cnt;
-        if (Move_couse_cnt >= static_cast<std::int32_t>(Couse_XY.size())) Move_couse_flag = false;
-    }
-    if (Target_XY == Grid_XY) {
+    if (Destination_AI::take_next_leg(*this)) {
         if (!Move_couse_flag) Calc_End_Point();
         return;
     }
@@ -376,7 +360,7 @@ void Worker_scr::Calc_End_Point() {
                 Set_Worker_State(WS::TABLE_SINK);
                 Set_Target_Grid(Sink_xy);
             } else {
-                base::log::info("行先が見つかりません！");
+                Destination_AI::no_route();
                 Stop_now_act();
                 Set_Worker_State(WS::None);
             }

@@ -40,6 +40,11 @@ std::vector<ELEMENT_KND> Out_Total_element_knd(SPELL_KND knd) {
     return over_all_sources<ELEMENT_KND>(knd, [](SPELL_KND k, std::int32_t i) { return Out_Total_element_knd(k, i); });
 }
 
+ELEMENT_KND chip_element(SPELL_KND knd) {
+    const auto elements = Out_Total_element_knd(knd);
+    return elements.empty() ? ELEMENT_KND::None : elements.front();
+}
+
 std::vector<BUFF_KND> Out_Total_buff_knd(SPELL_KND knd, std::int32_t damage_num) {
     std::vector<BUFF_KND> out;
     for (const auto& effect : source_at(knd, damage_num).SP_Effects) add_distinct(out, effect.buff_knd);

@@ -10,6 +10,8 @@ namespace Spell_State {
 
 std::vector<ELEMENT_KND> Out_Total_element_knd(SPELL_KND knd);
 std::vector<ELEMENT_KND> Out_Total_element_knd(SPELL_KND knd, std::int32_t damage_num);
+// The element a spell's chip is drawn in: the first of its elements, or None for a spell without one.
+ELEMENT_KND chip_element(SPELL_KND knd);
 std::vector<BUFF_KND> Out_Total_buff_knd(SPELL_KND knd);
 std::vector<BUFF_KND> Out_Total_buff_knd(SPELL_KND knd, std::int32_t damage_num);
 std::vector<TYPE_KND> Out_Total_type_knd(SPELL_KND knd);

@@ -255,11 +255,6 @@ Tween move(Object& o, glm::vec3 to, float duration) {
     return vec_tween(
         o, duration, [](Object& x) -> glm::vec3& { return x.position; }, [to](glm::vec3) { return to; });
 }
-Tween move_x(Object& o, float to, float duration) {
-    return vec_tween(
-        o, duration, [](Object& x) -> glm::vec3& { return x.position; },
-        [to](glm::vec3 f) { return glm::vec3(to, f.y, f.z); });
-}
 Tween move_y(Object& o, float to, float duration) {
     return vec_tween(
         o, duration, [](Object& x) -> glm::vec3& { return x.position; },

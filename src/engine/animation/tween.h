@@ -50,7 +50,6 @@ private:
 Tween to(Ref<Lived> owner, float duration, std::function<void(float)> apply);
 
 Tween move(Object& o, glm::vec3 to, float duration);
-Tween move_x(Object& o, float to, float duration);
 Tween move_y(Object& o, float to, float duration);
 Tween scale(Object& o, glm::vec3 to, float duration);
 Tween rotate(Object& o, glm::vec3 to_degrees, float duration);  // beyond 360 allowed

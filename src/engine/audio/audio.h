@@ -26,7 +26,6 @@ class Clip;
 using ClipPtr = std::shared_ptr<Clip>;
 
 ClipPtr make_clip(std::string bytes, std::string name = {});
-const std::string& clip_name(const Clip& clip);
 std::size_t clip_bytes(const Clip& clip);
 // Decodes the clip for effects now, so that the first play does not. Safe on a worker thread once `open` has
 // returned. False when the bytes cannot be decoded or there is no device (then effects of it stay silent).

@@ -179,9 +179,6 @@ ClipPtr make_clip(std::string bytes, std::string name) {
     return std::make_shared<Clip>(std::move(bytes), std::move(name));
 }
 
-const std::string& clip_name(const Clip& clip) {
-    return clip.name;
-}
 std::size_t clip_bytes(const Clip& clip) {
     return clip.bytes.size();
 }

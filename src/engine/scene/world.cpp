@@ -176,6 +176,14 @@ void World::collect(Object& root, std::vector<Component*>& out, bool include_ina
     for (auto& ch : root.children_) collect(*ch, out, include_inactive);
 }
 
+void World::gather_active() {
+    scratch_.clear();
+    scratch_refs_.clear();
+    collect(persistent_->root(), scratch_, false);
+    collect(active_->root(), scratch_, false);
+    for (auto* c : scratch_) scratch_refs_.emplace_back(c);
+}
+
 void World::run_pending_starts() {
     for (int round = 0; round < 16 && !pending_start_.empty(); ++round) {
         auto list = std::move(pending_start_);
@@ -200,11 +208,7 @@ void World::run_fixed_steps() {
         fixed_accumulator_ -= time::FIXED_STEP;
         ++steps;
         time::detail::begin_fixed_step();
-        scratch_refs_.clear();
-        scratch_.clear();
-        collect(persistent_->root(), scratch_, false);
-        collect(active_->root(), scratch_, false);
-        for (auto* c : scratch_) scratch_refs_.emplace_back(c);
+        gather_active();
         for (auto& r : scratch_refs_) {
             Component* c = r.get();
             if (!c || !c->started_ || !c->active_and_enabled()) continue;
@@ -221,11 +225,7 @@ void World::run_fixed_steps() {
 }
 
 void World::run_frame_steps() {
-    scratch_.clear();
-    scratch_refs_.clear();
-    collect(persistent_->root(), scratch_, false);
-    collect(active_->root(), scratch_, false);
-    for (auto* c : scratch_) scratch_refs_.emplace_back(c);
+    gather_active();
     for (auto& r : scratch_refs_) {
         Component* c = r.get();
         if (!c || !c->started_ || !c->active_and_enabled()) continue;

@@ -88,6 +88,8 @@ private:
     void flush_destroy();
     void apply_scene_change();
     void collect(Object& root, std::vector<Component*>& out, bool include_inactive);
+    // The active components of both scenes into scratch_refs_, as references that a destroy during a step empties.
+    void gather_active();
     void awaken(Object& root);
     void destroy_now(Object& o);
     void call_on_destroy(Object& o);

@@ -59,12 +59,6 @@ std::optional<glm::vec2> screen_point(glm::vec3 p, View view) {
     return pr.canvas;
 }
 
-std::optional<glm::vec2> screen_pixel(glm::vec3 p, View view) {
-    auto c = screen_point(p, view);
-    if (!c) return std::nullopt;
-    return glm::vec2{c->x + render::CANVAS_HALF_WIDTH, render::CANVAS_HALF_HEIGHT - c->y};
-}
-
 std::optional<glm::vec3> ground_point(glm::vec2 centred) {
     const Cameras cams = cameras();
     if (!cams.perspective) return std::nullopt;

@@ -37,8 +37,6 @@ Chosen choose(const DrawContext& ctx, View view);
 // A world point to centred canvas pixels (y up) through the scene's cameras; none when behind the camera or when
 // there is no camera. The playtest and pointer tests tap cells by this.
 std::optional<glm::vec2> screen_point(glm::vec3 world_point, View view = View::Auto);
-// The same in window-style screen pixels of the 1600 x 900 canvas (origin top-left, y down).
-std::optional<glm::vec2> screen_pixel(glm::vec3 world_point, View view = View::Auto);
 // The point of the ground y = 0 under a centred canvas point, through the perspective camera.
 std::optional<glm::vec3> ground_point(glm::vec2 centred);
 

@@ -13,6 +13,7 @@
 #include "shell/load_asset.h"
 #include "shell/se_control.h"
 #include "story/tree/story_tree.h"
+#include "ui/refs.h"
 
 namespace {
 
@@ -26,9 +27,7 @@ constexpr Color NAME_BACK{0.0f, 0.0f, 0.0f, 0.5f};
 constexpr Color TEXT_BACK{0.0f, 0.0f, 0.0f, 0.85f};
 constexpr Color YELLOW{1.0f, 1.0f, 0.0f, 1.0f};
 
-void show(const engine::Ref<engine::Object>& o, bool on) {
-    if (o) o->set_active(on);
-}
+using ui::show;
 
 const CHAR_DATA_talk::Talk_Char_dat_T* record_of(CHAR_DATA_talk::TALK_CHAR_KND knd) {
     const auto& cast = CHAR_DATA_talk::Talk_char_base_dat();

@@ -15,6 +15,7 @@
 #include "shell/se_control.h"
 #include "shell/stamina_window.h"
 #include "story/tree/story_tree.h"
+#include "ui/refs.h"
 #include "ui/theme.h"
 #include "units/button_common.h"
 #include "units/formation_editor.h"
@@ -31,15 +32,10 @@ using UK = CHAR_DATA_battle::UNIT_KND;
 
 namespace {
 
-void set_text(engine::Ref<engine::Text>& t, const std::string& s) {
-    if (t) t->text(s);
-}
-void show(engine::Ref<engine::Object>& o, bool v) {
-    if (o) o->set_active(v);
-}
-bool shown(const engine::Ref<engine::Object>& o) {
-    return o && o->active_self();
-}
+using ui::set_text;
+using ui::show;
+using ui::shown;
+
 void tint(engine::Ref<engine::Object>& o, engine::render::Color c) {
     if (o) units::tint_button(*o, c);
 }

@@ -15,6 +15,7 @@
 #include "shell/scene_load.h"
 #include "shell/se_control.h"
 #include "shell/stamina_window.h"
+#include "ui/refs.h"
 #include "ui/theme.h"
 #include "units/button_common.h"
 #include "units/story_select/stage_screen.h"
@@ -24,12 +25,8 @@ using SE = SE_control::SE_KND;
 
 namespace {
 
-void set_text(engine::Ref<engine::Text>& t, const std::string& s) {
-    if (t) t->text(s);
-}
-void show(engine::Ref<engine::Object>& o, bool v) {
-    if (o) o->set_active(v);
-}
+using ui::set_text;
+using ui::show;
 
 STORY_DAT::Story_tree_dat_T* node_at(const std::string& path) {
     auto& tree = STORY_DAT::Story_tree();
@@ -118,7 +115,7 @@ void STORY_Button::update() {
 // --- Help ---
 
 void STORY_Help::awake() {
-    show(Help_Window, false);
+    Help_Pages::awake();
     Reflesh_flag = true;
 }
 
@@ -171,16 +168,6 @@ void STORY_Help::SetUp() {
         // The scroll content follows the text.
         if (auto* p = o.parent()) p->size.y = o.size.y + 16.0f;
     }
-}
-
-void STORY_Help::Open_Help_Window() {
-    SE_control::Start_SE(SE::BUTTON_01);
-    show(Help_Window, true);
-}
-
-void STORY_Help::Close_Help_Window() {
-    SE_control::Start_SE(SE::CANCEL_01);
-    show(Help_Window, false);
 }
 
 // --- The scene manager ---

@@ -15,6 +15,7 @@
 #include "story/tree/story_return.h"
 #include "story/tree/story_tree.h"
 #include "ui/build.h"
+#include "units/help_pages.h"
 #include "units/story_select/story_rules.h"
 
 class Stamina_Recover_Window;
@@ -53,19 +54,13 @@ public:
     void update() override;
 };
 
-class STORY_Help : public engine::Component {
+class STORY_Help : public units::Help_Pages {
 public:
-    engine::Ref<engine::Object> Help_Window;
-    engine::Ref<engine::Object> Help_button;
-    engine::Ref<engine::Text> Help_Top_Text;
-    engine::Ref<engine::Text> Help_Main_Text;
     static inline bool Reflesh_flag = false;
 
     void awake() override;
     void update() override;
     void SetUp();
-    void Open_Help_Window();
-    void Close_Help_Window();
 };
 
 class STORY_Canvas : public engine::Component {

@@ -93,7 +93,7 @@ void Assembly_Top_Menu::update() {
 // Help.
 
 void Assembly_Help::awake() {
-    if (Help_Window) Help_Window->set_active(false);
+    Help_Pages::awake();
     Reflesh_flag = true;
 }
 
@@ -105,16 +105,6 @@ void Assembly_Help::update() {
     if (title.empty()) return;
     if (Help_Top_Text) Help_Top_Text->text(title);
     if (Help_Main_Text) Help_Main_Text->text(body);
-}
-
-void Assembly_Help::Open_Help_Window() {
-    SE_control::Start_SE(SE_control::SE_KND::BUTTON_01);
-    if (Help_Window) Help_Window->set_active(true);
-}
-
-void Assembly_Help::Close_Help_Window() {
-    SE_control::Start_SE(SE_control::SE_KND::CANCEL_01);
-    if (Help_Window) Help_Window->set_active(false);
 }
 
 // Hub.

@@ -10,6 +10,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/widgets/text.h"
+#include "units/help_pages.h"
 
 namespace Assembly_main_steps {
 VIRELLE_ENUM(ASSEMBLY_STEP, std::int32_t, FRONT = 0, UNIT_UPGRADE = 1, UNIT_SEL_NUMBER = 2, UNIT_SEL_FORMATION = 3,
@@ -50,18 +51,12 @@ public:
     void update() override;
 };
 
-class Assembly_Help : public engine::Component {
+class Assembly_Help : public units::Help_Pages {
 public:
-    engine::Ref<engine::Object> Help_Window;
-    engine::Ref<engine::Object> Help_button;
-    engine::Ref<engine::Text> Help_Top_Text;
-    engine::Ref<engine::Text> Help_Main_Text;
     static inline bool Reflesh_flag = false;
 
     void awake() override;
     void update() override;
-    void Open_Help_Window();
-    void Close_Help_Window();
 };
 
 class Assembly_main : public Assembly_base {

@@ -31,6 +31,15 @@ void Assem_Unit_Ability::unit_model_colour(float g) {
     if (auto* m = Loading_model.Anim_obj->get<engine::animation::Model>()) m->color(grey(g));
 }
 
+void Assem_Unit_Ability::advance_performance(bool next) {
+    if (next) {
+        ++perform_step;
+        perform_cnt = 0.0f;
+    } else {
+        perform_cnt += engine::time::delta();
+    }
+}
+
 void Assem_Unit_Ability::end_draw_performance() {
     Fusion_step = FUSION_STEP::SEL_ABILITY;
     for (auto& slot : Ability_unit_img) {
@@ -138,12 +147,7 @@ void Assem_Unit_Ability::Calc_Fusion_Perform() {
             break;
         default: break;
     }
-    if (next) {
-        ++perform_step;
-        perform_cnt = 0.0f;
-    } else {
-        perform_cnt += engine::time::delta();
-    }
+    advance_performance(next);
 }
 
 void Assem_Unit_Ability::end_commit_performance() {
@@ -237,10 +241,5 @@ void Assem_Unit_Ability::Calc_Fusion_Abilty() {
             break;
         default: break;
     }
-    if (next) {
-        ++perform_step;
-        perform_cnt = 0.0f;
-    } else {
-        perform_cnt += engine::time::delta();
-    }
+    advance_performance(next);
 }

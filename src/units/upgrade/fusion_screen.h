@@ -200,6 +200,8 @@ private:
     void end_draw_performance();
     void end_commit_performance();
     void unit_model_colour(float grey);
+    // Moves a performance on to its next step, or lets the current step's time run.
+    void advance_performance(bool next);
 };
 
 namespace upgrade {

@@ -1,8 +1,5 @@
 #include "units/upgrade/spell_common.h"
 
-#include <cmath>
-
-#include "base/text_format.h"
 #include "catalog/spells/spell_records.h"
 #include "catalog/spells/spell_totals.h"
 #include "catalog/units/unit_catalog.h"
@@ -28,10 +25,6 @@ void set_motion(const Loading_Model_T& loader, int motion_state) {
     if (auto* m = loaded_model(loader)) m->set_int("MOTION_STATE", motion_state);
 }
 
-void set_model_colour(const Loading_Model_T& loader, theme::Color colour) {
-    if (auto* m = loaded_model(loader)) m->color(colour);
-}
-
 void load_unit_model(Loading_Model_T& loader, CHAR_DATA_battle::UNIT_KND look, engine::Object& holder,
                      bool status_scale) {
     if (look == CHAR_DATA_battle::UNIT_KND::None) {
@@ -48,11 +41,8 @@ std::string spell_name(Spell_State::SPELL_KND spell) {
 }
 
 engine::PictureRef chip_picture(Spell_State::SPELL_KND spell) {
-    auto element = Spell_State::ELEMENT_KND::None;
-    if (spell != Spell_State::SPELL_KND::None) {
-        const auto all = Spell_State::Out_Total_element_knd(spell);
-        if (!all.empty()) element = all.front();
-    }
+    const auto element =
+        spell == Spell_State::SPELL_KND::None ? Spell_State::ELEMENT_KND::None : Spell_State::chip_element(spell);
     return Load_Asset::Get_Spell_Chip_img(element);
 }
 
@@ -62,12 +52,6 @@ theme::Color slot_colour(GAME_define::SPELL_FRAME frame) {
     // The table's colours are deep; lift them so that they read on the dark panels.
     const auto& c = it->second;
     return {0.35f + 0.65f * c.r, 0.35f + 0.65f * c.g, 0.35f + 0.65f * c.b, c.a};
-}
-
-std::string slot_colour_tag(GAME_define::SPELL_FRAME frame) {
-    const auto c = slot_colour(frame);
-    auto byte = [](float v) { return static_cast<int>(std::lround(std::fmin(std::fmax(v, 0.0f), 1.0f) * 255.0f)); };
-    return base::cformat("<color=#{0:X2}{1:X2}{2:X2}>", byte(c.r), byte(c.g), byte(c.b));
 }
 
 ui::Element hold_button(std::string text, const theme::ButtonLook& look, ui::ButtonOptions o, std::string name,
@@ -80,6 +64,19 @@ ui::Element hold_button(std::string text, const theme::ButtonLook& look, ui::But
                 button->on_up = up;
             }
         });
+}
+
+ui::Element spell_unit_panel(engine::Ref<engine::Text>& name_field, std::string name, std::string handler,
+                             std::function<void()> select) {
+    return ui::panel(
+        {.width = 560.0f, .height = 700.0f, .padding = 24.0f},
+        ui::column(
+            {.gap = 16.0f},
+            ui::label(theme::heading, "",
+                      {.width = 500.0f, .height = 48.0f, .align = engine::render::HorizontalAlign::Left})
+                .into(name_field, std::move(name)),
+            ui::plate(512.0f, 480.0f, theme::well),
+            ui::button("ユニット選択", theme::info, {.width = 360.0f}).on_tap(std::move(handler), std::move(select))));
 }
 
 void set_fill(engine::Object& o, theme::Color colour) {

@@ -21,7 +21,6 @@ namespace upgrade {
 // The loaded model, or null while it is absent.
 engine::animation::Model* loaded_model(const Loading_Model_T& loader);
 void set_motion(const Loading_Model_T& loader, int motion_state);
-void set_model_colour(const Loading_Model_T& loader, theme::Color colour);
 // Loads the model of the unit's look (its master record's kind) at `img_scale` × 512, or `status_scale` × 512.
 void load_unit_model(Loading_Model_T& loader, CHAR_DATA_battle::UNIT_KND look, engine::Object& holder,
                      bool status_scale = false);
@@ -31,7 +30,6 @@ std::string spell_name(Spell_State::SPELL_KND spell);
 engine::PictureRef chip_picture(Spell_State::SPELL_KND spell);
 // The colour of a spell slot (chip slot number n takes the colour of slot 101 + n).
 theme::Color slot_colour(GAME_define::SPELL_FRAME frame);
-std::string slot_colour_tag(GAME_define::SPELL_FRAME frame);
 
 inline theme::Color white_alpha(float a) {
     return {1.0f, 1.0f, 1.0f, a};
@@ -40,6 +38,11 @@ inline theme::Color white_alpha(float a) {
 // A button that reports its press and its release (held steppers); named after its press handler.
 ui::Element hold_button(std::string text, const theme::ButtonLook& look, ui::ButtonOptions o, std::string name,
                         std::function<void()> down, std::function<void()> up);
+
+// The left panel of the spell screens: the unit's name in `name_field` (mounted as `name`), the well its model
+// stands in, and the unit select button named after its handler.
+ui::Element spell_unit_panel(engine::Ref<engine::Text>& name_field, std::string name, std::string handler,
+                             std::function<void()> select);
 
 // Recolours a plate (its panel skin) or any other drawn object.
 void set_fill(engine::Object& o, theme::Color colour);

@@ -61,13 +61,7 @@ ui::Element spell_extract_screen(Unit_Spell_Out*& out) {
                            ui::row({.gap = 16.0f}, std::move(spells[2]), std::move(spells[3])));
             ui::group(
                 1500.0f, 700.0f,
-                ui::panel({.width = 560.0f, .height = 700.0f, .padding = 24.0f},
-                          ui::column({.gap = 16.0f},
-                                     ui::label(theme::heading, "", {.width = 500.0f, .height = 48.0f, .align = left})
-                                         .into(s.Unit_name_text, "Unit_name_text"),
-                                     ui::plate(512.0f, 480.0f, theme::well),
-                                     ui::button("ユニット選択", theme::info, {.width = 360.0f})
-                                         .on_tap("Click_Sel_Unit", [&s] { s.Click_Sel_Unit(); })))
+                spell_unit_panel(s.Unit_name_text, "Unit_name_text", "Click_Sel_Unit", [&s] { s.Click_Sel_Unit(); })
                     .at(-470.0f, 0.0f),
                 ui::panel(
                     {.width = 900.0f, .height = 700.0f, .padding = 24.0f},

@@ -41,13 +41,7 @@ ui::Element spell_install_screen(Unit_Spell_Install_scr*& out) {
             }
             ui::group(
                 1500.0f, 700.0f,
-                ui::panel({.width = 560.0f, .height = 700.0f, .padding = 24.0f},
-                          ui::column({.gap = 16.0f},
-                                     ui::label(theme::heading, "", {.width = 500.0f, .height = 48.0f, .align = left})
-                                         .into(s.Unit_name, "Unit_name"),
-                                     ui::plate(512.0f, 480.0f, theme::well),
-                                     ui::button("ユニット選択", theme::info, {.width = 360.0f})
-                                         .on_tap("Click_Sel_Unit_button", [&s] { s.Click_Sel_Unit_button(); })))
+                spell_unit_panel(s.Unit_name, "Unit_name", "Click_Sel_Unit_button", [&s] { s.Click_Sel_Unit_button(); })
                     .at(-470.0f, 0.0f),
                 ui::panel(
                     {.width = 900.0f, .height = 700.0f, .padding = 24.0f},

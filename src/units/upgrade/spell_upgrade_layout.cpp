@@ -87,13 +87,8 @@ ui::Element spell_upgrade_screen(Unit_Spell_Upgrade_scr*& out) {
             out = &s;
 
             // The unit's panel stays under the select and item views.
-            ui::panel({.width = 560.0f, .height = 700.0f, .padding = 24.0f},
-                      ui::column({.gap = 16.0f},
-                                 ui::label(theme::heading, "", {.width = 500.0f, .height = 48.0f, .align = LEFT})
-                                     .into(s.Spell_Sel_Unit_name_text, "Spell_Sel_Unit_name_text"),
-                                 ui::plate(512.0f, 480.0f, theme::well),
-                                 ui::button("ユニット選択", theme::info, {.width = 360.0f})
-                                     .on_tap("Click_Sel_Unit", [&s] { s.Click_Sel_Unit(); })))
+            spell_unit_panel(s.Spell_Sel_Unit_name_text, "Spell_Sel_Unit_name_text", "Click_Sel_Unit",
+                             [&s] { s.Click_Sel_Unit(); })
                 .named("Unit_panel")
                 .at(-470.0f, 0.0f)
                 .mount(host);

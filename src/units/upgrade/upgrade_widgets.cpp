@@ -13,14 +13,6 @@
 
 namespace upgrade {
 
-void show(const engine::Ref<engine::Object>& o, bool value) {
-    if (o) o->set_active(value);
-}
-
-void set_text(const engine::Ref<engine::Text>& t, std::string value) {
-    if (t) t->text(std::move(value));
-}
-
 void set_colour(const engine::Ref<engine::Text>& t, theme::Color colour) {
     if (t) t->style().color = colour;
 }

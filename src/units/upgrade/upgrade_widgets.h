@@ -1,4 +1,4 @@
-// Small pieces that several upgrade screens share: null-safe show and text, the run button's look, the staff
+// Small pieces that several upgrade screens share: the null-safe show and text, the run button's look, the staff
 // standing picture, and the performances' bursts of light.
 #pragma once
 #include <glm/glm.hpp>
@@ -11,12 +11,13 @@
 #include "engine/scene/object.h"
 #include "engine/widgets/graphic.h"
 #include "engine/widgets/text.h"
+#include "ui/refs.h"
 #include "ui/theme.h"
 
 namespace upgrade {
 
-void show(const engine::Ref<engine::Object>& o, bool value);
-void set_text(const engine::Ref<engine::Text>& t, std::string value);
+using ui::set_text;
+using ui::show;
 void set_colour(const engine::Ref<engine::Text>& t, theme::Color colour);
 // The fill of a theme button (its ButtonSkin) on the object or below it.
 void set_look(const engine::Ref<engine::Object>& button, const theme::ButtonLook& look);

@@ -40,6 +40,14 @@ inline std::vector<CHAR_DATA_battle::UNIT_KND> fighting_kinds() {
     return out;
 }
 
+// Every stage in the catalogue, for the tests that go through all of them.
+inline std::vector<STAGE_DAT::STAGE_KND> every_stage() {
+    fill_catalogues();
+    std::vector<STAGE_DAT::STAGE_KND> out;
+    for (const auto& [key, stage] : STAGE_DAT::get_STAGE_DAT()) out.push_back(key);
+    return out;
+}
+
 class BattleTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -88,6 +96,21 @@ protected:
         auto kinds = fighting_kinds();
         kinds.resize(static_cast<std::size_t>(size));
         team(size, kinds, 90, 4);
+    }
+
+    // Forms a weak and then a strong team for each difficulty the stage has enemies at and calls `run_case(diff,
+    // strong)` under a trace that names the case.
+    template <class Play>
+    static void each_team_and_difficulty(STAGE_DAT::STAGE_KND key, Play&& run_case) {
+        const auto stage = STAGE_DAT::Out_Stage_dat(key);
+        for (bool strong : {false, true})
+            for (auto diff : STAGE_DAT::PLAY_DIFFS) {
+                auto it = stage->e_dat.find(diff);
+                if (it == stage->e_dat.end() || it->second.empty()) continue;
+                SCOPED_TRACE(base::enum_name(key) + " " + base::enum_name(diff) + (strong ? " strong" : " weak"));
+                strong ? strong_team(stage->unit_num) : weak_team(stage->unit_num);
+                run_case(diff, strong);
+            }
     }
 
     // Sets up and creates a battle of the stage at the difficulty, with no talks.

@@ -13,38 +13,24 @@ namespace {
 
 class SweepTest : public BattleTest, public ::testing::WithParamInterface<STAGE_KND> {};
 
-std::vector<STAGE_KND> every_stage() {
-    fill_catalogues();
-    std::vector<STAGE_KND> out;
-    for (const auto& [key, stage] : STAGE_DAT::get_STAGE_DAT()) out.push_back(key);
-    return out;
-}
-
 }  // namespace
 
 TEST_P(SweepTest, EndsUnderAutoBattle) {
     const auto key = GetParam();
-    const auto stage = STAGE_DAT::Out_Stage_dat(key);
     SAVE_DAT_scr::AUTO_BATTLE_FLAG(true);
-    for (bool strong : {false, true}) {
-        for (auto diff : STAGE_DAT::PLAY_DIFFS) {
-            auto it = stage->e_dat.find(diff);
-            if (it == stage->e_dat.end() || it->second.empty()) continue;
-            SCOPED_TRACE(base::enum_name(key) + " " + base::enum_name(diff) + (strong ? " strong" : " weak"));
-            strong ? strong_team(stage->unit_num) : weak_team(stage->unit_num);
-            start(key, diff);
-            const auto ticks = run();
-            ASSERT_TRUE(battle->finished()) << "still in " << base::enum_name(battle->Battle_Phase) << " turn "
-                                            << battle->Turn_now_num << " after " << ticks << " ticks";
-            if (std::getenv("SWEEP_TRACE"))
-                std::printf("%s %s %s: %s turn %d ticks %lld\n", base::enum_name(key).c_str(),
-                            base::enum_name(diff).c_str(), strong ? "strong" : "weak",
-                            base::enum_name(battle->Battle_end_knd).c_str(), battle->Turn_now_num,
-                            static_cast<long long>(ticks));
-            EXPECT_NE(battle->Battle_end_knd, GameManager_BATTLE::BATTLE_END_KND::BATTLE);
-            EXPECT_LE(battle->Turn_now_num, BATTLE_DATA::TURN_LIMIT);
-        }
-    }
+    each_team_and_difficulty(key, [&](GAME_DATA::DIFF_KND diff, bool strong) {
+        start(key, diff);
+        const auto ticks = run();
+        ASSERT_TRUE(battle->finished()) << "still in " << base::enum_name(battle->Battle_Phase) << " turn "
+                                        << battle->Turn_now_num << " after " << ticks << " ticks";
+        if (std::getenv("SWEEP_TRACE"))
+            std::printf("%s %s %s: %s turn %d ticks %lld\n", base::enum_name(key).c_str(),
+                        base::enum_name(diff).c_str(), strong ? "strong" : "weak",
+                        base::enum_name(battle->Battle_end_knd).c_str(), battle->Turn_now_num,
+                        static_cast<long long>(ticks));
+        EXPECT_NE(battle->Battle_end_knd, GameManager_BATTLE::BATTLE_END_KND::BATTLE);
+        EXPECT_LE(battle->Turn_now_num, BATTLE_DATA::TURN_LIMIT);
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, SweepTest, ::testing::ValuesIn(every_stage()),

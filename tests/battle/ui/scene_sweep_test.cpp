@@ -12,41 +12,28 @@ namespace {
 
 class SceneSweepTest : public BattleSceneTest, public ::testing::WithParamInterface<STAGE_KND> {};
 
-std::vector<STAGE_KND> every_stage() {
-    fill_catalogues();
-    std::vector<STAGE_KND> out;
-    for (const auto& [key, stage] : STAGE_DAT::get_STAGE_DAT()) out.push_back(key);
-    return out;
-}
-
 }  // namespace
 
 TEST_P(SceneSweepTest, ReachesTheResultWindow) {
     const auto key = GetParam();
-    const auto stage = STAGE_DAT::Out_Stage_dat(key);
     SAVE_DAT_scr::AUTO_BATTLE_FLAG(true);
     SAVE_DAT_scr::BATTLE_SPEED(20);
-    for (bool strong : {false, true})
-        for (auto diff : STAGE_DAT::PLAY_DIFFS) {
-            auto it = stage->e_dat.find(diff);
-            if (it == stage->e_dat.end() || it->second.empty()) continue;
-            SCOPED_TRACE(base::enum_name(key) + " " + base::enum_name(diff) + (strong ? " strong" : " weak"));
-            strong ? strong_team(stage->unit_num) : weak_team(stage->unit_num);
-            SAVE_DAT_scr::NOW_STAMINA(999);
-            auto* s = play(key, diff);
-            // Everything the battle will ask the asset service for is in the baked pack.
-            if (!catalogue.empty()) {
-                for (const auto& a : Load_Asset::Battle_address_list())
-                    EXPECT_NE(catalogue.find("\"" + a + "\""), std::string::npos) << a;
-            }
-            ASSERT_NE(s, nullptr);
-            ASSERT_TRUE(s->battle);
-            EXPECT_TRUE(s->result_shown) << "still in " << base::enum_name(s->battle->Battle_Phase) << " turn "
-                                         << s->battle->Turn_now_num;
-            EXPECT_TRUE(failures.empty()) << failures.front();
-            EXPECT_FALSE(Error_Window::Error_flag);
-            failures.clear();
+    each_team_and_difficulty(key, [&](GAME_DATA::DIFF_KND diff, bool) {
+        SAVE_DAT_scr::NOW_STAMINA(999);
+        auto* s = play(key, diff);
+        // Everything the battle will ask the asset service for is in the baked pack.
+        if (!catalogue.empty()) {
+            for (const auto& a : Load_Asset::Battle_address_list())
+                EXPECT_NE(catalogue.find("\"" + a + "\""), std::string::npos) << a;
         }
+        ASSERT_NE(s, nullptr);
+        ASSERT_TRUE(s->battle);
+        EXPECT_TRUE(s->result_shown) << "still in " << base::enum_name(s->battle->Battle_Phase) << " turn "
+                                     << s->battle->Turn_now_num;
+        EXPECT_TRUE(failures.empty()) << failures.front();
+        EXPECT_FALSE(Error_Window::Error_flag);
+        failures.clear();
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, SceneSweepTest, ::testing::ValuesIn(every_stage()),

@@ -33,14 +33,6 @@ protected:
         }
         INI_Calc();
     }
-    // What the file holds: a second process reads it back.
-    static void restart() {
-        SAVE_DAT = nullptr;
-        EVENT_SAVE_DAT = nullptr;
-        LAYOUT_DAT = nullptr;
-        Create_Records();
-        INI_Calc();
-    }
     static UnitPtr starter() { return UNIT_DAT(K::RURIRUZA_ZE); }
     static std::string why(const Verdict& v) { return v ? v->text : "ok"; }
 };
