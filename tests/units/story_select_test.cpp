@@ -89,8 +89,20 @@ TEST_F(StorySelect, AChapterIsClearedOnADifficultyOnlyWhenEveryChildIs) {
     Cheack_Complete_flag("Root");
     EXPECT_TRUE(tree.at("Root/DAILY/DISC")->Complete_flag.at(D::HARD));
     EXPECT_FALSE(tree.at("Root/DAILY")->Complete_flag.at(D::HARD));
-    // "Root" names children that are no nodes, so its marks are all false.
+    // "Root" holds the sealed back numbers, which have neither stage nor children, so its marks are all false.
     for (const auto& [d, v] : Cheack_Clear_flag("Root")) EXPECT_FALSE(v) << base::enum_name(d);
+}
+
+TEST_F(StorySelect, AChildWithoutANodeIsPassedOver) {
+    auto& daily = *STORY_DAT::Story_tree().at("Root/DAILY");
+    const auto children = daily.Chiled_name;
+    daily.Chiled_name.push_back("WEEKLY");
+    for (auto k : {STAGE_KND::DY_EXP_01, STAGE_KND::DY_MONEY_01, STAGE_KND::ZBC_01, STAGE_KND::DISC_01})
+        clear(k, {D::HARD});
+    const auto marks = Cheack_Clear_flag("Root/DAILY");
+    daily.Chiled_name = children;
+    EXPECT_TRUE(marks.at(D::HARD));
+    EXPECT_FALSE(marks.at(D::EASY));
 }
 
 TEST_F(StorySelect, ALockedNodeOpensOnceAnyOfItsStagesHasAMark) {

@@ -100,7 +100,7 @@ TEST(StageMissions, WithoutABattleNothingIsAchieved) {
 namespace {
 
 TEST(StageLegacySave, HolderStartsWithAnEmptySlotPerKeyAndNewRecordsAreClear) {
-    const auto& slots = STAGE_DAT::stage_save_dat();
+    const auto& slots = STAGE_DAT::stage_save_dat;
     ASSERT_EQ(slots.size(), 99u);
     for (const auto& slot : slots) EXPECT_EQ(slot, nullptr);
     const STAGE_DAT::STAGE_SAVE_DAT_T record(8);
