@@ -1,16 +1,18 @@
 #!/usr/bin/env bash
 # Random play in pieces: each piece starts a new or a stocked game, goes to one scene and plays N random actions
 # there with its own seed. Pieces run side by side until the total is reached or the time is up.
-#   scripts/monkey-soak.sh [-b BUILD_DIR] [-t TOTAL] [-n PER_PIECE] [-j JOBS] [-m MINUTES] [-s FIRST_SEED]
+#   scripts/monkey-soak.sh [-b BUILD_DIR] [-t TOTAL] [-n PER_PIECE] [-j JOBS] [-m MINUTES] [-s FIRST_SEED] [-d DATA_ROOT]
 # Piece i plays with seed FIRST_SEED + i. Prints one line per piece and the number of actions played without a
-# fault; exits 1 if any piece failed. A leak found when a piece ends is a fault too.
+# fault; exits 1 if any piece failed. A leak found when a piece ends is a fault too. Each piece's data folder lies
+# under DATA_ROOT (default /dev/shm when there is one: a new game writes a thousand files, each synced to disk).
 set -uo pipefail
 cd "$(dirname "$0")/.."
-build=build/sanitize total=200000 per=1000 jobs=3 minutes=0 first_seed=1000
-while getopts "b:t:n:j:m:s:" o; do
+build=build/sanitize total=200000 per=1000 jobs=3 minutes=0 first_seed=1000 data_root=/tmp
+[ -d /dev/shm ] && [ -w /dev/shm ] && data_root=/dev/shm
+while getopts "b:t:n:j:m:s:d:" o; do
     case $o in
         b) build=$OPTARG ;; t) total=$OPTARG ;; n) per=$OPTARG ;; j) jobs=$OPTARG ;; m) minutes=$OPTARG ;;
-        s) first_seed=$OPTARG ;;
+        s) first_seed=$OPTARG ;; d) data_root=$OPTARG ;;
         *) exit 2 ;;
     esac
 done
@@ -31,7 +33,12 @@ piece() {
         [ "$kind" = ZURU ] || printf 'scene %s\nuntil scene %s\nwait 1\n' "$kind" "$name"
         echo "monkey $per"
     } > "$script"
-    if "$driver" --now "2027-01-04 10:00:00" --seed $seed "$script" > "$out/piece_$i.log" 2>&1; then
+    local data
+    data=$(mktemp -d "$data_root/monkey-piece-XXXXXX")
+    "$driver" --data-dir "$data" --now "2027-01-04 10:00:00" --seed $seed "$script" > "$out/piece_$i.log" 2>&1
+    local status=$?
+    rm -rf "$data"
+    if [ $status = 0 ]; then
         echo "piece $i ($start, $kind, seed $seed): $per actions, no fault"
     else
         echo "piece $i ($start, $kind, seed $seed): FAULT, see $out/piece_$i.log"

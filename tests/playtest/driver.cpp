@@ -157,7 +157,7 @@ void Driver::frames(int n) {
 // is laid out and drawn, and always the first of a new scene and the last, so that every screen reached is drawn
 // and the next touch finds its targets as they stand. Drawing is most of a frame's cost under the sanitizers.
 void Driver::settle(int n) {
-    constexpr int DRAW_EVERY = 6;
+    constexpr int DRAW_EVERY = 15;
     auto& world = engine::World::get();
     const auto draw = world.draw;
     const engine::Scene* scene = &world.active_scene();
