@@ -234,7 +234,14 @@ void add_scene_pictures(std::vector<Asset>& out) {
                 doc(256, 384, poly({{0, 0}, {256, 128}, {256, 384}, {0, 256}}, solid("url(#f)")), flash_defs)));
     out.push_back(picture("Img/Cafe/Scene/Facing_arrow.png", 256, 256,
                           doc(256, 256, group("translate(128,128) rotate(63.4)", glyph::draw("arrow_up", amber)))));
-    out.push_back(picture("Img/Cafe/Scene/Select_marker.png", 512, 256, floor_pic(diamond("none", text_col, 10))));
+    // The selected member's marker: an amber gem pointing down at the head, spun about its upright axis.
+    out.push_back(
+        picture("Img/Cafe/Scene/Select_marker.png", 192, 224,
+                doc(192, 224,
+                    poly({{96, 208}, {12, 84}, {52, 20}, {140, 20}, {180, 84}}, flat(amber, 8)) +
+                        poly({{52, 20}, {12, 84}, {74, 84}}, solid("#ffffff55")) + line(12, 84, 180, 84, "#b9822a", 5) +
+                        line(74, 84, 96, 208, "#b9822a", 4) + line(118, 84, 96, 208, "#b9822a", 4) +
+                        line(52, 20, 74, 84, "#b9822a", 4) + line(140, 20, 118, 84, "#b9822a", 4))));
     out.push_back(
         picture("Img/Cafe/Scene/Progress_back.png", 256, 32, doc(256, 32, rect(2, 2, 252, 28, 14, flat(well, 4)))));
     out.push_back(
@@ -252,10 +259,10 @@ void add_scene_pictures(std::vector<Asset>& out) {
     out.push_back(picture("Img/Common/Pointer.png", 64, 64,
                           doc(64, 64, path("M8,4 L8,52 L20,40 L30,60 L38,56 L28,36 L46,36Z", flat(text_col, 4)))));
     // Battle banners and marks.
-    out.push_back(picture("Img/Battle/UI/Phase_start.png", 1024, 200, banner("BATTLE START", "#35b597")));
-    out.push_back(picture("Img/Battle/UI/Phase_player.png", 1024, 200, banner("PLAYER PHASE", "#58a8ee")));
-    out.push_back(picture("Img/Battle/UI/Phase_enemy.png", 1024, 200, banner("ENEMY PHASE", "#ef6555")));
-    out.push_back(picture("Img/Battle/UI/Phase_end.png", 1024, 200, banner("BATTLE END", "#7a58b8")));
+    out.push_back(picture("Img/Battle/UI/Phase_STANDBY.png", 1024, 200, banner("STANDBY PHASE", "#35b597")));
+    out.push_back(picture("Img/Battle/UI/Phase_MAIN.png", 1024, 200, banner("MAIN PHASE", "#58a8ee")));
+    out.push_back(picture("Img/Battle/UI/Phase_BATTLE.png", 1024, 200, banner("BATTLE PHASE", "#ef6555")));
+    out.push_back(picture("Img/Battle/UI/Phase_END.png", 1024, 200, banner("END PHASE", "#7a58b8")));
     out.push_back(picture(
         "Img/Battle/UI/Bomb_full.png", 128, 128,
         doc(128, 128,
@@ -263,11 +270,15 @@ void add_scene_pictures(std::vector<Asset>& out) {
                 glyph::at("star", amber, 116, 12, 28))));
     out.push_back(
         picture("Img/Battle/UI/Bomb_empty.png", 128, 128, doc(128, 128, circle(60, 72, 46, {"none", muted, 6, 1}))));
-    for (const char* sp : {"1", "1.5", "2"})
-        out.push_back(picture(std::string("Img/Battle/UI/Speed_x") + sp + ".png", 128, 64,
-                              doc(128, 64,
-                                  rect(2, 2, 124, 60, 18, flat(panel, 4)) +
-                                      text(64, 46, std::string("×") + sp, 36, text_col, "middle", 0))));
+    // The battle speed's marks: one, two and three arrowheads, the faster ones in amber.
+    for (int n = 1; n <= 3; ++n) {
+        std::string marks;
+        const double left = 48 - n * 14;
+        for (int i = 0; i < n; ++i)
+            marks += poly({{left + i * 28, 8}, {left + i * 28 + 26, 24}, {left + i * 28, 40}},
+                          flat(n == 1 ? text_col : amber, 4));
+        out.push_back(picture("Img/Battle/UI/Speed_mark_" + std::to_string(n) + ".png", 96, 48, doc(96, 48, marks)));
+    }
     out.push_back(
         picture("Img/Battle/UI/Mark_dead.png", 128, 128, doc(128, 128, glyph::at("skull", muted, 64, 64, 100))));
     out.push_back(

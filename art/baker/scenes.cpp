@@ -148,7 +148,8 @@ std::string caption_svg(const std::string& label, const std::string& colour) {
 std::string grid_svg(int kind) {
     if (kind == 0) return doc(256, 256, rect(8, 8, 240, 240, 20, {"#ffffffd0", "#ffffff", 4, 1}));
     if (kind == 1) return doc(256, 256, rect(14, 14, 228, 228, 18, {"none", "#ffffff", 12, 1}));
-    return doc(256, 256, rect(12, 12, 232, 232, 20, {"#ffffff40", "#ffffff", 22, 1}));
+    // The edge strip: an outlined slab, lighter along its top, tinted by the side whose ground it is.
+    return doc(320, 64, rect(3, 3, 314, 58, 10, {"#dcd6ec", ink, 6, 1}) + rect(10, 9, 300, 14, 6, solid("#ffffff")));
 }
 
 // The marks of the talk face frame, each on a 256 x 256 canvas around its centre.
@@ -233,7 +234,7 @@ void add_battle_pictures(std::vector<Asset>& out) {
     }
     out.push_back(picture("Img/Battle/stage_grid_00.png", 256, 256, grid_svg(0)));
     out.push_back(picture("Img/Battle/stage_grid_01.png", 256, 256, grid_svg(1)));
-    out.push_back(picture("Img/Battle/stage_grid_thick.png", 256, 256, grid_svg(2)));
+    out.push_back(picture("Img/Battle/stage_grid_thick.png", 320, 64, grid_svg(2)));
     out.push_back(picture("Img/Battle/Damage/damage_miss.png", 512, 160, caption_svg("MISS", "#b3a9d1")));
     out.push_back(picture("Img/Battle/Damage/damage_critical.png", 512, 160, caption_svg("CRITICAL!", "#f5b843")));
     out.push_back(picture("Img/Battle/Damage/damage_no_effect.png", 512, 160, caption_svg("NO EFFECT", "#58a8ee")));

@@ -23,6 +23,7 @@
 #include "shell/scene_frame.h"
 #include "shell/scene_load.h"
 #include "story/talk/talk_test.h"
+#include "story/tree/story_tree.h"
 #include "tools/animation_bench/animation_bench.h"
 #include "tools/engine_test_scene.h"
 #include "tools/startup_file_editor/startup_file_editor.h"
@@ -43,7 +44,7 @@ void register_scenes(GameApp& app) {
                   .pack_folder = find_pack(),
                   .data_dir = app.data_dir(),
                   .sound = !app.options().headless});
-    // Screens written so far replace the shell's placeholders of their kinds.
+    // The scene of every kind but the title, the loading scene and the settings, which the shell registers.
     world.register_scene(Scene_Load::short_name(Scene_Load::SCENE_KND::AD), gacha_shop::build_ad_scene,
                          Scene_Load::SCENE_KND_to_string(Scene_Load::SCENE_KND::AD));
     world.register_scene(Scene_Load::short_name(Scene_Load::SCENE_KND::SHOP), Shop_main::build_shop_scene,
@@ -61,6 +62,21 @@ void register_scenes(GameApp& app) {
         auto& o = units::item_cell().named(name).into(cell).mount(parent);
         cell->Setup(item, false, false, "");
         return o;
+    };
+    battle_ui::Mission_row_element = [](float width, float height) { return units::mission_row(width, height); };
+    battle_ui::Set_up_mission_row = [](engine::Object& row, std::int32_t n, bool cleared_now) {
+        auto* frame = row.get<Common_Mission_frame>();
+        const auto stage = STORY_DAT::Out_Now_STAGE();
+        if (!frame || !stage) return;
+        frame->SetUp(*stage, STORY_DAT::Sel_Diff_knd, n);
+        // The reward icon fits its holder in the battle's lower rows.
+        if (frame->Item_img)
+            if (auto* holder = frame->Item_img->object().parent()) {
+                frame->Item_img->preserve_aspect = true;
+                frame->Item_img->object().size = holder->size;
+                frame->Item_img->object().scale = glm::vec3(1.0f);
+            }
+        if (cleared_now) frame->Set_Clear_Mission();
     };
     // Friend or enemy, the battle's own unit with its active effects.
     battle_ui::Open_status_window = [](Unit& u) { UNIT_STATE_Window::Setup_window_BATTLE(u); };
@@ -82,7 +98,6 @@ void register_scenes(GameApp& app) {
             *home = engine::Ref<cafe::home::Scene_home_menus>(&cafe::home::mount_scene_home_menus(scene));
         },
         Scene_Load::SCENE_KND_to_string(Scene_Load::SCENE_KND::STORY));
-    // Registered before the shell's scenes, so that the shell puts no stand-in in its place.
     world.register_scene(
         Scene_Load::short_name(Scene_Load::SCENE_KND::ZURU),
         [](engine::Scene& scene) {

@@ -79,13 +79,6 @@ float volume_setting() {
     return SAVE_DAT_scr::SAVE_DAT ? SAVE_DAT_scr::BGM_VAL() : 1.0f;
 }
 
-float source_volume_ = 0.0f;
-
-void set_volume(float v) {
-    source_volume_ = v;
-    engine::audio::music::volume(v);
-}
-
 }  // namespace
 
 void Setup_BGMdat() {
@@ -101,8 +94,24 @@ std::string address(BGM_KND knd) {
     return base::cformat("Sound/BGM/{0}.mp3", it == BGM_dat.end() ? std::string() : it->second.file_name);
 }
 
-float source_volume() {
-    return source_volume_;
+bool Audio_Source::play(const engine::audio::ClipPtr& clip, double start_seconds) {
+    return engine::audio::music::play(clip, false, start_seconds);
+}
+void Audio_Source::stop() {
+    engine::audio::music::stop();
+}
+bool Audio_Source::isPlaying() const {
+    return engine::audio::music::playing();
+}
+double Audio_Source::time() const {
+    return engine::audio::music::position();
+}
+void Audio_Source::time(double seconds) {
+    engine::audio::music::position(seconds);
+}
+void Audio_Source::volume(float value) {
+    volume_ = value;
+    engine::audio::music::volume(value);
 }
 
 void Start_BGM(BGM_KND bgm_knd) {
@@ -110,41 +119,47 @@ void Start_BGM(BGM_KND bgm_knd) {
     auto it = BGM_dat.find(bgm_knd);
     if (it == BGM_dat.end()) return;
     const auto& dat = it->second;
-    if (engine::audio::music::playing()) engine::audio::music::stop();
+    auto* source = BGM_Audio.get();
+    if (source && source->isPlaying()) source->stop();
     engine::audio::ClipPtr clip;
     if (bgm_knd == BGM_KND::CAFE_OP) {
         clip = shell::package::sound("Sound/BGM/" + dat.file_name);
     } else if (auto a = Load_Asset::Get_Asset(address(bgm_knd), Load_Asset::AssetType::Sound)) {
         clip = a->sound;
     }
-    set_volume(dat.vol * volume_setting());
-    if (clip) engine::audio::music::play(clip, false, dat.startTime);
+    if (source) {
+        source->volume(dat.vol * volume_setting());
+        if (clip) source->play(clip, dat.startTime);
+    }
     now_BGM_knd = bgm_knd;
 }
 
 void Stop_BGM() {
-    engine::audio::music::stop();
+    if (auto* source = BGM_Audio.get()) source->stop();
     now_BGM_knd = BGM_KND::None;
 }
 
 bool Cheack_Play_BGM() {
-    return engine::audio::music::playing();
+    const auto* source = BGM_Audio.get();
+    return source && source->isPlaying();
 }
 
 void Reset_BGM_vol() {
     if (now_BGM_knd == BGM_KND::None) return;
-    set_volume(BGM_dat[now_BGM_knd].vol * volume_setting());
+    if (auto* source = BGM_Audio.get()) source->volume(BGM_dat[now_BGM_knd].vol * volume_setting());
 }
 
 void Service::awake() {
+    BGM_Audio = &object().add<Audio_Source>();
     Setup_BGMdat();
 }
 
 void Service::update() {
-    if (!engine::audio::music::playing() || now_BGM_knd == BGM_KND::None) return;
+    auto* source = BGM_Audio.get();
+    if (!source || !source->isPlaying() || now_BGM_knd == BGM_KND::None) return;
     const auto& dat = BGM_dat[now_BGM_knd];
-    const double t = engine::audio::music::position();
-    if (t >= dat.endTime) engine::audio::music::position(dat.loopTime + (t - dat.endTime));
+    const double t = source->time();
+    if (t >= dat.endTime) source->time(dat.loopTime + (t - dat.endTime));
 }
 
 }  // namespace BGM_control

@@ -20,6 +20,23 @@ struct BGM_dat_t {
     float vol = 1.0f;
 };
 
+// The one music source: a clip at a time, played once through (the track table does the looping).
+class Audio_Source : public engine::Component {
+public:
+    bool play(const engine::audio::ClipPtr& clip, double start_seconds);
+    void stop();
+    bool isPlaying() const;
+    double time() const;
+    void time(double seconds);
+    float volume() const { return volume_; }
+    void volume(float value);
+
+private:
+    float volume_ = 0.0f;
+};
+
+// Created on the service's own object when it wakes; empty before (and nothing plays then).
+inline engine::Ref<Audio_Source> BGM_Audio;
 inline base::ordered_map<BGM_KND, BGM_dat_t> BGM_dat;
 inline BGM_KND now_BGM_knd = BGM_KND::None;
 
@@ -31,8 +48,6 @@ bool Cheack_Play_BGM();
 void Reset_BGM_vol();
 // "Sound/BGM/{0}.mp3"
 std::string address(BGM_KND knd);
-// The volume the source was last given (tests, the playtest driver).
-float source_volume();
 
 // The per-frame loop; on the start-up object.
 class Service : public engine::Component {

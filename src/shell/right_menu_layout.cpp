@@ -46,7 +46,7 @@ Right_Menu& add_side_menu(engine::Scene& scene, const std::vector<SideMenuEntry>
         if (e.mark) {
             auto* field = e.mark;
             const std::string name = e.mark_name;
-            b.with([field, name](engine::Object& o) { ui::badge().at(72.0f, 24.0f).into(*field, name).mount(o); });
+            b.with([field, name](engine::Object& o) { ui::badge().at(80.0f, 34.0f).into(*field, name).mount(o); });
         }
         if (i == 6)
             b.with([&m](engine::Object& o) {
@@ -66,7 +66,7 @@ Right_Menu& add_side_menu(engine::Scene& scene, const std::vector<SideMenuEntry>
             if (e.mark) {
                 auto* field = e.mark;
                 const std::string name = "Excla_" + e.handler;
-                b.with([field, name](engine::Object& o) { ui::badge().at(72.0f, 24.0f).into(*field, name).mount(o); });
+                b.with([field, name](engine::Object& o) { ui::badge().at(80.0f, 34.0f).into(*field, name).mount(o); });
             }
             own.push_back(std::move(b));
         }
@@ -79,10 +79,11 @@ Right_Menu& add_side_menu(engine::Scene& scene, const std::vector<SideMenuEntry>
     }
     std::move(box).into(m.R_Menu_Box, "R_Menu_Box").at(100.0f, 0.0f).hidden().mount(edge);
 
+    // The tab hangs below the scenes' top bars, clear of their right-hand buttons and clocks.
     ui::button("メ\nニ\nュ\nー", theme::quiet, {.width = 80.0f, .height = 150.0f, .role = &theme::small})
         .on_tap("Click_app_Right_Menu_Button", [&m] { m.Click_app_Right_Menu_Button(); })
         .into(m.app_button, "app_button")
-        .at(-40.0f, 260.0f)
+        .at(-40.0f, 205.0f)
         .mount(edge);
     return m;
 }

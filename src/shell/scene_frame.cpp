@@ -22,9 +22,7 @@
 #include "shell/config.h"
 #include "shell/error_window.h"
 #include "shell/load_asset.h"
-#include "shell/right_menu.h"
 #include "shell/se_control.h"
-#include "shell/stamina_window.h"
 #include "shell/title.h"
 #include "shell/view_loaders.h"
 #include "ui/build.h"
@@ -40,41 +38,13 @@ backend::Service* service_ = nullptr;
 // Per frame on the start-up object: the start-up file's cycle counter.
 class Startup : public engine::Component {
 public:
+    // The record's orientation permissions apply from the first frame (a platform that cannot turn ignores them).
+    void start() override { GAME_DATA::Set_Screen_Rotation(); }
     void update() override {
         GAME_DATA::Update(engine::time::delta());
         Login_Calc::Update(engine::time::unscaled_delta());
     }
 };
-
-// A scene kind that is not written yet.
-class Placeholder : public engine::Component {
-public:
-    Scene_Load::SCENE_KND kind = Scene_Load::SCENE_KND::OP;
-    void start() override {
-        if (SceneChanger::Load_failed_flag) return;
-        if (kind == Scene_Load::SCENE_KND::ZURU)
-            BGM_control::Start_BGM(BGM_control::BGM_KND::CAFE_MAIN);
-        else if (kind != Scene_Load::SCENE_KND::BATTLE)
-            BGM_control::Start_BGM(BGM_control::BGM_KND::MENU_ETC);
-    }
-};
-
-struct WindowHolder : engine::Component {
-    engine::Ref<Stamina_Recover_Window> stamina;
-};
-
-std::string kind_title(Scene_Load::SCENE_KND k) {
-    switch (k) {
-        case Scene_Load::SCENE_KND::STORY: return "ストーリー";
-        case Scene_Load::SCENE_KND::ZURU: return "カフェ";
-        case Scene_Load::SCENE_KND::ASSEM: return "強化";
-        case Scene_Load::SCENE_KND::SHOP: return "ショップ";
-        case Scene_Load::SCENE_KND::GACHA: return "ガチャ";
-        case Scene_Load::SCENE_KND::BATTLE: return "バトル";
-        case Scene_Load::SCENE_KND::AD: return "広告";
-        default: return "設定";
-    }
-}
 
 }  // namespace
 
@@ -115,41 +85,6 @@ void add_scene_frame(engine::Scene& scene) {
         .mount(top);
 }
 
-void build_placeholder(engine::Scene& scene, Scene_Load::SCENE_KND knd) {
-    auto& root = ui_root(scene);
-    root.add<Placeholder>().kind = knd;
-    ui::plate(1600.0f, 900.0f, theme::ink, 0.0f).named("Background").mount(root);
-    ui::panel({.width = 1000.0f, .padding = 40.0f},
-              ui::column({.gap = 24.0f}, ui::label(theme::title, kind_title(knd)),
-                         ui::label(theme::value, Scene_Load::short_name(knd)),
-                         ui::label(theme::body, "この画面は準備中です。\nサイドメニューからほかの画面へ移動できます。",
-                                   {.width = 900.0f, .height = 100.0f})))
-        .named("Placeholder")
-        .mount(root);
-    if (knd == Scene_Load::SCENE_KND::ZURU) {
-        auto& end = root.add<GameEnd_button>();
-        ui::button("タイトルへ", theme::quiet, {.width = 220.0f})
-            .on_tap("GameEnd_button", [&end] { end.Click_Button(); })
-            .anchor({0.0f, 1.0f}, {134.0f, -56.0f})
-            .mount(root);
-    }
-    if (knd == Scene_Load::SCENE_KND::STORY) {
-        // Story select opens the stamina window from its stamina button.
-        auto* holder = &root.add<WindowHolder>();
-        stamina_window().into(holder->stamina, "Stamina_Recover_Window").hidden().mount(root);
-        ui::button("スタミナ回復", theme::valued, {.width = 260.0f})
-            .on_tap("Open_Stamina_Window",
-                    [holder] {
-                        if (holder->stamina) holder->stamina->Setup(0);
-                    })
-            .anchor({0.0f, 1.0f}, {154.0f, -56.0f})
-            .mount(root);
-        root.find("Stamina_Recover_Window")->set_as_last_sibling();
-    }
-    if (knd != Scene_Load::SCENE_KND::BATTLE) add_side_menu(scene);
-    add_scene_frame(scene);
-}
-
 backend::Service* embedded_service() {
     return service_;
 }
@@ -175,6 +110,7 @@ void start(const ShellStart& s) {
     }
 
     INI_script::Keep_Once();
+    engine::time::scale(1.0f);
     auto& link = GAME_DATA::platform();
     link.open_url = [](const std::string& url) { engine::platform::open_url(url); };
     link.os = "Linux";
@@ -234,13 +170,6 @@ void register_scenes() {
                          "Assets/Scenes/Common/Scene_Load.unity");
     world.register_scene(Scene_Load::short_name(SCENE_KND::CONFIG), build_config,
                          Scene_Load::SCENE_KND_to_string(SCENE_KND::CONFIG));
-    for (auto k : base::enum_values<SCENE_KND>()) {
-        if (k == SCENE_KND::OP || k == SCENE_KND::CONFIG) continue;
-        if (world.has_scene(Scene_Load::short_name(k))) continue;
-        world.register_scene(
-            Scene_Load::short_name(k), [k](engine::Scene& scene) { build_placeholder(scene, k); },
-            Scene_Load::SCENE_KND_to_string(k));
-    }
 }
 
 }  // namespace shell

@@ -14,8 +14,6 @@ namespace shell {
 engine::Object& ui_root(engine::Scene& scene, const std::string& name = "Canvas");
 // The fade overlay with its SceneChanger and the error window, above everything else.
 void add_scene_frame(engine::Scene& scene);
-// A scene kind whose screens are not written yet: its name, the side menu, and in the café the way back.
-void build_placeholder(engine::Scene& scene, Scene_Load::SCENE_KND knd);
 
 struct ShellStart {
     backend::Client* client = nullptr;
@@ -27,7 +25,7 @@ struct ShellStart {
 };
 // The start-up object (sound, music, asset service), the backend hand-over and the asset store; once a process.
 void start(const ShellStart& s);
-// Registers the title, the loading scene, the settings and a placeholder for every other kind.
+// Registers the title, the loading scene and the settings; the game registers the other kinds' scenes.
 void register_scenes();
 // The embedded backend (the playtest driver moves its clock); null with a remote server.
 backend::Service* embedded_service();

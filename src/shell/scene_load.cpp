@@ -16,6 +16,7 @@
 #include "record/paths.h"
 #include "record/startup_file.h"
 #include "record/store_life.h"
+#include "shell/ad_stand_in.h"
 #include "shell/asset_lists.h"
 #include "shell/error_window.h"
 #include "shell/load_asset.h"
@@ -190,20 +191,20 @@ engine::Routine Loader::Setup() {
     Set_Loading_str("ローディング開始");
     co_await engine::wait_until([] { return Cache_Ready_flag; });
     if (Delete_ALL_Eff) Delete_ALL_Eff();
-    if (Hide_Banner) Hide_Banner();
+    shell::ad_service().hide_banner();
     if (GAME_DATA::Server_Cycle_cnt >= GAME_DATA::Server_Cycle_time && GAME_define::SERVER_FLAG) {
         GAME_DATA::Server_Cycle_cnt = 0.0f;
-        bool can_start = true;
+        GAME_DATA::CAN_GAME_START_flag = true;
         GAME_DATA::INI_BAAS();
         co_await engine::wait_until([] { return GAME_DATA::Finish_BAAS_flag; });
         if (!GAME_DATA::Success_INI_Maint_flag) {
-            can_start = false;
+            GAME_DATA::CAN_GAME_START_flag = false;
             base::log::warning("サーバー初期データ取得：失敗");
         } else if (GAME_DATA::INI_Maint_flag) {
-            can_start = false;
+            GAME_DATA::CAN_GAME_START_flag = false;
             base::log::warning("メンテナンス中です");
         }
-        if (!can_start) {
+        if (!GAME_DATA::CAN_GAME_START_flag) {
             Error_Window::SetUp(MyException(ERROR_KND::Searver_Connect, "Server_Error", 0));
             co_return;
         }
@@ -213,12 +214,12 @@ engine::Routine Loader::Setup() {
     auto list = Get_Scean_Asset_Path(Next_scene_knd, false);
     Set_Loading_str("ダウンロードサイズチェック");
     if (GAME_define::CACH_FLAG) {
-        size_queries_.clear();
-        if (!list.empty()) size_queries_ = Load_Asset::Check_Download_Size(list, false).value_or(size_queries_);
+        // The size check is a routine of its own; it runs inside this one's wait, a step per frame.
+        size_check_ = Check_Download_size_NextScene(list, false);
         co_await engine::wait_until([this] {
-            return std::all_of(size_queries_.begin(), size_queries_.end(), [](const auto& q) { return q->done(); });
+            size_check_.step();
+            return size_check_.done();
         });
-        check_download_total();
     }
     Set_Loading_str("ダウンロードorロード開始");
     Load_Asset::LOAD_ADDRESS(list);
@@ -229,19 +230,6 @@ engine::Routine Loader::Setup() {
     Async_Ope = engine::World::get().load_scene_async(SCENE_KND_to_string(Next_scene_knd));
     Async_Ope->allow_activation = false;
     Finish_SetUp_flag = true;
-}
-
-void Loader::check_download_total() {
-    std::int64_t size = 0;
-    for (const auto& q : size_queries_)
-        if (q->succeeded()) size += q->size();
-    size_queries_.clear();
-    if (size < 1) {
-        base::log::info("キャッシュから読み込み\n");
-    } else {
-        base::log::info("ダウンロードして読み込み\n");
-        Check_Free_Size(size);
-    }
 }
 
 void Loader::update() {
@@ -332,11 +320,15 @@ void Changer::update() {
     }
     if (fade_out_flag) {
         fade_cnt += engine::time::unscaled_delta();
-        if (Fade_img) Fade_img->color = engine::render::BLACK.with_alpha(std::max(0.0f, 1.0f - 2.0f * fade_cnt));
+        // A change asked for while this scene still clears owns the overlay (the shared counter runs twice as fast).
+        if (Fade_img && !fade_in_flag)
+            Fade_img->color = engine::render::BLACK.with_alpha(std::max(0.0f, 1.0f - 2.0f * fade_cnt));
         if (fade_cnt >= fade_time) {
             fade_out_flag = false;
-            fade_cnt = 0.0f;
-            if (Fade_img) Fade_img->object().set_active(false);
+            if (!fade_in_flag) {
+                fade_cnt = 0.0f;
+                if (Fade_img) Fade_img->object().set_active(false);
+            }
         }
     }
 }

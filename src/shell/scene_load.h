@@ -47,12 +47,11 @@ engine::Routine Check_Download_size_NextScene(std::vector<std::string> list, boo
 
 // Free storage in whole MB; replaceable (tests).
 void set_free_mb_source(std::function<std::int64_t()> source);
-// Hooks the higher folders fill: the café's save (only while a fully set-up café is active), the battle effects'
-// clean-up and the banner's hiding.
+// Hooks the higher folders fill: the café's save (only while a fully set-up café is active) and the battle effects'
+// clean-up.
 inline std::function<void()> Save_CAFE;
 inline std::function<bool()> Cafe_ready;
 inline std::function<void()> Delete_ALL_Eff;
-inline std::function<void()> Hide_Banner;
 
 // The loading scene's controller.
 class Loader : public engine::Component {
@@ -71,8 +70,7 @@ public:
 
 private:
     engine::Routine Cache_Check();
-    void check_download_total();
-    std::vector<engine::assets::RequestPtr> size_queries_;
+    engine::Routine size_check_;
     engine::Routine Setup();
 };
 

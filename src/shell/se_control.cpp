@@ -105,7 +105,6 @@ std::vector<std::string> Get_SE_path_BATTLE(const std::vector<UnitSounds>& Unit_
     for (auto [from, to] :
          {std::pair{75, 88}, {93, 98}, {89, 91}, {112, 117}, {92, 92}, {42, 42}, {100, 100}, {99, 99}})
         for (int k = from; k <= to; ++k) kinds.push_back(static_cast<SE_KND>(k));
-    const std::size_t fixed = kinds.size();
     for (const auto& unit : Unit_state_list) {
         for (auto spell : unit.ALL_Spell_list) {
             const auto& state = Spell_State::Out_spell_state(spell);
@@ -115,8 +114,7 @@ std::vector<std::string> Get_SE_path_BATTLE(const std::vector<UnitSounds>& Unit_
             for (const auto& name : e->second.se_knd) {
                 auto k = base::enum_parse<SE_KND>(name);
                 if (!k) continue;
-                if (std::find(kinds.begin() + static_cast<std::ptrdiff_t>(fixed), kinds.end(), *k) == kinds.end())
-                    kinds.push_back(*k);
+                if (std::find(kinds.begin(), kinds.end(), *k) == kinds.end()) kinds.push_back(*k);
             }
         }
         if (unit.App_knd == CHAR_DATA_battle::UNIT_KND::REI_KUN) kinds.push_back(SE_KND::BATTLE_REI_KUN_DEATH_VOICE);

@@ -48,9 +48,10 @@ std::string OP_scr::damaged_save_text(int backup_date) {
     const std::string d = base::cformat("{0:D8}", backup_date);
     const int year = std::stoi(d.substr(0, 4)), month = std::stoi(d.substr(4, 2)), day = std::stoi(d.substr(6, 2));
     return base::cformat(
-        "セーブデータの一部に破損が確認されました。\nバックアップデータ({0}年{1}月{2}日)"
-        "\nから読み込みを行います。\nお問"
-        "い合わせよりご報告頂けると幸いです。",
+        "セーブデータの一部に破損が確認されました。\n"
+        "バックアップデータ({0}年{1}月{2}日)\n"
+        "から読み込みを行います。\n"
+        "お問い合わせよりご報告頂けると幸いです。",
         year, month, day);
 }
 
@@ -111,8 +112,10 @@ void OP_scr::show_download_size(std::int64_t bytes) {
     Download_size = static_cast<float>(bytes) / 1024.0f / 1024.0f;
     if (Load_text)
         Load_text->text(
-            base::cformat("ゲームデータをダウンロードします。\nよろしいですか？\n(データサイズ約{0:F2}ＭＢ)\n※Wi-"
-                          "Fi環境を推奨します。",
+            base::cformat("ゲームデータをダウンロードします。\n"
+                          "よろしいですか？\n"
+                          "(データサイズ約{0:F2}ＭＢ)\n"
+                          "※Wi-Fi環境を推奨します。",
                           Download_size));
 }
 
@@ -179,43 +182,42 @@ engine::Routine OP_scr::Upload_BackUp() {
 }
 
 engine::Routine OP_scr::Start_INI_Work() {
-    bool can_start = true;
+    GAME_DATA::CAN_GAME_START_flag = true;
     Want_Update_flag = false;
     show(Loading_obj, true);
-    bool time_ok = true, file_ok = true;
     if (GAME_define::SERVER_FLAG) {
         GAME_DATA::Finish_RELOAD_SERVER_TIME_flag = false;
         GAME_DATA::RELOAD_SERVER_BASE_TIME();
         co_await engine::wait_until([] { return GAME_DATA::Finish_RELOAD_SERVER_TIME_flag; });
         if (!GAME_DATA::Success_RELOAD_SERVER_TIME_flag) {
-            can_start = time_ok = false;
+            GAME_DATA::CAN_GAME_START_flag = false;
             base::log::warning("サーバーの時間取得：失敗");
         }
-        if (can_start) {
+        if (GAME_DATA::CAN_GAME_START_flag) {
             GAME_DATA::INI_BAAS();
             co_await engine::wait_until([] { return GAME_DATA::Finish_BAAS_flag; });
             if (!GAME_DATA::Success_INI_Maint_flag) {
-                can_start = file_ok = false;
+                GAME_DATA::CAN_GAME_START_flag = false;
                 base::log::warning("サーバー初期データ取得：失敗");
             } else if (GAME_DATA::INI_Maint_flag) {
-                can_start = false;
+                GAME_DATA::CAN_GAME_START_flag = false;
                 base::log::warning("メンテナンス中です");
             }
         }
-        if (can_start) {
+        if (GAME_DATA::CAN_GAME_START_flag) {
             if (record::version_number(record::settings().app_version) < GAME_DATA::INI_GAME_ver) {
                 Want_Update_flag = true;
-                can_start = false;
+                GAME_DATA::CAN_GAME_START_flag = false;
             }
         }
-        if (can_start) {
+        if (GAME_DATA::CAN_GAME_START_flag) {
             Upload_running_flag = true;
             start_routine(Upload_BackUp());
             co_await engine::wait_until([this] { return !Upload_running_flag; });
         }
     }
     show(Loading_obj, false);
-    if (can_start) {
+    if (GAME_DATA::CAN_GAME_START_flag) {
         SAVE_DAT_scr::INI_Calc();
         // The load may have fallen back to a backup just now: tell the player at once.
         show_damaged_save_notice();
@@ -229,18 +231,21 @@ engine::Routine OP_scr::Start_INI_Work() {
             App_Start_Warning();
     } else {
         std::string text;
-        if (!time_ok || !file_ok) {
+        if (!GAME_DATA::Success_RELOAD_SERVER_TIME_flag || !GAME_DATA::Success_INI_Maint_flag) {
             text =
                 "サーバーに接続できませんでした。\nしばらく時間をおいてから\nもう一度アプリを起動しなおしてください。";
         } else if (GAME_DATA::INI_Maint_flag) {
             text = GAME_DATA::INI_Maint_text;
         } else if (Want_Update_flag) {
             text =
-                "ゲームのバージョンが古いのでゲームを起動できません。\n最新版はver" +
+                "ゲームのバージョンが古いのでゲームを起動できません。\n"
+                "最新版はver" +
                 Change_GAME_VER(GAME_DATA::INI_GAME_ver) +
-                "です。\nダウンロードストアに移動します。\n<size=22>"
-                "※お住まいの地域によってはまだ最新バージョンがストアに"
-                "アップロードされてない場合があります。\n誤ってアプリの再インストールをしないようご注意下さい。</size>";
+                "です。\n"
+                "ダウンロードストアに移動します。\n"
+                "<size=22>"
+                "※お住まいの地域によってはまだ最新バージョンがストアにアップロードされてない場合があります。\n"
+                "誤ってアプリの再インストールをしないようご注意下さい。</size>";
         }
         if (Maintenance_text) Maintenance_text->text(text);
         show(Maintenance_window, true);

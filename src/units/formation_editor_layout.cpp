@@ -11,16 +11,19 @@ namespace {
 
 using engine::render::HorizontalAlign;
 
-ui::Element page_text(engine::Ref<engine::Text>& f, const std::string& n, float w, float h) {
-    return ui::label(theme::small, "", {.width = w, .height = h, .align = HorizontalAlign::Left})
-        .into(f, n)
-        .with([](engine::Object& o) {
-            if (auto* t = o.get<engine::Text>()) {
-                t->style().color = theme::text;
-                t->style().vertical = engine::render::VerticalAlign::Top;
-                t->style().line_spacing = 0.72f;
-            }
-        });
+// A column of lines that runs from the top of its box; `field` may be absent for a fixed caption.
+ui::Element page_text(engine::Ref<engine::Text>* field, const std::string& n, std::string text, float w, float h,
+                      float spacing) {
+    auto e = ui::label(theme::small, std::move(text), {.width = w, .height = h, .align = HorizontalAlign::Left})
+                 .with([spacing, fixed = field == nullptr](engine::Object& o) {
+                     if (auto* t = o.get<engine::Text>()) {
+                         if (!fixed) t->style().color = theme::text;
+                         t->style().vertical = engine::render::VerticalAlign::Top;
+                         t->style().line_spacing = spacing;
+                     }
+                 });
+    if (field) e.into(*field, n);
+    return e;
 }
 
 }  // namespace
@@ -34,139 +37,155 @@ ui::Element formation_editor() {
         auto& w = host.add<Unit_Formation_Window>();
         Unit_Formation_Window::Active = engine::Ref<Unit_Formation_Window>(&w);
 
-        // The editor's own list serves the editor only: the scene's list stays the one other screens open.
+        // The editor's own list serves the editor only: the scene's list stays the one other screens open. Three
+        // columns of cells leave the right side wide enough for the mini status's resistance columns.
+        const float list_w = 850.0f, list_x = -800.0f + 10.0f + list_w / 2.0f;
         const auto scene_list = UNITLIST_base::Active_list;
         units::unit_list(
-            {.width = 930.0f, .height = 760.0f, .x = -330.0f, .y = 50.0f, .return_button = false, .dim = false})
+            {.width = list_w, .height = 760.0f, .x = list_x, .y = 50.0f, .return_button = false, .dim = false})
             .into(w.UnitList_obj, "UnitList_obj")
             .mount(host);
         if (scene_list) UNITLIST_base::Active_list = scene_list;
 
-        auto& side = ui::plate(640.0f, 860.0f, theme::panel).named("Edit_frame").at(460.0f, 0.0f).mount(host);
+        // The side panel keeps its buttons clear of the side menu's tab in the top right corner.
+        const float side_w = 720.0f, side_x = list_x + list_w / 2.0f + 10.0f + side_w / 2.0f;
+        auto& side = ui::plate(side_w, 860.0f, theme::panel).named("Edit_frame").at(side_x, 0.0f).mount(host);
         ui::row(
             {.gap = 16.0f},
             ui::label(theme::heading, "", {.width = 440.0f, .height = 64.0f, .align = HorizontalAlign::Left})
                 .into(w.Formation_Name_text, "Formation_Name_text"),
             ui::button("閉じる", theme::quiet, {.width = 140.0f}).on_tap("Click_Cancel", [&w] { w.Click_Cancel(); }))
-            .at(0.0f, 380.0f)
+            .at(-side_w / 2.0f + 20.0f + (440.0f + 16.0f + 140.0f) / 2.0f, 388.0f)
             .mount(side);
-        auto& slots = ui::plate(600.0f, 440.0f, theme::well).named("Formation_window").at(0.0f, 110.0f).mount(side);
-        // The slot table spans x ±200 around the panel: scale it into the narrower well.
-        slots.scale = glm::vec3(0.92f);
+        // The slot table spans x +-270 and y -205 to 245 around the panel's centre: scaled into the well.
+        constexpr float slot_scale = 0.76f;
+        auto& slots = ui::plate(450.0f / slot_scale, 380.0f / slot_scale, theme::well)
+                          .named("Formation_window")
+                          .at(-side_w / 2.0f + 20.0f + 225.0f, 156.0f)
+                          .mount(side);
+        slots.scale = glm::vec3(slot_scale);
         w.Formation_window = engine::Ref<engine::Object>(&slots);
-        ui::button("入れ替える", theme::primary, {.width = 280.0f})
+        const float buttons_x = -side_w / 2.0f + 20.0f + 450.0f + 20.0f + 105.0f;
+        ui::button("入れ替える", theme::primary, {.width = 210.0f})
             .on_tap("Click_Change", [&w] { w.Click_Change(); })
             .into(w.Change_button_obj, "Click_Change")
-            .at(-150.0f, -160.0f)
+            .at(buttons_x, 60.0f)
             .hidden()
             .mount(side);
-        ui::button("外す", theme::danger, {.width = 280.0f})
+        ui::button("外す", theme::danger, {.width = 210.0f})
             .on_tap("Click_Remove", [&w] { w.Click_Remove(); })
             .into(w.Remove_button_obj, "Click_Remove")
-            .at(150.0f, -160.0f)
+            .at(buttons_x, -10.0f)
             .hidden()
             .mount(side);
 
-        // Mini status.
-        auto& mini = ui::plate(600.0f, 230.0f, theme::well).named("MiniStatus").at(0.0f, -300.0f).mount(side);
+        // Mini status: the name and the page arrows on top, the icon on the left, the page on the right.
+        constexpr float mini_w = 680.0f, mini_h = 376.0f;
+        auto& mini = ui::plate(mini_w, mini_h, theme::well).named("MiniStatus").at(0.0f, -232.0f).mount(side);
         auto& icon = mini.add_child("MiniStatus_unit_img");
-        icon.size = {120.0f, 120.0f};
-        icon.position = {-230.0f, 20.0f, 0.0f};
+        icon.size = {130.0f, 130.0f};
+        icon.position = {-mini_w / 2.0f + 10.0f + 65.0f, 20.0f, 0.0f};
         auto& img = icon.add<engine::Image>();
         img.preserve_aspect = true;
         img.raycast_target = false;
         w.MiniStatus_unit_img = engine::Ref<engine::Image>(&img);
         icon.set_active(false);
-        ui::label(theme::small, "", {.width = 180.0f, .height = 32.0f})
+        ui::label(theme::body, "", {.width = 380.0f, .height = 52.0f, .align = HorizontalAlign::Left, .raw = true})
             .into(w.Name_text, "Name_text")
             .with([](engine::Object& o) {
                 if (auto* t = o.get<engine::Text>()) t->style().color = theme::text;
             })
-            .at(-220.0f, -70.0f)
+            .at(-mini_w / 2.0f + 16.0f + 190.0f, mini_h / 2.0f - 40.0f)
             .mount(mini);
         ui::row({.gap = 8.0f},
                 ui::button("◀", theme::quiet, {.width = 64.0f})
                     .on_tap("Click_Status_Left", [&w] { w.Click_Status_Left(); }),
-                ui::label(theme::small, "〇・・", {.width = 100.0f, .height = 40.0f})
+                ui::label(theme::small, "〇・・", {.width = 90.0f, .height = 40.0f})
                     .into(w.MiniStatus_Page_text, "MiniStatus_Page_text"),
                 ui::button("▶", theme::quiet, {.width = 64.0f})
                     .on_tap("Click_Status_Right", [&w] { w.Click_Status_Right(); }))
-            .at(120.0f, 80.0f)
+            .at(mini_w / 2.0f - 12.0f - 121.0f, mini_h / 2.0f - 40.0f)
             .mount(mini);
-        auto& st = mini.add_child("MiniStatus_STATUS");
-        st.size = {420.0f, 180.0f};
-        st.position = {80.0f, -22.0f, 0.0f};
-        ui::label(theme::small, "HP\nMP\n攻撃\n特攻\n防御\n特防\n素早さ",
-                  {.width = 80.0f, .height = 180.0f, .align = HorizontalAlign::Left})
-            .with([](engine::Object& o) {
-                if (auto* t = o.get<engine::Text>()) {
-                    t->style().vertical = engine::render::VerticalAlign::Top;
-                    t->style().line_spacing = 0.72f;
-                }
-            })
-            .at(-180.0f, 0.0f)
+
+        // The pages share one area right of the icon; lines run from its top.
+        constexpr float page_w = 520.0f, page_h = 300.0f;
+        const glm::vec3 page_at{mini_w / 2.0f - 10.0f - page_w / 2.0f, -mini_h / 2.0f + 8.0f + page_h / 2.0f, 0.0f};
+        auto page = [&](const std::string& n) -> engine::Object& {
+            auto& o = mini.add_child(n);
+            o.size = {page_w, page_h};
+            o.position = page_at;
+            return o;
+        };
+        // x of a column of the given width that starts `left` from the page's left edge.
+        auto column_x = [](float left, float width) { return -page_w / 2.0f + left + width / 2.0f; };
+        auto& st = page("MiniStatus_STATUS");
+        constexpr float stat_spacing = 1.12f;
+        page_text(nullptr, "", "HP\nMP\n攻撃\n特攻\n防御\n特防\n素早さ", 90.0f, page_h, stat_spacing)
+            .at(column_x(0.0f, 90.0f), 0.0f)
             .mount(st);
-        page_text(w.STATUS_text_01, "STATUS_text_01", 110.0f, 180.0f).at(-50.0f, 0.0f).mount(st);
-        ui::label(theme::small, "会心\n回避\n運\n移動",
-                  {.width = 80.0f, .height = 180.0f, .align = HorizontalAlign::Left})
-            .with([](engine::Object& o) {
-                if (auto* t = o.get<engine::Text>()) {
-                    t->style().vertical = engine::render::VerticalAlign::Top;
-                    t->style().line_spacing = 0.72f;
-                }
-            })
-            .at(60.0f, 0.0f)
+        page_text(&w.STATUS_text_01, "STATUS_text_01", "", 120.0f, page_h, stat_spacing)
+            .at(column_x(96.0f, 120.0f), 0.0f)
             .mount(st);
-        page_text(w.STATUS_text_02, "STATUS_text_02", 100.0f, 180.0f).at(180.0f, 0.0f).mount(st);
+        page_text(nullptr, "", "会心\n回避\n運\n移動", 80.0f, page_h, stat_spacing)
+            .at(column_x(260.0f, 80.0f), 0.0f)
+            .mount(st);
+        page_text(&w.STATUS_text_02, "STATUS_text_02", "", 150.0f, page_h, stat_spacing)
+            .at(column_x(346.0f, 150.0f), 0.0f)
+            .mount(st);
         w.MiniStatus_STATUS = engine::Ref<engine::Object>(&st);
-        auto& ab = mini.add_child("MiniStatus_ABILITY");
-        ab.size = {420.0f, 180.0f};
-        ab.position = {80.0f, -22.0f, 0.0f};
-        // Spells on the left, abilities on the right, one short line each.
-        auto line = [&ab](engine::Ref<engine::Text>& f, const std::string& n, float x, float y) {
-            ui::label(theme::small, "", {.width = 200.0f, .height = 24.0f, .align = HorizontalAlign::Left})
+
+        // Spells on the left, abilities on the right, one line each.
+        auto& ab = page("MiniStatus_ABILITY");
+        auto line = [&ab](engine::Ref<engine::Text>& f, const std::string& n, float x, int i) {
+            constexpr float pitch = 40.0f, h = 36.0f;
+            ui::label(theme::small, "", {.width = 250.0f, .height = h, .align = HorizontalAlign::Left})
                 .into(f, n)
                 .with([](engine::Object& o) {
                     if (auto* t = o.get<engine::Text>()) t->style().color = theme::text;
                 })
-                .at(x, y)
+                .at(x, page_h / 2.0f - h / 2.0f - pitch * static_cast<float>(i))
                 .mount(ab);
         };
         {
-            const float top = 78.0f, pitch = 25.0f;
             engine::Ref<engine::Text>* spells[] = {&w.SPELL_00_text, &w.SPELL_01_text, &w.SPELL_02_text,
                                                    &w.SPELL_03_text, &w.SPELL_04_text, &w.BOM_text,
                                                    &w.FLASH_text};
             const char* spell_names[] = {"SPELL_00_text", "SPELL_01_text", "SPELL_02_text", "SPELL_03_text",
                                          "SPELL_04_text", "BOM_text",      "FLASH_text"};
-            for (int i = 0; i < 7; ++i) line(*spells[i], spell_names[i], -106.0f, top - pitch * static_cast<float>(i));
+            for (int i = 0; i < 7; ++i) line(*spells[i], spell_names[i], column_x(0.0f, 250.0f), i);
             engine::Ref<engine::Text>* abilities[] = {&w.ABILITY_00_text, &w.ABILITY_01_text, &w.ABILITY_02_text,
                                                       &w.ABILITY_03_text, &w.ABILITY_04_text};
             const char* ability_names[] = {"ABILITY_00_text", "ABILITY_01_text", "ABILITY_02_text", "ABILITY_03_text",
                                            "ABILITY_04_text"};
-            for (int i = 0; i < 5; ++i)
-                line(*abilities[i], ability_names[i], 106.0f, top - pitch * static_cast<float>(i));
+            for (int i = 0; i < 5; ++i) line(*abilities[i], ability_names[i], column_x(270.0f, 250.0f), i);
         }
         w.MiniStatus_ABILITY = engine::Ref<engine::Object>(&ab);
         ab.set_active(false);
-        auto& rs = mini.add_child("MiniStatus_RESIST");
-        rs.size = {420.0f, 180.0f};
-        rs.position = {80.0f, -22.0f, 0.0f};
-        page_text(w.ELEMENT_text, "ELEMENT_text", 136.0f, 180.0f).at(-140.0f, 0.0f).mount(rs);
-        page_text(w.BUFF_text_01, "BUFF_text_01", 136.0f, 180.0f).at(0.0f, 0.0f).mount(rs);
-        page_text(w.BUFF_text_02, "BUFF_text_02", 136.0f, 180.0f).at(140.0f, 0.0f).mount(rs);
+
+        // Elements, stat changes (the longest names) and ailments, twelve lines at most.
+        auto& rs = page("MiniStatus_RESIST");
+        constexpr float resist_spacing = 0.77f;
+        page_text(&w.ELEMENT_text, "ELEMENT_text", "", 160.0f, page_h, resist_spacing)
+            .at(column_x(0.0f, 160.0f), 0.0f)
+            .mount(rs);
+        page_text(&w.BUFF_text_01, "BUFF_text_01", "", 200.0f, page_h, resist_spacing)
+            .at(column_x(160.0f, 200.0f), 0.0f)
+            .mount(rs);
+        page_text(&w.BUFF_text_02, "BUFF_text_02", "", 160.0f, page_h, resist_spacing)
+            .at(column_x(360.0f, 160.0f), 0.0f)
+            .mount(rs);
         w.MiniStatus_RESIST = engine::Ref<engine::Object>(&rs);
         rs.set_active(false);
         ui::label(theme::body, "スロットかユニットを選ぶと\nここに能力が表示されます",
                   {.width = 560.0f, .height = 110.0f})
             .into(w.MiniStatus_hint, "MiniStatus_hint")
-            .at(0.0f, -40.0f)
+            .at(0.0f, -20.0f)
             .hidden()
             .mount(mini);
 
         // The second sort and refine panel under the list; drawn last, its windows open over everything.
-        ui::plate(930.0f, 112.0f, theme::panel).named("Command_frame").at(-330.0f, -386.0f).mount(host);
-        units::worker_list_command({-519.0f, -386.0f}).mount(host);
+        ui::plate(list_w, 112.0f, theme::panel).named("Command_frame").at(list_x, -386.0f).mount(host);
+        units::worker_list_command({list_x - list_w / 2.0f + 16.0f + 260.0f, -386.0f}).mount(host);
 
         host.set_active(false);
         return host;

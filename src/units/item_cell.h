@@ -75,7 +75,7 @@ inline constexpr float ITEM_CELL_W = 168.0f;
 inline constexpr float ITEM_CELL_H = 216.0f;
 // The cell with its component; into() finds the component. A wider cell gives long names their words whole.
 ui::Element item_cell(float width = ITEM_CELL_W);
-// The row (about 760 × 88).
-ui::Element mission_row(float width = 760.0f);
+// The row (about 760 × 88; lower rows keep their text size).
+ui::Element mission_row(float width = 760.0f, float height = 88.0f);
 
 }  // namespace units

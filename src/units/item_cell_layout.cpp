@@ -1,4 +1,6 @@
 // Layouts of the item cell and the stage-mission row.
+#include <algorithm>
+
 #include "engine/widgets/button.h"
 #include "ui/skins.h"
 #include "units/item_cell.h"
@@ -69,7 +71,8 @@ ui::Element item_cell(float width) {
                 .into(c.Item_Num_text, "Item_Num_text")
                 .hidden()
                 .mount(cell);
-            // Three close lines: the longest item names need them.
+            // Three close lines: the longest item names need them. A name breaks only between words; one word
+            // wider than the cell ("ステージスキップチケット") shrinks to fit whole.
             ui::label(theme::small, "", {.width = width - 8.0f, .height = 82.0f})
                 .at(0.0f, -CELL_H / 2.0f + 46.0f)
                 .into(c.Item_name_text, "Item_name_text")
@@ -77,6 +80,8 @@ ui::Element item_cell(float width) {
                     if (auto* t = o.get<engine::Text>()) {
                         t->style().color = theme::text;
                         t->style().line_spacing = 0.8f;
+                        t->style().whole_words = true;
+                        t->style().min_size = 12.0f;
                     }
                 })
                 .mount(cell);
@@ -122,23 +127,24 @@ ui::Element item_cell(float width) {
         });
 }
 
-ui::Element mission_row(float width) {
+ui::Element mission_row(float width, float height) {
     return ui::Element(
-        "Common_Mission_frame", [width](engine::Object& parent, const std::string& name) -> engine::Object& {
+        "Common_Mission_frame", [width, height](engine::Object& parent, const std::string& name) -> engine::Object& {
             auto& row = parent.add_child(name);
-            row.size = {width, 88.0f};
+            row.size = {width, height};
             auto& skin = row.add<ui::PanelSkin>(theme::well, 12.0f);
             skin.shadow = false;
             skin.raycast_target = false;
             auto& m = row.add<Common_Mission_frame>();
-            ui::label(theme::body, "",
-                      {.width = width - 280.0f, .height = 72.0f, .align = engine::render::HorizontalAlign::Left})
+            ui::label(
+                theme::body, "",
+                {.width = width - 280.0f, .height = height - 16.0f, .align = engine::render::HorizontalAlign::Left})
                 .at(-width / 2.0f + 16.0f + (width - 280.0f) / 2.0f, 0.0f)
                 .into(m.Mission_name, "Mission_name")
                 .mount(row);
             // The reward icon keeps its native size under a holder of fixed size.
             auto& holder = row.add_child("Item_holder");
-            holder.size = {64.0f, 64.0f};
+            holder.size = glm::vec2(std::min(64.0f, height - 8.0f));
             holder.position = {width / 2.0f - 216.0f, 0.0f, 0.0f};
             auto& icon = holder.add_child("Item_img");
             auto& img = icon.add<engine::Image>();
@@ -151,7 +157,7 @@ ui::Element mission_row(float width) {
                 .into(m.Reward_Num_text, "Reward_Num_text")
                 .mount(row);
             auto& clear = row.add_child("Clear_img");
-            clear.size = {96.0f, 56.0f};
+            clear.size = {96.0f, std::min(56.0f, height - 12.0f)};
             clear.position = {width / 2.0f - 56.0f, 0.0f, 0.0f};
             auto& clear_img = clear.add<engine::Image>();
             clear_img.color = {1.0f, 0.0f, 0.0f, 1.0f};

@@ -38,14 +38,15 @@ struct Screen {
             for (int i = 0; i < sprites; ++i) {
                 auto& o = root.add_child("s");
                 o.size = {64, 64};
-                o.position = {static_cast<float>(i % 30) * 50.0f - 750.0f, static_cast<float>(i / 30) * 40.0f - 400.0f,
-                              0};
+                const int column = i % 30, row = i / 30;
+                o.position = {static_cast<float>(column) * 50.0f - 750.0f, static_cast<float>(row) * 40.0f - 400.0f, 0};
                 o.add<engine::Image>(pic);
             }
             for (int i = 0; i < texts; ++i) {
                 auto& o = root.add_child("t");
                 o.size = {300, 40};
-                o.position = {static_cast<float>(i % 5) * 300.0f - 600.0f, static_cast<float>(i / 5) * 40.0f - 400.0f,
+                const int column = i % 5, row = i / 5;
+                o.position = {static_cast<float>(column) * 300.0f - 600.0f, static_cast<float>(row) * 40.0f - 400.0f,
                               0};
                 o.add<engine::Text>("カフェの売上 " + std::to_string(i * 1234) + " 金");
             }

@@ -44,7 +44,8 @@ void cafe_figures(benchmark::State& state) {
     std::vector<anim::Model*> models;
     for (int i = 0; i < 35; ++i) {
         auto& o = scene.add("Worker");
-        o.position = {static_cast<float>(i % 7) * 2.5f - 8.0f, static_cast<float>(i / 7) * 1.5f - 4.0f, 0.0f};
+        const int column = i % 7, row = i / 7;
+        o.position = {static_cast<float>(column) * 2.5f - 8.0f, static_cast<float>(row) * 1.5f - 4.0f, 0.0f};
         o.scale = glm::vec3(13.0f);
         auto& m = o.add<anim::Model>(asset, ctl);
         m.speed(0.375f);

@@ -1,6 +1,7 @@
 // The layout editor: free counts, the lists and their scrolling, selection and the modes, placing, removing and
 // moving pieces on the grid, and what the editor leaves behind when the café scene ends.
 #include "cafe/ui/editor/layout_editor.h"
+#include "cafe/home/side_menu.h"
 #include "cafe/ui/editor/layout_panel.h"
 #include "cafe_fixture.h"
 
@@ -230,7 +231,7 @@ TEST_F(LayoutEditor, AGrownCafeAndTheSceneEndLeaveNothingStale) {
     SAVE_DAT_scr::Add_Furniture(FK::WOOD_TABLE, 1);
     L::Reset_list(ITEM_DATA::FURNITURE_CATEGORY::None);
     EXPECT_EQ(L::Count_Layout(FK::WOOD_TABLE), 1);
-    EXPECT_EQ(cafe_editor::dishes_to_lose(), 0);
+    EXPECT_EQ(cafe::home::dishes_to_lose(), 0);
 
     L::Switc_MoveMODE_flag();
     tap(3, 2);
@@ -244,13 +245,13 @@ TEST_F(LayoutEditor, AGrownCafeAndTheSceneEndLeaveNothingStale) {
 
 TEST_F(LayoutEditor, TheWarningCountsKitchensWhoseDishesWouldBeLost) {
     cafe::leave_layout();
-    EXPECT_EQ(cafe_editor::layout_warning_text(0).find("破棄される料理"), std::string::npos);
+    EXPECT_EQ(cafe::home::layout_warning_text(0).find("破棄される料理"), std::string::npos);
     Worker_base::Set_Sel_Worker_obj(Worker_base::Worker_dat.at(0));
     ASSERT_TRUE(slot(6, 4).Begin_cooking(DISH_DATA::DISH_KND::ONIGIRI_00));
-    EXPECT_EQ(cafe_editor::dishes_to_lose(), 1);
-    EXPECT_NE(cafe_editor::layout_warning_text(3).find("破棄される料理が<b>3</b>つあります"), std::string::npos);
+    EXPECT_EQ(cafe::home::dishes_to_lose(), 1);
+    EXPECT_NE(cafe::home::layout_warning_text(3).find("破棄される料理が<b>3</b>つあります"), std::string::npos);
     // Entering the editor throws the cooking away and gives the plates back.
     cafe::enter_layout();
-    EXPECT_EQ(cafe_editor::dishes_to_lose(), 0);
+    EXPECT_EQ(cafe::home::dishes_to_lose(), 0);
     EXPECT_EQ(SAVE_DAT_scr::PLATE_NOW(), 90);
 }

@@ -18,7 +18,9 @@
 #include "server_process.h"
 #include "stock.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+int run(int argc, char** argv) {
     CLI::App cli{"Plays Virelle from a script, without a display"};
     app::GameOptions options;
     app::add_game_options(cli, options);
@@ -132,4 +134,18 @@ int main(int argc, char** argv) {
         std::filesystem::remove_all(temp_dir, ignored);
     }
     return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // What escapes the run (a failure before or after the script) is reported, not left to end the process.
+    try {
+        return run(argc, argv);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "virelle_playtest: %s\n", e.what());
+    } catch (...) {
+        std::fprintf(stderr, "virelle_playtest: unknown failure\n");
+    }
+    return 1;
 }

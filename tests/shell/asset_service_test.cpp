@@ -2,9 +2,11 @@
 
 #include <map>
 
+#include "app/catalogue_fill.h"
 #include "engine/assets/store.h"
 #include "engine/scene/world.h"
 #include "record/common/game_define.h"
+#include "shell/ad_stand_in.h"
 #include "shell/error_window.h"
 #include "shell/load_asset.h"
 #include "shell/scene_load.h"
@@ -140,4 +142,18 @@ TEST(TestLog, KeepsOnlyTheNewestLinesWithinItsCap) {
     EXPECT_LE(TestScene_Canvas::log_string.size(), TestScene_Canvas::LOG_CAP);
     EXPECT_EQ(TestScene_Canvas::log_string.front(), 'x');
     EXPECT_EQ(TestScene_Canvas::log_string.back(), '\n');
+}
+
+TEST_F(AssetServiceTest, TheLoadingSceneHidesTheBannerOnceTheCacheIsReady) {
+    app::fill_catalogues();
+    auto& ads = shell::ad_service();
+    ads.initialize("test");
+    ads.show_banner("Banner");
+    ASSERT_TRUE(ads.banner_visible());
+    engine::World::get().register_scene("L", [](engine::Scene& s) { Scene_Load::build_loading_scene(s); });
+    engine::World::get().load_scene("L");
+    for (int i = 0; i < 3; ++i) engine::World::get().frame(1.0 / 60);
+    EXPECT_FALSE(ads.banner_visible());
+    engine::World::get().reset();
+    Error_Window::Error_flag = false;
 }

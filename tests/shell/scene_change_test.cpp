@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "app/catalogue_fill.h"
+
 #include "engine/scene/world.h"
 #include "engine/widgets/text.h"
 #include "shell/error_window.h"
@@ -92,4 +94,35 @@ TEST(ErrorWindow, AnErrorRaisedDuringTheFadeIsShownAgainByTheNextScenesWindow) {
     EXPECT_TRUE(Error_Window::Error_window->active_self());
     EXPECT_EQ(Error_Window::Error_text->text(),
               "サーバーとの通信に失敗しました。\nタイトル画面にもどります。Error Code:[]");
+}
+
+TEST(SceneChange, AChangeAskedWhileTheSceneStillClearsStaysBlackAndOpensTheLoadingSceneAtDoubleSpeed) {
+    engine::World::get().reset();
+    app::fill_catalogues();
+    SceneChanger::fade_in_flag = SceneChanger::fade_out_flag = false;
+    Scene_Load::Save_CAFE = nullptr;
+    auto with_changer = [](engine::Scene& s) {
+        auto& o = s.add("Frame");
+        auto& overlay = o.add_child("Fade", false).add<engine::Image>();
+        o.add<SceneChanger::Changer>().fade_img_SERI = engine::Ref<engine::Image>(&overlay);
+    };
+    engine::World::get().register_scene("OP", with_changer);
+    engine::World::get().register_scene(Scene_Load::LOADING_SCENE, [](engine::Scene&) {});
+    engine::World::get().load_scene("OP");
+    engine::World::get().frame(1.0 / 60);  // clearing from black
+    ASSERT_TRUE(SceneChanger::fade_out_flag);
+    SceneChanger::Changer_Scene(SCENE_KND::STORY);
+    int frames = 0;
+    float alpha = 0.0f;
+    while (engine::World::get().active_scene().name() == "OP" && frames < 120) {
+        engine::World::get().frame(1.0 / 60);
+        ++frames;
+        if (engine::World::get().active_scene().name() != "OP") break;
+        ASSERT_TRUE(SceneChanger::Fade_img);
+        EXPECT_TRUE(SceneChanger::Fade_img->object().active_self()) << "frame " << frames;
+        EXPECT_GE(SceneChanger::Fade_img->color.a, alpha) << "frame " << frames;
+        alpha = SceneChanger::Fade_img->color.a;
+    }
+    EXPECT_LE(frames, 17);
+    SceneChanger::fade_in_flag = SceneChanger::fade_out_flag = false;
 }

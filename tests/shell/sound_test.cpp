@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "app/catalogue_fill.h"
+#include "catalog/spells/effect_catalog.h"
+#include "catalog/spells/spell_records.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
 #include "record/store.h"
@@ -77,6 +80,18 @@ TEST_F(SoundTest, BattleListAlwaysHoldsTheTurnLimitSlashAndOneDeathVoicePerReiKu
     SE_control::UnitSounds rei{.ALL_Spell_list = {}, .App_knd = CHAR_DATA_battle::UNIT_KND::REI_KUN};
     const auto two = SE_control::Get_SE_path_BATTLE({rei, rei});
     EXPECT_EQ(std::count(two.begin(), two.end(), "Sound/SE/Spell/Battle_Rei_Kun_Death_Voice.mp3"), 2);
+    // A spell's sound that the fixed part already lists is not listed again.
+    std::optional<Spell_State::SPELL_KND> slash_spell;
+    for (auto s : Spell_State::SPELL_KND_ALL()) {
+        const auto eff = Spell_State::Out_spell_state(s).eff_knd;
+        if (eff == Effect_dat::EFFECT_KND::None) continue;
+        const auto& names = Effect_dat::EFFECT_KND_dat.at(eff).se_knd;
+        if (std::find(names.begin(), names.end(), "BATTLE_SLASH_02") != names.end()) slash_spell = s;
+    }
+    ASSERT_TRUE(slash_spell);
+    SE_control::UnitSounds slasher{.ALL_Spell_list = {*slash_spell}, .App_knd = CHAR_DATA_battle::UNIT_KND::None};
+    const auto one = SE_control::Get_SE_path_BATTLE({slasher, slasher});
+    EXPECT_EQ(std::count(one.begin(), one.end(), "Sound/SE/Spell/Battle_Slash_02.mp3"), 1);
     const auto common = SE_control::Get_SE_path_COMMON();
     EXPECT_EQ(common.size(), 14u);
     EXPECT_EQ(common.back(), "Sound/SE/Cafe/sidemenu_close.mp3");
@@ -87,12 +102,12 @@ TEST_F(SoundTest, MusicVolumeFollowsTheSettingAndTheCurrentTrackIsNotRestarted) 
     SAVE_DAT_scr::BGM_VAL(0.5f);
     BGM_control::now_BGM_knd = BGM_KND::QZ_KUROHEBI;
     BGM_control::Reset_BGM_vol();
-    EXPECT_FLOAT_EQ(BGM_control::source_volume(), 0.1f);
+    EXPECT_FLOAT_EQ(BGM_control::BGM_Audio->volume(), 0.1f);
     BGM_control::Start_BGM(BGM_KND::None);
     EXPECT_EQ(BGM_control::now_BGM_knd, BGM_KND::QZ_KUROHEBI);
     BGM_control::Stop_BGM();
     EXPECT_EQ(BGM_control::now_BGM_knd, BGM_KND::None);
     SAVE_DAT_scr::BGM_VAL(0.2f);
     BGM_control::Reset_BGM_vol();  // nothing current: unchanged
-    EXPECT_FLOAT_EQ(BGM_control::source_volume(), 0.1f);
+    EXPECT_FLOAT_EQ(BGM_control::BGM_Audio->volume(), 0.1f);
 }

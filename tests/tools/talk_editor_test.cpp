@@ -91,6 +91,59 @@ TEST_F(TalkEditor, OpensAScriptAndShowsItsFirstPage) {
     EXPECT_EQ(editor->BGM_num_Input->text(), "-2");
 }
 
+// A row's controls share their column's width, measured from the row's left edge, as the header cells above them.
+TEST_F(TalkEditor, RowControlsLieUnderTheirHeaders) {
+    open(SCRIPT);
+    using K = TEST_Talk::CHARDAT_SORT_KND;
+    page(0).Char_dat[0].Anim_knd = {talk::TEXT_ANIMATION::HOP, talk::TEXT_ANIMATION::Num};
+    editor->Set_Page();
+    const auto& row = *editor->CharDat_Frame_List.at(0);
+    struct Cell {
+        K column;
+        std::size_t index;
+        float centre_x, width;
+    };
+    const Cell cells[] = {
+        {K::OBJ_NUM, 0, 40, 80},          {K::CHAR_NUM, 0, 205, 250},       {K::FACE_NUM, 0, 370, 80},
+        {K::ACTIVE_FLAG, 0, 440, 50},     {K::STAND_XY, 0, 510, 80},        {K::STAND_XY, 1, 590, 80},
+        {K::STAND_MOVE_TIME, 0, 670, 80}, {K::STAND_SIZE, 0, 750, 80},      {K::STAND_FLIP, 0, 820, 50},
+        {K::FACE_XY, 0, 890, 80},         {K::FACE_XY, 1, 970, 80},         {K::FACE_FLIP, 0, 1040, 50},
+        {K::ANIMATION_NUM, 0, 1100, 60},  {K::ANIMATION_KND, 0, 1230, 200}, {K::ANIMATION_KND, 1, 1430, 200},
+    };
+    for (const auto& c : cells) {
+        const auto& o = *row.Input_List.at(static_cast<int>(c.column)).at(c.index);
+        EXPECT_FLOAT_EQ(o.position.x + 1530.0f / 2.0f, c.centre_x) << base::enum_name(c.column) << " " << c.index;
+        EXPECT_FLOAT_EQ(o.size.x, c.width) << base::enum_name(c.column) << " " << c.index;
+        EXPECT_FLOAT_EQ(o.size.y, 50.0f);
+    }
+    // The count member is the last option of an animation list.
+    EXPECT_EQ(row.Input_List.at(static_cast<int>(K::ANIMATION_KND))[1]->get<engine::Dropdown>()->value(), 14);
+    // The header cells start where their columns do.
+    const float header_x[] = {0, 80, 330, 410, 470, 630, 710, 790, 850, 1010, 1070, 1130};
+    std::size_t i = 0;
+    for (const auto& [knd, column] : TEST_Talk::Char_Dat_Sort_list()) {
+        const auto* cell = editor->CharDat_TopFrame_base->find("Top_" + std::string(base::enum_name(knd)));
+        ASSERT_TRUE(cell);
+        EXPECT_FLOAT_EQ(cell->position.x - column.size.x / 2.0f + 1530.0f / 2.0f, header_x[i++]);
+    }
+}
+
+// The text panel previews the box in the speaker's colours, and in the no-speaker colours otherwise.
+TEST_F(TalkEditor, TextPreviewTakesTheSpeakersColours) {
+    open(SCRIPT);
+    ASSERT_TRUE(editor->Talk_frame_Color && editor->Name_back_Color && editor->Name_frame_Color);
+    const auto& dera = CHAR_DATA_talk::Talk_char_base_dat().at(TALK_CHAR_KND::DERA);
+    EXPECT_EQ(editor->Talk_frame_Color->color, dera.Color_Frame);
+    EXPECT_EQ(editor->Name_back_Color->color, dera.Color_Frame);
+    EXPECT_EQ(editor->Name_frame_Color->color, (engine::render::Color{0, 0, 0, 1}));
+    EXPECT_EQ(editor->TalkEdit_text->style().gradient_bottom, dera.Color_Text);
+
+    editor->Click_Next_Page();
+    EXPECT_EQ(editor->Talk_frame_Color->color, (engine::render::Color{0, 0, 0, 1}));
+    EXPECT_EQ(editor->Name_back_Color->color, (engine::render::Color{0, 0, 0, 0.5f}));
+    EXPECT_EQ(editor->TalkEdit_text->style().gradient_bottom, (engine::render::Color{1, 1, 0, 1}));
+}
+
 TEST_F(TalkEditor, PageConfirmKeepsWhatWasNotChanged) {
     open(SCRIPT);
     // A row edit confirms the page: the speed shown as 1.3 stays 1.27, the other rows keep their values.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 
 #include "app/catalogue_fill.h"
@@ -89,20 +90,21 @@ TEST_F(StorySelect, AChapterIsClearedOnADifficultyOnlyWhenEveryChildIs) {
     Cheack_Complete_flag("Root");
     EXPECT_TRUE(tree.at("Root/DAILY/DISC")->Complete_flag.at(D::HARD));
     EXPECT_FALSE(tree.at("Root/DAILY")->Complete_flag.at(D::HARD));
-    // "Root" holds the sealed back numbers, which have neither stage nor children, so its marks are all false.
+    // "Root" names children that are no nodes, so its marks are all false.
     for (const auto& [d, v] : Cheack_Clear_flag("Root")) EXPECT_FALSE(v) << base::enum_name(d);
 }
 
-TEST_F(StorySelect, AChildWithoutANodeIsPassedOver) {
+TEST_F(StorySelect, AChildWithoutANodeClearsItsMenusMarks) {
     auto& daily = *STORY_DAT::Story_tree().at("Root/DAILY");
     const auto children = daily.Chiled_name;
-    daily.Chiled_name.push_back("WEEKLY");
     for (auto k : {STAGE_KND::DY_EXP_01, STAGE_KND::DY_MONEY_01, STAGE_KND::ZBC_01, STAGE_KND::DISC_01})
         clear(k, {D::HARD});
+    const auto whole = Cheack_Clear_flag("Root/DAILY");
+    daily.Chiled_name.push_back("WEEKLY");
     const auto marks = Cheack_Clear_flag("Root/DAILY");
     daily.Chiled_name = children;
-    EXPECT_TRUE(marks.at(D::HARD));
-    EXPECT_FALSE(marks.at(D::EASY));
+    EXPECT_TRUE(whole.at(D::HARD));
+    for (const auto& [d, v] : marks) EXPECT_FALSE(v) << base::enum_name(d);
 }
 
 TEST_F(StorySelect, ALockedNodeOpensOnceAnyOfItsStagesHasAMark) {
@@ -304,6 +306,38 @@ struct StoryScene : StorySelect {
     static std::string text(const engine::Ref<engine::Text>& t) { return t ? t->text() : "(none)"; }
     static bool shown(const engine::Ref<engine::Object>& o) { return o && o->active_self(); }
 };
+
+TEST(SkipResult, UnitCellsFillOneRowUpToSixThenTwoCentredRows) {
+    const glm::vec2 area{1140.0f, 330.0f};
+    struct Case {
+        std::size_t count;
+        std::size_t first_row;  // cells at the top row's height
+    };
+    for (const Case c : {Case{1, 1}, Case{3, 3}, Case{6, 6}, Case{7, 4}, Case{9, 5}}) {
+        const auto p = story_select::skip_unit_places(c.count, area);
+        ASSERT_EQ(p.places.size(), c.count);
+        EXPECT_LE(p.scale, 1.0f);
+        const float w = story_select::SKIP_UNIT_W * p.scale, h = story_select::SKIP_UNIT_H * p.scale;
+        float sum_x = 0.0f;
+        std::size_t top = 0;
+        for (const auto& at : p.places) {
+            EXPECT_LE(std::abs(at.x) + w / 2.0f, area.x / 2.0f + 0.01f) << c.count;
+            EXPECT_LE(std::abs(at.y) + h / 2.0f, area.y / 2.0f + 0.01f) << c.count;
+            if (at.y == p.places.front().y) ++top;
+            sum_x += at.x;
+        }
+        EXPECT_EQ(top, c.first_row) << c.count;
+        // Each row is centred, so a full first row and a centred second one balance around x = 0.
+        EXPECT_NEAR(sum_x, 0.0f, 0.01f) << c.count;
+        for (std::size_t i = 0; i + 1 < p.places.size(); ++i)
+            if (p.places[i].y == p.places[i + 1].y) {
+                EXPECT_GE(p.places[i + 1].x - p.places[i].x, w) << c.count;
+            }
+    }
+    // A team of up to six keeps its cells near full size.
+    EXPECT_GT(story_select::skip_unit_places(6, area).scale, 0.9f);
+    EXPECT_TRUE(story_select::skip_unit_places(0, area).places.empty());
+}
 
 TEST_F(StoryScene, ASkipIsBoundByTheTriesPaysAndSealsTheStage) {
     engine::World::get().load_scene("S");

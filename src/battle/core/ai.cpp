@@ -39,7 +39,7 @@ void AI_battle_calc::cast(const Candidate& c) {
 }
 
 bool AI_battle_calc::forward_of(Cell a, Cell b) const {
-    return A_Unit->Enemy_flag() ? a.x < b.x : a.x > b.x;
+    return Ranking::further_forward(A_Unit->Enemy_flag(), a, b);
 }
 
 std::int64_t AI_battle_calc::score(std::int64_t effect, SPELL_KND spell) const {
@@ -64,6 +64,15 @@ std::vector<FRAME> AI_battle_calc::considered_slots(bool not_mp_flag) const {
 namespace {
 Cell end_cell(const Candidate& c) {
     return c.Course_.empty() ? Cell{0, 0} : c.Course_.back();
+}
+
+// The index a walk over the list holds: the first, replaced by each later candidate the rule prefers.
+template <class Replaces>
+std::size_t held_after(const std::vector<Candidate>& list, Replaces replaces) {
+    std::size_t b = 0;
+    for (std::size_t i = 1; i < list.size(); ++i)
+        if (replaces(list[i], list[b])) b = i;
+    return b;
 }
 }  // namespace
 
@@ -194,25 +203,52 @@ Course AI_battle_calc::Move_Front_Line() {
 
 // --- Pickers ---
 
+AI_battle_calc::Ranking AI_battle_calc::ranking() const {
+    return {.enemy = A_Unit->Enemy_flag(),
+            .mp = [u = A_Unit](const Candidate& c) { return u->NEED_MP(c.spell_index); }};
+}
+
+std::size_t AI_battle_calc::Ranking::strongest(const Candidates& list) const {
+    auto replaces = [&](const Candidate& c, const Candidate& held) {
+        if (c.Total_Damage < held.Total_Damage) return true;
+        if (c.Total_Damage > held.Total_Damage && c.Spell_knd != held.Spell_knd) return false;
+        if (mp(c) != mp(held)) return mp(c) < mp(held);
+        return further_forward(enemy, end_cell(c), end_cell(held));
+    };
+    return held_after(list, replaces);
+}
+
+std::size_t AI_battle_calc::Ranking::by_column(const Candidates& list, bool back) const {
+    auto replaces = [&](const Candidate& c, const Candidate& held) {
+        const Cell ce = end_cell(c), he = end_cell(held);
+        if (ce.x != he.x) return back ? further_forward(enemy, he, ce) : further_forward(enemy, ce, he);
+        if (c.Total_Damage != held.Total_Damage) return c.Total_Damage < held.Total_Damage;
+        return mp(c) < mp(held);
+    };
+    return held_after(list, replaces);
+}
+
+bool AI_battle_calc::Ranking::stronger_or_cheaper(const Candidate& c, const Candidate& held) const {
+    if (c.Total_Damage != held.Total_Damage) return c.Total_Damage > held.Total_Damage;
+    return mp(c) < mp(held);
+}
+
+Candidate AI_battle_calc::or_walk_to_front(Candidate held) {
+    const Course front = Move_Front_Line();
+    if (!front.empty() && forward_of(front.back(), end_cell(held))) {
+        held.Course_ = front;
+        held.Spell_knd = SPELL_KND::None;
+    }
+    return held;
+}
+
 std::optional<Candidate> AI_battle_calc::Calc_AI_ATTACK_MAX(SPELL_PLAN_KND plan, bool not_mp_flag) {
     auto list = Get_All_Action_Damage(Unit_ENEMY_list, plan, not_mp_flag);
     if (list.empty()) {
         log("当てられる技：無し\n");
         return std::nullopt;
     }
-    std::size_t b = 0;
-    for (std::size_t i = 1; i < list.size(); ++i) {
-        const auto& c = list[i];
-        const auto& h = list[b];
-        if (c.Total_Damage < h.Total_Damage) {
-            b = i;
-        } else if (c.Total_Damage > h.Total_Damage && c.Spell_knd != h.Spell_knd) {
-        } else {
-            const auto mc = A_Unit->NEED_MP(c.spell_index), mh = A_Unit->NEED_MP(h.spell_index);
-            if (mc < mh || (mc == mh && forward_of(end_cell(c), end_cell(h)))) b = i;
-        }
-    }
-    return list[b];
+    return list[ranking().strongest(list)];
 }
 
 std::optional<Candidate> AI_battle_calc::Calc_AI_ATTACK_LONG(SPELL_PLAN_KND plan, bool not_mp_flag) {
@@ -221,21 +257,7 @@ std::optional<Candidate> AI_battle_calc::Calc_AI_ATTACK_LONG(SPELL_PLAN_KND plan
         log("当てられる技：無し\n");
         return std::nullopt;
     }
-    std::size_t b = 0;
-    for (std::size_t i = 1; i < list.size(); ++i) {
-        const auto& c = list[i];
-        const auto& h = list[b];
-        if (forward_of(end_cell(h), end_cell(c))) {
-            b = i;
-        } else if (forward_of(end_cell(c), end_cell(h))) {
-        } else if (c.Total_Damage < h.Total_Damage) {
-            b = i;
-        } else if (c.Total_Damage == h.Total_Damage &&
-                   A_Unit->NEED_MP(c.spell_index) < A_Unit->NEED_MP(h.spell_index)) {
-            b = i;
-        }
-    }
-    return list[b];
+    return list[ranking().by_column(list, true)];
 }
 
 std::optional<Candidate> AI_battle_calc::Calc_AI_HEAL(const Units& targets, SPELL_PLAN_KND plan,
@@ -246,74 +268,31 @@ std::optional<Candidate> AI_battle_calc::Calc_AI_HEAL(const Units& targets, SPEL
         return std::nullopt;
     }
     const float t = static_cast<float>(damage_rate) / 100.0f;
+    const Ranking rank = ranking();
     std::optional<std::size_t> b;
     for (std::size_t i = 0; i < list.size(); ++i) {
         const auto& c = list[i];
         const bool wounded = std::any_of(c.Hit_unit.begin(), c.Hit_unit.end(), [&](const Unit* u) {
             return u->st.NOW_MAX_HP > 0 && static_cast<float>(u->st.HP) / static_cast<float>(u->st.NOW_MAX_HP) <= t;
         });
-        if (!wounded) continue;
-        if (!b) {
-            b = i;
-            continue;
-        }
-        const auto& h = list[*b];
-        if (c.Total_Damage > h.Total_Damage ||
-            (c.Total_Damage == h.Total_Damage && A_Unit->NEED_MP(c.spell_index) < A_Unit->NEED_MP(h.spell_index)))
-            b = i;
+        if (wounded && (!b || rank.stronger_or_cheaper(c, list[*b]))) b = i;
     }
     if (!b) return std::nullopt;
     return list[*b];
 }
 
-namespace {
-template <class List, class Forward, class Mp>
-std::size_t advance_pick(const List& list, Forward forward_of, Mp mp) {
-    std::size_t b = 0;
-    for (std::size_t i = 1; i < list.size(); ++i) {
-        const auto& c = list[i];
-        const auto& h = list[b];
-        if (forward_of(end_cell(c), end_cell(h))) {
-            b = i;
-        } else if (forward_of(end_cell(h), end_cell(c))) {
-        } else if (c.Total_Damage < h.Total_Damage) {
-            b = i;
-        } else if (c.Total_Damage == h.Total_Damage && mp(c) < mp(h)) {
-            b = i;
-        }
-    }
-    return b;
-}
-}  // namespace
-
 std::optional<Candidate> AI_battle_calc::Calc_AI_ADVANCE_DAMAGE(const Units& targets, SPELL_PLAN_KND plan,
                                                                 bool not_mp_flag) {
     auto list = Get_All_Action_Damage(targets, plan, not_mp_flag);
     if (list.empty()) return std::nullopt;
-    auto fwd = [&](Cell a, Cell b) { return forward_of(a, b); };
-    auto mp = [&](const Candidate& c) { return A_Unit->NEED_MP(c.spell_index); };
-    Candidate b = list[advance_pick(list, fwd, mp)];
-    const Course front = Move_Front_Line();
-    if (!front.empty() && forward_of(front.back(), end_cell(b))) {
-        b.Course_ = front;
-        b.Spell_knd = SPELL_KND::None;
-    }
-    return b;
+    return or_walk_to_front(list[ranking().by_column(list, false)]);
 }
 
 std::optional<Candidate> AI_battle_calc::Calc_AI_ADVANCE_BUFF(const Units& targets, SPELL_PLAN_KND plan,
                                                               bool not_mp_flag) {
     auto list = Get_All_Action_Buff(targets, plan, not_mp_flag);
     if (list.empty()) return std::nullopt;
-    auto fwd = [&](Cell a, Cell b) { return forward_of(a, b); };
-    auto mp = [&](const Candidate& c) { return A_Unit->NEED_MP(c.spell_index); };
-    Candidate b = list[advance_pick(list, fwd, mp)];
-    const Course front = Move_Front_Line();
-    if (!front.empty() && forward_of(front.back(), end_cell(b))) {
-        b.Course_ = front;
-        b.Spell_knd = SPELL_KND::None;
-    }
-    return b;
+    return or_walk_to_front(list[ranking().by_column(list, false)]);
 }
 
 std::optional<Candidate> AI_battle_calc::Calc_AI_REVIVAL(const Units& targets, bool not_mp_flag) {
@@ -328,15 +307,9 @@ std::optional<Candidate> AI_battle_calc::Calc_AI_REVIVAL(const Units& targets, b
     log("[あり]\n");
     auto list = Get_All_Revival(*dead, not_mp_flag);
     if (list.empty()) return std::nullopt;
-    std::size_t b = 0;
-    for (std::size_t i = 1; i < list.size(); ++i) {
-        const auto& c = list[i];
-        const auto& h = list[b];
-        if (c.Total_Damage > h.Total_Damage ||
-            (c.Total_Damage == h.Total_Damage && A_Unit->NEED_MP(c.spell_index) < A_Unit->NEED_MP(h.spell_index)))
-            b = i;
-    }
-    return list[b];
+    const Ranking rank = ranking();
+    return list[held_after(
+        list, [&](const Candidate& c, const Candidate& held) { return rank.stronger_or_cheaper(c, held); })];
 }
 
 namespace {

@@ -4,6 +4,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -30,6 +31,25 @@ public:
         Unit* Horming_unit = nullptr;
     };
     using Units = std::vector<Unit*>;
+    using Candidates = std::vector<Candidate_T>;
+
+    // The pickers' ranking rules over one caster's candidates, plain so that they can be checked without a battle.
+    // Forward is toward the other side: a larger x for a friend, a smaller x for an enemy; a candidate stands where
+    // its walk ends. Each walk keeps the first of equals.
+    struct Ranking {
+        bool enemy = false;
+        // The MP the candidate's slot costs the caster.
+        std::function<std::int32_t(const Candidate_T&)> mp;
+
+        static bool further_forward(bool enemy, Cell a, Cell b) { return enemy ? a.x < b.x : a.x > b.x; }
+        // The strongest attack: more damage (a lower score) wins, a weaker cast of another spell never does;
+        // otherwise less MP, then a stand strictly further forward.
+        std::size_t strongest(const Candidates& list) const;
+        // The stand furthest back (or forward) wins; in one column the lower score, then strictly less MP.
+        std::size_t by_column(const Candidates& list, bool back) const;
+        // Heals and revivals: a higher score, or an equal one for strictly less MP.
+        bool stronger_or_cheaper(const Candidate_T& c, const Candidate_T& held) const;
+    };
 
     explicit AI_battle_calc(GameManager_BATTLE& battle);
 
@@ -92,6 +112,10 @@ private:
     std::vector<GAME_define::SPELL_FRAME> considered_slots(bool not_mp_flag) const;
     std::int64_t score(std::int64_t effect, Spell_State::SPELL_KND spell) const;
     bool forward_of(Cell a, Cell b) const;  // a strictly further forward than b
+    // The ranking rules for the unit being decided for.
+    Ranking ranking() const;
+    // The held candidate, or a plain walk to the front line when that reaches further forward than its end cell.
+    Candidate_T or_walk_to_front(Candidate_T held);
     template <class Effect>
     std::vector<Candidate_T> search(const Units& targets, Spell_State::SPELL_PLAN_KND plan, bool not_mp_flag,
                                     Effect effect);

@@ -186,6 +186,13 @@ void GameManager_BATTLE::frame(float seconds) {
         Retry_start_flag = false;
     }
     grid_.frame(seconds);
+    roster_.Set_Territory_tint(grid_);
+}
+
+void GameManager_BATTLE::frame_board_from_middle() {
+    // The middle column of row 0; of an even width, the left one of the middle two.
+    const std::int32_t middle = (W() - 1) / 2;
+    view_->camera_cell(static_cast<float>(middle), 0, 0.5f, W());
 }
 
 void GameManager_BATTLE::side_test() {
@@ -207,7 +214,7 @@ void GameManager_BATTLE::side_test() {
 
 void GameManager_BATTLE::closing_tick() {
     if (battle_end_cnt == 0) view_->show_action_panel(false);
-    if (battle_end_cnt == 30) view_->camera_cell(static_cast<float>((W() - 1) / 2), 0, 0.5f, W());
+    if (battle_end_cnt == 30) frame_board_from_middle();
     if (battle_end_cnt == 60 && BATTLE_DATA::Talk_E_flag && Battle_end_knd == END::VICTORY && talk_E_) {
         view_->show_canvas_buttons(false);
         view_->start_talk(*talk_E_);
@@ -241,6 +248,7 @@ void GameManager_BATTLE::Calc_PHASE_State() {
             view_->camera_angle(20, 1);
             view_->camera_point({0, 50, 0}, 1, 100, true);
             view_->flash_fade_in(10, 20);
+            view_->open_stage();
             Change_Battel_Phase(PH::TALK);
             break;
         case PH::TALK: {
@@ -271,7 +279,7 @@ void GameManager_BATTLE::Calc_PHASE_State() {
             }
             if (n >= 60) {
                 view_->camera_angle(30, 1);
-                view_->camera_cell(static_cast<float>((W() - 1) / 2), 0, 0.5f, W());
+                frame_board_from_middle();
                 Change_Battel_Phase(PH::TURN_BEGIN);
             }
             break;

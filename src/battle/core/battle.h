@@ -147,6 +147,10 @@ public:
     void Set_Expect_MP();
     void Reset_Expect_HPMP();
     void click_cell(Cell cell);
+    // While the unit in turn aims a homing spell, a click on a unit (its portrait, or its cell) makes it the target
+    // when the spell can take it: alive (fallen, for a revival), not escaped, and on the side the spell is for.
+    // Answers whether it did.
+    bool Aim_Homing_At(Unit& target);
     Stage_Grid_Base& grid() { return grid_; }
     const Stage_Grid_Base& grid() const { return grid_; }
     glm::vec3 Out_Grid_XYZ(float x, float y) const { return grid_.Out_Grid_XYZ(x, y); }
@@ -173,6 +177,8 @@ public:
 
 private:
     void closing_tick();
+    // The camera on the board's middle column, framing the whole width.
+    void frame_board_from_middle();
     void side_test();
     void phase_main();
     void action_tick(Unit& u, std::int32_t t);

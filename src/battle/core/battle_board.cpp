@@ -6,6 +6,7 @@
 #include "battle/core/battle.h"
 #include "battle/core/battle_sounds.h"
 #include "battle/core/ranges.h"
+#include "catalog/spells/range_shapes.h"
 #include "catalog/spells/spell_records.h"
 
 using PH = GameManager_BATTLE::BATTLE_PHASE;
@@ -170,16 +171,28 @@ void GameManager_BATTLE::click_cell(Cell cell) {
     if (Sel_F_unit_step == SEL_F_UNIT_STEP::SPELL_RANGE) {
         const auto& rec = Spell_State::Out_spell_state(u->Sel_Spell());
         if (rec.horming_flag) {
-            // The portrait's click: the unit on the cell becomes the homing target.
-            if (Unit* t = Get_On_Unit(cell)) {
-                u->horming_unit = t;
-                u->Set_Unit_Attack_Target(t->Grid_XY, {0, 0, 0, 0});
-                Refresh_ALL_Grid_Event();
-            }
+            // As a click on the portrait of the unit standing there.
+            if (Unit* t = Get_On_Unit(cell)) Aim_Homing_At(*t);
         } else if (c->Cheack_Event_List(EV::SPELL_DISTANCE)) {
             u->Set_Unit_Attack_Target(cell, {0, 0, 0, 0});
             Refresh_ALL_Grid_Event();
             view_->play_sound(battle_se::BUTTON_01, -1, 1);
         }
     }
+}
+
+bool GameManager_BATTLE::Aim_Homing_At(Unit& t) {
+    Unit* a = Now_Battle_unit();
+    if (!a || Sel_F_unit_step != SEL_F_UNIT_STEP::SPELL_RANGE) return false;
+    const auto s = a->Sel_Spell();
+    const auto& rec = Spell_State::Out_spell_state(s);
+    const bool same_side = t.Enemy_flag() == a->Enemy_flag();
+    if (!rec.horming_flag || !t.Can_Target_flag(rec.Revival_flag) || same_side != rec.friendly_flag) return false;
+    view_->camera_point_cells(t.Camera_Forcus_XYZ(), 0.5f, Spell_State::Out_spell_MAX_size(s) + 2, true);
+    a->horming_unit = &t;
+    a->Attack_Grid_XY = t.Grid_XY;
+    a->Set_Attack_Line(true, {1, 0, 0, 1});
+    Refresh_ALL_Grid_Event();
+    view_->play_sound(battle_se::BUTTON_03, -1, 1);
+    return true;
 }

@@ -101,8 +101,8 @@ GameManager_BATTLE::Damage_DAT GameManager_BATTLE::Calc_Damage(Unit& A, const Un
         regist = Resist_val_calc(T, S, n);
         h = h * static_cast<double>(regist / 100.0f);
     }
-    if (const std::int32_t v = T.buff(BUFF_KND::FREEZE).val; v < 0)
-        h = h * static_cast<double>(1.0f + 0.1f * static_cast<float>(std::abs(v)));
+    // From the resistance on the sum is a double, and so is the freeze factor: 1.3 times is 1.3 times.
+    if (const std::int32_t v = T.buff(BUFF_KND::FREEZE).val; v < 0) h = h * (1.0 + 0.1 * std::abs(v));
     if (T.Search_Ability(Ability_State::ABILITY_KND::ONE_DAMAGE) && !k) h = -1;
     if (rate < 0 && h >= 0) {
         A.CRITICAL_flag = false;

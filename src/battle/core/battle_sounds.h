@@ -7,6 +7,7 @@ namespace battle_se {
 
 inline constexpr std::int32_t SELECT_01 = 9;
 inline constexpr std::int32_t BUTTON_01 = 0;
+inline constexpr std::int32_t BUTTON_03 = 2;
 inline constexpr std::int32_t BATTLE_UNIT_MOVE = 78;
 inline constexpr std::int32_t BATTLE_TURN_CHANGE = 80;
 inline constexpr std::int32_t BATTLE_UNIT_DEATH = 81;

@@ -55,6 +55,8 @@ public:
     virtual void show_phase(PhaseBanner /*banner*/) {}
     virtual void show_turn(std::int32_t /*turn*/) {}
     virtual void flash_fade_in(std::int32_t /*hold_ticks*/, std::int32_t /*fade_ticks*/) {}
+    // The opening's first tick: the stage title goes and the background shows.
+    virtual void open_stage() {}
 
     // Camera requests (seconds of scaled time; cells framed).
     virtual void camera_angle(float /*degrees*/, float /*seconds*/) {}

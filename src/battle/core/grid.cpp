@@ -23,7 +23,8 @@ void Stage_Grid_Base::Stage_Grid::Calc_Display_Event() {
     auto look = [](EV e) -> Look {
         switch (e) {
             case EV::F_SEL_STAND: return {0, 1, {1, 1, 0, 0.5f}};
-            case EV::F_STAND: return {0, 2, {0, 1, 0, 0.5f}};
+            // Friends and enemies other than the unit in turn share one ring.
+            case EV::F_STAND:
             case EV::E_STAND: return {0, 2, {0, 1, 0, 0.5f}};
             case EV::SPELL_BASE: return {1, 1, {1, 1, 0, 0.75f}};
             case EV::SPELL_DISTANCE: return {1, 2, {1, 0, 1, 0.75f}};
@@ -54,6 +55,15 @@ void Stage_Grid_Base::Stage_Grid::Set_app() {
     grid_app_cnt = 0;
 }
 
+void Stage_Grid_Base::Stage_Grid::rise() {
+    if (!grid_app_flag) return;
+    height += 1.0f / 30.0f;
+    if (++grid_app_cnt >= 30) {
+        grid_app_flag = false;
+        height = 0.0f;
+    }
+}
+
 float Stage_Grid_Base::frame_pulse(float t) {
     // Out to 1.08 at the middle of the period and back, eased at both ends.
     const float u = t < 0.5f ? t * 2.0f : (1.0f - t) * 2.0f;
@@ -68,6 +78,8 @@ void Stage_Grid_Base::build(glm::ivec2 size) {
         column.assign(static_cast<std::size_t>(std::max(0, size.y)), GRID);
         for (std::int32_t y = 0; y < size.y; ++y) column.at(static_cast<std::size_t>(y)).Grid_XY = {x, y};
     }
+    Thick_grid_dat.assign(static_cast<std::size_t>(std::max(0, size.x)), GRID);
+    for (std::int32_t x = 0; x < size.x; ++x) Thick_grid_dat.at(static_cast<std::size_t>(x)).Grid_XY = {x, 0};
     App_Grid_flag = false;
     Grid_fixed_cnt = 0;
     Grid_count = 0;
@@ -84,16 +96,20 @@ const Stage_Grid_Base::Stage_Grid* Stage_Grid_Base::Get_Grid_dat(std::int32_t x,
 }
 
 glm::vec3 Stage_Grid_Base::Out_Grid_XYZ(float x, float y) const {
-    // Integer division toward zero: odd widths centre on 0, even widths sit half a cell to the right.
-    const float o = static_cast<float>((1 - Grid_NUM_XY.x) / 2) * GRID_CELL_SIZE;
+    // Whole cells left of the middle, rounded toward zero: odd widths centre on 0, even widths sit half a cell to
+    // the right.
+    const std::int32_t cells_left = (1 - Grid_NUM_XY.x) / 2;
+    const float o = static_cast<float>(cells_left) * GRID_CELL_SIZE;
     return {x * GRID_CELL_SIZE + o, 0.0f, y * GRID_CELL_SIZE};
 }
 
 void Stage_Grid_Base::tick() {
     if (!App_Grid_flag) return;
-    if (Grid_fixed_cnt == 1)
+    if (Grid_fixed_cnt == 1) {
         for (auto& column : Grid_dat)
             for (auto& c : column) c.Set_app();
+        for (auto& strip : Thick_grid_dat) strip.Set_app();
+    }
     ++Grid_fixed_cnt;
 }
 
@@ -102,14 +118,9 @@ void Stage_Grid_Base::frame(float seconds) {
     const float phase = Grid_count * 0.5f - static_cast<float>(static_cast<std::int64_t>(Grid_count * 0.5f));
     for (auto& column : Grid_dat)
         for (auto& c : column) {
-            if (c.grid_app_flag) {
-                c.height += 1.0f / 30.0f;
-                if (++c.grid_app_cnt >= 30) {
-                    c.grid_app_flag = false;
-                    c.height = 0.0f;
-                }
-            }
+            c.rise();
             const float s = !c.Event_list.empty() && c.FRAME_GRID.shown ? c.frame_anim_Curve(phase) : 1.0f;
             c.FRAME_GRID.scale = {s, s};
         }
+    for (auto& strip : Thick_grid_dat) strip.rise();
 }

@@ -35,9 +35,12 @@ public:
         bool CanNotMove_flag = false;
         std::vector<GRID_EVENT_KND> Event_list;
         Grid_overlay FILL_GRID, FRAME_GRID, RING_GRID;
+        // The tint of the cell's picture: the territory its column lies in (set each drawn frame by the roster).
+        glm::vec4 colour{1, 1, 1, 1};
         // The frame's pulse: scale over one period, time 0 to 1.
         float (*frame_anim_Curve)(float) = &frame_pulse;
-        // Shown, and its height: a cell is made 1 below the board and rises into place when it appears.
+        // Shown, and its height against its resting place: a cell (or an edge strip) is made 1 below where it
+        // rests and rises into place when it appears.
         bool shown = false;
         float height = -1.0f;
         bool grid_app_flag = false;
@@ -49,6 +52,8 @@ public:
         void Calc_Display_Event();
         // Shows the cell and starts its rise (1/30 of a unit a drawn frame, for 30 frames).
         void Set_app();
+        // One drawn frame of the rise.
+        void rise();
     };
 
     // The cell template every cell is made from.
@@ -63,6 +68,9 @@ public:
     float Grid_count = 0;
     // The cells, [x][y].
     std::vector<std::vector<Stage_Grid>> Grid_dat;
+    // The edge strips standing along the near edge of row 0, the board's visible thickness: one per column, each
+    // at (column, 0). They rest half a unit below the board's top.
+    std::vector<Stage_Grid> Thick_grid_dat;
 
     // Null outside the board.
     Stage_Grid* Get_Grid_dat(std::int32_t x, std::int32_t y);
@@ -71,7 +79,7 @@ public:
     const Stage_Grid* Get_Grid_dat(Cell c) const { return Get_Grid_dat(c.x, c.y); }
     // The centre of a cell, fractional coordinates allowed; no bounds.
     glm::vec3 Out_Grid_XYZ(float x, float y) const;
-    // One fixed tick: with the flag on, every cell appears on the board's second tick.
+    // One fixed tick: with the flag on, every cell and edge strip appears on the board's second tick.
     void tick();
     // One drawn frame of the given scaled seconds: the rises and the frame pulse.
     void frame(float seconds);
@@ -82,3 +90,7 @@ public:
 
 // World size of one cell.
 inline constexpr float GRID_CELL_SIZE = 5.12f;
+// An edge strip: as wide as a cell and a fifth of its height, upright at the near edge of row 0, its middle resting
+// this far below the board's top.
+inline constexpr float THICK_GRID_SCALE_Y = 0.2f;
+inline constexpr float THICK_GRID_REST_Y = -0.5f;

@@ -69,6 +69,18 @@ std::int32_t Unit_Base::E_front() const {
     return front_of(E_Unit_list, true).value_or(BATTLE_DATA::Grid_NUM_XY.x - 1);
 }
 
+void Unit_Base::Set_Territory_tint(Stage_Grid_Base& grid) const {
+    constexpr glm::vec4 BLUE{0, 0, 1, 1}, RED{1, 0, 0, 1}, WHITE{1, 1, 1, 1}, BLACK{0, 0, 0, 1};
+    const std::int32_t f = F_front(), e = E_front();
+    auto side = [&](std::int32_t x, glm::vec4 between) { return x <= f ? BLUE : x >= e ? RED : between; };
+    for (auto& column : grid.Grid_dat)
+        for (auto& cell : column) cell.colour = side(cell.Grid_XY.x, WHITE);
+    for (std::size_t i = 0; i < grid.Thick_grid_dat.size(); ++i) {
+        auto& strip = grid.Thick_grid_dat[i];
+        strip.colour = side(strip.Grid_XY.x, i % 2 == 1 ? WHITE : BLACK);
+    }
+}
+
 void Unit_Base::Set_Unit_XY(bool f_flag, std::int32_t unit_num, std::vector<Cell>& cells) const {
     const std::int32_t X = BATTLE_DATA::Grid_NUM_XY.x, Y = BATTLE_DATA::Grid_NUM_XY.y;
     const std::int32_t h = (X - 1) / 2;

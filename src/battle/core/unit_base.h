@@ -27,6 +27,9 @@ public:
     std::int32_t F_front() const;
     // The smallest x of an enemy that can be targeted, the last column without one. Sizes are the set-up's grid.
     std::int32_t E_front() const;
+    // Once per drawn frame: tints every cell blue up to the friends' front, red from the enemies' front on and white
+    // between; the edge strips likewise, those between alternating white (odd) and black (even).
+    void Set_Territory_tint(Stage_Grid_Base& grid) const;
     // Draws start cells for the first unit_num descriptions of one side (friends when f_flag) and appends them.
     void Set_Unit_XY(bool f_flag, std::int32_t unit_num, std::vector<Cell>& cells) const;
 

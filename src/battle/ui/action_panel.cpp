@@ -15,6 +15,7 @@
 #include "engine/scene/time.h"
 #include "record/store.h"
 #include "shell/asset_lists.h"
+#include "shell/scene_load.h"
 #include "shell/se_control.h"
 
 namespace battle_ui {
@@ -83,6 +84,11 @@ Unit* Action_Button_Base::unit() const {
     return u && !u->Enemy_flag() ? u : nullptr;
 }
 
+void Action_Button_Base::awake() {
+    if (SceneChanger::Load_failed_flag) return;
+    Charge_window = Charge_window_SERI;
+}
+
 void Action_Button_Base::start() {
     if (text_Charge_Chancel)
         text_Charge_Chancel->text(TEXT_out_dat::text(TEXT_out_dat::TEXT_B_ACTION_BUTTON::CHARGING_CANCEL));
@@ -102,6 +108,9 @@ void Action_Button_Base::update() {
     if (Battle_Speed_Text) {
         const auto sp = SAVE_DAT_scr::BATTLE_SPEED();
         Battle_Speed_Text->text(sp == 20 ? "×2" : sp == 15 ? "×1.5" : sp == 10 ? "×1" : base::cformat("×{0}", sp));
+        if (Battle_Speed_30) Battle_Speed_30->set_active(sp == 20);
+        if (Battle_Speed_20) Battle_Speed_20->set_active(sp == 15);
+        if (Battle_Speed_10) Battle_Speed_10->set_active(sp != 20 && sp != 15);
     }
 }
 

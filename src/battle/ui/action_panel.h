@@ -28,6 +28,8 @@ public:
     // Bombs that a bomb of the unit in turn costs; set when the bomb window opens, paid when the bomb goes off.
     static inline std::uint8_t Need_Bom_Num = 2;
     static inline engine::Ref<engine::Object> Charge_window;
+    // The scene's charge window, published as Charge_window when the panel is created.
+    engine::Ref<engine::Object> Charge_window_SERI;
     static inline bool Active_flag = false;
     static inline bool RefreshFlag_App = false;
     // The battle menu is open: drags and the wheel leave the camera alone.
@@ -65,6 +67,8 @@ public:
     // The battle speed button and its caption.
     engine::Ref<engine::Object> Battle_Speed_Buton;
     engine::Ref<engine::Text> Battle_Speed_Text;
+    // One mark shows at a time: ×1 and any other speed, ×1.5, ×2.
+    engine::Ref<engine::Object> Battle_Speed_10, Battle_Speed_20, Battle_Speed_30;
 
     // The unit in turn while a player chooses (none otherwise).
     Unit* unit() const;
@@ -85,6 +89,7 @@ public:
     // 10 becomes 15, 15 becomes 20, anything else 10; applied at once outside a player's main phase.
     void Click_Battle_Speed_Button();
 
+    void awake() override;
     void start() override;
     void update() override;
     void fixed_update() override;

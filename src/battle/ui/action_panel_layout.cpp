@@ -1,5 +1,6 @@
 // The action panel's layout: six action buttons and the bomb button in a row along the bottom, the bomb window and
 // the charge window.
+#include "base/text_format.h"
 #include "battle/ui/action_panel.h"
 #include "battle/ui/battle_captions.h"
 #include "engine/widgets/button.h"
@@ -55,7 +56,8 @@ ui::Element action_button(Action_Button_Base& base, const char* name, const them
                 .anchor(caption_only ? glm::vec2{0.5f, 0.5f} : glm::vec2{0.5f, 1.0f},
                         caption_only ? glm::vec2{0.0f, -6.0f} : glm::vec2{0.0f, -28.0f})
                 .mount(o);
-            ui::label(theme::body, "", {.width = BUTTON_W - 24.0f, .height = 64.0f})
+            // The name may run nearly to the edges, so that a long one still fits on one line at the smallest size.
+            ui::label(theme::body, "", {.width = BUTTON_W - 6.0f, .height = 64.0f})
                 .into(b.Bottom_text, "Bottom_text")
                 .anchor({0.5f, 0.0f}, {0.0f, 58.0f})
                 .mount(o);
@@ -88,22 +90,33 @@ Action_Button_Base& build_action_panel(engine::Object& root, engine::Object& top
     Action_Button_Base::Active_flag = true;
     Action_Button_Base::RefreshFlag_App = true;
     Action_Button_Base::Menu_Active_flag = false;
-    ui::button("×1", theme::quiet, {.width = 100})
-        .on_tap("Click_Battle_Speed_Button", [&base] { base.Click_Battle_Speed_Button(); })
-        .into(base.Battle_Speed_Buton, "Click_Battle_Speed_Button")
-        .with([&base](engine::Object& o) {
-            base.Battle_Speed_Text = engine::Ref<engine::Text>(o.get_in_children<engine::Text>(true));
-        })
-        .anchor({0.5f, 1.0f}, {408.0f, -48.0f})
-        .mount(top_bar);
+    // The speed button: its mark on the left, the factor beside it.
+    auto& speed = ui::button("×1", theme::quiet, {.width = 140})
+                      .on_tap("Click_Battle_Speed_Button", [&base] { base.Click_Battle_Speed_Button(); })
+                      .into(base.Battle_Speed_Buton, "Click_Battle_Speed_Button")
+                      .with([&base](engine::Object& o) {
+                          base.Battle_Speed_Text = engine::Ref<engine::Text>(o.get_in_children<engine::Text>(true));
+                      })
+                      .anchor({0.5f, 1.0f}, {424.0f, -48.0f})
+                      .mount(top_bar);
+    if (base.Battle_Speed_Text) {
+        base.Battle_Speed_Text->object().position.x = 22.0f;
+        base.Battle_Speed_Text->object().size.x = 84.0f;
+    }
+    for (auto [n, mark] : {std::pair{1, &base.Battle_Speed_10}, std::pair{2, &base.Battle_Speed_20},
+                           std::pair{3, &base.Battle_Speed_30}})
+        ui::picture(sprite(base::cformat("Img/Battle/UI/Speed_mark_{0}.png", n)), 48, 24)
+            .into(*mark, base::cformat("Battle_Speed_{0}0", n))
+            .at(-40, 0)
+            .hidden()
+            .mount(speed);
 
     // The bomb button: the stock as icons, the flash gauge and its full segments.
     auto bomb_button = ui::button("", theme::danger, {.width = BUTTON_W, .height = BUTTON_H})
                            .on_tap("Push_BOM_FLASH_Button", [&base] { base.Push_BOM_FLASH_Button(); })
                            .with([&base](engine::Object& o) {
                                if (auto* l = o.find("Label")) l->set_active(false);
-                               ui::label(band, TEXT_out_dat::text(TEXT_out_dat::TEXT_B_ACTION_BUTTON::BOM),
-                                         {.width = BUTTON_W - 24.0f, .height = 32.0f})
+                               ui::label(band, "", {.width = BUTTON_W - 24.0f, .height = 32.0f})
                                    .named("text_BOM")
                                    .anchor({0.5f, 1.0f}, {0.0f, -28.0f})
                                    .mount(o);
@@ -154,7 +167,7 @@ Action_Button_Base& build_action_panel(engine::Object& root, engine::Object& top
                                          b.Top_text = engine::Ref<engine::Text>(o.get_in_children<engine::Text>(true));
                                          base.Charge_keep_text = b.Top_text;
                                      }))))
-        .into(Action_Button_Base::Charge_window, "Charge_window")
+        .into(base.Charge_window_SERI, "Charge_window")
         .anchor({0.5f, 0.0f}, {0.0f, 300.0f})
         .hidden()
         .mount(holder);
@@ -179,22 +192,21 @@ Action_Button_Base& build_action_panel(engine::Object& root, engine::Object& top
         {.title = "ボム", .width = 900},
         ui::column(
             {.gap = 32},
-            ui::row(
-                {.gap = 32, .cross = engine::Align::Start},
-                ui::column({.gap = 16},
-                           ui::label(theme::body, TEXT_out_dat::text(TEXT_out_dat::TEXT_B_ACTION_BUTTON::BOM)),
-                           name_button(
-                               "Push_BOM_Button", [&base] { base.Push_BOM_Button(); }, base.Bom_Button,
-                               base.Use_Bom_Name, base.Bom_Type_img),
-                           ui::row_of({.gap = 8}, std::move(cost_icons))),
-                ui::column(
-                    {.gap = 16}, ui::label(theme::body, TEXT_out_dat::text(TEXT_out_dat::TEXT_B_ACTION_BUTTON::FLASH)),
-                    name_button(
-                        "Push_FLASH_Button", [&base] { base.Push_FLASH_Button(); }, base.Flash_Button,
-                        base.Use_Flash_Name, base.Flash_Type_img),
-                    ui::row({.gap = 16}, ui::gauge(200, 16, theme::sky).into(base.Use_Flash_img, "Use_Flash_img"),
-                            ui::label(theme::body, "", {.width = 140})
-                                .into(base.Use_Flash_Num_text, "Use_Flash_Num_text")))),
+            ui::row({.gap = 32, .cross = engine::Align::Start},
+                    ui::column({.gap = 16},
+                               ui::label(theme::body, TEXT_out_dat::text(TEXT_out_dat::TEXT_B_ACTION_BUTTON::BOM)),
+                               name_button(
+                                   "Push_BOM_Button", [&base] { base.Push_BOM_Button(); }, base.Bom_Button,
+                                   base.Use_Bom_Name, base.Bom_Type_img),
+                               ui::row_of({.gap = 8}, std::move(cost_icons))),
+                    ui::column(
+                        {.gap = 16}, ui::label(theme::body, "").named("text_FLASH"),
+                        name_button(
+                            "Push_FLASH_Button", [&base] { base.Push_FLASH_Button(); }, base.Flash_Button,
+                            base.Use_Flash_Name, base.Flash_Type_img),
+                        ui::row({.gap = 16}, ui::gauge(200, 16, theme::sky).into(base.Use_Flash_img, "Use_Flash_img"),
+                                ui::label(theme::body, "", {.width = 140})
+                                    .into(base.Use_Flash_Num_text, "Use_Flash_Num_text")))),
             ui::button(TEXT_out_dat::text(TEXT_out_dat::TEXT_B_ACTION_BUTTON::RETURN), theme::quiet, {.width = 240})
                 .on_tap("Push_Return_Bom_Button", [&base] { base.Push_Return_Bom_Button(); })))
         .into(base.Bom_Window, "Bom_Window")

@@ -11,6 +11,7 @@
 #include "engine/animation/particles_asset.h"
 #include "shell/app_package.h"
 #include "shell/load_asset.h"
+#include "shell/scene_load.h"
 #include "shell/se_control.h"
 #include "ui/build.h"
 
@@ -24,20 +25,6 @@ engine::PictureRef cached_picture(const std::string& address) {
     return it->second->picture;
 }
 
-// The ten digits of a 640 x 96 strip.
-std::array<engine::PictureRef, 10> digit_strip(const std::string& name) {
-    std::array<engine::PictureRef, 10> out{};
-    const auto strip = shell::package::picture(name);
-    for (int d = 0; d < 10; ++d) {
-        auto p = std::make_shared<engine::render::Picture>(*strip);
-        const float u0 = strip->uv_min.x, u1 = strip->uv_max.x;
-        p->uv_min.x = u0 + (u1 - u0) * static_cast<float>(d) / 10.0f;
-        p->uv_max.x = u0 + (u1 - u0) * static_cast<float>(d + 1) / 10.0f;
-        out.at(static_cast<std::size_t>(d)) = p;
-    }
-    return out;
-}
-
 }  // namespace
 
 void BattleStage::build_effects(engine::Object& field) {
@@ -48,10 +35,14 @@ void BattleStage::build_effects(engine::Object& field) {
     pop_root = engine::Ref<engine::Object>(&pops);
     effects = std::make_unique<Effect_battle>(root, *this);
     effects->asset_of = [this](const std::string& path) { return effect_asset(path); };
+    // A scene change ends every running effect at once; the hook goes quiet with this stage.
+    Scene_Load::Delete_ALL_Eff = [self = engine::Ref<BattleStage>(this)] {
+        if (auto* s = self.get(); s && s->effects) s->effects->Delete_ALL_Eff();
+    };
 
-    Effect_battle::NUM_img_00 = digit_strip("Img/Etc/Damage_Num_00");
-    Effect_battle::NUM_img_01 = digit_strip("Img/Etc/Damage_Num_01");
-    Effect_battle::NUM_img_02 = digit_strip("Img/Etc/Damage_Num_02");
+    Effect_battle::NUM_img_00 = digit_sheet("Img/Etc/Damage_Num_00");
+    Effect_battle::NUM_img_01 = digit_sheet("Img/Etc/Damage_Num_01");
+    Effect_battle::NUM_img_02 = digit_sheet("Img/Etc/Damage_Num_02");
     Effect_battle::Damage_miss_img = cached_picture("Img/Battle/Damage/damage_miss.png");
     Effect_battle::Damage_critical_img = cached_picture("Img/Battle/Damage/damage_critical.png");
     Effect_battle::Damage_no_effect_img = cached_picture("Img/Battle/Damage/damage_no_effect.png");
@@ -99,10 +90,10 @@ void BattleStage::flash_fade_in(std::int32_t hold_ticks, std::int32_t fade_ticks
 
 void BattleStage::sync_effects() {
     if (!effects) return;
-    if (Flash_img) {
-        Flash_img->object().set_active(effects->flash_shown());
+    if (FLASH_Front_01) {
+        FLASH_Front_01->object().set_active(effects->flash_shown());
         const auto c = effects->flash_colour();
-        Flash_img->color = {c.r, c.g, c.b, c.a};
+        FLASH_Front_01->color = {c.r, c.g, c.b, c.a};
     }
     // The band keeps its size relative to the canvas.
     if (Bom_eff_obj) Bom_eff_obj->object().scale = glm::vec3(120.0f * Bom_eff_obj->object().parent()->lossy_scale().x);
@@ -118,19 +109,19 @@ void BattleStage::sound(const std::string& se_knd, float volume, float pitch) {
 }
 
 void BattleStage::cam_cell(glm::vec2 cell, float seconds, std::int32_t n, glm::vec3 offset) {
-    camera_control.Forcus_Grid_gridNum(cell, seconds, n, offset);
+    if (camera_control) camera_control->Forcus_Grid_gridNum(cell, seconds, n, offset);
 }
 
 void BattleStage::cam_point(glm::vec3 point, float seconds, std::int32_t n) {
-    camera_control.Forcus_XYZ_gridNum(point, seconds, n, true);
+    if (camera_control) camera_control->Forcus_XYZ_gridNum(point, seconds, n, true);
 }
 
 void BattleStage::cam_at_range(glm::vec3 point, float seconds, float range) {
-    camera_control.Forcus_XYZ_range(point, seconds, range, true);
+    if (camera_control) camera_control->Forcus_XYZ_range(point, seconds, range, true);
 }
 
 void BattleStage::cam_stage() {
-    camera_control.Set_All_STAGE(1.0f);
+    if (camera_control) camera_control->Set_All_STAGE(1.0f);
 }
 
 float BattleStage::random(float lo, float hi) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "catalog/items/item_reward.h"
 #include "ui/build.h"
@@ -25,9 +26,14 @@ inline void open_status(Unit& u) {
     if (Open_status_window) Open_status_window(u);
 }
 
-// "Name ×N" of a reward.
-std::string reward_label(const ITEM_DATA::ITEM_DAT_T& item);
-// The current stage's missions at the chosen difficulty, one line each, with the clear mark and the reward.
-std::string mission_rows_text();
+// The shared stage-mission row of a width and height, and its set-up with mission n of the current stage at the
+// chosen difficulty; a mission the battle has just cleared pops its clear mark.
+inline std::function<ui::Element(float, float)> Mission_row_element;
+inline std::function<void(engine::Object&, std::int32_t, bool)> Set_up_mission_row;
+
+// Three mission rows in a column, each kept in its slot of the list.
+ui::Element mission_rows(std::vector<engine::Ref<engine::Object>>& rows, float width);
+// Sets up one row per mission of the current stage at the chosen difficulty and hides the rows past them.
+void set_up_mission_rows(std::vector<engine::Ref<engine::Object>>& rows, const std::vector<bool>& cleared_now);
 
 }  // namespace battle_ui

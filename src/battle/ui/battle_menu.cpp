@@ -32,39 +32,28 @@ constexpr const char* ROLES[] = {"ATTACKER", "SHOOTER", "COMMANDER", "BLOCKER",
 
 }  // namespace
 
-std::string reward_label(const ITEM_DATA::ITEM_DAT_T& item) {
-    std::string name;
-    if (item.Item_knd != ITEM_DATA::ITEM_KND::None) {
-        if (auto d = ITEM_DATA::Out_Item_knd_dat(item.Item_knd)) name = d->name;
-    } else if (item.Spell_knd != Spell_State::SPELL_KND::None) {
-        name = Spell_State::Out_spell_state(item.Spell_knd).name.value_or("") + "のチップ";
-    } else if (item.Unit_knd != CHAR_DATA_battle::UNIT_KND::None) {
-        name = CHAR_DATA_battle::Out_Unit_base_dat(item.Unit_knd).root_name_jp + (item.DISC_flag ? "のディスク" : "");
-    } else if (item.Dish_knd != DISH_DATA::DISH_KND::None) {
-        name = base::enum_name(item.Dish_knd);
-    }
-    return base::cformat("{0} ×{1}", name, base::thousands(item.Num));
+ui::Element mission_rows(std::vector<engine::Ref<engine::Object>>& rows, float width) {
+    constexpr std::size_t ROWS = 3;
+    rows.assign(ROWS, {});
+    std::vector<ui::Element> made;
+    if (Mission_row_element)
+        for (std::size_t i = 0; i < ROWS; ++i)
+            made.push_back(Mission_row_element(width, 56.0f).into(rows[i], base::cformat("Mission_frame_{0}", i)));
+    return ui::column_of({.gap = 4}, std::move(made));
 }
 
-std::string mission_rows_text() {
+void set_up_mission_rows(std::vector<engine::Ref<engine::Object>>& rows, const std::vector<bool>& cleared_now) {
     const auto stage = STORY_DAT::Out_Now_STAGE();
-    if (!stage) return "";
-    const auto d = STORY_DAT::Sel_Diff_knd;
-    auto it = stage->Mission_dat.find(d);
-    if (it == stage->Mission_dat.end()) return "";
-    const auto save = STORY_DAT::Now_STAGE_save();
-    std::string out;
-    for (std::size_t i = 0; i < it->second.size(); ++i) {
-        const auto& m = it->second[i];
-        const auto* dat = STAGE_DAT::Out_Mission_dat(m.Mission_knd);
-        const bool clear = save && static_cast<std::size_t>(d) < save->mission_clear_flag.size() &&
-                           i < save->mission_clear_flag.at(static_cast<std::size_t>(d)).size() &&
-                           save->mission_clear_flag.at(static_cast<std::size_t>(d)).at(i);
-        if (!out.empty()) out += "\n";
-        out += base::cformat("{0}{1}　<color=#f5b843>{2}</color>", clear ? "<color=#35b597>[達成]</color> " : "・",
-                             dat ? dat->Name : "", reward_label(m.Item_dat));
+    std::size_t count = 0;
+    if (stage)
+        if (auto it = stage->Mission_dat.find(STORY_DAT::Sel_Diff_knd); it != stage->Mission_dat.end())
+            count = it->second.size();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (!rows[i]) continue;
+        rows[i]->set_active(i < count);
+        if (i < count && Set_up_mission_row)
+            Set_up_mission_row(*rows[i], static_cast<std::int32_t>(i), i < cleared_now.size() && cleared_now[i]);
     }
-    return out;
 }
 
 void BattleStage::show_menu_page(engine::Ref<engine::Object>& page) {
@@ -229,8 +218,7 @@ void BattleStage::build_menu(engine::Object& root) {
             ui::column({.gap = 16}, ui::label(theme::heading, "", {.width = 760}).into(Stage_Name, "Stage_Name"),
                        ui::scroll(600, 72, ui::column({.gap = 8}).into(Enemy_list_Content, "Enemy_list_Content"))
                            .named("Enemy_list_Scroll"),
-                       ui::label(theme::body, "", {.width = 760, .align = engine::render::HorizontalAlign::Left})
-                           .into(Mission_text, "Mission_text"),
+                       mission_rows(Mission_frame, 760).named("Mission_frame"),
                        back("Click_Return_Stage_info", [this] { Click_Return_Stage_info(); }))
                 .into(Stage_Info_Frame, "Stage_Info_Frame")
                 .hidden(),
@@ -263,7 +251,7 @@ void BattleStage::build_menu(engine::Object& root) {
         auto& page = Stage_Info_Frame->add<Battle_Menu_Stage>();
         page.battle = battle.get();
         page.Stage_Name = Stage_Name;
-        page.Mission_text = Mission_text;
+        page.Mission_frame = Mission_frame;
         page.Enemy_list_Content = Enemy_list_Content;
         if (auto* scroll = Stage_Info_Frame->find_descendant("Enemy_list_Scroll"))
             page.Enemy_list_Scroll = engine::Ref<engine::Object>(scroll);

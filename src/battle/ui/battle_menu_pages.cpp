@@ -76,7 +76,7 @@ void Battle_Menu_Stage::SetUp() {
     }
     if (Enemy_list_Scroll)
         if (auto* view = Enemy_list_Scroll->get<engine::ScrollView>()) view->vertical_position(1.0f);
-    if (Mission_text) Mission_text->text(mission_rows_text());
+    set_up_mission_rows(Mission_frame, {});
 }
 
 void Battle_Menu_Plan_frame::SetUp(Unit& unit) {

@@ -23,7 +23,9 @@ public:
 class Battle_Menu_Stage : public engine::Component {
 public:
     GameManager_BATTLE* battle = nullptr;
-    engine::Ref<engine::Text> Stage_Name, Mission_text;
+    engine::Ref<engine::Text> Stage_Name;
+    // The mission rows placed in the menu.
+    std::vector<engine::Ref<engine::Object>> Mission_frame;
     engine::Ref<engine::Object> Enemy_list_Content, Enemy_list_Scroll;
     std::vector<engine::Ref<engine::Object>> Enemy_list;
     void SetUp();

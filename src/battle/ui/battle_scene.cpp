@@ -42,6 +42,15 @@ engine::render::Color to_color(glm::vec4 c) {
     return {c.r, c.g, c.b, c.a};
 }
 
+// A cell or strip in its territory's tint: its own colour, that share of it multiplied by the tint.
+constexpr float CELL_TINT_SHARE = 0.25f;
+constexpr float STRIP_TINT_SHARE = 0.6f;
+engine::render::Color tinted(engine::render::Color base, glm::vec4 tint, float share) {
+    const engine::render::Color full = base * to_color(tint);
+    auto mix = [share](float a, float b) { return a + (b - a) * share; };
+    return {mix(base.r, full.r), mix(base.g, full.g), mix(base.b, full.b), base.a};
+}
+
 // The pose a model shows for the core's picture kind.
 int motion_of(Unit::UNIT_IMG img) {
     using IMG = Unit::UNIT_IMG;
@@ -108,13 +117,15 @@ std::vector<std::string> battle_asset_list() {
     for (auto& a : Effect_dat::Get_Effect_Path_BATTLE(spells)) out.push_back(std::move(a));
     for (const char* t : PARTICLE_TEXTURES) out.push_back(base::cformat("Effect/Texture/{0}.png", t));
     for (const char* w : DAMAGE_WORDS) out.push_back(base::cformat("Img/Battle/Damage/damage_{0}.png", w));
+    out.emplace_back("Img/Battle/stage_grid_thick.png");
     for (auto k : base::enum_values<Spell_State::ELEMENT_KND>())
         if (k != Spell_State::ELEMENT_KND::None)
             out.push_back(base::cformat("Img/Etc/Element_icon/Element_icon_{0}.png", base::enum_name(k)));
     for (auto k : base::enum_values<Spell_State::TYPE_KND>())
         if (k != Spell_State::TYPE_KND::None)
             out.push_back(base::cformat("Img/Etc/Type_icon/{0}_icon.png", base::enum_name(k)));
-    for (const char* ui_art : {"Bomb_full", "Bomb_empty", "Mark_dead", "Mark_would_die"})
+    for (const char* ui_art :
+         {"Bomb_full", "Bomb_empty", "Mark_dead", "Mark_would_die", "Speed_mark_1", "Speed_mark_2", "Speed_mark_3"})
         out.push_back(base::cformat("Img/Battle/UI/{0}.png", ui_art));
     // The bomb cut-in and the result frames' level-up effect.
     for (auto& a : Menu_art::battle_asset_addresses()) out.push_back(std::move(a));
@@ -140,39 +151,48 @@ std::unique_ptr<GameManager_BATTLE> BattleStage::story_battle(BattleView* view) 
 
 void BattleStage::adopt_battle(std::unique_ptr<GameManager_BATTLE> made) {
     battle = std::move(made);
-    camera_control.battle = battle.get();
 }
 
 void BattleStage::build_field(engine::Scene& scene) {
     auto& cam = scene.add("Battle_Camera");
     camera = engine::Ref<engine::PerspectiveCameraComponent>(&cam.add<engine::PerspectiveCameraComponent>());
     camera_obj = engine::Ref<engine::Object>(&cam);
+    // The camera control's two movers ease out of each request; the pointer tracker steps before the touches.
+    cam.add<Liner_01>().curve = engine::Curve::ease_out();
+    cam.add<Liner_02>().curve = engine::Curve::ease_out();
+    camera_control = engine::Ref<Camera_Control>(&cam.add<Camera_Control>());
+    camera_control->battle = battle.get();
+    camera_control->camera = camera;
+    // The mover starts where the control places the camera at start-up, above the grid's middle and set back.
+    camera_control->Move_XYZ = {0.0f, static_cast<float>((battle->grid().Grid_NUM_XY.x - 1) / 2) * 1.1f + 23.0f,
+                                -50.0f};
+    cam.add<MyTouches::MyTouch>();
+    touch_control = engine::Ref<Touch_control_BATTLE>(&cam.add<Touch_control_BATTLE>());
+    touch_control->battle = battle.get();
+    touch_control->camera_control = camera_control;
     // The view's middle is the middle of what the top bar and the action panel leave of the screen.
     camera->view_centre = {0.0f, 40.0f};
+    camera->field_of_view = 50.0f;
 
     auto& field = scene.add("Field");
     field_obj = engine::Ref<engine::Object>(&field);
+    // The focus marker follows every request; it is for finding the focus while building a stage, never shown.
+    auto& cube = field.add_child("Forcus_CUBE");
+    cube.set_active(false);
+    camera_control->Forcus_CUBE_SERI = engine::Ref<engine::Object>(&cube);
     const auto size = battle->grid().Grid_NUM_XY;
     build_scenery(scene, field);
-    // The ground under the board and its front strip.
+    // The ground under the board, its near edge flush with row 0's, where the edge strips stand.
     auto& ground = field.add_child("Ground");
     const glm::vec3 mid = battle->Out_Grid_XYZ((size.x - 1) * 0.5f, (size.y - 1) * 0.5f);
-    ground.position = {mid.x, -0.05f, mid.z};
+    ground.position = {mid.x, -0.05f, mid.z + 0.5f};
     auto& gq = ground.add<engine::GroundQuad>();
-    gq.size = {GRID_CELL_SIZE * size.x + 2.0f, GRID_CELL_SIZE * size.y + 2.0f};
+    gq.size = {GRID_CELL_SIZE * size.x + 2.0f, GRID_CELL_SIZE * size.y + 1.0f};
     gq.color = theme::well;
     gq.outline_width = 0.4f;
     gq.outline_color = theme::outline;
     gq.sorting.order = -50;  // under every cell, whatever the depth
-    // The board's front face, standing along its near edge.
-    auto& front = field.add_child("Ground_front");
-    front.position = {mid.x, -0.45f, -GRID_CELL_SIZE * 0.5f - 1.0f};
-    front.scale = {GRID_CELL_SIZE * size.x + 2.0f, 0.8f, 1.0f};
-    auto& fs = front.add<engine::SpriteRenderer>(
-        std::make_shared<engine::render::Picture>(engine::render::Picture{.texture = 0, .texture_size = {100, 100}}));
-    fs.color = theme::outline;
-    fs.sorting.order = -49;
-    fs.view = engine::world::View::Perspective;
+    build_strips(field);
 
     for (int x = 0; x < size.x; ++x)
         for (int y = 0; y < size.y; ++y) {
@@ -185,8 +205,8 @@ void BattleStage::build_field(engine::Scene& scene) {
             shape.size = {GRID_CELL_SIZE, GRID_CELL_SIZE};
             shape.view = engine::world::View::Perspective;
             shape.on_click = [this, x, y] { Click_Cell(x, y); };
+            // A drag over a cell moves the view (the touch control reads it) and never ends in a click.
             shape.drags = true;
-            shape.on_event = [this](const engine::PointerEvent& e) { drag_camera(e); };
             auto& fq = c.add_child("Frame").add<engine::GroundQuad>();
             fq.fill = false;
             fq.outline_width = 0.35f;
@@ -235,9 +255,26 @@ void BattleStage::build_field(engine::Scene& scene) {
         auto& buff = hp.add_child("buff_icon");
         buff.position = {-0.75f, 0.0f, 0.0f};
         buff.scale = glm::vec3(0.24f);
+        // The buff in turn: its frame (green for a raise, red for a cut) behind the icon, and its value beside it.
+        auto& frame = buff.add_child("buff_frame");
+        frame.scale = glm::vec3(1.2f);
+        auto& fr = frame.add<engine::SpriteRenderer>(std::make_shared<engine::render::Picture>(
+            engine::render::Picture{.texture = 0, .texture_size = {100, 100}}));
+        fr.sorting.sorting_layer = "UI_UNIT";
+        fr.sorting.order = -1;
+        fr.view = engine::world::View::Perspective;
+        v.buff_frame = engine::Ref<engine::SpriteRenderer>(&fr);
         auto& bs = buff.add<engine::SpriteRenderer>();
         bs.sorting.sorting_layer = "UI_UNIT";
         bs.view = engine::world::View::Perspective;
+        auto& val = buff.add_child("buff_val_obj");
+        val.position = {0.0f, 0.9f, 0.0f};
+        val.scale = glm::vec3(2.5f);
+        auto& vt = val.add<engine::WorldText>("", theme::style(theme::small));
+        vt.color = theme::text;
+        vt.sorting.sorting_layer = "UI_UNIT";
+        vt.view = engine::world::View::Perspective;
+        v.buff_val_obj = engine::Ref<engine::WorldText>(&vt);
         buff.set_active(false);
         v.buff_icon = engine::Ref<engine::SpriteRenderer>(&bs);
 
@@ -261,28 +298,20 @@ void BattleStage::build_field(engine::Scene& scene) {
     build_effects(field);
 }
 
-// What stands behind the board: the stage's backdrop picture, as large as the screen under everything of the
-// field, and a catcher on the ground plane so that a drag anywhere off the board still moves the view.
+// What stands behind the board: the background root with a dark box as large as the screen and the stage's
+// backdrop over it, under everything of the field; and a catcher on the ground plane so that a drag anywhere off
+// the board still moves the view.
 void BattleStage::build_scenery(engine::Scene& scene, engine::Object& field) {
     auto& back = scene.add("BackGround");
     back.size = {1600.0f, 900.0f};
     back.add<engine::Canvas>("Default", -1000);
+    BackGround_base = engine::Ref<engine::Object>(&back);
+    auto& control = back.add<BackGround_control>();
     // Behind the field: it takes no taps, so they reach the cells and the ground.
-    if (auto* box =
-            ui::plate(1600.0f, 900.0f, theme::ink, 0.0f).named("Back_ground_box").mount(back).get<ui::PanelSkin>())
-        box->raycast_target = false;
-    auto& img = ui::picture(nullptr, 1600.0f, 900.0f).named("Back_ground_img").hidden().mount(back);
-    Back_ground_img = engine::Ref<engine::Image>(img.get<engine::Image>());
-    if (Back_ground_img) Back_ground_img->preserve_aspect = false;
-    const std::string address = STAGE_DAT::background_address(battle->stage().back_ground_knd);
-    if (Load_Asset::store())
-        if (auto request =
-                Load_Asset::Load_AddressAssets(Load_Asset::full_address(address), Load_Asset::AssetType::Picture))
-            request->then([img = Back_ground_img](const engine::assets::Request& r) {
-                if (!r.succeeded() || !img) return;
-                img->picture = std::make_shared<engine::render::Picture>(r.picture());
-                img->object().set_active(true);
-            });
+    auto& box = ui::plate(1600.0f, 900.0f, theme::ink, 0.0f).named("Back_ground_box").mount(back);
+    if (auto* skin = box.get<ui::PanelSkin>()) skin->raycast_target = false;
+    control.Back_ground_box = engine::Ref<engine::Object>(&box);
+    Set_BackGround();
 
     auto& catcher = field.add_child("Field_drag");
     catcher.position = {0, -0.3f, 40};
@@ -291,7 +320,43 @@ void BattleStage::build_scenery(engine::Scene& scene, engine::Object& field) {
     cs.size = {300.0f, 160.0f};
     cs.view = engine::world::View::Perspective;
     cs.drags = true;
-    cs.on_event = [this](const engine::PointerEvent& e) { drag_camera(e); };
+}
+
+// The stage's backdrop, in place of the one shown before; it waits hidden until the opening shows it.
+void BattleStage::Set_BackGround() {
+    if (!BackGround_base) return;
+    if (Book_3d_obj) Book_3d_obj->destroy();
+    auto& obj = ui::picture(nullptr, 1600.0f, 900.0f).named("Book_3d_obj").hidden().mount(*BackGround_base);
+    obj.position = glm::vec3(0.0f);
+    Book_3d_obj = engine::Ref<engine::Object>(&obj);
+    auto* img = obj.get<engine::Image>();
+    if (!img) return;
+    img->preserve_aspect = false;
+    img->raycast_target = false;
+    const std::string address = STAGE_DAT::background_address(battle->stage().back_ground_knd);
+    if (!Load_Asset::store()) return;
+    if (auto request =
+            Load_Asset::Load_AddressAssets(Load_Asset::full_address(address), Load_Asset::AssetType::Picture))
+        request->then([pic = engine::Ref<engine::Image>(img)](const engine::assets::Request& r) {
+            if (r.succeeded() && pic) pic->picture = std::make_shared<engine::render::Picture>(r.picture());
+        });
+}
+
+void BattleStage::open_stage() {
+    if (Stage_title) Stage_title->set_active(false);
+    stage_opened_ = true;
+}
+
+void BattleStage::show_backdrop_when_loaded() {
+    // Shown from the opening on, as soon as its picture has come.
+    if (!stage_opened_ || !Book_3d_obj || Book_3d_obj->active_self()) return;
+    if (auto* img = Book_3d_obj->get<engine::Image>(); img && img->picture) Book_3d_obj->set_active(true);
+}
+
+void BackGround_control::update() {
+    if (Back_ground_box)
+        Back_ground_box->size = {static_cast<float>(engine::platform::CANVAS_WIDTH),
+                                 static_cast<float>(engine::platform::CANVAS_HEIGHT)};
 }
 
 // --- The end of the battle ---
@@ -323,14 +388,33 @@ void BattleStage::update() {
     engine::time::scale(BATTLE_DATA::Time_scale);
     for (auto& v : units)
         if (v.loader) v.loader->Loading_Calc();
+    sync_rate();
+    show_backdrop_when_loaded();
     sync_cells();
     sync_units();
-    if (const float w = engine::pointer::free_wheel();
-        w != 0.0f && !result_shown && !Action_Button_Base::Menu_Active_flag)
-        camera_control.zoom(-5.0f * w);
-    sync_camera();
     sync_hud();
     sync_effects();
+}
+
+void BattleStage::build_strips(engine::Object& field) {
+    auto picture = sprite_at("Img/Battle/stage_grid_thick.png");
+    if (!picture)
+        picture = std::make_shared<engine::render::Picture>(
+            engine::render::Picture{.texture = 0, .texture_size = {100, 100}});
+    for (const auto& strip : battle->grid().Thick_grid_dat) {
+        const std::int32_t x = strip.Grid_XY.x;
+        auto& o = field.add_child(base::cformat("THICK_GRID_{0:D2}", x));
+        const glm::vec3 at = battle->Out_Grid_XYZ(static_cast<float>(x), 0.0f);
+        o.position = {at.x, THICK_GRID_REST_Y + strip.height, at.z - GRID_CELL_SIZE * 0.5f};
+        auto& sp = o.add<engine::SpriteRenderer>(picture);
+        // As wide as a cell and a fifth of its height, whatever the picture's own size.
+        const glm::vec2 ls = sp.local_size();
+        o.scale = {GRID_CELL_SIZE / ls.x, GRID_CELL_SIZE * THICK_GRID_SCALE_Y / ls.y, 1.0f};
+        sp.sorting.order = -49;
+        sp.view = engine::world::View::Perspective;
+        o.set_active(strip.shown);
+        strips.push_back({engine::Ref<engine::Object>(&o), engine::Ref<engine::SpriteRenderer>(&sp), x});
+    }
 }
 
 void BattleStage::sync_cells() {
@@ -342,7 +426,9 @@ void BattleStage::sync_cells() {
         c.obj->position.y = g->height;
         if (!c.quad || !c.frame) continue;
         const bool dark = (c.xy.x + c.xy.y) % 2;
-        engine::render::Color base = dark ? engine::render::Color::rgb(0xb8b0d4) : engine::render::Color::rgb(0xd6d0e8);
+        engine::render::Color base =
+            tinted(dark ? engine::render::Color::rgb(0xb8b0d4) : engine::render::Color::rgb(0xd6d0e8), g->colour,
+                   CELL_TINT_SHARE);
         if (g->FILL_GRID.shown) base = to_color(g->FILL_GRID.colour);
         c.quad->color = base;
         c.quad->outline_width = g->RING_GRID.shown ? 0.35f : 0.0f;
@@ -350,6 +436,13 @@ void BattleStage::sync_cells() {
         c.frame->visible = g->FRAME_GRID.shown;
         c.frame->outline_color = to_color(g->FRAME_GRID.colour);
         c.frame->size = GRID_CELL_SIZE * 0.94f * g->FRAME_GRID.scale;
+    }
+    for (auto& s : strips) {
+        const auto& strip = grid.Thick_grid_dat.at(static_cast<std::size_t>(s.column));
+        if (!s.obj || !s.sprite) continue;
+        s.obj->set_active(strip.shown);
+        s.obj->position.y = THICK_GRID_REST_Y + strip.height;
+        s.sprite->color = tinted(theme::muted, strip.colour, STRIP_TINT_SHARE);
     }
 }
 
@@ -426,21 +519,18 @@ void BattleStage::sync_marks(UnitView& v) {
         v.weak_count = u.weaknesses.size();
     }
     if (v.buff_icon) {
+        // The portrait's buff in turn, as it shows it: picture, pulse, frame colour and value.
+        const Unit_Button* b = Unit_Button_Base::Get_Unit_Button(u);
         engine::PictureRef pic;
-        if (auto* b = Unit_Button_Base::Get_Unit_Button(u); b && !b->buff_icon_list.empty() && b->Buff_icon)
+        if (b && !b->buff_icon_list.empty() && b->Buff_icon) {
             pic = b->Buff_icon->picture;
+            v.buff_icon->color.a = b->Buff_icon->color.a;
+            if (v.buff_frame && b->Buff_frame) v.buff_frame->color = b->Buff_frame->color;
+            if (v.buff_val_obj && b->Buff_val_obj) v.buff_val_obj->text(b->Buff_val_obj->text());
+        }
         v.buff_icon->picture = pic;
         v.buff_icon->object().set_active(pic != nullptr && u.survive_flag() && !result_shown);
     }
-}
-
-void BattleStage::sync_camera() {
-    if (camera && camera_obj) camera_control.update(engine::time::unscaled_delta(), *camera_obj, *camera);
-}
-
-void BattleStage::drag_camera(const engine::PointerEvent& e) {
-    if (e.kind != engine::PointerEvent::Kind::Drag || result_shown || Action_Button_Base::Menu_Active_flag) return;
-    camera_control.drag(e.delta);
 }
 
 // --- BattleView ---
@@ -452,27 +542,39 @@ void BattleStage::player_choice(GameManager_BATTLE& b, Unit& u) {
 }
 
 void BattleStage::camera_angle(float degrees, float seconds) {
-    camera_control.Set_Camera_Angle(degrees, seconds);
+    if (camera_control) camera_control->Set_Camera_Angle(degrees, seconds);
 }
 
 void BattleStage::camera_point(glm::vec3 point, float seconds, float range, bool limits) {
-    camera_control.Forcus_XYZ_range(point, seconds, range, limits);
+    if (camera_control) camera_control->Forcus_XYZ_range(point, seconds, range, limits);
 }
 
 void BattleStage::camera_point_cells(glm::vec3 point, float seconds, std::int32_t n, bool limits) {
-    camera_control.Forcus_XYZ_gridNum(point, seconds, n, limits);
+    if (camera_control) camera_control->Forcus_XYZ_gridNum(point, seconds, n, limits);
 }
 
 void BattleStage::camera_cell(float x, float y, float seconds, std::int32_t n) {
-    camera_control.Forcus_Grid_gridNum({x, y}, seconds, n, glm::vec3(0.0f));
+    if (camera_control) camera_control->Forcus_Grid_gridNum({x, y}, seconds, n, glm::vec3(0.0f));
 }
 
 void BattleStage::camera_whole_grid(float seconds) {
-    camera_control.Set_View_ALL_Grid(seconds);
+    if (camera_control) camera_control->Set_View_ALL_Grid(seconds);
 }
 
 void BattleStage::camera_two_cells(glm::ivec2 a, glm::ivec2 b, float seconds) {
-    camera_control.Set_Camera_Multi_Grid({a, b}, seconds);
+    if (camera_control) camera_control->Set_Camera_Multi_Grid({a, b}, seconds);
+}
+
+bool BattleStage::music_playing() const {
+    return BGM_control::Cheack_Play_BGM();
+}
+
+void BattleStage::start_music(std::int32_t bgm_knd) {
+    if (const auto knd = base::enum_from_int<BGM_control::BGM_KND>(bgm_knd)) BGM_control::Start_BGM(*knd);
+}
+
+void BattleStage::stop_music() {
+    BGM_control::Stop_BGM();
 }
 
 void BattleStage::play_sound(std::int32_t se_knd, float volume, float pitch) {

@@ -6,24 +6,27 @@
 
 #include "base/numbers.h"
 #include "base/text_format.h"
-#include "battle/core/debug_log.h"
 #include "battle/ui/battle_captions.h"
 #include "battle/ui/battle_extra_effects.h"
 #include "battle/ui/battle_hooks.h"
 #include "battle/ui/battle_scene.h"
 #include "battle/ui/battle_stage.h"
+#include "battle/ui/debug_overlay.h"
 #include "battle/ui/result_rules.h"
 #include "catalog/spells/spell_records.h"
 #include "catalog/units/unit_catalog.h"
+#include "engine/platform/platform.h"
 #include "engine/scene/time.h"
 #include "engine/widgets/button.h"
 #include "record/common/game_define.h"
 #include "record/settings.h"
 #include "record/store.h"
+#include "shell/app_package.h"
 #include "shell/bgm_control.h"
 #include "shell/scene_frame.h"
 #include "shell/scene_load.h"
 #include "shell/se_control.h"
+#include "story/tree/story_tree.h"
 #include "ui/build.h"
 
 namespace battle_ui {
@@ -64,30 +67,45 @@ void BattleStage::build_interface(engine::Object& root) {
         .anchor({0.5f, 1.0f}, {0.0f, -136.0f})
         .mount(bar);
 
-    unit_buttons = engine::Ref<Unit_Button_Base>(&build_unit_buttons(bar, *battle, *this));
+    Unit_button_base = engine::Ref<Unit_Button_Base>(&build_unit_buttons(bar, *battle, *this));
+    if (Unit_button_base) Button_Canvas_ST = engine::Ref<engine::Object>(&Unit_button_base->object());
     build_debug_text(bar);
 
     // The action panel along the bottom, and in its place while a target is chosen the decision and return buttons.
     panel = engine::Ref<Action_Button_Base>(&build_action_panel(root, bar, *battle));
     panel->Menu_Button = Menu_Button;
-    if (canvas) canvas->panel = panel;
+    if (canvas) {
+        canvas->panel = panel;
+        for (auto [field, name] :
+             {std::pair{&canvas->text_BOM, "text_BOM"}, std::pair{&canvas->text_FLASH, "text_FLASH"}})
+            if (auto* o = root.find_descendant(name)) *field = engine::Ref<engine::Text>(o->get<engine::Text>());
+    }
 
-    ui::panel({.width = 640, .height = 128, .fill = theme::well, .padding = 16, .blocks = false},
-              ui::label(theme::title, "").into(Phase_text, "Phase_text"))
+    // The phase banner at a third of the height, and the turn counter's two digits beside it, tens first, clear of
+    // the unit in turn that the camera frames at the middle.
+    ui::picture(nullptr, 640, 128)
         .into(Phase_banner, "Phase_obj")
-        .with([this](engine::Object& o) { phase_banner = engine::Ref<Phase_img>(&o.add<Phase_img>()); })
+        .with([this](engine::Object& o) {
+            phase_banner = engine::Ref<Phase_img>(&o.add<Phase_img>());
+            for (auto k : {Phase_img::PHASE_KND::STANDBY, Phase_img::PHASE_KND::MAIN, Phase_img::PHASE_KND::BATTLE,
+                           Phase_img::PHASE_KND::END})
+                phase_banner->phase_img.at(static_cast<std::size_t>(k)) =
+                    shell::package::picture(base::cformat("Img/Battle/UI/Phase_{0}", base::enum_name(k)));
+            if (auto* img = o.get<engine::Image>()) {
+                img->raycast_target = false;
+                img->preserve_aspect = false;
+            }
+        })
         .at(0, 300)
         .hidden()
         .mount(root);
-    if (phase_banner) phase_banner->label = Phase_text;
-    // The turn counter's two digits, tens first.
-    engine::Ref<engine::Text> ones, tens;
-    ui::panel({.width = 260, .height = 140, .fill = theme::well, .padding = 16, .blocks = false},
-              ui::row({.gap = 8}, ui::label(theme::title, "0").into(tens, "Turn_num_10"),
-                      ui::label(theme::title, "0").into(ones, "Turn_num_1")))
+    engine::Ref<engine::Image> ones, tens;
+    ui::panel({.width = 168, .height = 120, .fill = theme::well, .padding = 12, .blocks = false},
+              ui::row({.gap = 0}, ui::picture(nullptr, 64, 96).into(tens, "Turn_num_10"),
+                      ui::picture(nullptr, 64, 96).into(ones, "Turn_num_1")))
         .with([this](engine::Object& o) { turn_eff = engine::Ref<Turn_Eff>(&o.add<Turn_Eff>()); })
         .named("Turn_Eff")
-        .at(0, 120)
+        .at(-430, 300)
         .hidden()
         .mount(root);
     if (turn_eff) turn_eff->turn_num = {ones, tens};
@@ -111,8 +129,8 @@ void BattleStage::build_interface(engine::Object& root) {
         .mount(root);
     // The full-screen flash over everything but the windows.
     ui::group(1600, 900)
-        .with([this](engine::Object& o) { Flash_img = engine::Ref<engine::Image>(&o.add<engine::Image>()); })
-        .named("Flash_img")
+        .with([this](engine::Object& o) { FLASH_Front_01 = engine::Ref<engine::Image>(&o.add<engine::Image>()); })
+        .named("FLASH_Front_01")
         .stretch()
         .hidden()
         .mount(root);
@@ -123,8 +141,21 @@ void BattleStage::build_interface(engine::Object& root) {
     build_menu(root);
     if (canvas) build_auto_lap_banner(root, *canvas);
     // The dialogue player over the field, before the battle and after a victory.
-    talk = engine::Ref<Talk_main>(&story::build_talk_player(root));
-    if (Status_window_element) Status_window_element().mount(root);
+    Talk_Window = engine::Ref<Talk_main>(&story::build_talk_player(root));
+    // The stage's title over the black of the opening; the first tick takes it away.
+    const auto stage = STORY_DAT::Out_Now_STAGE();
+    ui::label(theme::title, stage ? stage->name : "", {.width = 1200, .height = 96})
+        .into(Stage_title, "Stage_title")
+        .mount(root);
+    // The frame rate, a developer's reading in the top right corner.
+    if (GAME_define::DEBUG_FLAG)
+        ui::label(theme::small, "", {.width = 100, .height = 30}).into(FPS_text, "FPS_text").mount(root);
+    if (Status_window_element && touch_control)
+        touch_control->Status_window = engine::Ref<engine::Object>(&Status_window_element().mount(root));
+}
+
+void BattleStage::show_button_canvas(bool shown) {
+    if (Button_Canvas_ST) Button_Canvas_ST->set_active(shown);
 }
 
 void BattleStage::show_canvas_buttons(bool shown) {
@@ -139,24 +170,18 @@ void BattleStage::show_action_panel(bool shown) {
 
 void BattleStage::build_debug_text(engine::Object& root) {
     if (!GAME_define::DEBUG_FLAG) return;
-    // A new overlay starts a new phase log; the AI log carries over.
-    Debug_text_BATTLE::Phase_log_list().clear();
     const ui::LabelOptions box{.width = 520, .align = engine::render::HorizontalAlign::Left};
-    ui::column({.gap = 8}, ui::label(theme::small, "", box).into(Phase_log_text, "Phase_log_text"),
-               ui::label(theme::small, "", box).into(AI_text, "AI_text"),
-               ui::label(theme::small, "", box).into(battle_text, "battle_text"))
-        .into(Debug_text_obj, "Debug_text_BATTLE")
-        .anchor({0.0f, 1.0f}, {300.0f, -260.0f})
-        .mount(root);
-}
-
-void BattleStage::sync_debug_text() {
-    if (!Debug_text_obj || !Debug_text_obj->active_in_hierarchy()) return;
-    const float dt = engine::time::delta();
-    if (Phase_log_text)
-        Phase_log_text->text(Debug_text_BATTLE::Calc_LOG_list(Debug_text_BATTLE::Phase_log_list(), dt, true));
-    if (AI_text) AI_text->text(Debug_text_BATTLE::Calc_LOG_list(Debug_text_BATTLE::AI_log_list(), dt, false));
-    if (battle_text) battle_text->text("");
+    engine::Ref<engine::Text> phase_log, ai_log, stats;
+    auto& o = ui::column({.gap = 8}, ui::label(theme::small, "", box).into(phase_log, "Phase_log_text"),
+                         ui::label(theme::small, "", box).into(ai_log, "AI_text"),
+                         ui::label(theme::small, "", box).into(stats, "battle_text"))
+                  .named("Debug_text_BATTLE")
+                  .anchor({0.0f, 1.0f}, {300.0f, -260.0f})
+                  .mount(root);
+    auto& overlay = o.add<Debug_text_BATTLE>();
+    overlay.Phase_log_text_SERI = phase_log;
+    overlay.AI_text_SERI = ai_log;
+    overlay.battle_text_SERI = stats;
 }
 
 void BattleStage::sync_hud() {
@@ -170,7 +195,28 @@ void BattleStage::sync_hud() {
         }
         Hint_text->text(hint);
     }
-    sync_debug_text();
+}
+
+void BattleStage::start() {
+    if (!battle || SceneChanger::Load_failed_flag) return;
+    frameCount = 0;
+    prevTime = 0.0f;
+    // Every part of the scene now exists: the portraits and the panel wait for the battle to start.
+    show_button_canvas(false);
+    show_action_panel(false);
+}
+
+void BattleStage::sync_rate() {
+    ++frameCount;
+    const auto now = static_cast<float>(engine::time::unscaled_time());
+    if (now - prevTime < 0.5f) return;
+    if (FPS_text) {
+        FPS_text->text(base::cformat("{0:00.00}fps", static_cast<float>(frameCount) / (now - prevTime)));
+        FPS_text->object().position = glm::vec3(static_cast<float>(engine::platform::CANVAS_WIDTH / 2 - 50),
+                                                static_cast<float>(engine::platform::CANVAS_HEIGHT / 2 - 15), 0.0f);
+    }
+    frameCount = 0;
+    prevTime = now;
 }
 
 // --- Handlers ---
@@ -187,7 +233,7 @@ void BattleStage::Click_Cell(int x, int y) {
 
 void BattleStage::start_talk(const std::string& script) {
     // A missing or malformed script is logged by the player and the battle goes on at once.
-    if (talk) talk->Play(script);
+    if (Talk_Window) Talk_Window->Play(script);
 }
 
 void build_battle_scene_with(engine::Scene& scene,

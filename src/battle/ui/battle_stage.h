@@ -31,6 +31,13 @@
 
 namespace battle_ui {
 
+// Keeps the background's box as large as the screen.
+class BackGround_control : public engine::Component {
+public:
+    engine::Ref<engine::Object> Back_ground_box;
+    void update() override;
+};
+
 class BattleStage : public engine::Component, public BattleView, public EffectStage {
 public:
     struct CellView {
@@ -50,7 +57,8 @@ public:
         // Weakness icons over the HP bar and the buff in turn beside it.
         std::vector<engine::Ref<engine::Object>> weak_icons;
         std::size_t weak_count = static_cast<std::size_t>(-1);
-        engine::Ref<engine::SpriteRenderer> buff_icon;
+        engine::Ref<engine::SpriteRenderer> buff_icon, buff_frame;
+        engine::Ref<engine::WorldText> buff_val_obj;
     };
     std::unique_ptr<GameManager_BATTLE> battle;
 
@@ -58,41 +66,56 @@ public:
     engine::Ref<engine::PerspectiveCameraComponent> camera;
     engine::Ref<engine::Object> camera_obj;
     engine::Ref<engine::Object> field_obj;
-    engine::Ref<engine::Image> Back_ground_img;
+    // The background's root and the stage's backdrop shown in it.
+    engine::Ref<engine::Object> BackGround_base;
+    engine::Ref<engine::Object> Book_3d_obj;
     std::vector<CellView> cells;
+    // The board's edge strips, one a column, as the grid's Thick_grid_dat.
+    struct StripView {
+        engine::Ref<engine::Object> obj;
+        engine::Ref<engine::SpriteRenderer> sprite;
+        std::int32_t column = 0;
+    };
+    std::vector<StripView> strips;
     std::vector<UnitView> units;
     // Effects and pop-ups.
     engine::Ref<engine::Object> effect_root;
     engine::Ref<engine::Object> pop_root;
     std::unique_ptr<Effect_battle> effects;
     std::map<std::string, engine::animation::EffectAssetPtr> effect_assets;
-    engine::Ref<engine::Image> Flash_img;
+    engine::Ref<engine::Image> FLASH_Front_01;
     engine::Ref<engine::animation::Effect> Bom_eff_obj;
     engine::Ref<engine::Text> Bom_name_obj;
-    Camera_Control camera_control;
+    engine::Ref<Camera_Control> camera_control;
+    engine::Ref<Touch_control_BATTLE> touch_control;
 
     // Interface.
     engine::Ref<My_Canvas_battle> canvas;
     engine::Ref<Action_Button_Base> panel;
     engine::Ref<engine::Object> Menu_Button;
     engine::Ref<engine::Text> Turn_text;
-    engine::Ref<engine::Text> Phase_text;
     engine::Ref<engine::Object> Phase_banner;
     engine::Ref<Phase_img> phase_banner;
     engine::Ref<Turn_Eff> turn_eff;
     engine::Ref<engine::Text> Hint_text;
-    // The developer overlay, built only in debug mode: phase log, AI log and the statistics panel.
-    engine::Ref<engine::Object> Debug_text_obj;
-    engine::Ref<engine::Text> AI_text, Phase_log_text, battle_text;
-    engine::Ref<Unit_Button_Base> unit_buttons;
-    engine::Ref<Talk_main> talk;
+    engine::Ref<Unit_Button_Base> Unit_button_base;
+    // The battle's button canvas, the portraits: hidden until the units appear and once the result opens.
+    engine::Ref<engine::Object> Button_Canvas_ST;
+    engine::Ref<Talk_main> Talk_Window;
+    // The stage's title over the black of the opening, until the first tick.
+    engine::Ref<engine::Object> Stage_title;
+    // The frame rate in the top right corner (debug mode only), counted over half a second of real time.
+    engine::Ref<engine::Text> FPS_text;
+    std::int32_t frameCount = 0;
+    float prevTime = 0.0f;
     // The result window, opened when the battle has ended.
     engine::Ref<Result_Window> result;
 
     // The battle menu and its pages.
     engine::Ref<engine::Object> Menu_Window, Menu_Frame, GiveUp_Frame, Stage_Info_Frame, Plan_Frame, Config_Frame;
     engine::Ref<engine::Object> Role_Window;
-    engine::Ref<engine::Text> Menu_Turn_text, Stage_Name, Mission_text, BGM_text, SE_text;
+    engine::Ref<engine::Text> Menu_Turn_text, Stage_Name, BGM_text, SE_text;
+    std::vector<engine::Ref<engine::Object>> Mission_frame;
     engine::Ref<engine::Image> BGM_gauge, SE_gauge;
     engine::Ref<engine::Object> Enemy_list_Content, Unit_list;
     engine::Ref<Battle_Menu_Stage> Stage_page;
@@ -105,9 +128,12 @@ public:
     static std::unique_ptr<GameManager_BATTLE> story_battle(BattleView* view);
     void adopt_battle(std::unique_ptr<GameManager_BATTLE> made);
     void build_field(engine::Scene& scene);
+    void build_strips(engine::Object& field);
     void build_scenery(engine::Scene& scene, engine::Object& field);
     void build_interface(engine::Object& root);
+    void Set_BackGround();
 
+    void start() override;
     void fixed_update() override;
     void on_destroy() override;
     void update() override;
@@ -133,7 +159,11 @@ public:
     void player_choice(GameManager_BATTLE& battle, Unit& unit) override;
     void open_result(GameManager_BATTLE& battle) override;
     void start_talk(const std::string& script) override;
-    bool talk_playing() const override { return talk && talk->Talk_flag; }
+    void open_stage() override;
+    bool talk_playing() const override { return Talk_Window && Talk_Window->Talk_flag; }
+    bool music_playing() const override;
+    void start_music(std::int32_t bgm_knd) override;
+    void stop_music() override;
     void show_phase(PhaseBanner banner) override;
     void show_turn(std::int32_t turn) override;
     void camera_angle(float degrees, float seconds) override;
@@ -164,25 +194,27 @@ public:
     void show_action_panel(bool shown) override;
     void redraw_canvas() override { My_Canvas_battle::Reset_flag = true; }
     void show_canvas_buttons(bool shown) override;
+    void show_button_canvas(bool shown) override;
     void portrait_damage(const Unit& unit, std::int32_t value, bool max_hp) override;
     void clear_portrait_damage() override;
     void buff_icons_changed(const Unit& unit) override;
     void mark_portrait(std::int32_t friend_num) override { Unit_Button_Base::Change_Sel_Unit(friend_num); }
     void lay_out_portraits() override {
-        if (unit_buttons) unit_buttons->Set_button_XY();
+        if (Unit_button_base) Unit_button_base->Set_button_XY();
     }
 
 private:
+    bool stage_opened_ = false;
+    void show_backdrop_when_loaded();
+    void sync_rate();
     void sync_cells();
     void sync_units();
     void sync_marks(UnitView& v);
-    void sync_camera();
     void sync_hud();
+    // The developer overlay, built only in debug mode: phase log, AI log and the statistics panel.
     void build_debug_text(engine::Object& root);
-    void sync_debug_text();
     // The friend in turn while the player chooses its action.
     Unit* chooser() const { return canvas ? canvas->chooser() : nullptr; }
-    void drag_camera(const engine::PointerEvent& e);
     void build_effects(engine::Object& field);
     void build_menu(engine::Object& root);
     void show_menu_page(engine::Ref<engine::Object>& page);

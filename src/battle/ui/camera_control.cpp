@@ -3,12 +3,45 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/log.h"
 #include "base/numbers.h"
 #include "battle/core/battle.h"
-#include "engine/scene/object.h"
+#include "battle/ui/action_panel.h"
 #include "engine/widgets/canvas.h"
 
 namespace battle_ui {
+
+namespace {
+constexpr float DEG = 3.14159265f / 180.0f;
+}  // namespace
+
+void Camera_Control::awake() {
+    Forcus_CUBE = Forcus_CUBE_SERI;
+    Camera_ang = object().rotation;
+    XY_liner = object().get<Liner_01>();
+    if (!XY_liner) XY_liner = &object().add<Liner_01>();
+    Angle_liner = object().get<Liner_02>();
+    if (!Angle_liner) Angle_liner = &object().add<Liner_02>();
+    XY_liner->move_XYZ = XY_liner->startPosition = XY_liner->endPosition = object().position;
+    Angle_liner->move_XYZ = Angle_liner->startPosition = Angle_liner->endPosition = Camera_ang;
+}
+
+void Camera_Control::start() {
+    if (!battle || !XY_liner) return;
+    const auto size = battle->grid().Grid_NUM_XY;
+    object().position = {0.0f, static_cast<float>((size.x - 1) / 2) * 2.2f * 0.5f + 23.0f, -50.0f};
+    Forcus_XYZ_gridNum(glm::vec3(0.0f), 0.5f, std::max(size.x, size.y), true);
+    // The camera stays where it stands until the phase machine's first request; the focus and zoom just taken
+    // stand for later relative moves.
+    XY_liner->startPosition = XY_liner->endPosition = object().position;
+    Move_Destination_Camera_XYZ = object().position;
+    XY_liner->move_XYZ = Move_XYZ;
+}
+
+void Camera_Control::update() {
+    if (XY_liner) object().position = XY_liner->move_XYZ;
+    if (Angle_liner && camera) camera->pitch = Angle_liner->move_XYZ.x;
+}
 
 void Camera_Control::Forcus_XYZ_range(glm::vec3 target, float time, float range, bool limit) {
     Now_Zoom_range = base::limit(range, 8.0f, 150.0f);
@@ -18,11 +51,12 @@ void Camera_Control::Forcus_XYZ_range(glm::vec3 target, float time, float range,
         target.z = base::limit(target.z, -5.0f, 50.0f);
     }
     Forcus_XYZ = target;
-    move_seconds_ = time;
-    if (time <= 0.0f) {
-        focus_now_ = Forcus_XYZ;
-        range_now_ = Now_Zoom_range;
-    }
+    if (Forcus_CUBE) Forcus_CUBE->position = target;
+    // The pitch the angle mover is heading for, so that a request made while the pitch changes aims at the end.
+    const float p = Angle_liner ? Angle_liner->endPosition.x : Camera_ang.x;
+    const float a = (90.0f - p) * DEG;
+    const glm::vec3 to = target + glm::vec3(0.0f, Now_Zoom_range * std::cos(a), -Now_Zoom_range * std::sin(a));
+    if (XY_liner) XY_liner->Set_Move_pos(to.x, to.y, to.z, time);
 }
 
 void Camera_Control::Forcus_XYZ_gridNum(glm::vec3 target, float time, std::int32_t n, bool limit) {
@@ -52,7 +86,8 @@ void Camera_Control::Set_View_ALL_Grid(float time) {
     if (!battle) return;
     const auto s = battle->grid().Grid_NUM_XY;
     const std::int32_t n = s.y < s.x ? s.x - 1 : s.y;
-    Forcus_Grid_gridNum({static_cast<float>((s.x - 1) / 2), 0.0f}, time, n / 2 + 1, glm::vec3(0.0f));
+    const std::int32_t middle = (s.x - 1) / 2;  // of an even width, the left one of the middle two
+    Forcus_Grid_gridNum({static_cast<float>(middle), 0.0f}, time, n / 2 + 1, glm::vec3(0.0f));
 }
 
 void Camera_Control::Set_All_STAGE(float /*time*/) {
@@ -60,33 +95,36 @@ void Camera_Control::Set_All_STAGE(float /*time*/) {
 }
 
 void Camera_Control::Set_Camera_Angle(float pitch, float time) {
-    Camera_ang = glm::vec3(pitch, 0.0f, 0.0f);
-    angle_seconds_ = time;
-    if (time <= 0.0f) pitch_now_ = pitch;
+    if (Angle_liner) Angle_liner->Set_Move_pos(pitch, 0.0f, 0.0f, time);
 }
 
-void Camera_Control::drag(glm::vec2 delta_pixels) {
-    Forcus_XYZ_range(Forcus_XYZ - glm::vec3(delta_pixels.x / 50.0f, 0.0f, delta_pixels.y / 50.0f), 0.0f, Now_Zoom_range,
-                     true);
-}
-
-void Camera_Control::zoom(float range_step) {
-    Forcus_XYZ_range(Forcus_XYZ, 0.0f, Now_Zoom_range + range_step, true);
-}
-
-void Camera_Control::update(float seconds, engine::Object& camera_obj, engine::PerspectiveCameraComponent& camera) {
-    auto ease = [seconds](float& now, float target, float span) {
-        const float k = span <= 0.0f ? 1.0f : base::limit(seconds / (span * 0.5f), 0.0f, 1.0f);
-        now = now + (target - now) * k;
-    };
-    ease(pitch_now_, Camera_ang.x, angle_seconds_);
-    ease(range_now_, Now_Zoom_range, move_seconds_);
-    ease(focus_now_.x, Forcus_XYZ.x, move_seconds_);
-    ease(focus_now_.y, Forcus_XYZ.y, move_seconds_);
-    ease(focus_now_.z, Forcus_XYZ.z, move_seconds_);
-    const float p = pitch_now_ * 3.14159265f / 180.0f;
-    camera.pitch = pitch_now_;
-    camera_obj.position = focus_now_ + glm::vec3(0.0f, range_now_ * std::sin(p), -range_now_ * std::cos(p));
+void Touch_control_BATTLE::update() {
+    using P = MyTouches::MyTouchPhase;
+    using PH = GameManager_BATTLE::BATTLE_PHASE;
+    Touch_Phase = MyTouches::MyTouch::GetPhase();
+    // Only a press that began off the interface may move the view (the panel and the portraits take their own).
+    if (Touch_Phase == P::Began) press_on_field_ = !engine::pointer::over_interface();
+    if (!battle || !camera_control) return;
+    const auto phase = static_cast<std::int32_t>(battle->Battle_Phase);
+    if (phase < -1 || phase > 8) {
+        base::log::errorf("Error_Battle_Phase:{0}", phase);
+        return;
+    }
+    if (battle->Battle_Phase != PH::UNIT_MAIN || Action_Button_Base::Menu_Active_flag) return;
+    if (Status_window && Status_window->active_in_hierarchy()) return;
+    Camera_Control& c = *camera_control;
+    switch (Touch_Phase) {
+        case P::Moved:
+            if (press_on_field_) {
+                const glm::vec3 d = MyTouches::MyTouch::GetDeltaPosition();
+                c.Forcus_XYZ_range(c.Forcus_XYZ - glm::vec3(d.x / 500.0f * 10.0f, 0.0f, d.y / 500.0f * 10.0f), 0.0f,
+                                   c.Now_Zoom_range, true);
+            }
+            break;
+        case P::Pinch_In: c.Forcus_XYZ_range(c.Forcus_XYZ, 0.0f, c.Now_Zoom_range + 5.0f, true); break;
+        case P::Pinch_Out: c.Forcus_XYZ_range(c.Forcus_XYZ, 0.0f, c.Now_Zoom_range - 5.0f, true); break;
+        default: break;
+    }
 }
 
 }  // namespace battle_ui

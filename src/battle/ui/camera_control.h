@@ -1,6 +1,7 @@
 // The battle camera: every request names a focus point and a zoom range (the camera's distance from the point);
-// the camera stands that far from the point, raised by its pitch and set back along -z. Focus, range and pitch are
-// eased toward the last request over its time; a time of 0 places the camera at once.
+// the camera stands that far from the point, raised by its pitch and set back along -z. The camera control sits
+// on the camera's object with two movers, one easing the position toward the last request over its time, one the
+// angles; a time of 0 places the camera at once. Touch drags and pinches move the focus while a unit chooses.
 #pragma once
 #include <cstdint>
 #include <vector>
@@ -8,23 +9,35 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include "engine/scene/object.h"
+#include "record/common/my_touch.h"
+#include "shell/liner.h"
+
 class GameManager_BATTLE;
 namespace engine {
-class Object;
 class PerspectiveCameraComponent;
 }  // namespace engine
 
 namespace battle_ui {
 
-class Camera_Control {
+class Camera_Control : public engine::Component {
 public:
-    // The grid whose cells the requests name (none: cell requests do nothing).
+    // Scene settings: the grid whose cells the requests name (none: cell requests do nothing), the main camera
+    // whose angles the control sets, the focus marker, and the point the position mover starts from.
     const GameManager_BATTLE* battle = nullptr;
+    engine::Ref<engine::PerspectiveCameraComponent> camera;
+    engine::Ref<engine::Object> Forcus_CUBE_SERI;
+    glm::vec3 Move_XYZ{0.0f};
 
-    // The last request: focus point, zoom range and the pitch heading (degrees about x, y, z).
-    glm::vec3 Forcus_XYZ{0.0f, 0.0f, 10.0f};
-    float Now_Zoom_range = 100.0f;
-    glm::vec3 Camera_ang{20.0f, 0.0f, 0.0f};
+    // Taken at creation: the marker and the object's two movers.
+    engine::Ref<engine::Object> Forcus_CUBE;
+    Liner_01* XY_liner = nullptr;
+    Liner_02* Angle_liner = nullptr;
+    // The object's angles at creation, the last focus point and zoom range, and the position taken at start-up.
+    glm::vec3 Camera_ang{0.0f};
+    glm::vec3 Forcus_XYZ{0.0f};
+    float Now_Zoom_range = 30.0f;
+    glm::vec3 Move_Destination_Camera_XYZ{0.0f};
 
     // The zoom range for a view of n cells.
     static float Zoom_to_Grid_NUM(std::int32_t n) { return static_cast<float>(n) * 11.0f + 10.0f; }
@@ -40,17 +53,25 @@ public:
     void Set_All_STAGE(float time);
     void Set_Camera_Angle(float pitch, float time);
 
-    // Pointer control: a drag of 50 pixels shifts the focus one unit against it; a pinch step changes the range.
-    void drag(glm::vec2 delta_pixels);
-    void zoom(float range_step);
+    void awake() override;
+    void start() override;
+    // Once per drawn frame: the object goes to the position mover's point, the camera's pitch to the angle mover's.
+    void update() override;
+};
 
-    // Once per drawn frame: ease toward the request and place the camera.
-    void update(float seconds, engine::Object& camera_obj, engine::PerspectiveCameraComponent& camera);
+// Turns the pointer tracker's drags and pinches into focus moves during a unit's main step, unless the battle
+// menu or the unit status window is open. A press that began on the interface moves nothing.
+class Touch_control_BATTLE : public engine::Component {
+public:
+    const GameManager_BATTLE* battle = nullptr;
+    engine::Ref<Camera_Control> camera_control;
+    engine::Ref<engine::Object> Status_window;
+    MyTouches::MyTouchPhase Touch_Phase = MyTouches::MyTouchPhase::None;
+
+    void update() override;
 
 private:
-    glm::vec3 focus_now_{0.0f, 0.0f, 10.0f};
-    float range_now_ = 100.0f, pitch_now_ = 20.0f;
-    float move_seconds_ = 1.0f, angle_seconds_ = 1.0f;
+    bool press_on_field_ = false;
 };
 
 }  // namespace battle_ui

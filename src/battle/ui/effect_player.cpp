@@ -9,7 +9,8 @@ namespace battle_ui {
 
 using Effect_dat::EFFECT_KND;
 
-Effect_battle::Effect_battle(engine::Object& root, EffectStage& stage) : root_(root), stage_(stage) {}
+Effect_battle::Effect_battle(engine::Object& Eff_BASIS_SERI, EffectStage& stage)
+    : Eff_BASIS(Eff_BASIS_SERI), stage_(stage) {}
 
 const std::string& Effect_battle::name_of(std::size_t i) const {
     return Eff_dat.at(i)->name;
@@ -23,7 +24,7 @@ void Effect_battle::Enter_Eff(EFFECT_KND knd, float yaw, glm::vec3 base, glm::ve
     r->run.Target_XYZ = target;
     r->run.reverse_flag = reverse;
     r->name = base::cformat("Effect_{0:D2}({1})", static_cast<std::int32_t>(Eff_dat.size()), base::enum_name(knd));
-    auto& obj = root_.add_child(r->name);
+    auto& obj = Eff_BASIS.add_child(r->name);
     obj.rotation = {0.0f, yaw, 0.0f};
     auto& em = obj.add_child("Emitter");
     r->base_obj = engine::Ref<engine::Object>(&obj);

@@ -80,7 +80,8 @@ public:
     // The asset of a path (without ".asset"), null when it is not loaded; set by the scene.
     std::function<engine::animation::EffectAssetPtr(const std::string& path)> asset_of;
 
-    Effect_battle(engine::Object& root, EffectStage& stage);
+    // Effects are made under the effect root that the scene hands in.
+    Effect_battle(engine::Object& Eff_BASIS_SERI, EffectStage& stage);
 
     void Enter_Eff(Effect_dat::EFFECT_KND knd, float yaw, glm::vec3 base, glm::vec3 target, bool reverse);
     void Enter_Eff(Effect_dat::EFFECT_KND knd, float yaw, glm::ivec2 base, glm::ivec2 target, bool reverse);
@@ -136,7 +137,7 @@ private:
     void Calc_Bom_Eff();
     Damage_eff* add_pop();
 
-    engine::Object& root_;
+    engine::Object& Eff_BASIS;
     EffectStage& stage_;
     std::vector<std::shared_ptr<EFFECT_dat>> Eff_dat;
     struct FLASH_dat_t {

@@ -34,8 +34,15 @@ bool My_Canvas_battle::Check_Hit_Spell(const GameManager_BATTLE& b) {
     return u && (u->Action_knd == ACT::STANBY || b.Check_Hit_Spell(*u));
 }
 
+void My_Canvas_battle::awake() {
+    Button_Canvas = SERI_Button_Canvas;
+    if (Button_Canvas) Button_Canvas->set_active(true);
+}
+
 void My_Canvas_battle::start() {
     Reset_flag = true;
+    if (text_BOM) text_BOM->text(TEXT_out_dat::text(TEXT_out_dat::TEXT_B_ACTION_BUTTON::BOM));
+    if (text_FLASH) text_FLASH->text(TEXT_out_dat::text(TEXT_out_dat::TEXT_B_ACTION_BUTTON::FLASH));
     if (text_Decition_Button)
         text_Decition_Button->text(TEXT_out_dat::text(TEXT_out_dat::TEXT_B_ACTION_BUTTON::DECITION));
     if (text_Return_Button) text_Return_Button->text(TEXT_out_dat::text(TEXT_out_dat::TEXT_B_ACTION_BUTTON::RETURN));
@@ -75,7 +82,7 @@ void My_Canvas_battle::Reset_Button() {
     auto show = [this](bool shown) {
         if (Decision_row) Decision_row->set_active(shown);
     };
-    if (!choosing) {
+    if (!choosing || battle->Sel_F_unit_step == STEP::MOVE_AND_ACTION) {
         show(false);
     } else if (battle->Sel_F_unit_step == STEP::SPELL_RANGE) {
         show(true);
@@ -83,8 +90,6 @@ void My_Canvas_battle::Reset_Button() {
             text_Decition_Button->text(TEXT_out_dat::text(u->Action_knd == ACT::STANBY
                                                               ? TEXT_out_dat::TEXT_B_ACTION_BUTTON::DONE_STANBY
                                                               : TEXT_out_dat::TEXT_B_ACTION_BUTTON::ATTACK_RANGE));
-    } else if (battle->Sel_F_unit_step == STEP::MOVE_AND_ACTION) {
-        show(false);
     }
     // The auto switch shows in every phase, except on a stage that the AI plays alone.
     if (Auto_Battle_Button) Auto_Battle_Button->set_active(!battle->stage().ALL_AI_flag);

@@ -26,6 +26,10 @@ public:
     engine::Ref<engine::Text> Version_text;
     engine::Ref<engine::Object> Decision_button, Decision_Seal_img, Return_button, Auto_Battle_Button;
     engine::Ref<engine::Text> Decision_Seal_text, Auto_Battle_text, text_Decition_Button, text_Return_Button;
+    // The bomb button's and the bomb window's flash-bomb labels.
+    engine::Ref<engine::Text> text_BOM, text_FLASH;
+    // The scene's button canvas, published as Button_Canvas when the canvas is created.
+    engine::Ref<engine::Object> SERI_Button_Canvas;
     engine::Ref<ui::ButtonSkin> Auto_Battle_img;
     // What the chosen action will do, beside the two buttons.
     engine::Ref<engine::Text> Hint_text;
@@ -49,6 +53,7 @@ public:
     void Push_Down_Auto_Lap_Release() { Auto_Lap_Push_flag = true; }
     void Push_Up_Auto_Lap_Release() { Auto_Lap_Push_flag = false; }
 
+    void awake() override;
     void start() override;
     void update() override;
     void on_destroy() override;

@@ -13,7 +13,7 @@ namespace battle_ui {
 My_Canvas_battle& build_canvas(engine::Object& root, engine::Object& bar, GameManager_BATTLE& battle) {
     auto& c = bar.add<My_Canvas_battle>();
     c.battle = &battle;
-    My_Canvas_battle::Button_Canvas = engine::Ref<engine::Object>(&bar);
+    c.SERI_Button_Canvas = engine::Ref<engine::Object>(&bar);
     My_Canvas_battle::Reset_flag = true;
 
     ui::button("自動戦闘\nＯＦＦ", theme::quiet, {.width = 180, .height = 80, .role = &theme::small})

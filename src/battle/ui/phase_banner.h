@@ -8,18 +8,21 @@
 
 #include <glm/vec2.hpp>
 
+#include "base/enum.h"
 #include "engine/scene/object.h"
-#include "engine/widgets/text.h"
+#include "engine/widgets/graphic.h"
 
 namespace battle_ui {
 
+// Digit pictures 0..9 cut from a packaged sheet of ten equal cells side by side.
+std::array<engine::PictureRef, 10> digit_sheet(const std::string& name);
+
 class Phase_img : public engine::Component {
 public:
-    enum class PHASE_KND : std::int32_t { None = -1, STANDBY = 0, MAIN = 1, BATTLE = 2, END = 3, Num = 4 };
+    VIRELLE_CLASS_ENUM(PHASE_KND, std::int32_t, None = -1, STANDBY = 0, MAIN = 1, BATTLE = 2, END = 3, Num = 4);
 
-    // The banner's face for each kind, STANDBY to END.
-    std::array<std::string, 4> phase_img{"STANDBY PHASE", "MAIN PHASE", "BATTLE PHASE", "END PHASE"};
-    engine::Ref<engine::Text> label;
+    // The banner's picture for each kind, STANDBY to END, shown on the banner object's own image.
+    std::array<engine::PictureRef, 4> phase_img{};
     std::int32_t cnt = 0;
     std::int32_t end_time = 60;
     glm::vec2 phase_img_size{0.0f};
@@ -31,9 +34,13 @@ public:
 
 class Turn_Eff : public engine::Component {
 public:
+    // Picture i shows digit i, cut from the packaged sheet "Img/Etc/Turn_num_img".
+    std::array<engine::PictureRef, 10> NUM_img{};
     // [0] the units digit, [1] the tens digit.
-    std::array<engine::Ref<engine::Text>, 2> turn_num;
+    std::array<engine::Ref<engine::Image>, 2> turn_num;
     std::int32_t cnt = 0;
+
+    Turn_Eff();
 
     // Turns above 99 are the caller's to cap.
     void Set_Turn_num(std::int32_t num);

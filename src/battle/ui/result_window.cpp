@@ -74,13 +74,7 @@ void Result_Window::Setup() {
     set(text_now_money, base::cformat("所持 {0}", base::thousands(SAVE_DAT_scr::BATTLE_MONEY())));
     set(text_add_exp, base::cformat("+{0}", base::thousands(Price_exp)));
     set(text_turn_val, base::cformat("{0}", b.Turn_now_num));
-    if (Mission_frame) {
-        std::string m = mission_rows_text();
-        std::int32_t cleared = 0;
-        for (bool c : paid.missions_cleared) cleared += c ? 1 : 0;
-        if (cleared > 0) m += base::cformat("\n<color=#35b597>{0}件 達成</color>", cleared);
-        Mission_frame->text(m);
-    }
+    set_up_mission_rows(Mission_frame, paid.missions_cleared);
     fill_items();
     fill_unit_frames(before, paid.victory);
     Result_cnt = 0;
@@ -130,38 +124,50 @@ void Result_Window::fill_items() {
     for (std::size_t n = 0; n < Price_item.size(); ++n) {
         auto& cell = Mount_item_cell(*Item_Base, base::cformat("ITEM_FRAME_{0:D2}", n), Price_item[n]);
         cell.scale = glm::vec3(0.75f);
-        cell.position = {-250.0f + 125.0f * static_cast<float>(n % 5), 75.0f - 150.0f * static_cast<float>(n / 5),
-                         0.0f};
+        const std::size_t column = n % 5, row = n / 5;
+        cell.position = {-250.0f + 125.0f * static_cast<float>(column), 75.0f - 150.0f * static_cast<float>(row), 0.0f};
         Item_frame_list.emplace_back(&cell);
     }
 }
+
+namespace {
+// A unit frame's width: under the rows' pitch of 130, so that neighbours never overlap.
+constexpr float FRAME_W = 124.0f;
+}  // namespace
 
 void Result_Window::fill_unit_frames(const std::vector<std::array<std::int32_t, 3>>& before, bool victory) {
     if (!Unit_frame_base) return;
     for (auto& c : Unit_frame_base->children()) c->destroy();
     Unit_frame_list.clear();
     const auto& friends = battle->friends();
-    // The frames sit five to a row; the parent centres the first row, and a second row makes them smaller.
+    // The frames sit five to a row, each narrower than the row's pitch; the parent centres the first row. A second
+    // row draws them a little smaller, raised into the free space under the figures on the left, where both rows
+    // fit beside the reward cells; the frames' texts are large enough to read at that size.
+    const bool two_rows = friends.size() > 5;
     const auto per_row = static_cast<float>(std::min<std::size_t>(std::max<std::size_t>(friends.size(), 1), 5));
-    const float scale = friends.size() > 5 ? 0.45f : 1.0f;
+    const float scale = two_rows ? 0.8f : 1.0f;
     Unit_frame_base->scale = glm::vec3(scale);
-    Unit_frame_base->position = {scale * (260.0f - 65.0f * (per_row - 1.0f)), friends.size() > 5 ? 70.0f : -30.0f,
-                                 0.0f};
+    Unit_frame_base->position = {scale * (260.0f - 65.0f * (per_row - 1.0f)) + (two_rows ? -144.0f : 0.0f),
+                                 two_rows ? 159.0f : -30.0f, 0.0f};
     for (std::size_t i = 0; i < friends.size(); ++i) {
         Unit* f = friends[i];
         const auto [lv, exp, cap] = before.at(i);
-        auto& o = ui::group(180, 200)
+        const std::size_t column = i % 5, row = i / 5;
+        auto& o = ui::group(FRAME_W, 200)
                       .named(base::cformat("Result_Unit_frame_{0:D2}", f->Unit_num()))
-                      .at(-260.0f + 130.0f * static_cast<float>(i % 5), 30.0f - 250.0f * static_cast<float>(i / 5))
+                      .at(-260.0f + 130.0f * static_cast<float>(column), 30.0f - 250.0f * static_cast<float>(row))
                       .mount(*Unit_frame_base);
         auto& fr = o.add<Result_Unit_frame>();
         fr.Unit_knd = f->char_base_knd();
-        auto& frame_plate = ui::plate(180, 200, theme::well).named("Result_canvas").mount(o);
+        auto& frame_plate = ui::plate(FRAME_W, 200, theme::well).named("Result_canvas").mount(o);
         if (auto* skin = frame_plate.get<ui::PanelSkin>()) skin->raycast_target = false;
         fr.Result_canvas = engine::Ref<engine::Object>(&frame_plate);
-        ui::label(theme::small, "", {.width = 160, .height = 32}).into(fr.Lv_text, "Lv_text").at(0, -58).mount(o);
-        ui::gauge(150, 12, theme::jade).into(fr.Fill_img, "Fill_img").at(0, -84).mount(o);
-        ui::label(theme::TextRole{22, theme::amber}, "LV MAX", {.width = 160, .height = 32})
+        ui::label(theme::TextRole{28, theme::muted}, "", {.width = FRAME_W - 8, .height = 36})
+            .into(fr.Lv_text, "Lv_text")
+            .at(0, -58)
+            .mount(o);
+        ui::gauge(FRAME_W - 20, 12, theme::jade).into(fr.Fill_img, "Fill_img").at(0, -84).mount(o);
+        ui::label(theme::TextRole{28, theme::amber}, "LV MAX", {.width = FRAME_W - 8, .height = 36})
             .into(fr.Lv_Max_text, "Lv_Max_text")
             .at(0, 80)
             .hidden()
@@ -174,7 +180,7 @@ void Result_Window::fill_unit_frames(const std::vector<std::array<std::int32_t, 
         fr.Death_img =
             engine::Ref<engine::Object>(&ui::picture(sprite_at_address("Img/Battle/UI/Mark_dead.png"), 56, 56)
                                              .named("Death_img")
-                                             .at(56, 64)
+                                             .at(30, 64)
                                              .hidden()
                                              .mount(o));
         auto& burst = o.add_child("LVup_Eff");

@@ -36,7 +36,8 @@ public:
     engine::Ref<engine::Text> text_money, text_add_money, text_now_money, text_exp, text_add_exp;
     engine::Ref<engine::Text> text_turn, text_turn_val, text_stamina, text_stamina_val;
     engine::Ref<engine::Text> text_L_button, text_R_button;
-    engine::Ref<engine::Text> Mission_frame;
+    // The mission rows, one per mission of a stage.
+    std::vector<engine::Ref<engine::Object>> Mission_frame;
     engine::Ref<engine::Object> Item_Base, Item_none;
     std::vector<engine::Ref<engine::Object>> Item_frame_list;
     engine::Ref<engine::Object> Unit_frame_base;
@@ -69,7 +70,6 @@ public:
     void fixed_update() override;
 
 private:
-    bool captions_written = false;
     bool sealed(const engine::Ref<engine::Object>& seal) const { return seal && seal->active_self(); }
     void fill_items();
     void fill_unit_frames(const std::vector<std::array<std::int32_t, 3>>& before, bool victory);

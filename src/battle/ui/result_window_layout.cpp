@@ -1,6 +1,7 @@
 // Layout of the result window: the outcome and stage, what the battle paid beside the missions and the reward cells,
 // the friends' frames, and the two ways on; the retry window over it, and the stamina window over both.
 #include "battle/ui/battle_captions.h"
+#include "battle/ui/battle_hooks.h"
 #include "battle/ui/result_window.h"
 #include "record/settings.h"
 #include "shell/scene_frame.h"
@@ -33,25 +34,23 @@ Result_Window& build_result_window(engine::Object& root) {
             {.gap = 8},
             ui::row({.gap = 32}, ui::label(theme::title, "").into(w.text_winlose, "text_winlose"),
                     ui::label(theme::body, "", {.width = 900}).into(w.Title_Text, "Title_Text")),
-            ui::row(
-                {.gap = 32, .cross = engine::Align::Start},
-                ui::column({.gap = 8, .cross = engine::Align::Start},
-                           row(w.text_money, "text_money", w.text_add_money, "text_add_money"),
-                           ui::label(theme::small, "", {.width = 440}).into(w.text_now_money, "text_now_money"),
-                           row(w.text_exp, "text_exp", w.text_add_exp, "text_add_exp"),
-                           row(w.text_turn, "text_turn", w.text_turn_val, "text_turn_val"),
-                           row(w.text_stamina, "text_stamina", w.text_stamina_val, "text_stamina_val")),
-                ui::column({.gap = 8, .cross = engine::Align::Start}, ui::label(theme::small, "ミッション"),
-                           ui::label(theme::body, "", {.width = 680, .align = engine::render::HorizontalAlign::Left})
-                               .into(w.Mission_frame, "Mission_frame"),
-                           ui::label(theme::small, "獲得アイテム"),
-                           // The cells place themselves about the middle of the first row.
-                           ui::group(680, 170, ui::group(10, 10).at(0, -75).into(w.Item_Base, "Item_Base"),
-                                     ui::label(theme::body, "なし",
-                                               {.width = 680, .align = engine::render::HorizontalAlign::Left})
-                                         .at(0, 60)
-                                         .into(w.Item_none, "Item_none")
-                                         .hidden()))),
+            ui::row({.gap = 32, .cross = engine::Align::Start},
+                    ui::column({.gap = 8, .cross = engine::Align::Start},
+                               row(w.text_money, "text_money", w.text_add_money, "text_add_money"),
+                               ui::label(theme::small, "", {.width = 440}).into(w.text_now_money, "text_now_money"),
+                               row(w.text_exp, "text_exp", w.text_add_exp, "text_add_exp"),
+                               row(w.text_turn, "text_turn", w.text_turn_val, "text_turn_val"),
+                               row(w.text_stamina, "text_stamina", w.text_stamina_val, "text_stamina_val")),
+                    ui::column({.gap = 8, .cross = engine::Align::Start}, ui::label(theme::small, "ミッション"),
+                               mission_rows(w.Mission_frame, 680).named("Mission_frame"),
+                               ui::label(theme::small, "獲得アイテム"),
+                               // The cells place themselves about the middle of the first row.
+                               ui::group(680, 170, ui::group(10, 10).at(0, -75).into(w.Item_Base, "Item_Base"),
+                                         ui::label(theme::body, "なし",
+                                                   {.width = 680, .align = engine::render::HorizontalAlign::Left})
+                                             .at(0, 60)
+                                             .into(w.Item_none, "Item_none")
+                                             .hidden()))),
             ui::row(
                 {.gap = 40},
                 ui::group(680, 210, ui::group(10, 10).at(0, -30).into(w.Unit_frame_base, "Unit_frame_base")),

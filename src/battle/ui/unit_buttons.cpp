@@ -18,7 +18,8 @@ namespace battle_ui {
 namespace {
 
 constexpr float PI = 3.14159265f;
-constexpr std::size_t ROWS = 6;
+// The top row's centre, and the lowest a card's centre may stand: the action panel holds the bottom 250.
+constexpr float TOP_ROW_Y = 405.0f, LOWEST_ROW_Y = -159.0f;
 
 engine::PictureRef sprite(const std::string& address) {
     auto it = Load_Asset::Address_Sprite.find(address);
@@ -32,8 +33,8 @@ float share(float v, float max) {
 }  // namespace
 
 std::string damage_sum_text(std::int32_t d, std::int32_t m) {
-    const std::string hp = d < 0 ? base::cformat("<color=#ff0000>{0}</color> ", base::thousands(d))
-                                 : base::cformat("<color=#00ff00>+{0}</color> ", base::thousands(d));
+    std::string hp = d < 0 ? base::cformat("<color=#ff0000>{0}</color> ", base::thousands(d))
+                           : base::cformat("<color=#00ff00>+{0}</color> ", base::thousands(d));
     const std::string max = m < 0 ? base::cformat("<color=#ffff00>{0}</color>", base::thousands(m))
                                   : base::cformat("<color=#00ffff>+{0}</color>", base::thousands(m));
     if (m != 0 && d != 0) return hp + max;
@@ -201,13 +202,16 @@ void Unit_Button_Base::Set_button_XY() {
     const glm::vec2 size = F_BUTTON.front()->object().size;
     Button_height = 90.0f;
     Button_width = 90.0f * size.x / size.y;
-    // Rows of 90 from the top edge down, flush with the side edges; the action panel holds the bottom, so past six
-    // rows a second column stands inside the first.
+    // Rows of 90 from the top edge down, flush with the side edges. The action panel holds the bottom, so a side with
+    // more units than fit draws its rows closer, each card over the foot of the one above; one column each side
+    // keeps the field and the top bar clear.
     auto lay = [this](std::vector<engine::Ref<Unit_Button>>& list, float side) {
+        const float pitch =
+            list.size() < 2 ? Button_height
+                            : std::min(Button_height, (TOP_ROW_Y - LOWEST_ROW_Y) / static_cast<float>(list.size() - 1));
         for (std::size_t i = 0; i < list.size(); ++i) {
             if (!list[i]) continue;
-            const float col = static_cast<float>(i / ROWS), row = static_cast<float>(i % ROWS);
-            list[i]->base_XYZ = {side * (800.0f - Button_width / 2.0f - Button_width * col), 405.0f - 90.0f * row,
+            list[i]->base_XYZ = {side * (800.0f - Button_width / 2.0f), TOP_ROW_Y - pitch * static_cast<float>(i),
                                  0.0f};
             list[i]->Calc_XY();
         }
@@ -243,17 +247,7 @@ void Unit_Button_Base::Click_Unit_buttou(Unit& t) {
     if (BATTLE_DATA::Auto_battle_flag || battle->stage().ALL_AI_flag) return;
     Unit* a = battle->Now_Battle_unit();
     if (battle->Sel_F_unit_step == GameManager_BATTLE::SEL_F_UNIT_STEP::SPELL_RANGE && a) {
-        const auto s = a->Sel_Spell();
-        const auto& rec = Spell_State::Out_spell_state(s);
-        const bool side_ok = rec.friendly_flag ? t.Enemy_flag() == a->Enemy_flag() : t.Enemy_flag() != a->Enemy_flag();
-        if (rec.horming_flag && t.Can_Target_flag(rec.Revival_flag) && side_ok) {
-            view->camera_point_cells(t.Camera_Forcus_XYZ(), 0.5f, Spell_State::Out_spell_MAX_size(s) + 2, true);
-            a->horming_unit = &t;
-            a->Attack_Grid_XY = t.Grid_XY;
-            a->Set_Attack_Line(true, {1, 0, 0, 1});
-            battle->Refresh_ALL_Grid_Event();
-            SE_control::Start_SE(SE_control::SE_KND::BUTTON_03);
-        }
+        battle->Aim_Homing_At(t);
     } else if (battle->Sel_F_unit_step == GameManager_BATTLE::SEL_F_UNIT_STEP::MOVE_AND_ACTION &&
                t.Can_Target_flag(false)) {
         view->camera_point_cells(t.Camera_Forcus_XYZ(), 0.5f, 1, true);

@@ -5,6 +5,7 @@
 // homing spell); a long press opens its status window.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,19 @@
 #include "engine/widgets/text.h"
 
 namespace battle_ui {
+
+// Turns a click on its object into an event carrying that object; the scene binds the handlers. It listens to the
+// button on the same object.
+class ClickHandler : public engine::Component {
+public:
+    std::vector<std::function<void(engine::Object&)>> clickHandler;
+
+    void AddClickHandler(std::function<void(engine::Object&)> handler) { clickHandler.push_back(std::move(handler)); }
+    void OnPointerClick() {
+        for (auto& h : clickHandler)
+            if (h) h(object());
+    }
+};
 
 class Unit_Button : public engine::Component {
 public:

@@ -113,8 +113,12 @@ void card(engine::Object& root, GameManager_BATTLE& battle, Unit& u, std::int32_
         button->on_up = [r = engine::Ref<Unit_Button>(&b)] {
             if (r) r->Push_up();
         };
-        button->add_listener([r = engine::Ref<Unit_Button>(&b)] {
-            if (r) r->Click_buttou();
+        auto& click = o.add<ClickHandler>();
+        button->add_listener([c = engine::Ref<ClickHandler>(&click)] {
+            if (c) c->OnPointerClick();
+        });
+        click.AddClickHandler([](engine::Object& card) {
+            if (auto* portrait = card.get<Unit_Button>()) portrait->Click_buttou();
         });
     }
     (enemy ? Unit_Button_Base::E_BUTTON : Unit_Button_Base::F_BUTTON).emplace_back(&b);

@@ -27,9 +27,9 @@ public:
     virtual void Click_frame() = 0;
 };
 
-// Gift cell i of n in the gift window: one centred row, 160 apart.
-inline float cell_x(int i, int n) {
-    return 80.0f + 160.0f * static_cast<float>(i) - 80.0f * static_cast<float>(n);
+// Gift cell i of n in the gift window: one centred row, `pitch` apart (160 for the post box's cells).
+inline float cell_x(int i, int n, float pitch = 160.0f) {
+    return pitch / 2.0f + pitch * static_cast<float>(i) - pitch / 2.0f * static_cast<float>(n);
 }
 
 // Where a row's parts stand, from the row's left edge and centre line.

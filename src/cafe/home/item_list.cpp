@@ -87,7 +87,7 @@ void Item_list_screen::Setup() {
         }
     } else {
         for (auto k : shown_chips())
-            place(chip_cell(k).named("CHIP_" + std::string(base::enum_name(k))).mount(grid), count++);
+            place(Spell_frame_obj(k).named("CHIP_" + std::string(base::enum_name(k))).mount(grid), count++);
     }
     if (Empty_text) Empty_text->set_active(count == 0);
     const int rows = (count + cols - 1) / cols;

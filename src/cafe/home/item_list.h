@@ -43,6 +43,6 @@ public:
 
 ui::Element item_list_screen();
 // A spell's chip counts: its name and "【n】×count" for the four slots.
-ui::Element chip_cell(Spell_State::SPELL_KND spell);
+ui::Element Spell_frame_obj(Spell_State::SPELL_KND spell);
 
 }  // namespace Item_menu

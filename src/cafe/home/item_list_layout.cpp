@@ -17,7 +17,7 @@ constexpr float CHIP_H = 150.0f;
 using engine::render::HorizontalAlign;
 }  // namespace
 
-ui::Element chip_cell(Spell_State::SPELL_KND spell) {
+ui::Element Spell_frame_obj(Spell_State::SPELL_KND spell) {
     const auto elements = Spell_State::Out_Total_element_knd(spell);
     const auto element = elements.empty() ? Spell_State::ELEMENT_KND::None : elements.front();
     const auto chip = SAVE_DAT_scr::get_ITEM_SPELL_CHIP(spell);

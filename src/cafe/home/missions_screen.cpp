@@ -15,6 +15,10 @@ namespace {
 constexpr engine::render::Color WHITE{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr engine::render::Color RED{1.0f, 0.0f, 0.0f, 1.0f};
 constexpr engine::render::Color YELLOW{1.0f, 0.92f, 0.016f, 1.0f};
+// Prize cells are the shared item cell, wide enough for a long item name to break only before its bracket (a
+// mission has at most two prizes; the window takes three).
+constexpr float PRIZE_W = 280.0f;
+constexpr float PRIZE_PITCH = PRIZE_W + 16.0f;
 
 void play(SE_control::SE_KND k) {
     SE_control::Start_SE(k, -1.0f, 1.0f);
@@ -130,7 +134,7 @@ void Mission_screen::Set_Gift_List() {
     lay_rows(n, ROW_TOP, ROW_PITCH, content_height(n), [&](int r, engine::Object& content, float y) -> engine::Object& {
         const int index = order.at(static_cast<std::size_t>(r));
         any_claimable = any_claimable || claimable(Mission_tab, index);
-        auto& made = mission_row().named("MISSION_FRAME_" + std::to_string(index)).at(0.0f, y).mount(content);
+        auto& made = Mission_frame_obj().named("MISSION_FRAME_" + std::to_string(index)).at(0.0f, y).mount(content);
         if (auto* row = made.get<Mission_frame>()) {
             row->screen = self;
             row->SetUp(index);
@@ -155,9 +159,9 @@ void Mission_screen::Open_Info_Window(int mission_index, bool complete_flag) {
     engine::Ref<Mission_screen> self(this);
     for (int i = 0; i < n && Gift_window_frame; ++i) {
         const auto& prize = dat->prize_list.at(static_cast<std::size_t>(i));
-        auto& made = units::item_cell()
+        auto& made = units::item_cell(PRIZE_W)
                          .named("Gift_Item_" + std::to_string(i))
-                         .at(cafe::home::cell_x(i, n), 0.0f)
+                         .at(cafe::home::cell_x(i, n, PRIZE_PITCH), 0.0f)
                          .mount(*Gift_window_frame);
         Gift_Itemframe_list.emplace_back(&made);
         auto* cell = made.get<Common_Item_frame>();

@@ -79,6 +79,6 @@ private:
 // The screen with its component; into() finds the component. Mount it hidden and show it to open.
 ui::Element mission_screen();
 // One row of the list.
-ui::Element mission_row();
+ui::Element Mission_frame_obj();
 
 }  // namespace Mission_main

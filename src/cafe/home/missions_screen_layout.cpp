@@ -13,7 +13,7 @@ constexpr float ROW_H = 190.0f;
 using engine::render::HorizontalAlign;
 }  // namespace
 
-ui::Element mission_row() {
+ui::Element Mission_frame_obj() {
     const cafe::home::Row_look look{.width = ROW_W,
                                     .height = ROW_H,
                                     .icon = 120.0f,

@@ -79,7 +79,7 @@ void PostBox_screen::Set_Gift_List() {
     const int n = static_cast<int>(SAVE_DAT_scr::out_POST_BOX_DAT().size());
     engine::Ref<PostBox_screen> self(this);
     lay_rows(n, ROW_TOP, ROW_PITCH, content_height(n), [&](int i, engine::Object& content, float y) -> engine::Object& {
-        auto& made = post_row().named("GIFT_FRAME_" + std::to_string(i)).at(0.0f, y).mount(content);
+        auto& made = PostGift_frame_obj().named("GIFT_FRAME_" + std::to_string(i)).at(0.0f, y).mount(content);
         if (auto* row = made.get<PostGift_frame_scr>()) {
             row->screen = self;
             row->SetUp(i);
@@ -103,7 +103,7 @@ void PostBox_screen::Open_Gift_Window(int post_index) {
     const int n = static_cast<int>(post->gift_list.size());
     for (int j = 0; j < n && Gift_window_frame; ++j) {
         const auto& g = post->gift_list.at(static_cast<std::size_t>(j));
-        auto& made = gift_cell()
+        auto& made = Gift_Itemframe_obj()
                          .named("Gift_Item_" + std::to_string(j))
                          .at(cafe::home::cell_x(j, n), 0.0f)
                          .mount(*Gift_window_frame);

@@ -66,8 +66,8 @@ protected:
 };
 
 ui::Element post_box_screen();
-ui::Element post_row();
+ui::Element PostGift_frame_obj();
 // A gift of the gift window: "item_img" and "num_text".
-ui::Element gift_cell();
+ui::Element Gift_Itemframe_obj();
 
 }  // namespace PostBox_scr

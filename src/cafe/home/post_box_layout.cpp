@@ -13,7 +13,7 @@ constexpr float ROW_H = 150.0f;
 using engine::render::HorizontalAlign;
 }  // namespace
 
-ui::Element post_row() {
+ui::Element PostGift_frame_obj() {
     const cafe::home::Row_look look{.width = ROW_W,
                                     .height = ROW_H,
                                     .icon = 100.0f,
@@ -35,7 +35,7 @@ ui::Element post_row() {
     });
 }
 
-ui::Element gift_cell() {
+ui::Element Gift_Itemframe_obj() {
     return ui::group(
         144.0f, 190.0f, cafe::home::backing(144.0f, 190.0f, theme::panel_light),
         ui::picture(nullptr, 120.0f, 120.0f).named("item_img").at(0.0f, 24.0f),

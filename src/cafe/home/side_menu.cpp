@@ -1,6 +1,11 @@
 #include "cafe/home/side_menu.h"
 
+#include "base/text_format.h"
+#include "cafe/furniture/furniture.h"
+#include "cafe/grid/cafe_grid.h"
 #include "cafe/sim/manager.h"
+#include "cafe/ui/cafe_menus_host.h"
+#include "cafe/ui/editor/layout_editor.h"
 #include "engine/scene/time.h"
 #include "record/missions.h"
 #include "record/store.h"
@@ -31,15 +36,12 @@ void Side_menu::start() {
 }
 
 void Side_menu::update() {
-    // Layout editing entered through the café's own way in: the panel closes and its tab stays away until the end.
-    const bool layout = GameManager_CAFE::Cafe_state() == GameManager_CAFE::CAFE_STATE::LAYOUT;
-    if (layout && L_Menu_button && L_Menu_button->active_self()) {
-        if (L_menu_app_flag) End_L_menu();
-        show(L_Menu_button, false);
-        tab_hidden_for_layout_ = true;
-    } else if (!layout && tab_hidden_for_layout_) {
-        show(L_Menu_button, true);
-        tab_hidden_for_layout_ = false;
+    // The layout warning's answer; closing the window sets the answer back to none, so each acts once.
+    if (Message_box && Message_box->number == LAYOUT_WARNING_NUMBER) {
+        if (Message_box->selection == 1)
+            Layout_Warning_NG();
+        else if (Message_box->selection == 0)
+            Layout_Warning_OK();
     }
     const float t = L_menu_app_cnt;
     float x;
@@ -65,7 +67,7 @@ void Side_menu::Left_menu_button_Click() {
 }
 
 void Side_menu::Set_L_menu() {
-    if (End_Under_Menu_hook) End_Under_Menu_hook();
+    Under_state_menu_scr::End_Under_Menu();
     show(L_Out_Collider, true);
     Left_menu_app(true);
 }
@@ -182,9 +184,92 @@ void Side_menu::End_NOTICE() {
     close_menu();
 }
 
+std::string layout_warning_text(std::int32_t dishes) {
+    std::string s =
+        "レイアウト変更画面に移動すると\n台所の料理は破棄され、\n来店中のオキャクサマにもお帰りいただくことになりますが"
+        "\nよろしいですか？";
+    if (dishes > 0) s += base::cformat("\n<color=#ff0000ff>破棄される料理が<b>{0}</b>つあります</color>", dishes);
+    return s;
+}
+
+std::int32_t dishes_to_lose() {
+    using FS = ITEM_DATA::FURNITURE_STATE;
+    const auto& s = cafe::grid_size();
+    std::int32_t n = 0;
+    for (int x = 0; x < s.x; ++x)
+        for (int y = 0; y < s.y; ++y) {
+            const Furniture_scr* f = Furniture_base::at(x, y);
+            if (!f || f->gimmick() != ITEM_DATA::GIMMICK_KND::KITCHEN) continue;
+            const auto st = f->Out_Furniture_State();
+            if (st == FS::KITCHEN_STANBY || st == FS::KITCHEN_COOKING || st == FS::KITCHEN_FINISH) ++n;
+        }
+    return n;
+}
+
 void Side_menu::Push_Layout() {
-    // The café scene always hooks its editor in; without it (a menu mounted alone) the button does nothing.
-    if (Push_Layout_hook) Push_Layout_hook();
+    // Without the café's question window (a menu mounted alone) there is no editor to go to.
+    if (!Message_box || Message_box->shown()) return;
+    if (GameManager_CAFE::Cafe_state() != GameManager_CAFE::CAFE_STATE::MAIN) return;
+    play(SE_control::SE_KND::SELECT_01);
+    Layout_Warning_APP();
+}
+
+void Side_menu::Layout_Warning_APP() {
+    if (Message_box) Message_box->Enter_Message(LAYOUT_WARNING_NUMBER, layout_warning_text(dishes_to_lose()));
+    engine::time::scale(0.0f);
+}
+
+void Side_menu::Layout_Warning_OK() {
+    Set_Layout();
+    SAVE_DAT_scr::add_MISSION_TRY_LAYOUT(1);
+    if (Message_box) Message_box->Delete_Message();
+}
+
+void Side_menu::Layout_Warning_NG() {
+    if (Message_box) Message_box->Delete_Message();
+    engine::time::scale(1.0f);
+    play(SE_control::SE_KND::CANCEL_02);
+}
+
+void Side_menu::Set_Layout() {
+    // The café puts its staff and customers aside and throws the kitchens' dishes away (time stays stopped).
+    cafe::enter_layout();
+    show(W_base, false);
+    show(C_base, false);
+    show(Worker_sel_button, false);
+    show(Furniture_sel_button, false);
+    Layout_menu_scr::install_grid_hooks();
+    // The bottom panel opens on the editor, which resets it; an editor already open is reset here.
+    Under_state_menu_scr::Set_State_Menu(Under_state_menu_scr::STATE_MENU_STATE::LAYOUT_STATE);
+    if (Under_state_menu_scr::Menu_state() != Under_state_menu_scr::STATE_MENU_STATE::LAYOUT_STATE)
+        Layout_menu_scr::Reset_Layout();
+    SE_control::Stop_ALL_SE();
+    play(SE_control::SE_KND::LAYOUT_SET_01);
+    End_L_menu();
+    show(L_Menu_button, false);
+    show(Top_state_menu, false);
+    if (R_Menu) {
+        R_Menu->App_R_menu(false);
+        R_Menu->object().set_active(false);
+    }
+    play(SE_control::SE_KND::COOKING_MENU_02);
+}
+
+void Side_menu::End_Layout() {
+    if (GameManager_CAFE::Cafe_state() != GameManager_CAFE::CAFE_STATE::LAYOUT) return;
+    Layout_menu_scr::Set_Move_layout_base(cafe::NO_CELL, {0.0f, 0.0f, 0.0f});
+    Layout_menu_scr::Set_Move_layout_base_Wall(Layout_menu_scr::NO_WALL, {0.0f, 0.0f, 0.0f}, false);
+    show(W_base, true);
+    show(C_base, true);
+    // Back to the running café: time runs, the furniture and staff start afresh, the customers are gone and the
+    // layout is saved on the next frame.
+    cafe::leave_layout();
+    play(SE_control::SE_KND::LAYOUT_END_01);
+    show(L_Menu_button, true);
+    show(Top_state_menu, true);
+    if (R_Menu) R_Menu->object().set_active(true);
+    show(Worker_sel_button, true);
+    show(Furniture_sel_button, true);
 }
 
 }  // namespace cafe::home

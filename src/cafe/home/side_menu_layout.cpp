@@ -1,6 +1,7 @@
 // The home menu's layout: a catcher over the screen, the panel at the left edge with its tab, and the four screens.
 #include "cafe/home/home_look.h"
 #include "cafe/home/side_menu.h"
+#include "cafe/ui/cafe_menus_host.h"
 #include "engine/widgets/canvas.h"
 #include "ui/skins.h"
 
@@ -19,6 +20,17 @@ Side_menu& build_home_menus(engine::Scene& scene) {
     m.Top_state_menu = find("Top_state_menu");
     if (auto* side = scene.find("Side_Menu"))
         if (auto* r = side->get<Right_Menu>()) m.R_Menu = engine::Ref<Right_Menu>(r);
+    m.W_base = find("Worker_base");
+    m.C_base = find("Customer_base");
+    m.Worker_sel_button = find("Worker_sel_button");
+    m.Furniture_sel_button = find("Furniture_sel_button");
+    if (auto q = find("Cafe_question"))
+        if (auto* c = q->get<Cafe_question>()) m.Message_box = engine::Ref<Cafe_question>(c);
+    // Closing the café's bottom panel on the editor ends layout editing.
+    engine::Ref<Side_menu> self(&m);
+    Under_state_menu_scr::End_Layout_hook = [self] {
+        if (self) self->End_Layout();
+    };
 
     ui::group(1600.0f, 900.0f)
         .on_tap("L_Out_Collider", [&m] { m.End_L_menu(); })

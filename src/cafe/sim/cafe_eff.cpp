@@ -7,11 +7,29 @@
 namespace Cafe_EFF {
 namespace {
 
-engine::Ref<engine::Object> base_obj;
+engine::Ref<engine::Object> Base_obj;  // the layer that holds the flashes
 std::vector<Cafe_EFF_dat_T> list;
 
 constexpr float FLOOR_WIDTH = 512.0f;
 constexpr float FLOOR_TOP = 5120.0f;
+
+engine::Object& flash(engine::Object& parent, const char* picture) {
+    auto& o = parent.add_child("Setup_eff");
+    auto& sr = o.add<engine::SpriteRenderer>(Load_Asset::Get_Asset_Sprite(picture));
+    sr.sorting.sorting_layer = "CAFE_FLASH";
+    return o;
+}
+
+// The two flash templates: a floor flash that rises from nothing over its cell, and a wall flash.
+engine::Object& SetUp_obj_00(engine::Object& parent) {
+    auto& o = flash(parent, "Img/Cafe/Scene/Floor_flash.png");
+    o.scale = {1.0f, 0.0f, 1.0f};
+    return o;
+}
+
+engine::Object& SetUp_obj_01(engine::Object& parent) {
+    return flash(parent, "Img/Cafe/Scene/Wall_flash.png");
+}
 
 }  // namespace
 
@@ -20,28 +38,26 @@ const std::vector<Cafe_EFF_dat_T>& Eff_list() {
 }
 
 void Enter_Eff(EFF_KND eff_knd, glm::vec3 position, glm::vec3 rotation, engine::render::Color col) {
-    if (!base_obj) return;
+    if (!Base_obj) return;
     const bool floor = eff_knd == EFF_KND::SET_UP_00;
     if (!floor && eff_knd != EFF_KND::SET_UP_01_R && eff_knd != EFF_KND::SET_UP_01_L) return;
-    auto& o = base_obj->add_child("Setup_eff");
+    auto& o = floor ? SetUp_obj_00(*Base_obj) : SetUp_obj_01(*Base_obj);
     o.position = floor ? position + glm::vec3{0.0f, 1.28f, 0.0f} : position;
     o.rotation = rotation;
-    auto& sr = o.add<engine::SpriteRenderer>(
-        Load_Asset::Get_Asset_Sprite(floor ? "Img/Cafe/Scene/Floor_flash.png" : "Img/Cafe/Scene/Wall_flash.png"));
-    sr.sorting.sorting_layer = "CAFE_FLASH";
-    sr.color = col;
-    sr.flip_x = eff_knd == EFF_KND::SET_UP_01_L;
-    if (floor) o.scale = {1.0f, 0.0f, 1.0f};
+    if (auto* sr = o.get<engine::SpriteRenderer>()) {
+        sr->color = col;
+        sr->flip_x = eff_knd == EFF_KND::SET_UP_01_L;
+    }
     list.push_back({.knd = eff_knd, .obj = engine::Ref<engine::Object>(&o), .base_XYZ = o.position, .col = col});
 }
 
 void Layer::awake() {
-    base_obj = engine::Ref<engine::Object>(&object());
+    Base_obj = engine::Ref<engine::Object>(&object());
     list.clear();
 }
 
 void Layer::update() {
-    if (base_obj.get() != &object()) return;
+    if (Base_obj.get() != &object()) return;
     const float dt = engine::time::unscaled_delta();
     for (auto& e : list) {
         if (!e.obj) continue;

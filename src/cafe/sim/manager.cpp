@@ -257,8 +257,6 @@ namespace cafe {
 void enter_layout() {
     Worker_base::Set_Sel_Worker_obj(nullptr);
     Worker_base::Reset_ALL_Worker();
-    for (Worker_scr* w : Worker_base::Worker_dat) w->object().set_active(false);
-    for (Customer_scr* c : Customer_base::Customer_dat) c->object().set_active(false);
     GameManager_CAFE::Select_Mode = GameManager_CAFE::SELECT_MODE::ALL;
     GameManager_CAFE::Reset_SelectMode_flag = true;
     Furniture_base::Reflesh_furniture();
@@ -272,8 +270,6 @@ void leave_layout() {
     engine::time::scale(1.0f);
     Furniture_base::Reflesh_furniture();
     Furniture_base::Reset_ALL_Access_flag();
-    for (Worker_scr* w : Worker_base::Worker_dat) w->object().set_active(true);
-    for (Customer_scr* c : Customer_base::Customer_dat) c->object().set_active(true);
     Worker_base::Reset_ALL_Worker();
     Customer_base::Reset_All_Customer();
     Wall_base::Switch_View_ALL_Wall_Furniture(true);

@@ -433,7 +433,7 @@ void Worker_scr::Change_anim() {
         const auto it = dish->correct_XY.find(D::BACK);
         if (it != dish->correct_XY.end()) dish_off = it->second;
     }
-    have_point = offset * CHAR_SIZE + dish_off;
+    have_point = (offset * CHAR_SIZE + dish_off) * have_scale();
     Set_Anim_spd();
 }
 

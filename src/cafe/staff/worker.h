@@ -59,7 +59,8 @@ public:
     float anim_speed = 0.0f;
     std::int32_t sort_order = 0;
     std::int32_t have_sort_order = 0;
-    glm::vec2 have_point{0.0f};
+    glm::vec2 have_point{0.0f};  // the carried item's local position, already times its own scale
+    float have_scale() const { return CHAR_SIZE * 0.06f; }  // the carried item's local scale on every axis
     bool tinted = false;
     bool tap_enabled = true;
     glm::vec3 position() const { return position_; }

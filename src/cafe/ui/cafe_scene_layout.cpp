@@ -1,13 +1,11 @@
 // The café scene's layout: the simulation and its world below; the top bar, the selection toggles and the bottom
 // panel; the café's windows above the side menu; the menus; the home menus, the side menu and the scene frame.
 #include "cafe/furniture/furniture.h"
-#include "cafe/home/side_menu.h"
 #include "cafe/sim/manager.h"
 #include "cafe/staff/worker.h"
 #include "cafe/ui/bottom_panel.h"
 #include "cafe/ui/cafe_menus_host.h"
 #include "cafe/ui/cafe_scene.h"
-#include "cafe/ui/menus/cafe_menus.h"
 #include "cafe/ui/world_view_parts.h"
 #include "cafe/ui/world_views.h"
 #include "engine/widgets/canvas.h"
@@ -234,13 +232,9 @@ void build(engine::Scene& scene) {
     };
 
     build_cursor(root);
-    // The home menu on the left holds the notices and the only way into the layout editor, which brings its own
-    // warning, entry and exit; the side menu and the top bar stand aside while it is open.
-    cafe::home::Push_Layout_hook = [] { cafe_menus::Push_Layout(); };
-    auto& menu = shell::add_side_menu(scene);
-    // The menu's tab hangs below the top bar here, clear of the clock at the bar's right end.
-    if (menu.app_button) menu.app_button->position.y = 205.0f;
-    cafe_menus::attach_side_menu(menu, root.find_descendant("Top_state_menu"));
+    // The home menu on the left (built after this scene) holds the only way into the layout editor; it finds the
+    // parts it puts aside while the editor is open by name.
+    shell::add_side_menu(scene);
     shell::add_scene_frame(scene);
 }
 

@@ -1,5 +1,6 @@
 // The view components the painter puts on simulation objects, and the small helpers they share.
 #pragma once
+#include <optional>
 #include <string>
 
 #include "catalog/items/dish_kinds.h"
@@ -83,7 +84,7 @@ public:
     void awake() override;
     void update() override;
 
-    // The leg parts whose order changes while the customer sits.
+    // The leg parts that take a part drawing order of their own (a customer's far legs go back while seated).
     std::vector<engine::animation::PartState*> model_B_R_leg_01, model_B_R_leg_02, model_B_R_leg_03, model_B_L_leg_01,
         model_B_L_leg_02, model_B_L_leg_03;
     void Setup_Model();
@@ -98,7 +99,7 @@ private:
     engine::Ref<engine::SpriteRenderer> dish_;
     engine::Ref<engine::WorldShape> shape_;
     DISH_DATA::DISH_KND dish_knd_ = DISH_DATA::DISH_KND::None;
-    bool seated_legs_ = false;
+    std::optional<bool> legs_seated_;  // the leg orders last applied: seated or standing
     bool requested_ = false;
 };
 

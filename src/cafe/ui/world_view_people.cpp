@@ -47,7 +47,7 @@ void Character_view::awake() {
     if (worker_) {
         auto& dish = sprite_child(object(), "Have_obj", "OBJECT");
         dish.visible = false;
-        dish.object().scale = {0.78f, 0.78f, 1.0f};
+        dish.object().scale = glm::vec3{worker_->have_scale()};
         dish_ = engine::Ref<engine::SpriteRenderer>(&dish);
         auto& shape = object().add<engine::WorldShape>();
         shape.kind = engine::WorldShape::Kind::Circle;
@@ -112,10 +112,11 @@ void Character_view::Setup_Model() {
     auto add = [&m](std::vector<engine::animation::PartState*>& list, const std::string& name) {
         if (auto* p = leg(m, name)) list.push_back(p);
     };
-    add(model_B_R_leg_01, "B_R_leg_01");
+    // Staff look up only the middle and lower leg parts.
+    if (customer_) add(model_B_R_leg_01, "B_R_leg_01");
     add(model_B_R_leg_02, "B_R_leg_02");
     add(model_B_R_leg_03, "B_R_leg_03");
-    add(model_B_L_leg_01, "B_L_leg_01");
+    if (customer_) add(model_B_L_leg_01, "B_L_leg_01");
     add(model_B_L_leg_02, "B_L_leg_02");
     add(model_B_L_leg_03, "B_L_leg_03");
     // Split leg pieces of some models all count with the right leg's middle part.
@@ -136,11 +137,15 @@ void Character_view::update() {
     m.speed(customer_ ? customer_->anim_speed : worker_->anim_speed);
     const std::int32_t order = customer_ ? customer_->sort_order : worker_->sort_order;
     m.sorting_order(order);
-    if (customer_ && customer_->leg_order_seated != seated_legs_) {
-        // Seated, the far legs go behind the body; standing, every leg keeps the model's own order.
-        seated_legs_ = customer_->leg_order_seated;
+    const bool seated = customer_ && customer_->leg_order_seated;
+    if (!legs_seated_ || *legs_seated_ != seated) {
+        // Every collected leg part draws at part order 0, except that a seated customer's far legs go behind the
+        // body at -100.
+        legs_seated_ = seated;
+        for (auto* p : model_B_R_leg_01) p->order = 0;
+        for (auto* p : model_B_L_leg_01) p->order = 0;
         for (auto* list : {&model_B_R_leg_02, &model_B_R_leg_03, &model_B_L_leg_02, &model_B_L_leg_03})
-            for (auto* p : *list) p->order = seated_legs_ ? std::optional<int>(-100) : std::nullopt;
+            for (auto* p : *list) p->order = seated ? -100 : 0;
     }
     if (worker_) {
         m.color(worker_->tinted ? engine::render::Color{0.0f, 0.0f, 0.0f, 0.25f} : engine::render::WHITE);

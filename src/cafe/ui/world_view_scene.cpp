@@ -12,6 +12,7 @@
 #include "cafe/staff/worker.h"
 #include "cafe/ui/world_view_parts.h"
 #include "cafe/ui/world_views.h"
+#include "catalog/units/worker_catalog.h"
 #include "engine/scene/time.h"
 #include "engine/widgets/canvas.h"
 #include "engine/world/world_marks.h"
@@ -181,7 +182,14 @@ public:
             if (Entrance_grid) Entrance_grid->visible = manager->entrance_marker_shown;
         }
         Worker_scr* w = Worker_base::Out_Sel_Worker();
-        Select_cursor_scr::Set_Cursor(w != nullptr, w ? w->Move_XYZ : glm::vec3{0.0f});
+        // Over the selected member's head: its world position raised by the kind's standing offset and one unit.
+        glm::vec3 head{0.0f};
+        if (w) {
+            head = w->object().world_position();
+            if (const auto rec = CHAR_DATA_cafe::Out_Worker_base_dat(w->Char_knd))
+                head.y += rec->correct_Stand_Front_XY.y + 1.0f;
+        }
+        Select_cursor_scr::Set_Cursor(w != nullptr, head);
     }
 
 private:
@@ -290,10 +298,9 @@ void build_world(engine::Scene& scene, engine::Object& game) {
     entrance.object().add<EVENT_AREA>().Grid_XY = {GameManager_CAFE::Entrance_grid_XY[0],
                                                    GameManager_CAFE::Entrance_grid_XY[1]};
     painter.Entrance_grid = engine::Ref<engine::SpriteRenderer>(&entrance);
-    auto& select = sprite_child(game, "Sel_cursor_obj", "CAFE_WALL");
+    auto& select = sprite_child(game, "Sel_cursor_obj", "CAFE_BALLOON");
     select.picture = Load_Asset::Get_Asset_Sprite("Img/Cafe/Scene/Select_marker.png");
     select.visible = false;
-    select.order(1000000);  // over every floor tile; walls never reach the floor cells
     select.object().add<Select_cursor_scr::Marker>();
 }
 

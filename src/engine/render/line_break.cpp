@@ -20,7 +20,30 @@ bool breaking_space(char32_t c) {
     return c == U' ' || c == U'\u3000' || c == U'\t';
 }
 
+enum class Script { Katakana, Hiragana, Kanji, Word, Other };
+
+Script script_of(char32_t c) {
+    if ((c >= 0x30A1 && c <= 0x30FF && c != U'・') || (c >= 0x31F0 && c <= 0x31FF) || (c >= 0xFF66 && c <= 0xFF9F))
+        return Script::Katakana;
+    if (c >= 0x3041 && c <= 0x309F) return Script::Hiragana;
+    if ((c >= 0x4E00 && c <= 0x9FFF) || (c >= 0x3400 && c <= 0x4DBF) || (c >= 0xF900 && c <= 0xFAFF) || c >= 0x20000 ||
+        c == U'々' || c == U'〆')
+        return Script::Kanji;
+    if ((c >= 0xFF10 && c <= 0xFF19) || (c >= 0xFF21 && c <= 0xFF3A) || (c >= 0xFF41 && c <= 0xFF5A))
+        return Script::Word;
+    if (c < 0x2000 && !breaking_space(c) && c != U'\n') return Script::Word;
+    return Script::Other;
+}
+
 }  // namespace
+
+bool word_boundary(char32_t before, char32_t after) {
+    if (before == U'\u00a0' || after == U'\u00a0') return false;
+    if (breaking_space(before) || breaking_space(after)) return true;
+    const Script a = script_of(before), b = script_of(after);
+    if (a == Script::Kanji && b == Script::Hiragana) return false;
+    return a != b || a == Script::Other;
+}
 
 bool no_break_before(char32_t c) {
     return contains(CLOSING, c);

@@ -1,5 +1,6 @@
 // Where a line may break: between any two CJK characters, except before closing marks and small kana
-// (、。」）ー…) and after opening marks (「（…); Latin words break only at spaces.
+// (、。」）ー…) and after opening marks (「（…); Latin words break only at spaces. Names may ask to break only
+// between words.
 #pragma once
 
 namespace engine::render {
@@ -9,5 +10,8 @@ bool no_break_after(char32_t c);     // opening brackets
 bool is_word_character(char32_t c);  // Latin letters and digits, which stay together
 // A line may end between `before` and `after`.
 bool can_break_between(char32_t before, char32_t after);
+// `before` and `after` belong to different words: a space lies between them, or the script changes (katakana,
+// hiragana, kanji, Latin, symbols). Kana that follow a kanji belong to it, and a no-break space joins its sides.
+bool word_boundary(char32_t before, char32_t after);
 
 }  // namespace engine::render

@@ -301,7 +301,8 @@ float advance_of(const StyledChar& c, float base_size, bool base_bold) {
     return glyph_advance(c.code_point, px, c.bold || base_bold) * k;
 }
 
-// Greedy wrapping with the line-breaking rules; a run with no allowed break is split where it overflows.
+// Greedy wrapping with the line-breaking rules; a run with no allowed break is split where it overflows, unless
+// the style keeps words whole.
 void flow(const std::vector<StyledChar>& chars, const std::vector<float>& advances, float width, bool wrap,
           float base_size, const TextStyle& style, std::vector<TextLine>& lines) {
     lines.clear();
@@ -339,12 +340,14 @@ void flow(const std::vector<StyledChar>& chars, const std::vector<float>& advanc
             start = i + 1, x = 0.0f, last_break = 0;
             continue;
         }
-        if (wrapping && i > start && can_break_between(chars[i - 1].code_point, c)) {
+        if (wrapping && i > start && can_break_between(chars[i - 1].code_point, c) &&
+            (!style.whole_words || word_boundary(chars[i - 1].code_point, c))) {
             last_break = i;
             width_at_break = x;
         }
         const float next = x + advances[i];
-        if (wrapping && next > width + 0.01f && i > start && !is_break_space(c)) {
+        if (wrapping && next > width + 0.01f && i > start && !is_break_space(c) &&
+            (last_break > start || !style.whole_words)) {
             if (last_break > start) {
                 finish(start, last_break);
                 start = last_break;

@@ -17,8 +17,16 @@ void Notice_screen::start() {
     if (Info_window) Info_window->set_active(false);
     Notice_dat_list.clear();
     for (const auto& n : GAME_DATA::INI_Notice_dat) Notice_dat_list.push_back(n);
-    for (const auto& n : built_in_notices()) Notice_dat_list.push_back(n);
+    // The newest release note leads the game's own notices, the help pages follow it, then the older notes.
+    const auto& notes = release_notes();
+    if (!notes.empty()) Notice_dat_list.push_back(notes.front());
+    Help_Text();
+    for (std::size_t i = 1; i < notes.size(); ++i) Notice_dat_list.push_back(notes.at(i));
     SetUp();
+}
+
+void Notice_screen::Help_Text() {
+    for (const auto& n : help_notices()) Notice_dat_list.push_back(n);
 }
 
 void Notice_screen::update() {
@@ -42,7 +50,7 @@ void Notice_screen::Set_Notice_List() {
     for (int i = 0; i < n; ++i) {
         // Positions hang from the content's top edge.
         const float y = -ROW_TOP - ROW_PITCH * static_cast<float>(i);
-        auto& made = notice_row(i).named("NOTICE_FRAME_" + std::to_string(i)).at(0.0f, y).mount(content);
+        auto& made = Notice_frame_obj(i).named("NOTICE_FRAME_" + std::to_string(i)).at(0.0f, y).mount(content);
         auto& row = made.add<Notice_frame>();
         row.info_index = i;
         row.frame_name = engine::Ref<engine::Text>(made.get_in_children<engine::Text>(true));

@@ -15,8 +15,10 @@ namespace Notice_main {
 inline int Info_index = -1;
 inline bool Info_flag = false;
 
-// The game's own notices, newest first, then the help pages.
-const std::vector<Notice_dat_T>& built_in_notices();
+// The game's release notes, newest first, and its three help pages (two sets of questions and answers and the
+// plans ahead).
+const std::vector<Notice_dat_T>& release_notes();
+const std::vector<Notice_dat_T>& help_notices();
 
 // Rows stand this far apart; the content keeps a margin of 380 below the last row.
 inline constexpr float ROW_PITCH = 210.0f;
@@ -59,6 +61,8 @@ public:
     void Click_Notice_Cansel();
     void Open_Info_Window();
     void Click_Info_Cansel();
+    // Appends the help pages to the list.
+    void Help_Text();
 
 private:
     void Set_Notice_List();
@@ -68,6 +72,6 @@ private:
 // The screen with its component; into() finds the component. Mount it hidden and show it to open.
 ui::Element notice_screen();
 // One row of the list; a tap asks for notice `index`.
-ui::Element notice_row(int index);
+ui::Element Notice_frame_obj(int index);
 
 }  // namespace Notice_main

@@ -17,7 +17,7 @@ void raise_canvas(engine::Object& o, int order) {
 }
 }  // namespace
 
-ui::Element notice_row(int index) {
+ui::Element Notice_frame_obj(int index) {
     return ui::button("", theme::quiet, {.width = LIST_W - 80.0f, .height = 180.0f, .role = &theme::heading})
         .on_tap("Click_Info_frame", [index] { Click_Info_frame(index); });
 }

@@ -16,6 +16,16 @@ ui::Element tool_button(const char* text, const theme::ButtonLook& look, float w
         .on_tap(std::move(handler), std::move(f));
 }
 
+// A flat rounded shape whose colour the page display sets: the preview's frames and backgrounds.
+ui::Element swatch(float width, float height, theme::Color colour, float corner) {
+    return ui::group(width, height).with([colour, corner](engine::Object& o) {
+        auto& img = o.add<engine::Image>();
+        img.color = colour;
+        img.corner_radius = corner;
+        img.raycast_target = false;
+    });
+}
+
 ui::Element caption(const char* text, float width) {
     return ui::label(theme::small, text, {.width = width, .height = 40});
 }
@@ -206,41 +216,38 @@ void TEST_Talk::build(engine::Object& root) {
         .mount(root);
 
     // The text panel, with a preview of the name and text boxes in the speaker's colours.
-    ui::panel({.width = 1000, .padding = 24},
-              ui::column(
-                  {.gap = 12, .cross = engine::Align::Start}, ui::label(theme::body, "名前と文章"),
-                  ui::text_input({.width = 560, .height = 56, .placeholder = "名前", .role = &theme::small})
-                      .into(NameEdit_Input, "NameEdit_Input")
-                      .with([this](engine::Object& o) {
-                          o.get_in_children<engine::TextInput>(true)->on_end_edit = [this](const std::string& t) {
-                              Input_Name_text(t);
-                          };
-                      }),
-                  ui::text_input(
-                      {.width = 952, .height = 128, .placeholder = "文章", .multi_line = true, .role = &theme::small})
-                      .into(TalkEdit_Input, "TalkEdit_Input")
-                      .with([this](engine::Object& o) {
-                          o.get_in_children<engine::TextInput>(true)->on_end_edit = [this](const std::string& t) {
-                              Input_Talk_text(t);
-                          };
-                      }),
-                  ui::group(952, 200,
-                            ui::plate(952, 150, theme::text, 18).into(Talk_frame_Color, "Talk_frame_Color").at(0, -25),
-                            ui::plate(940, 138, theme::Color{0, 0, 0, 0.85f}, 14)
-                                .into(Talk_back_Color, "Talk_back_Color")
-                                .at(0, -25),
-                            ui::label(theme::body, "",
-                                      {.width = 900, .height = 120, .align = engine::render::HorizontalAlign::Left})
-                                .into(TalkEdit_text, "TalkEdit_text")
-                                .at(0, -25),
-                            ui::plate(300, 52, theme::text, 14).into(Name_frame_Color, "Name_frame_Color").at(-300, 72),
-                            ui::plate(290, 42, theme::Color{0, 0, 0, 0.5f}, 10)
-                                .into(Name_back_Color, "Name_back_Color")
-                                .at(-300, 72),
-                            ui::label(theme::body, "", {.width = 270, .height = 42})
-                                .into(NameEdit_text, "NameEdit_text")
-                                .at(-300, 72))
-                      .named("Preview")))
+    ui::panel(
+        {.width = 1000, .padding = 24},
+        ui::column(
+            {.gap = 12, .cross = engine::Align::Start}, ui::label(theme::body, "名前と文章"),
+            ui::text_input({.width = 560, .height = 56, .placeholder = "名前", .role = &theme::small})
+                .into(NameEdit_Input, "NameEdit_Input")
+                .with([this](engine::Object& o) {
+                    o.get_in_children<engine::TextInput>(true)->on_end_edit = [this](const std::string& t) {
+                        Input_Name_text(t);
+                    };
+                }),
+            ui::text_input(
+                {.width = 952, .height = 128, .placeholder = "文章", .multi_line = true, .role = &theme::small})
+                .into(TalkEdit_Input, "TalkEdit_Input")
+                .with([this](engine::Object& o) {
+                    o.get_in_children<engine::TextInput>(true)->on_end_edit = [this](const std::string& t) {
+                        Input_Talk_text(t);
+                    };
+                }),
+            ui::group(
+                952, 200, swatch(952, 150, theme::text, 18).into(Talk_frame_Color, "Talk_frame_Color").at(0, -25),
+                swatch(936, 134, theme::Color{0, 0, 0, 0.85f}, 12).into(Talk_back_Color, "Talk_back_Color").at(0, -25),
+                ui::label(theme::body, "",
+                          {.width = 900, .height = 120, .align = engine::render::HorizontalAlign::Left})
+                    .into(TalkEdit_text, "TalkEdit_text")
+                    .at(0, -25),
+                swatch(300, 52, theme::text, 14).into(Name_frame_Color, "Name_frame_Color").at(-300, 72),
+                swatch(290, 42, theme::Color{0, 0, 0, 0.5f}, 10).into(Name_back_Color, "Name_back_Color").at(-300, 72),
+                ui::label(theme::body, "", {.width = 270, .height = 42})
+                    .into(NameEdit_text, "NameEdit_text")
+                    .at(-300, 72))
+                .named("Preview")))
         .into(TalkEdit_Frame, "TalkEdit_Frame")
         .at(260, -150)
         .mount(root);

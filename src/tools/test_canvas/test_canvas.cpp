@@ -1,6 +1,7 @@
 #include "tools/test_canvas/test_canvas.h"
 
 #include "base/log.h"
+#include "catalog/units/unit_catalog.h"
 #include "record/common/game_define.h"
 #include "record/paths.h"
 #include "record/store.h"
@@ -23,9 +24,14 @@ void Canvas::start() {
         Test_img->object().set_active(false);  // shown once a picture has come
     }
     log_string += record::data_dir();
+    if (Test_obj) {
+        constexpr auto knd = CHAR_DATA_battle::UNIT_KND::RURIRUZA_ZE;
+        model_loader_.Set_Battle_Unit(knd, CHAR_DATA_battle::Out_Unit_base_dat(knd).img_scale * 512.0f, *Test_obj, "");
+    }
 }
 
 void Canvas::update() {
+    model_loader_.Loading_Calc();
     if (!Test_text) return;
     if (Test_text->text() != log_string) Test_text->text(log_string);
 }
@@ -72,12 +78,9 @@ void Canvas::Set_BGM_vol() {
         SAVE_DAT_scr::Save_SaveData();
     else
         base::log::warning("セーブデータを読み込んでいないので保存しません");
-    // The model has no shader of its own to swap; its parts are walked and its position reset.
-    if (Test_obj) {
-        if (auto* drawables = Test_obj->find("Drawables"))
-            for (const auto& part : drawables->children()) (void)part;
-        Test_obj->position = {0.0f, 0.0f, 0.0f};
-    }
+    // Our character models are always drawn unlit, so there is no shader to swap on their parts; the model only
+    // goes back to its place.
+    if (Test_obj) Test_obj->position = {0.0f, 0.0f, 0.0f};
 }
 
 void Canvas::load_picture(const std::string& address) {

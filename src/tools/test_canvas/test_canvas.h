@@ -9,6 +9,7 @@
 #include "engine/widgets/graphic.h"
 #include "engine/widgets/text.h"
 #include "record/player_record.h"
+#include "shell/model_loader.h"
 
 namespace TestScene_Canvas {
 
@@ -25,7 +26,7 @@ class Canvas : public engine::Component {
 public:
     engine::Ref<engine::Text> Test_text;
     engine::Ref<engine::Image> Test_img;
-    engine::Ref<engine::Object> Test_obj;
+    engine::Ref<engine::Object> Test_obj;  // the test character model stands here
 
     void start() override;
     void update() override;
@@ -44,6 +45,7 @@ public:
 
 private:
     void load_picture(const std::string& address);
+    Loading_Model_T model_loader_;  // brings the test model into Test_obj
 };
 
 }  // namespace TestScene_Canvas

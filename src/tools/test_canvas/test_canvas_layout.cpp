@@ -34,7 +34,15 @@ void Canvas::build(engine::Object& root) {
     // The picture sits 150 to the right of its holder, so the holder stands 150 to the left of the middle.
     ui::panel(
         {.width = 420, .height = 760, .fill = theme::well, .padding = 16, .blocks = false},
-        ui::group(388, 728, ui::group(300, 300, ui::picture(nullptr, 300, 300).into(Test_img, "Test_img")).at(-150, 40),
+        ui::group(388, 728,
+                  ui::group(300, 300, ui::picture(nullptr, 300, 300).into(Test_img, "Test_img")).at(-150, 110),
+                  // The test model, a battle unit at the size of the battle bench's cells, feet on the floor line.
+                  ui::group(300, 220).named("Model_stage").at(0, -170).with([this](engine::Object& stage) {
+                      auto& view = stage.add_child("View");
+                      view.position = {0.0f, -94.0f, 0.0f};
+                      view.scale = glm::vec3(0.3f);
+                      Test_obj = engine::Ref<engine::Object>(&view.add_child("Test_obj"));
+                  }),
                   ui::label(theme::small, "テスト画像").at(0, -320)))
         .named("Image_panel")
         .at(-150, -44)

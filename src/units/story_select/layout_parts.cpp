@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/widgets/graphic.h"
+#include "engine/widgets/text.h"
 
 namespace story_select {
 
@@ -22,6 +23,14 @@ void no_pointer(engine::Object& o) {
     std::vector<engine::Graphic*> gs;
     o.get_all_in_children<engine::Graphic>(gs, true);
     for (auto* g : gs) g->raycast_target = false;
+}
+
+void cell_name(engine::Object& o) {
+    if (auto* t = o.get<engine::Text>()) {
+        t->style().line_spacing = 0.8f;
+        t->style().whole_words = true;
+        t->style().min_size = 14.0f;
+    }
 }
 
 }  // namespace story_select

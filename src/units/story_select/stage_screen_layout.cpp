@@ -84,6 +84,7 @@ ui::Element need_unit_frame() {
         ui::picture(nullptr, 120.0f, 120.0f).into(f->Unit_img, "Unit_img").at(0.0f, 30.0f).mount(host);
         ui::label({22, theme::text}, "", {.width = 160.0f, .height = 56.0f})
             .into(f->Unit_name_text, "Unit_name_text")
+            .with(cell_name)
             .at(0.0f, -66.0f)
             .mount(host);
         return host;
@@ -98,6 +99,7 @@ ui::Element enemy_frame() {
         ui::picture(nullptr, 120.0f, 120.0f).into(f->Unit_img, "Unit_img").at(0.0f, 28.0f).mount(host);
         ui::label({22, theme::text}, "", {.width = 218.0f, .height = 52.0f, .raw = true})
             .into(f->Unit_name, "Unit_name")
+            .with(cell_name)
             .at(0.0f, -64.0f)
             .with(no_pointer)
             .mount(host);
@@ -122,18 +124,19 @@ ui::Element mission_reward_row() {
 
 ui::Element skip_unit_cell() {
     return ui::Element("Skip_Unit", [](engine::Object& parent, const std::string& name) -> engine::Object& {
-        auto& host = ui::plate(190.0f, 240.0f, theme::panel_light).named(name).mount(parent);
+        auto& host = ui::plate(SKIP_UNIT_W, SKIP_UNIT_H, theme::panel_light).named(name).mount(parent);
         auto* u = &host.add<Stage_Skip_Unit>();
         ui::picture(nullptr, 110.0f, 110.0f).into(u->Unit_img, "Unit_img").at(0.0f, 52.0f).mount(host);
-        ui::label({22, theme::text}, "", {.width = 176.0f, .height = 34.0f, .raw = true})
+        ui::label({22, theme::text}, "", {.width = 176.0f, .height = 54.0f, .raw = true})
             .into(u->Unit_name, "Unit_name")
-            .at(0.0f, -24.0f)
+            .with(cell_name)
+            .at(0.0f, -28.0f)
             .mount(host);
         ui::label({24, theme::text}, "", {.width = 176.0f, .height = 32.0f})
             .into(u->Lv_text, "Lv_text")
-            .at(0.0f, -62.0f)
+            .at(0.0f, -74.0f)
             .mount(host);
-        ui::gauge(170.0f, 18.0f, theme::jade).into(u->Exp_Fill_img, "Exp_Fill_img").at(0.0f, -98.0f).mount(host);
+        ui::gauge(170.0f, 18.0f, theme::jade).into(u->Exp_Fill_img, "Exp_Fill_img").at(0.0f, -104.0f).mount(host);
         u->LVup_Eff = upgrade::add_menu_effect(host, "LVup_Eff", Menu_art::MENU_EFF::LEVEL_UP, {0.0f, 52.0f, 0.0f},
                                                upgrade::effect_unit_px(Menu_art::MENU_EFF::LEVEL_UP, 180.0f));
         ui::label({28, theme::amber}, "LEVEL UP!", {.width = 180.0f, .height = 40.0f})
@@ -306,21 +309,30 @@ ui::Element stage_screen(STORY_Stage_Screen*& out) {
             .mount(skip_host);
         const auto left = HorizontalAlign::Left;
         const auto right = HorizontalAlign::Right;
+        // Each gain beside what is held now: "+10,000 金 → 20,000 金".
+        auto total = [left, right](engine::Ref<engine::Text>& add, const char* add_name, engine::Ref<engine::Text>& now,
+                                   const char* now_name) {
+            return ui::group(562.0f, 56.0f, ui::plate(562.0f, 56.0f, theme::well),
+                             ui::label(theme::value, "", {.width = 250.0f, .height = 40.0f, .align = left})
+                                 .into(add, add_name)
+                                 .at(-140.0f, 0.0f),
+                             ui::label(theme::small, "→", {.width = 32.0f, .height = 40.0f}).at(10.0f, 0.0f),
+                             ui::label(theme::body, "", {.width = 230.0f, .height = 40.0f, .align = right})
+                                 .into(now, now_name)
+                                 .at(150.0f, 0.0f));
+        };
         ui::panel(
-            {.width = 1200.0f, .height = 800.0f, .padding = 24.0f},
+            {.width = 1200.0f, .height = 880.0f, .padding = 24.0f},
             ui::column(
-                {.gap = 16.0f}, ui::label(theme::heading, "スキップ結果", {.width = 1100.0f, .height = 48.0f}),
-                ui::group(1140.0f, 260.0f).into(w.Unit_List_window, "Unit_List_window"),
-                ui::group(1140.0f, 170.0f).into(w.Item_List_window, "Item_List_window"),
-                ui::row({.gap = 16.0f},
-                        ui::label(theme::value, "", {.width = 260.0f, .height = 40.0f, .align = left})
-                            .into(w.add_Money_text, "add_Money_text"),
-                        ui::label(theme::body, "", {.width = 260.0f, .height = 40.0f, .align = right})
-                            .into(w.now_Money_text, "now_Money_text"),
-                        ui::label(theme::value, "", {.width = 260.0f, .height = 40.0f, .align = left})
-                            .into(w.add_Exp_text, "add_Exp_text"),
-                        ui::label(theme::body, "", {.width = 260.0f, .height = 40.0f, .align = right})
-                            .into(w.now_Exp_text, "now_Exp_text")),
+                {.gap = 14.0f}, ui::label(theme::heading, "スキップ結果", {.width = 1100.0f, .height = 48.0f}),
+                ui::group(1140.0f, 330.0f).into(w.Unit_List_window, "Unit_List_window"),
+                ui::group(1140.0f, units::ITEM_CELL_H,
+                          ui::label(theme::body, "ドロップはありませんでした", {.width = 600.0f, .height = 48.0f})
+                              .into(w.No_drop_text, "No_drop_text")
+                              .hidden())
+                    .into(w.Item_List_window, "Item_List_window"),
+                ui::row({.gap = 16.0f}, total(w.add_Money_text, "add_Money_text", w.now_Money_text, "now_Money_text"),
+                        total(w.add_Exp_text, "add_Exp_text", w.now_Exp_text, "now_Exp_text")),
                 ui::row(
                     {.gap = 16.0f}, ui::label(theme::small, "スタミナ", {.width = 140.0f, .height = 40.0f}),
                     ui::label(theme::body, "", {.width = 200.0f, .height = 40.0f}).into(w.now_Stumina, "now_Stumina")),

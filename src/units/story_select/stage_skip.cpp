@@ -18,6 +18,26 @@
 
 using CHAR_DATA_battle::UNIT_KND;
 
+story_select::SkipUnitPlaces story_select::skip_unit_places(std::size_t count, glm::vec2 area) {
+    constexpr float gap = 10.0f;
+    SkipUnitPlaces out;
+    if (count == 0) return out;
+    const std::size_t rows = count > 6 ? 2 : 1;
+    const std::size_t per_row = (count + rows - 1) / rows;
+    const float rows_f = static_cast<float>(rows);
+    out.scale = std::min(
+        {1.0f, area.x / (static_cast<float>(per_row) * (SKIP_UNIT_W + gap)), area.y / (rows_f * (SKIP_UNIT_H + gap))});
+    const float pitch_x = (SKIP_UNIT_W + gap) * out.scale, pitch_y = (SKIP_UNIT_H + gap) * out.scale;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t row = i / per_row, col = i % per_row;
+        const std::size_t in_row = row + 1 < rows ? per_row : count - per_row * row;
+        const float x = pitch_x * (static_cast<float>(col) - 0.5f * static_cast<float>(in_row - 1));
+        const float y = pitch_y * (0.5f * (rows_f - 1.0f) - static_cast<float>(row));
+        out.places.push_back({x, y});
+    }
+    return out;
+}
+
 void Stage_Skip_window::Set_Price_Item(const ITEM_DATA::ITEM_DAT_T& item_dat, int item_num) {
     story_rules::add_good(Price_item, item_dat, item_num);
 }
@@ -37,19 +57,14 @@ void Stage_Skip_window::SetUp(std::uint16_t skip_num) {
         if (c) c->object().destroy();
     Unit_obj_list.clear();
     if (Unit_List_window) {
-        const float pitch = 210.0f;
-        const float x0 = -0.5f * pitch * static_cast<float>(std::max<std::size_t>(set.size(), 1) - 1);
+        const auto area = Unit_List_window->size;
+        const auto at = story_select::skip_unit_places(set.size(), area);
         for (std::size_t i = 0; i < set.size(); ++i) {
             engine::Ref<Stage_Skip_Unit> cell;
             auto made = Unit_frame_obj;
             auto& o = made.named("Skip_Unit_" + std::to_string(i)).into(cell).mount(*Unit_List_window);
-            // Nine cells fit in two rows.
-            const std::size_t per_row = set.size() > 5 ? 5 : set.size();
-            const float x = set.size() > 5 ? -0.5f * pitch * 4.0f + pitch * static_cast<float>(i % per_row)
-                                           : x0 + pitch * static_cast<float>(i);
-            const float y = set.size() > 5 ? (i < per_row ? 60.0f : -60.0f) : 0.0f;
-            o.position = {x, y, 0.0f};
-            if (set.size() > 5) o.scale = glm::vec3(0.5f);
+            o.position = {at.places[i].x, at.places[i].y, 0.0f};
+            o.scale = glm::vec3(at.scale);
             if (auto r = SAVE_DAT_scr::UNIT_DAT(set[i])) cell->Setup(*r, gain);
             Unit_obj_list.push_back(cell);
         }
@@ -57,14 +72,19 @@ void Stage_Skip_window::SetUp(std::uint16_t skip_num) {
     for (auto& c : Item_obj_list)
         if (c) c->object().destroy();
     Item_obj_list.clear();
+    if (No_drop_text) No_drop_text->set_active(Price_item.empty());
     if (Item_List_window) {
-        const float pitch = 130.0f;
-        const float x0 = -0.5f * pitch * static_cast<float>(std::max<std::size_t>(Price_item.size(), 1) - 1);
+        // One row, at full size while the goods fit the panel.
+        const float gap = 12.0f;
+        const float n = static_cast<float>(std::max<std::size_t>(Price_item.size(), 1));
+        const float scale = std::min(1.0f, Item_List_window->size.x / (n * (units::ITEM_CELL_W + gap)));
+        const float pitch = (units::ITEM_CELL_W + gap) * scale;
+        const float x0 = -0.5f * pitch * (n - 1.0f);
         for (std::size_t i = 0; i < Price_item.size(); ++i) {
             engine::Ref<Common_Item_frame> cell;
             auto made = Item_frame_obj;
             auto& o = made.named("Skip_Item_" + std::to_string(i)).into(cell).mount(*Item_List_window);
-            o.scale = glm::vec3(0.7f);
+            o.scale = glm::vec3(scale);
             o.position = {x0 + pitch * static_cast<float>(i), 0.0f, 0.0f};
             cell->Setup(Price_item[i], false, false, "");
             Item_obj_list.push_back(cell);

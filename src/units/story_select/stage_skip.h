@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include <glm/glm.hpp>
+
 #include "catalog/items/item_reward.h"
 #include "catalog/units/unit_kinds.h"
 #include "catalog/units/unit_records.h"
@@ -19,8 +21,18 @@ class Common_Item_frame;
 class Stage_Skip_Unit;
 
 namespace story_select {
-// One unit cell of the result (about 200 × 230).
+// One unit cell of the result.
+inline constexpr float SKIP_UNIT_W = 190.0f;
+inline constexpr float SKIP_UNIT_H = 240.0f;
 ui::Element skip_unit_cell();
+
+// Where the unit cells of a result go in an area centred on its origin: one row for up to six, two rows (the
+// first the longer) beyond, as large as the area allows and never above full size.
+struct SkipUnitPlaces {
+    float scale = 1.0f;
+    std::vector<glm::vec2> places;
+};
+SkipUnitPlaces skip_unit_places(std::size_t count, glm::vec2 area);
 }  // namespace story_select
 
 class Stage_Skip_Unit : public engine::Component {
@@ -53,6 +65,7 @@ public:
     engine::Ref<engine::Object> Item_List_window;
     ui::Element Item_frame_obj = units::item_cell();
     std::vector<engine::Ref<Common_Item_frame>> Item_obj_list;
+    engine::Ref<engine::Object> No_drop_text;  // in the goods' place when nothing dropped
     engine::Ref<engine::Text> add_Exp_text, now_Exp_text, add_Money_text, now_Money_text, now_Stumina;
     std::vector<ITEM_DATA::ITEM_DAT_T> Price_item;
     static inline std::uint16_t Skip_num = 0;

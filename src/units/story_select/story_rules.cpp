@@ -58,10 +58,12 @@ DiffFlags walk_marks(const std::string& path, bool complete) {
         for (auto d : base::enum_values<DIFF_KND>()) out.insert_or_assign(d, rec && stage_flag(*rec, d, complete));
     } else {
         if (node.Chiled_name.empty()) out = all_of(false);
-        // A child named without a node of its own is passed over.
         for (const auto& s : node.Chiled_name) {
             const std::string p = base::cformat("{0}/{1}", path, s);
-            if (!tree.contains(p)) continue;
+            if (!tree.contains(p)) {
+                out = all_of(false);
+                continue;
+            }
             const auto child = walk_marks(p, complete);
             for (const auto& [d, v] : child)
                 if (!v) out.insert_or_assign(d, false);

@@ -459,3 +459,225 @@ TEST_F(BattleTest, WhenTheBattleGoesItsSideListsGoWithIt) {
     EXPECT_TRUE(Spell_State::side_units(false).empty());
     EXPECT_TRUE(Spell_State::side_units(true).empty());
 }
+
+namespace {
+
+// A unit outside the roster with exactly these stats, an ordinary strike at level 0 in its attack slot and a small
+// heal in its first free slot, no tier and no resistances; one_damage gives it the ability that turns plain hits to 1.
+std::unique_ptr<Unit> fighter(std::int32_t atk, std::int32_t def, bool one_damage = false, float resist = 0) {
+    auto s = std::make_shared<Unit_state_t>();
+    s->Base_knd = s->App_knd = s->Status_knd = UNIT_KND::RURIRUZA_ZE;
+    s->ATK = s->S_ATK = atk;
+    s->DEF = s->S_DEF = def;
+    s->Spell_dat.insert_or_assign(FRAME::N_ATTACK, std::make_shared<CHAR_DATA_battle::UNIT_SPELL_DAT>(
+                                                       Spell_State::SPELL_KND::NORMAL_ATTACK_STRIKE));
+    s->Spell_dat.insert_or_assign(
+        FRAME::FREE_SPELL_01, std::make_shared<CHAR_DATA_battle::UNIT_SPELL_DAT>(Spell_State::SPELL_KND::PUCHI_HEAL));
+    if (one_damage) s->Ability_knd.at(0) = Ability_State::ABILITY_KND::ONE_DAMAGE;
+    s->Resist_element.insert_or_assign(Spell_State::ELEMENT_KND::NORMAL, resist);
+    auto u = std::make_unique<Unit>();
+    u->Set_unit_state(s);
+    return u;
+}
+
+}  // namespace
+
+TEST_F(BattleTest, DamageFollowsStatsCriticalsGuardsAndStatuses) {
+    weak_team(GAME_DATA::BATTLE_MAMBER::MAMBER_01);
+    auto& b = start(FIRST);
+    struct Case {
+        const char* what;
+        std::int32_t atk, def;
+        bool critical;
+        FRAME slot;
+        bool one_damage;
+        float resist;
+        std::int32_t freeze;
+        std::int32_t low, high;  // the damage lies in [low, high]
+    };
+    constexpr auto HIT = FRAME::N_ATTACK, HEAL = FRAME::FREE_SPELL_01;
+    const Case cases[] = {
+        {"90 of attack against 40 of guard", 100, 100, false, HIT, false, 0, 0, -50, -50},
+        // 117 - 30, in single precision, where 1.3 is stored a little below itself.
+        {"a critical hit", 100, 100, true, HIT, false, 0, 0, -86, -86},
+        {"a blow the guard outweighs", 10, 100, true, HIT, false, 0, 0, -1, 0},
+        {"a resisted element", 100, 100, false, HIT, false, 100, 0, -1, 0},
+        {"a frozen target takes 1.3 times", 100, 100, false, HIT, false, 0, -3, -65, -65},
+        {"one damage, no critical", 100, 100, false, HIT, true, 0, 0, -1, -1},
+        {"one damage, a critical", 100, 100, true, HIT, true, 0, 0, -86, -86},
+        // 0.64 x 90, the guard ignored.
+        {"a heal past the guard", 100, 1000, false, HEAL, false, 0, 0, 57, 57},
+        {"a heal on the frozen", 100, 100, false, HEAL, false, 0, -3, 74, 74},
+        {"one damage turns a plain heal to none", 100, 100, false, HEAL, true, 0, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        for (int draw = 0; draw < 20; ++draw) {
+            auto A = fighter(c.atk, 0);
+            auto T = fighter(0, c.def, c.one_damage, c.resist);
+            T->buff(Spell_State::BUFF_KND::FREEZE).val = c.freeze;
+            A->CRITICAL_flag = c.critical;
+            const auto r = b.Calc_Damage(*A, *T, c.slot, 0, false);
+            EXPECT_GE(r.damage_val, c.low) << c.what;
+            EXPECT_LE(r.damage_val, c.high) << c.what;
+            if (c.low < 0 && c.high == 0) {
+                EXPECT_FALSE(A->CRITICAL_flag) << c.what << ": a cancelled blow is no critical";
+            }
+            EXPECT_FLOAT_EQ(r.regist_val, c.slot == HIT ? 100 - c.resist : 100) << c.what;
+        }
+    }
+}
+
+TEST_F(BattleTest, TheApproachTakesTheNearestFreeCellThisSideOfTheFront) {
+    weak_team(GAME_DATA::BATTLE_MAMBER::MAMBER_01);
+    auto& b = start(FIRST);
+    ASSERT_TRUE(run_until(PH::UNIT_MAIN));
+    Unit& f = *b.friends()[0];
+    Unit& e = *b.enemies()[0];
+    f.Grid_XY = f.Move_Grid_XY = {1, 1};
+    e.Grid_XY = e.Move_Grid_XY = {4, 1};
+    b.Refresh_ALL_Grid_Event();
+    auto& ai = b.ai();
+    auto approach = [&](Unit& u) {
+        ai.A_Unit = &u;
+        ai.Unit_FRIEND_list = u.Enemy_flag() ? b.enemies() : b.friends();
+        ai.Unit_ENEMY_list = u.Enemy_flag() ? b.friends() : b.enemies();
+        return ai.Move_Front_Enemy();
+    };
+    // The enemy's own cell is taken; the cell before it is free and short of the front: two steps of MOV 2.
+    EXPECT_EQ(approach(f), (Course{{1, 1}, {2, 1}, {3, 1}}));
+    // For the enemy the friend's column is the front: the cells above, below and behind the friend are closed,
+    // so it heads for the one in front.
+    const auto w = approach(e);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->front(), Cell(4, 1));
+    EXPECT_EQ(w->back(), Cell(std::max(2, 4 - e.st.MOV), 1));
+}
+
+TEST_F(BattleTest, AMoveTakesFortyOneTicksAndAMoveInPlaceCountsAtOnce) {
+    weak_team(GAME_DATA::BATTLE_MAMBER::MAMBER_01);
+    CountingView view;
+    Course walk;
+    view.choice = [&](GameManager_BATTLE& b, Unit& u) {
+        u.Set_Unit_Move_Taget(walk.empty() ? Course{u.Grid_XY} : walk);
+        u.AI_Enter_Stanby();
+        b.Set_Move_Phase();
+    };
+    auto& b = start(FIRST, GAME_DATA::DIFF_KND::EASY, &view);
+    ASSERT_TRUE(run_until(PH::UNIT_MAIN));
+    Unit& f = *b.friends()[0];
+    ASSERT_EQ(b.Now_Battle_unit(), &f);
+    const Cell from = f.Grid_XY;
+    walk = {from, from + Cell{0, from.y > 0 ? -1 : 1}};
+    b.step();
+    ASSERT_EQ(b.Battle_Phase, PH::UNIT_MOVE);
+    std::int32_t ticks = 0;
+    while (b.Battle_Phase == PH::UNIT_MOVE) b.step(), ++ticks;
+    EXPECT_EQ(ticks, 41);
+    EXPECT_EQ(b.Battle_Phase, PH::UNIT_BATTLE) << "an attack is left";
+    EXPECT_EQ(f.Grid_XY, walk.back());
+    EXPECT_EQ(b.Now_Unit_Move_num, 1);
+
+    // Next turn: staying put is a move made, straight into the action.
+    ASSERT_TRUE(run_until(PH::TURN_BEGIN));
+    ASSERT_TRUE(run_until(PH::UNIT_MAIN));
+    ASSERT_EQ(b.Now_Battle_unit(), &f);
+    walk.clear();
+    b.step();
+    EXPECT_EQ(b.Battle_Phase, PH::UNIT_BATTLE);
+    EXPECT_EQ(b.Now_Unit_Move_num, 1);
+}
+
+TEST_F(BattleTest, AHomingSpellTakesOnlyATargetItCanStrike) {
+    weak_team(GAME_DATA::BATTLE_MAMBER::MAMBER_01);
+    CountingView view;
+    view.choice = [](GameManager_BATTLE&, Unit&) {};
+    auto& b = start(FIRST, GAME_DATA::DIFF_KND::EASY, &view);
+    ASSERT_TRUE(run_until(PH::UNIT_MAIN));
+    Unit& f = *b.friends()[0];
+    Unit& e = *b.enemies()[0];
+    auto aim = [&](Spell_State::SPELL_KND spell) {
+        BATTLE_DATA::F_unit_state.at(0)->Spell_dat.insert_or_assign(
+            FRAME::FREE_SPELL_01, std::make_shared<CHAR_DATA_battle::UNIT_SPELL_DAT>(spell));
+        f.Sel_spell_num = FRAME::FREE_SPELL_01;
+        f.horming_unit = nullptr;
+        b.Change_Sel_F_Unit_Step(GameManager_BATTLE::SEL_F_UNIT_STEP::SPELL_RANGE);
+    };
+    // A fireball for the enemies: a tap on the friend's own cell takes nobody, a tap on the enemy's takes it.
+    aim(Spell_State::SPELL_KND::IG);
+    b.click_cell(f.Grid_XY);
+    EXPECT_EQ(f.horming_unit, nullptr);
+    b.click_cell(e.Grid_XY);
+    EXPECT_EQ(f.horming_unit, &e);
+    EXPECT_EQ(f.Attack_Grid_XY, e.Grid_XY);
+    // An order for the friends: the enemy is refused, the friend itself taken.
+    aim(Spell_State::SPELL_KND::ATK_and_S_ATK_UP_03);
+    EXPECT_FALSE(b.Aim_Homing_At(e));
+    EXPECT_EQ(f.horming_unit, nullptr);
+    b.click_cell(f.Grid_XY);
+    EXPECT_EQ(f.horming_unit, &f);
+    // A fallen unit takes no ordinary spell.
+    aim(Spell_State::SPELL_KND::IG);
+    e.SURVIVE_flag(false);
+    EXPECT_FALSE(b.Aim_Homing_At(e));
+}
+
+TEST_F(BattleTest, AHeldFlashBombAnswersAHitOnceAndSoftensEveryHit) {
+    weak_team(GAME_DATA::BATTLE_MAMBER::MAMBER_01);
+    CountingView view;
+    view.choice = [](GameManager_BATTLE&, Unit&) {};
+    auto& b = start(FIRST, GAME_DATA::DIFF_KND::EASY, &view);
+    ASSERT_TRUE(run_until(PH::UNIT_MAIN));
+    GAME_define::NON_LUCK_FLAG = true;  // no evasion or critical rolls
+    Unit& f = *b.friends()[0];
+    Unit& e = *b.enemies()[0];
+    BATTLE_DATA::F_unit_state.at(0)->Spell_dat.insert_or_assign(
+        FRAME::FLASH_BOM, std::make_shared<CHAR_DATA_battle::UNIT_SPELL_DAT>(Spell_State::SPELL_KND::BLACK_OUT));
+    f.Action_knd = Unit::UNIT_ACTION_KND::FLASH;
+    e.st.ATK = 150;
+    e.CRITICAL_flag = false;
+    const std::int32_t plain = b.Calc_Damage(e, f, FRAME::N_ATTACK, 0, false).damage_val;
+    ASSERT_LT(plain, -10);
+    const std::int32_t softened = base::f2i(0.85f * static_cast<float>(plain));
+    const auto order = b.Battle_unit.size();
+    for (int hit = 1; hit <= 2; ++hit) {
+        const std::int32_t hp = f.st.HP;
+        b.Enter_Damage(FRAME::N_ATTACK, 0, e, f, false, false);
+        EXPECT_EQ(f.st.HP - hp, softened) << "hit " << hit;
+        EXPECT_TRUE(f.flash_flag);
+        EXPECT_EQ(f.horming_unit, &e) << "the homing bomb answers the attacker";
+        EXPECT_EQ(f.Attack_Grid_XY, e.Grid_XY);
+        EXPECT_EQ(b.Battle_unit.size(), order + 1) << "the holder acts next, once";
+        EXPECT_EQ(b.Battle_unit.at(static_cast<std::size_t>(b.battle_unit_now_num + 1)), &f);
+    }
+}
+
+TEST_F(BattleTest, TheStrongestAttackKeepsToTheSlotsTheCasterMayUse) {
+    weak_team(GAME_DATA::BATTLE_MAMBER::MAMBER_01);
+    CountingView view;
+    view.choice = [](GameManager_BATTLE&, Unit&) {};
+    auto& b = start(FIRST, GAME_DATA::DIFF_KND::EASY, &view);
+    ASSERT_TRUE(run_until(PH::UNIT_MAIN));
+    Unit& f = *b.friends()[0];
+    Unit& e = *b.enemies()[0];
+    f.Grid_XY = f.Move_Grid_XY = {3, 1};
+    e.Grid_XY = e.Move_Grid_XY = {4, 1};
+    b.Refresh_ALL_Grid_Event();
+    f.CRITICAL_flag = false;
+    auto& ai = b.ai();
+    ai.A_Unit = &f;
+    ai.Unit_FRIEND_list = b.friends();
+    ai.Unit_ENEMY_list = b.enemies();
+    auto strongest = [&](bool mp_free) {
+        const auto c = ai.Calc_AI_ATTACK_MAX(Spell_State::SPELL_PLAN_KND::ATTACK, mp_free);
+        return c ? c->Spell_knd : Spell_State::SPELL_KND::None;
+    };
+    // 正拳突き (81 MP) would take all 30 HP, the ordinary attack 26.
+    EXPECT_EQ(strongest(false), Spell_State::SPELL_KND::SEIKEN_ZUKI);
+    EXPECT_EQ(strongest(true), Spell_State::SPELL_KND::NORMAL_ATTACK_STRIKE) << "MP-free only";
+    f.st.MP = 80;
+    EXPECT_EQ(strongest(false), Spell_State::SPELL_KND::NORMAL_ATTACK_STRIKE) << "a spell the caster cannot pay";
+    const auto c = ai.Calc_AI_ATTACK_MAX(Spell_State::SPELL_PLAN_KND::ATTACK, false);
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->Total_Damage, -26);
+    EXPECT_EQ(c->Hit_unit, std::vector<Unit*>{&e});
+}

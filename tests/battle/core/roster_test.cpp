@@ -91,10 +91,23 @@ TEST(Roster, FrontsCountOnlyUnitsThatCanBeTargeted) {
     roster.E_Unit_list[1]->Grid_XY = {7, 0};
     EXPECT_EQ(roster.F_front(), 3);
     EXPECT_EQ(roster.E_front(), 5);
+    // The ground up to a front is that side's; the strips between the fronts alternate light and dark.
+    roster.Set_Territory_tint(grid);
+    const glm::vec4 blue{0, 0, 1, 1}, red{1, 0, 0, 1}, white{1, 1, 1, 1}, black{0, 0, 0, 1};
+    const std::vector<glm::vec4> cells{blue, blue, blue, blue, white, red, red, red, red};
+    const std::vector<glm::vec4> strips{blue, blue, blue, blue, black, red, red, red, red};
+    for (std::size_t x = 0; x < cells.size(); ++x) {
+        EXPECT_EQ(grid.Grid_dat.at(x).at(3).colour, cells[x]) << "column " << x;
+        EXPECT_EQ(grid.Thick_grid_dat.at(x).colour, strips[x]) << "column " << x;
+    }
     roster.F_Unit_list[0]->SURVIVE_flag(false);
     roster.E_Unit_list[0]->Escape_flag = true;
     EXPECT_EQ(roster.F_front(), 1);
     EXPECT_EQ(roster.E_front(), 7);
+    roster.Set_Territory_tint(grid);
+    EXPECT_EQ(grid.Thick_grid_dat.at(2).colour, black);
+    EXPECT_EQ(grid.Thick_grid_dat.at(3).colour, white);
+    EXPECT_EQ(grid.Grid_dat.at(3).at(0).colour, white) << "a fallen unit holds no ground";
     roster.F_Unit_list[1]->SURVIVE_flag(false);
     roster.E_Unit_list[1]->SURVIVE_flag(false);
     EXPECT_EQ(roster.F_front(), 0);

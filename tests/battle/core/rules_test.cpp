@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "battle/core/ai.h"
 #include "battle/core/debug_log.h"
 #include "battle/core/grid.h"
 #include "battle/core/ranges.h"
@@ -23,12 +24,14 @@ struct Entry {
 std::vector<std::string> order_of(std::vector<Entry> list) {
     turn_order_sort(list, [](const Entry& e) { return e.speed; });
     std::vector<std::string> out;
+    out.reserve(list.size());
     for (const auto& e : list) out.push_back(e.name);
     return out;
 }
 
 std::vector<Entry> equal_teams(int friends, int enemies) {
     std::vector<Entry> list;
+    list.reserve(static_cast<std::size_t>(friends + enemies));
     for (int i = 0; i < friends; ++i) list.push_back({"F" + std::to_string(i), 5});
     for (int i = 0; i < enemies; ++i) list.push_back({"E" + std::to_string(i), 5});
     return list;
@@ -62,6 +65,7 @@ TEST(TurnOrder, EqualSpeedsFollowTheProcedure) {
     for (int n = 4; n <= 16; ++n) {
         auto list = equal_teams(n / 2, n - n / 2);
         std::vector<std::string> names;
+        names.reserve(list.size());
         for (const auto& e : list) names.push_back(e.name);
         EXPECT_EQ(order_of(list), names) << n << " units keep their built order";
     }
@@ -269,6 +273,9 @@ TEST(Grid, OverlaysTakeTheirBestEventAndTheBoardRisesOnItsSecondTick) {
     EXPECT_EQ(grid.Get_Grid_dat(4, 0), nullptr);
     EXPECT_FLOAT_EQ(grid.Out_Grid_XYZ(0, 0).x, -5.12f);
     EXPECT_FLOAT_EQ(grid.Out_Grid_XYZ(3, 1).x, 10.24f);
+    ASSERT_EQ(grid.Thick_grid_dat.size(), 4u) << "one edge strip a column";
+    for (std::int32_t x = 0; x < 4; ++x)
+        EXPECT_EQ(grid.Thick_grid_dat.at(static_cast<std::size_t>(x)).Grid_XY, Cell(x, 0));
 
     auto& c = *grid.Get_Grid_dat(1, 1);
     EXPECT_EQ(c.Grid_XY, Cell(1, 1));
@@ -293,16 +300,70 @@ TEST(Grid, OverlaysTakeTheirBestEventAndTheBoardRisesOnItsSecondTick) {
     grid.tick();
     for (const auto& column : grid.Grid_dat)
         for (const auto& g : column) EXPECT_TRUE(g.shown && g.grid_app_flag);
+    const auto& strip = grid.Thick_grid_dat.back();
+    EXPECT_TRUE(strip.shown && strip.grid_app_flag) << "the strips appear with the cells";
     for (int f = 0; f < 29; ++f) grid.frame(1.0f / 60);
     EXPECT_LT(c.height, 0.0f);
     EXPECT_TRUE(c.grid_app_flag);
+    EXPECT_LT(strip.height, 0.0f);
     grid.frame(1.0f / 60);
     EXPECT_FLOAT_EQ(c.height, 0.0f);
     EXPECT_FALSE(c.grid_app_flag);
+    EXPECT_FLOAT_EQ(strip.height, 0.0f);
+    EXPECT_FALSE(strip.grid_app_flag);
     // The shown frame pulses over a period of two seconds; a cell without events keeps its size.
     for (int f = 0; f < 30; ++f) grid.frame(1.0f / 60);
     EXPECT_GT(c.FRAME_GRID.scale.x, 1.0f);
     EXPECT_FLOAT_EQ(grid.Get_Grid_dat(0, 0)->FRAME_GRID.scale.x, 1.0f);
     for (int f = 0; f < 60; ++f) grid.frame(1.0f / 60);
     EXPECT_NEAR(c.FRAME_GRID.scale.x, 1.0f, 1e-3f);
+}
+
+TEST(AiRanking, PickersPreferWhatTheirRoleAsks) {
+    using C = AI_battle_calc::Candidate_T;
+    using FRAME = GAME_define::SPELL_FRAME;
+    using Spell_State::SPELL_KND;
+    // A cast standing at (x, 2) that scores s, of spell k from slot f; the first free slot costs 10 MP, others 0.
+    auto cast = [](std::int32_t x, std::int64_t s, SPELL_KND k = SPELL_KND::NORMAL_ATTACK_STRIKE,
+                   FRAME f = FRAME::N_ATTACK) {
+        C c;
+        c.Course_ = {{x, 2}};
+        c.Total_Damage = s;
+        c.Spell_knd = k;
+        c.spell_index = f;
+        return c;
+    };
+    const auto mp = [](const C& c) { return c.spell_index == FRAME::FREE_SPELL_01 ? 10 : 0; };
+    const AI_battle_calc::Ranking friend_side{.enemy = false, .mp = mp}, enemy_side{.enemy = true, .mp = mp};
+    constexpr auto OTHER = SPELL_KND::SEIKEN_ZUKI;
+
+    struct Case {
+        const char* what;
+        std::vector<C> list;
+        std::size_t strongest, furthest_back, furthest_forward;
+    };
+    const Case friend_cases[] = {
+        // One spell: less damage for more ground; another spell only wins on damage.
+        {"one spell, forward for less", {cast(3, -400), cast(4, -300)}, 1, 0, 1},
+        {"two spells", {cast(3, -400), cast(4, -300, OTHER)}, 0, 0, 1},
+        {"more damage wins", {cast(4, -300), cast(3, -400, OTHER)}, 1, 1, 0},
+        {"equal scores, less MP", {cast(3, -300, OTHER, FRAME::FREE_SPELL_01), cast(3, -300)}, 1, 1, 1},
+        {"equal scores and MP, the first stays", {cast(3, -300), cast(3, -300, OTHER)}, 0, 0, 0},
+        // Within a column the lower score: a +2 buff is held before a +4.
+        {"one column, the lower score", {cast(5, 4), cast(5, 2)}, 1, 1, 1},
+    };
+    for (const auto& c : friend_cases) {
+        EXPECT_EQ(friend_side.strongest(c.list), c.strongest) << c.what;
+        EXPECT_EQ(friend_side.by_column(c.list, true), c.furthest_back) << c.what;
+        EXPECT_EQ(friend_side.by_column(c.list, false), c.furthest_forward) << c.what;
+    }
+    // For an enemy forward is toward smaller x.
+    const std::vector<C> pair{cast(3, -400), cast(4, -300)};
+    EXPECT_EQ(enemy_side.strongest(pair), 0u);
+    EXPECT_EQ(enemy_side.by_column(pair, true), 1u);
+    EXPECT_EQ(enemy_side.by_column(pair, false), 0u);
+    // Heals and revivals: the higher score, then strictly less MP.
+    EXPECT_TRUE(friend_side.stronger_or_cheaper(cast(3, 120), cast(3, 100)));
+    EXPECT_FALSE(friend_side.stronger_or_cheaper(cast(3, 100), cast(3, 100)));
+    EXPECT_TRUE(friend_side.stronger_or_cheaper(cast(3, 100), cast(3, 100, OTHER, FRAME::FREE_SPELL_01)));
 }

@@ -190,7 +190,8 @@ TEST_F(BattleJourneyTest, ADefenceBuffOnItselfLiftsAtItsFourthTurnStartAfterTheC
     decide(*s);
     ASSERT_TRUE(until([&] { return f.buff(Spell_State::BUFF_KND::DEF).val != 0; }));
     EXPECT_EQ(f.buff(Spell_State::BUFF_KND::DEF).val, 1);
-    ASSERT_TRUE(until([&] { return s->battle->Battle_Phase == PH::UNIT_END || s->battle->Turn_now_num > 1; }));
+    // Once its turn has ended the stats are counted again with the buff.
+    ASSERT_TRUE(until([&] { return s->battle->Now_Battle_unit() != &f || s->battle->Turn_now_num > 1; }));
     EXPECT_EQ(f.st.DEF, 222);
     // Its turns stand by from here; the buff runs out at a later turn's start and says so.
     const std::int32_t cast_turn = s->battle->Turn_now_num;

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "app/catalogue_fill.h"
+#include "cafe/customers/customer.h"
 #include "cafe/home/home_save.h"
 #include "cafe/home/scene_home_menus.h"
 #include "cafe/home/side_menu.h"
+#include "cafe/sim/manager.h"
+#include "cafe/staff/worker.h"
+#include "cafe/ui/menus/cafe_question.h"
 #include "catalog/items/dish_catalog.h"
 #include "catalog/spells/spell_records.h"
 #include "engine/scene/time.h"
@@ -21,6 +25,9 @@ struct HomeScreens : ::testing::Test {
     int saves = 0;
     void SetUp() override {
         engine::World::get().reset();
+        // No café stands behind these menus: nothing of an earlier test's café may be left in its lists.
+        Worker_base::drop();
+        Customer_base::drop();
         app::fill_catalogues();
         SAVE_DAT_scr::Create_Records();
         GAME_DATA::SERVER_TIME(NOW);
@@ -124,22 +131,51 @@ TEST_F(HomeScreens, TheItemListShowsHoldingsByTabAndKeepsTheTabItClosedOn) {
     EXPECT_EQ(list.Tab_knd, Item_menu::ITEM_TAB_KND::SPELL_CHIP);
 }
 
-TEST_F(HomeScreens, TheLayoutButtonHandsOverToTheCafesOwnWayIn) {
-    int pushed = 0;
-    cafe::home::Push_Layout_hook = [&pushed] {
-        ++pushed;
-        GameManager_CAFE::Cafe_state(GameManager_CAFE::CAFE_STATE::LAYOUT);
-    };
+TEST_F(HomeScreens, TheLayoutWarningStopsTheCafeAndTheEditorKeepsItStillUntilItCloses) {
+    // The café's yes/no window, as its scene has it when the home menu is built.
+    engine::Ref<Cafe_question> q;
+    engine::World::get().register_scene("B", [this, &q](engine::Scene& s) {
+        cafe_menus::question_window("はい", "いいえ").into(q, "Cafe_question").mount(s.add("Windows"));
+        m = &cafe::home::build_home_menus(s);
+    });
+    engine::World::get().load_scene("B");
+    frame();
+    ASSERT_TRUE(q);
+    const auto try_layout =
+        SAVE_DAT_scr::NORMAL_MISSION_SAVE().at(static_cast<std::size_t>(SAVE_DAT_scr::NORMAL_MISSION_KND::TRY_LAYOUT));
+    ASSERT_TRUE(try_layout);
+    const int tries = try_layout->cnt;
+
     m->Set_L_menu();
     m->Push_Layout();
+    EXPECT_EQ(q->number, cafe::home::Side_menu::LAYOUT_WARNING_NUMBER);
+    EXPECT_EQ(q->question_text->text(), cafe::home::layout_warning_text(0));
+    EXPECT_EQ(engine::time::scale(), 0.0f);
+    m->Push_Layout();  // a second press under the open warning asks nothing more
+    q->Click_No();
     frame();
-    EXPECT_EQ(pushed, 1);
+    EXPECT_FALSE(q->shown());
+    EXPECT_EQ(engine::time::scale(), 1.0f);
+    EXPECT_EQ(GameManager_CAFE::Cafe_state(), GameManager_CAFE::CAFE_STATE::MAIN);
+
+    m->Push_Layout();
+    q->Click_Yes();
+    frame();
+    EXPECT_FALSE(q->shown());
+    EXPECT_EQ(GameManager_CAFE::Cafe_state(), GameManager_CAFE::CAFE_STATE::LAYOUT);
+    EXPECT_EQ(engine::time::scale(), 0.0f);
+    EXPECT_EQ(try_layout->cnt, tries + 1);
     EXPECT_FALSE(m->L_menu_app_flag);
     EXPECT_FALSE(m->L_Menu_button->active_self());
-    GameManager_CAFE::Cafe_state(GameManager_CAFE::CAFE_STATE::MAIN);
-    frame();
+    m->Push_Layout();  // the button asks nothing while the editor is open
+    EXPECT_FALSE(q->shown());
+
+    GameManager_CAFE::SAVE_flag = false;
+    m->End_Layout();
+    EXPECT_EQ(GameManager_CAFE::Cafe_state(), GameManager_CAFE::CAFE_STATE::MAIN);
+    EXPECT_EQ(engine::time::scale(), 1.0f);
+    EXPECT_TRUE(GameManager_CAFE::SAVE_flag);
     EXPECT_TRUE(m->L_Menu_button->active_self());
-    cafe::home::Push_Layout_hook = nullptr;
 }
 
 TEST(SceneHomeMenus, OneScreenAtATimeOverAnotherSceneAndTheCloseCallbackRuns) {

@@ -81,3 +81,20 @@ TEST(LineBreak, JapaneseRules) {
         EXPECT_EQ(can_break_between(c.before, c.after), c.may_break)
             << u32_to_utf8(std::u32string{c.before}) << "|" << u32_to_utf8(std::u32string{c.after});
 }
+
+TEST(LineBreak, WordsChangeWithTheScript) {
+    struct Case {
+        char32_t before, after;
+        bool boundary;
+    };
+    const Case cases[] = {
+        {U'ジ', U'ス', false}, {U'ー', U'ジ', false}, {U'ト', U'ー', false},     {U'翠', U'環', false},
+        {U'経', U'験', false}, {U'店', U'員', false}, {U'員', U'の', false},     {U'の', U'経', true},
+        {U'値', U'カ', true},  {U'ド', U'(', true},   {U'ト', U'[', true},       {U'８', U'周', true},
+        {U'a', U'b', false},   {U'ス', U' ', true},   {U'\u00a0', U'ゼ', false}, {U'ザ', U'\u00a0', false},
+        {U'・', U'ト', true},  {U'】', U'【', true},  {U'ｱ', U'ｲ', false},       {U'ﾃ', U'ｽ', false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(word_boundary(c.before, c.after), c.boundary)
+            << u32_to_utf8(std::u32string{c.before}) << "|" << u32_to_utf8(std::u32string{c.after});
+}

@@ -117,6 +117,26 @@ TEST_F(TextTest, BestFitShrinksWithinItsLimits) {
     EXPECT_EQ(hopeless.report().used_size, 40.0f);
 }
 
+TEST_F(TextTest, WholeWordsBreakBetweenWordsAndShrinkALongOne) {
+    // Seven full-width characters fit a 160 px line at 22 px.
+    TextStyle names{.size = 22.0f, .best_fit = true, .whole_words = true, .min_size = 10.0f, .max_size = 22.0f};
+    Text card("カフェ店員の経験値カード(極小)", names, {160.0f, 100.0f});
+    EXPECT_EQ(lines_of(card), (std::vector<std::string>{"カフェ店員の", "経験値カード", "(極小)"}));
+    EXPECT_EQ(card.report().used_size, 22.0f);
+    // One word longer than the line shrinks until it fits whole; plain wrapping would split it.
+    Text ticket("ステージスキップチケット", names, {160.0f, 100.0f});
+    EXPECT_EQ(lines_of(ticket), (std::vector<std::string>{"ステージスキップチケット"}));
+    EXPECT_LT(ticket.report().used_size, 22.0f);
+    EXPECT_TRUE(ticket.report().fits);
+    Text split("ステージスキップチケット", {.size = 22.0f}, {160.0f, 100.0f});
+    EXPECT_EQ(lines_of(split).size(), 2u);
+    // A word that cannot shrink enough overflows rather than breaking.
+    names.min_size = 22.0f;
+    Text stuck("ステージスキップチケット", names, {160.0f, 100.0f});
+    EXPECT_EQ(lines_of(stuck).size(), 1u);
+    EXPECT_TRUE(stuck.report().overflow);
+}
+
 TEST_F(TextTest, PreferredSizesAlignmentAndTypewriter) {
     Text text("あいうえおかきくけこ", {.size = 24.0f}, {0.0f, 0.0f});
     const float one_line = text.preferred_width();

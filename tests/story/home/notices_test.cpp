@@ -41,12 +41,14 @@ TEST_F(NoticesTest, ServerNoticesComeFirstThenTheBuiltInOnesAndTheBadgeClears) {
     GAME_DATA::INI_Notice_dat = {{.name = "メンテナンス", .text = "本文A"}, {.name = "イベント", .text = "本文B"}};
     SAVE_DAT_scr::set_New_Flag(SAVE_DAT_scr::NEW_FLAG::NOTICE, true);
     open();
-    const auto& built_in = Notice_main::built_in_notices();
-    ASSERT_EQ(built_in.size(), 19u);
     ASSERT_EQ(w->Notice_frame_list.size(), 21u);
+    const std::vector<Notice_main::Notice_dat_T> built_in(w->Notice_dat_list.begin() + 2, w->Notice_dat_list.end());
     EXPECT_EQ(row_title(0), "メンテナンス");
     EXPECT_EQ(row_title(1), "イベント");
     EXPECT_EQ(row_title(2), "４月の大型アップデートのお知らせ\n[version 0.2.40(04/08更新)]");
+    EXPECT_EQ(row_title(3), "よくありそうな質問[戦闘画面]");
+    EXPECT_EQ(row_title(5), "製品版に向けて今後実装する予定の要素");
+    EXPECT_EQ(row_title(6), "お正月アップデートのお知らせ\n[version 0.2.33(12/29更新)]");
     EXPECT_EQ(row_title(20), "アップデートのお知らせ\n[version 0.2.02]");
     EXPECT_EQ(w->Notice_frame_list.at(20)->name, "NOTICE_FRAME_20");
     EXPECT_FALSE(SAVE_DAT_scr::get_New_Flag(SAVE_DAT_scr::NEW_FLAG::NOTICE));
@@ -69,7 +71,7 @@ TEST_F(NoticesTest, ATapOpensTheReadingWindowOnTheNextFrameAndABadIndexOpensNoth
     frame();
     EXPECT_TRUE(w->Info_window->active_self());
     EXPECT_EQ(w->Info_name->text(), "不具合修正のお知らせ\n[version 0.2.23(11/16更新)]");
-    EXPECT_EQ(w->Info_text->text(), Notice_main::built_in_notices().at(9).text);
+    EXPECT_EQ(w->Info_text->text(), w->Notice_dat_list.at(9).text);
     EXPECT_GE(w->info_Scroll_View_Content->size.y, 200.0f);  // the body plus its margins
     w->Click_Info_Cansel();
     EXPECT_FALSE(w->Info_window->active_self());

@@ -19,29 +19,6 @@
 
 namespace cafe_editor {
 
-std::string layout_warning_text(std::int32_t dishes) {
-    std::string s =
-        "レイアウト変更画面に移動すると\n台所の料理は破棄され、\n来店中のオキャクサマにもお帰りいただくことになりますが"
-        "\n"
-        "よろしいですか？";
-    if (dishes > 0) s += base::cformat("\n<color=#ff0000ff>破棄される料理が<b>{0}</b>つあります</color>", dishes);
-    return s;
-}
-
-std::int32_t dishes_to_lose() {
-    using FS = ITEM_DATA::FURNITURE_STATE;
-    const auto& s = cafe::grid_size();
-    std::int32_t n = 0;
-    for (int x = 0; x < s.x; ++x)
-        for (int y = 0; y < s.y; ++y) {
-            const Furniture_scr* f = Furniture_base::at(x, y);
-            if (!f || f->gimmick() != ITEM_DATA::GIMMICK_KND::KITCHEN) continue;
-            const auto st = f->Out_Furniture_State();
-            if (st == FS::KITCHEN_STANBY || st == FS::KITCHEN_COOKING || st == FS::KITCHEN_FINISH) ++n;
-        }
-    return n;
-}
-
 const std::vector<CategoryButton>& category_buttons() {
     using C = ITEM_DATA::FURNITURE_CATEGORY;
     static const std::vector<CategoryButton> list{
@@ -256,65 +233,4 @@ void Layout_panel_scr::on_destroy() {
     for (auto& c : cells) c.clear();
     // The editor's lists and move cells name this scene's pieces: nothing of them outlives it.
     Layout_menu_scr::drop();
-}
-
-void Layout_entry::Push_Layout() {
-    if (GameManager_CAFE::Cafe_state() != GameManager_CAFE::CAFE_STATE::MAIN) return;
-    if (Message_box && Message_box->shown()) return;
-    cafe::se(SE_control::SE_KND::SELECT_01);
-    Layout_Warning_APP();
-}
-
-void Layout_entry::Layout_Warning_APP() {
-    if (Message_box)
-        Message_box->Enter_Message(WARNING_NUMBER, cafe_editor::layout_warning_text(cafe_editor::dishes_to_lose()));
-    engine::time::scale(0.0f);
-}
-
-void Layout_entry::Layout_Warning_OK() {
-    Set_Layout();
-    SAVE_DAT_scr::add_MISSION_TRY_LAYOUT(1);
-    if (Message_box) Message_box->Delete_Message();
-}
-
-void Layout_entry::Layout_Warning_NG() {
-    if (Message_box) Message_box->Delete_Message();
-    engine::time::scale(1.0f);
-    cafe::se(SE_control::SE_KND::CANCEL_02);
-}
-
-void Layout_entry::Set_Layout() {
-    cafe::enter_layout();
-    Layout_menu_scr::install_grid_hooks();
-    // The bottom panel opens on the editor, which resets it.
-    Under_state_menu_scr::Set_State_Menu(Under_state_menu_scr::STATE_MENU_STATE::LAYOUT_STATE);
-    if (Under_state_menu_scr::Menu_state() != Under_state_menu_scr::STATE_MENU_STATE::LAYOUT_STATE)
-        Layout_menu_scr::Reset_Layout();
-    cafe::se(SE_control::SE_KND::LAYOUT_SET_01);
-    if (R_Menu) {
-        R_Menu->App_R_menu(false);
-        R_Menu->object().set_active(false);
-    }
-    if (Top_state_menu) Top_state_menu->set_active(false);
-    if (Sel_buttons) Sel_buttons->set_active(false);
-    cafe::se(SE_control::SE_KND::COOKING_MENU_02);
-}
-
-void Layout_entry::End_Layout() {
-    if (GameManager_CAFE::Cafe_state() != GameManager_CAFE::CAFE_STATE::LAYOUT) return;
-    Layout_menu_scr::Set_Move_layout_base(cafe::NO_CELL, {0.0f, 0.0f, 0.0f});
-    Layout_menu_scr::Set_Move_layout_base_Wall(Layout_menu_scr::NO_WALL, {0.0f, 0.0f, 0.0f}, false);
-    cafe::leave_layout();
-    cafe::se(SE_control::SE_KND::LAYOUT_END_01);
-    if (R_Menu) R_Menu->object().set_active(true);
-    if (Top_state_menu) Top_state_menu->set_active(true);
-    if (Sel_buttons) Sel_buttons->set_active(true);
-}
-
-void Layout_entry::update() {
-    if (!Message_box || Message_box->number != WARNING_NUMBER) return;
-    if (Message_box->selection == 1)
-        Layout_Warning_NG();
-    else if (Message_box->selection == 0)
-        Layout_Warning_OK();
 }

@@ -1,11 +1,11 @@
 // The layout editor's panel along the bottom of the café: four tabs, the category buttons of the furniture tab,
 // the horizontally scrolling list of free pieces, the info panel of the selected piece, the move and remove
-// buttons, the reachability check and the close button; and the side menu's way in, with its warning.
+// buttons, the reachability check and the close button.
 //
-// Hosting: the bottom panel holds layout_panel() in its layout view; the side menu's "レイアウト" button calls
-// Layout_entry::Push_Layout(), and closing the bottom panel ends the editor (Layout_entry::End_Layout()). While the
-// editor is open the café's world view reads Layout_menu_scr's marker fields and sends floor and wall taps through
-// the grid hooks.
+// Hosting: the bottom panel holds layout_panel() in its layout view; the side menu's "レイアウト" button opens it
+// (cafe::home::Side_menu::Set_Layout) and closing the bottom panel ends the editor (Side_menu::End_Layout). While
+// the editor is open the café's world view reads Layout_menu_scr's marker fields and sends floor and wall taps
+// through the grid hooks.
 #pragma once
 #include <array>
 #include <vector>
@@ -17,9 +17,6 @@
 #include "engine/widgets/text.h"
 #include "ui/build.h"
 #include "ui/skins.h"
-
-class Cafe_question;
-class Right_Menu;
 
 // One cell of the piece list.
 class Layout_obj_scr : public engine::Component {
@@ -91,32 +88,7 @@ private:
     OBJ_base::OBJECT_KND shown_tab_ = OBJ_base::OBJECT_KND::None;
 };
 
-// The side menu's way into the editor and the bottom panel's way out.
-class Layout_entry : public engine::Component {
-public:
-    static constexpr std::int32_t WARNING_NUMBER = 52349;
-
-    engine::Ref<Cafe_question> Message_box;
-    engine::Ref<engine::Object> Layout_panel;
-    engine::Ref<Right_Menu> R_Menu;
-    engine::Ref<engine::Object> Top_state_menu;
-    engine::Ref<engine::Object> Sel_buttons;  // the staff-only and furniture-only selection buttons
-
-    void Push_Layout();
-    void Layout_Warning_APP();
-    void Layout_Warning_OK();
-    void Layout_Warning_NG();
-    void Set_Layout();
-    void End_Layout();
-    void update() override;
-};
-
 namespace cafe_editor {
-
-// The warning's text for a number of kitchens whose dishes would be lost.
-std::string layout_warning_text(std::int32_t dishes);
-// Kitchens waiting for their cook, cooking or finished.
-std::int32_t dishes_to_lose();
 
 struct CategoryButton {
     const char* name;  // the object's name picks the category

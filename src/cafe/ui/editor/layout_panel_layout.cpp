@@ -30,6 +30,14 @@ ui::Element Layout_view_obj() {
         auto& obj = parent.add_child(name);
         obj.size = {140.0f, 140.0f};
         auto& cell = obj.add<Layout_obj_scr>();
+        // The selection shows as an amber ring: a larger amber plate behind the cell's frame.
+        auto& sel = ui::plate(150.0f, 150.0f, theme::amber).named("sel_img").mount(obj);
+        if (auto* s = sel.get<ui::PanelSkin>()) {
+            s->border_colour = theme::amber;
+            s->raycast_target = false;
+        }
+        sel.set_active(false);
+        cell.sel_img = engine::Ref<engine::Object>(&sel);
         auto& frame = ui::plate(140.0f, 140.0f, theme::well).named("Frame").mount(obj);
         if (auto* f = frame.get<ui::PanelSkin>()) f->raycast_target = false;  // the cell itself takes the tap
         ui::picture(nullptr, 116.0f, 104.0f).into(cell.obj_img, "obj_img").at(0.0f, 10.0f).mount(obj);
@@ -38,15 +46,6 @@ ui::Element Layout_view_obj() {
             .named("Num_frame")
             .at(30.0f, -48.0f)
             .mount(obj);
-        auto& sel = ui::plate(148.0f, 148.0f, theme::Color{0.0f, 0.0f, 0.0f, 0.0f}).named("sel_img").mount(obj);
-        if (auto* s = sel.get<ui::PanelSkin>()) {
-            s->border = 6.0f;
-            s->border_colour = theme::amber;
-            s->shadow = false;
-            s->raycast_target = false;
-        }
-        sel.set_active(false);
-        cell.sel_img = engine::Ref<engine::Object>(&sel);
         // The tap goes to the whole cell.
         auto* b = &obj.add<engine::Button>();
         auto& hit = obj.add<engine::Image>();
@@ -132,19 +131,28 @@ ui::Element layout_panel() {
             .at(280.0f, 130.0f)
             .mount(root);
 
+        // The selected piece: its picture, and beside it the name with the close button and up to four lines of
+        // description across the rest of the width.
         ui::panel(
-            {.width = 560.0f, .height = 210.0f, .fill = theme::well, .padding = 12.0f},
-            ui::row({.gap = 12.0f}, ui::picture(nullptr, 150.0f, 150.0f).into(m.Info_img, "Info_img"),
+            {.width = 560.0f, .height = 224.0f, .fill = theme::well, .padding = 12.0f},
+            ui::row({.gap = 12.0f}, ui::picture(nullptr, 120.0f, 120.0f).into(m.Info_img, "Info_img"),
                     ui::column(
                         {.gap = 4.0f},
-                        ui::label(theme::body, "", {.width = 300.0f, .height = 48.0f, .align = HorizontalAlign::Left})
-                            .into(m.Info_name, "Info_name"),
-                        ui::label(theme::small, "", {.width = 300.0f, .height = 120.0f, .align = HorizontalAlign::Left})
-                            .into(m.Info_text, "Info_text")),
-                    ui::button("×", theme::quiet, {.width = 56.0f, .height = 56.0f})
-                        .on_tap("Info_Cancel_button", [] { Layout_menu_scr::Info_Cancel_button(); })))
+                        ui::row({.gap = 8.0f},
+                                ui::label(theme::body, "",
+                                          {.width = 340.0f, .height = 56.0f, .align = HorizontalAlign::Left})
+                                    .into(m.Info_name, "Info_name"),
+                                ui::button("×", theme::quiet, {.width = 56.0f, .height = 56.0f})
+                                    .on_tap("Info_Cancel_button", [] { Layout_menu_scr::Info_Cancel_button(); })),
+                        ui::label(theme::small, "", {.width = 404.0f, .height = 136.0f, .align = HorizontalAlign::Left})
+                            .with([](engine::Object& o) {
+                                // The description reads on from just under the name.
+                                if (auto* t = o.get<engine::Text>())
+                                    t->style().vertical = engine::render::VerticalAlign::Top;
+                            })
+                            .into(m.Info_text, "Info_text"))))
             .into(m.Info_frame, "Info_frame")
-            .at(300.0f, -20.0f)
+            .at(300.0f, -24.0f)
             .hidden()
             .mount(root);
 

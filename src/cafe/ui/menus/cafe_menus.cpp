@@ -1,9 +1,8 @@
-#include "cafe/ui/menus/cafe_menus.h"
+#include "cafe/ui/cafe_menus_host.h"
 
 #include "cafe/furniture/furniture.h"
 #include "cafe/sim/manager.h"
 #include "cafe/staff/worker.h"
-#include "cafe/ui/cafe_menus_host.h"
 #include "cafe/ui/editor/layout_panel.h"
 #include "cafe/ui/menus/cafe_question.h"
 #include "cafe/ui/menus/catering_window.h"
@@ -15,30 +14,6 @@
 #include "shell/load_asset.h"
 #include "shell/right_menu.h"
 #include "ui/build.h"
-
-namespace cafe_menus {
-
-namespace {
-engine::Ref<Layout_entry>& entry() {
-    static engine::Ref<Layout_entry> e;
-    return e;
-}
-}  // namespace
-
-void Push_Layout() {
-    if (auto& e = entry()) e->Push_Layout();
-}
-
-void attach_side_menu(Right_Menu& menu, engine::Object* top_bar) {
-    if (auto& e = entry()) {
-        e->R_Menu = engine::Ref<Right_Menu>(&menu);
-        e->Top_state_menu = engine::Ref<engine::Object>(top_bar);
-        if (engine::Object* root = top_bar ? top_bar->parent() : nullptr)
-            e->Sel_buttons = engine::Ref<engine::Object>(root->find_descendant("Sel_buttons"));
-    }
-}
-
-}  // namespace cafe_menus
 
 namespace cafe::ui_scene {
 
@@ -94,11 +69,7 @@ void build_menus(Menu_host& host) {
     cafe_menus::kitchen_view().into(kitchen, "Kitchin_menu").mount(host.kitchen_panel);
     if (kitchen) kitchen->Message_box = question;
 
-    auto& entry = host.windows.add<Layout_entry>();
-    entry.Message_box = question;
-    auto& panel = cafe_editor::layout_panel().mount(host.layout_panel);
-    entry.Layout_panel = engine::Ref<engine::Object>(&panel);
-    cafe_menus::entry() = engine::Ref<Layout_entry>(&entry);
+    cafe_editor::layout_panel().mount(host.layout_panel);
 
     GameManager_CAFE::Start_Catering_hook = [catering] {
         if (catering) catering->Start_Catering();
@@ -112,10 +83,6 @@ void build_menus(Menu_host& host) {
     Under_state_menu_scr::Reset_Layout_hook = [] { Layout_menu_scr::Reset_Layout(); };
     Touch_control_cafe::Set_List_X_hook = [](float dx) {
         Layout_menu_scr::Set_List_X(Layout_menu_scr::Out_List_X() + dx);
-    };
-    engine::Ref<Layout_entry> e(&entry);
-    Under_state_menu_scr::End_Layout_hook = [e] {
-        if (e) e->End_Layout();
     };
 }
 

@@ -96,7 +96,7 @@ void CateringList_window::Set_Catering_List() {
     const auto rows = cafe_menus::catering_rows();
     content.size = {content.size.x, cafe_menus::catering_content_height(rows.size())};
     for (const auto& r : rows) {
-        auto& made = cafe_menus::catering_cell()
+        auto& made = cafe_menus::CateringList_frame_obj()
                          .named(base::cformat("DISH_FRAME_{0:D3}", r.order))
                          .at(0.0f, -160.0f * static_cast<float>(r.order) - 100.0f)
                          .mount(content);

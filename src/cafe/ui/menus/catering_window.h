@@ -71,5 +71,5 @@ namespace cafe_menus {
 // The window, hidden; into() finds the component.
 ui::Element catering_window();
 // One dish cell with its component.
-ui::Element catering_cell();
+ui::Element CateringList_frame_obj();
 }  // namespace cafe_menus

@@ -19,7 +19,7 @@ void raise(engine::Object& o) {
 }
 }  // namespace
 
-ui::Element catering_cell() {
+ui::Element CateringList_frame_obj() {
     return ui::Element("DISH_FRAME", [](engine::Object& parent, const std::string& name) -> engine::Object& {
         auto& obj = parent.add_child(name);
         obj.size = {CELL_W, CELL_H};

@@ -1,0 +1,35 @@
+// What the battle scene hands the shell: its music goes through the music service, and a scene change ends the
+// effects that are still running.
+#include <gtest/gtest.h>
+
+#include "battle_scene_fixture.h"
+#include "shell/bgm_control.h"
+#include "shell/scene_load.h"
+
+using namespace battle_test;
+using BGM_control::BGM_KND;
+
+TEST_F(BattleSceneTest, TheStageStartsAndStopsItsMusicThroughTheMusicService) {
+    auto* stage = load(STAGE_DAT::STAGE_KND::BN_QZ_YABUSAME_01_01, GAME_DATA::DIFF_KND::EASY, true);
+    ASSERT_NE(stage, nullptr);
+    const auto& tracks = STORY_DAT::Out_Now_STORY().bgm_knd;
+    ASSERT_FALSE(tracks.empty());
+    BattleView& view = *stage;
+    BGM_control::now_BGM_knd = BGM_KND::MENU_ETC;
+    view.start_music(static_cast<std::int32_t>(tracks.back()));
+    EXPECT_EQ(BGM_control::now_BGM_knd, tracks.back());
+    EXPECT_FALSE(Error_Window::Error_flag);  // the track is on the battle's own list
+    view.stop_music();
+    EXPECT_EQ(BGM_control::now_BGM_knd, BGM_KND::None);
+}
+
+TEST_F(BattleSceneTest, ASceneChangeEndsTheRunningEffects) {
+    auto* stage = load(STAGE_DAT::STAGE_KND::BN_QZ_YABUSAME_01_01, GAME_DATA::DIFF_KND::EASY, true);
+    ASSERT_NE(stage, nullptr);
+    ASSERT_TRUE(stage->effects);
+    stage->effects->Enter_Eff(Effect_dat::EFFECT_KND::MOVE, 0.0f, glm::vec3{}, glm::vec3{}, false);
+    ASSERT_EQ(stage->effects->running(), 1u);
+    Scene_Load::Save_CAFE = nullptr;
+    Scene_Load::Set_Next_Scene(Scene_Load::SCENE_KND::STORY);
+    EXPECT_EQ(stage->effects->running(), 0u);
+}
