@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -588,14 +591,18 @@ std::optional<std::string> Driver::line(const std::vector<std::string>& w, const
             cpu * 1000.0 / n);
         std::fflush(stdout);
     } else if (cmd == "rss") {
-        // The process's resident memory now.
-        long pages = 0, resident = 0;
-        if (std::FILE* f = std::fopen("/proc/self/statm", "r")) {
-            if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        // The process's resident memory now, and the most it has held so far.
+        double now_kb = 0, peak_kb = 0;
+        if (std::FILE* f = std::fopen("/proc/self/status", "r")) {
+            char line[256];
+            while (std::fgets(line, sizeof line, f)) {
+                if (std::strncmp(line, "VmRSS:", 6) == 0) now_kb = std::atof(line + 6);
+                if (std::strncmp(line, "VmHWM:", 6) == 0) peak_kb = std::atof(line + 6);
+            }
             std::fclose(f);
         }
-        std::printf("rss %s: %.1f MB\n", engine::World::get().active_scene().name().c_str(),
-                    static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0));
+        std::printf("rss %s: %.1f MB (peak %.1f MB)\n", engine::World::get().active_scene().name().c_str(),
+                    now_kb / 1024.0, peak_kb / 1024.0);
         std::fflush(stdout);
     } else if (cmd == "audit") {
         if (auto e = audit()) return e;

@@ -340,7 +340,9 @@ void Model::draw(DrawContext& ctx) {
     const glm::vec2 o = to_canvas({0.0f, 0.0f}, ok);
     const glm::vec2 ux = to_canvas({1.0f, 0.0f}, ok);
     const float unit_px = glm::length(ux - o);
-    const float texels_per_pixel = unit_px > 0.0f ? ppu / unit_px : 0.0f;
+    // Squeezed flat (a turn passing through zero width): nothing shows.
+    if (!(unit_px > 0.0f)) return;
+    const float texels_per_pixel = ppu / unit_px;
     const float alpha = color_.a * (ctx.in_canvas() ? ctx.alpha() : 1.0f);
     if (alpha <= 0.0f) return;
 

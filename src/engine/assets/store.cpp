@@ -273,7 +273,8 @@ struct Store::Impl {
 
     // Worker side: what can be made without the main thread.
     struct Decoded {
-        std::optional<platform::DecodedImage> image;
+        std::vector<platform::DecodedImage> levels;  // a picture with its smaller levels
+        std::shared_ptr<const std::string> encoded;  // the picture as stored, to make dropped levels again
         Asset asset;
         std::string error;
     };
@@ -283,7 +284,8 @@ struct Store::Impl {
             switch (key.first) {
                 case AssetKind::Picture: {
                     const auto* p = reinterpret_cast<const std::uint8_t*>(bytes.data());
-                    d.image = platform::decode_image({p, bytes.size()});
+                    d.levels = platform::picture_levels(platform::decode_image({p, bytes.size()}));
+                    d.encoded = std::make_shared<const std::string>(std::move(bytes));
                     break;
                 }
                 case AssetKind::Sound: {
@@ -304,12 +306,13 @@ struct Store::Impl {
         return [this, key = std::move(key), d = std::move(d), weak = std::move(weak)]() mutable {
             if (weak.expired()) return;
             if (!d.error.empty()) return flight_failed(key, d.error);
-            if (d.image) {
+            if (!d.levels.empty()) {
                 try {
-                    const auto* rgba = reinterpret_cast<const std::uint8_t*>(d.image->rgba.data());
-                    const platform::TextureId id = options.textures->create(d.image->width, d.image->height, rgba);
-                    d.asset.picture = render::Picture::whole(
-                        id, {static_cast<float>(d.image->width), static_cast<float>(d.image->height)});
+                    const glm::vec2 size{static_cast<float>(d.levels.front().width),
+                                         static_cast<float>(d.levels.front().height)};
+                    const platform::TextureId id =
+                        options.textures->create_levels(std::move(d.levels), std::move(d.encoded));
+                    d.asset.picture = render::Picture::whole(id, size);
                 } catch (const std::exception& e) {
                     return flight_failed(key, key.second + " cannot become a texture: " + e.what());
                 }

@@ -31,7 +31,7 @@ void WorkQueue::run() {
         Job job;
         {
             std::unique_lock lock(mutex_);
-            wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+            wake_.wait(lock, [this] { return stopping_ || (!jobs_.empty() && results_.size() < MAX_WAITING); });
             if (stopping_) return;
             job = std::move(jobs_.front());
             jobs_.pop_front();
@@ -74,6 +74,7 @@ void WorkQueue::drain(int max_jobs, double budget_ms) {
             next = std::move(results_.front());
             results_.pop_front();
         }
+        if (threaded_) wake_.notify_one();
         first = false;
         next();
     }

@@ -2,6 +2,7 @@
 // continuation that runs on the main thread. Jobs must touch only what they captured.
 #pragma once
 #include <condition_variable>
+#include <cstddef>
 #include <deque>
 #include <functional>
 #include <mutex>
@@ -13,6 +14,9 @@ class WorkQueue {
 public:
     using Continuation = std::function<void()>;
     using Job = std::function<Continuation()>;
+    // The worker waits while this many continuations wait for the main thread: what they hold (decoded pictures)
+    // does not pile up while the main thread is busy.
+    static constexpr std::size_t MAX_WAITING = 4;
 
     explicit WorkQueue(bool threaded);
     ~WorkQueue();

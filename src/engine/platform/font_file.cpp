@@ -5,6 +5,8 @@
 #include <fmt/format.h>
 #include <fontconfig/fontconfig.h>
 
+#include <map>
+#include <memory>
 #include <mutex>
 
 namespace engine::platform {
@@ -45,36 +47,60 @@ void ensure_ttf() {
     if (!ok) throw FontError(fmt::format("font: SDL_ttf could not start: {}", TTF_GetError()));
 }
 
+// One open font file, shared by the faces of every size, weight and outline: each open costs megabytes of
+// tables for a large Japanese font. The face about to draw sets the size and style it needs.
+struct OpenFont {
+    TTF_Font* font = nullptr;
+    int size = 0, style = TTF_STYLE_NORMAL, outline = 0;
+    OpenFont(const OpenFont&) = delete;
+    OpenFont& operator=(const OpenFont&) = delete;
+    OpenFont(TTF_Font* f, int px) : font(f), size(px) { TTF_SetFontHinting(font, TTF_HINTING_LIGHT); }
+    ~OpenFont() { TTF_CloseFont(font); }
+};
+
+std::shared_ptr<OpenFont> open_font(const FontLocation& where, int pixel_size) {
+    static std::map<std::pair<std::string, int>, std::weak_ptr<OpenFont>> open;
+    auto& slot = open[{where.path, where.face_index}];
+    if (auto shared = slot.lock()) return shared;
+    TTF_Font* font = TTF_OpenFontIndex(where.path.c_str(), pixel_size, where.face_index);
+    if (!font) throw FontError(fmt::format("font: cannot open {}: {}", where.path, TTF_GetError()));
+    auto shared = std::make_shared<OpenFont>(font, pixel_size);
+    slot = shared;
+    return shared;
+}
+
 class TtfFace final : public FontFace {
 public:
-    TtfFace(TTF_Font* font, int outline) : font_(font), outline_(outline) {
-        ascent_ = TTF_FontAscent(font_);
-        descent_ = -TTF_FontDescent(font_);
-        line_ = TTF_FontLineSkip(font_);
-        if (outline_ > 0) TTF_SetFontOutline(font_, outline_);
-        TTF_SetFontHinting(font_, TTF_HINTING_LIGHT);
+    TtfFace(std::shared_ptr<OpenFont> font, int px, bool bold, int outline)
+        : open_(std::move(font)), px_(px), style_(bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL), outline_(outline) {
+        // Measured without the outline, which moves the ascent; the drawing adds the outline's width itself.
+        TTF_Font* f = select(0);
+        ascent_ = TTF_FontAscent(f);
+        descent_ = -TTF_FontDescent(f);
+        line_ = TTF_FontLineSkip(f);
     }
-    ~TtfFace() override { TTF_CloseFont(font_); }
 
     FaceMetrics metrics() const override {
         return {static_cast<float>(ascent_), static_cast<float>(descent_), static_cast<float>(line_)};
     }
-    bool has_glyph(char32_t c) const override { return TTF_GlyphIsProvided32(font_, c) != 0; }
+    bool has_glyph(char32_t c) const override { return TTF_GlyphIsProvided32(open_->font, c) != 0; }
 
     float advance(char32_t c) override {
+        TTF_Font* font = select();
         int minx = 0, maxx = 0, miny = 0, maxy = 0, adv = 0;
-        if (TTF_GlyphMetrics32(font_, c, &minx, &maxx, &miny, &maxy, &adv) != 0) return 0.0f;
+        if (TTF_GlyphMetrics32(font, c, &minx, &maxx, &miny, &maxy, &adv) != 0) return 0.0f;
         return static_cast<float>(adv);
     }
 
     GlyphPicture draw(char32_t c) override {
+        TTF_Font* font = select();
         GlyphPicture out;
-        out.found = TTF_GlyphIsProvided32(font_, c) != 0;
+        out.found = TTF_GlyphIsProvided32(font, c) != 0;
         int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
-        if (TTF_GlyphMetrics32(font_, c, &minx, &maxx, &miny, &maxy, &advance) != 0) return out;
+        if (TTF_GlyphMetrics32(font, c, &minx, &maxx, &miny, &maxy, &advance) != 0) return out;
         out.advance = static_cast<float>(advance);
         if (c == U' ' || c == U'\u3000' || c == U'\t' || c == U'\u00a0') return out;
-        SDL_Surface* drawn = TTF_RenderGlyph32_Blended(font_, c, SDL_Color{255, 255, 255, 255});
+        SDL_Surface* drawn = TTF_RenderGlyph32_Blended(font, c, SDL_Color{255, 255, 255, 255});
         if (!drawn) return out;
         SDL_Surface* rgba = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_RGBA32, 0);
         SDL_FreeSurface(drawn);
@@ -106,8 +132,26 @@ public:
     }
 
 private:
-    TTF_Font* font_;
-    int outline_;
+    TTF_Font* select() { return select(outline_); }
+    TTF_Font* select(int outline) {
+        OpenFont& f = *open_;
+        if (f.size != px_) {
+            TTF_SetFontSize(f.font, px_);
+            f.size = px_;
+        }
+        if (f.style != style_) {
+            TTF_SetFontStyle(f.font, style_);
+            f.style = style_;
+        }
+        if (f.outline != outline) {
+            TTF_SetFontOutline(f.font, outline);
+            f.outline = outline;
+        }
+        return f.font;
+    }
+
+    std::shared_ptr<OpenFont> open_;
+    int px_, style_, outline_;
     int ascent_ = 0, descent_ = 0, line_ = 0;
 };
 
@@ -115,10 +159,7 @@ private:
 
 std::unique_ptr<FontFace> FontFace::open(const FontLocation& where, int pixel_size, bool bold, int outline) {
     ensure_ttf();
-    TTF_Font* font = TTF_OpenFontIndex(where.path.c_str(), pixel_size, where.face_index);
-    if (!font) throw FontError(fmt::format("font: cannot open {}: {}", where.path, TTF_GetError()));
-    if (bold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
-    return std::make_unique<TtfFace>(font, outline);
+    return std::make_unique<TtfFace>(open_font(where, pixel_size), pixel_size, bold, outline);
 }
 
 }  // namespace engine::platform

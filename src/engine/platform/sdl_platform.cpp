@@ -1,6 +1,9 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 #include <fmt/format.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -15,6 +18,7 @@
 #include <sanitizer/lsan_interface.h>
 #endif
 #include "engine/platform/platform.h"
+#include "engine/platform/sdl_textures.h"
 
 namespace engine::platform {
 
@@ -60,135 +64,6 @@ struct DriverAllocations {
 #endif
     DriverAllocations(const DriverAllocations&) = delete;
     DriverAllocations& operator=(const DriverAllocations&) = delete;
-};
-
-// Half-size level by a 2x2 box filter, weighting colour by alpha so transparent texels leave no dark fringe.
-std::vector<std::uint8_t> half_level(const std::uint8_t* src, int w, int h, int& out_w, int& out_h) {
-    out_w = w > 1 ? w / 2 : 1;
-    out_h = h > 1 ? h / 2 : 1;
-    std::vector<std::uint8_t> out(static_cast<std::size_t>(out_w) * out_h * 4);
-    for (int y = 0; y < out_h; ++y)
-        for (int x = 0; x < out_w; ++x) {
-            unsigned sum[4] = {0, 0, 0, 0};
-            unsigned alpha_sum = 0;
-            for (int dy = 0; dy < 2; ++dy)
-                for (int dx = 0; dx < 2; ++dx) {
-                    const int sx = std::min(x * 2 + dx, w - 1), sy = std::min(y * 2 + dy, h - 1);
-                    const std::uint8_t* p = src + (static_cast<std::size_t>(sy) * w + sx) * 4;
-                    for (int c = 0; c < 3; ++c) sum[c] += p[c] * unsigned{p[3]};
-                    alpha_sum += p[3];
-                }
-            std::uint8_t* q = &out[(static_cast<std::size_t>(y) * out_w + x) * 4];
-            for (int c = 0; c < 3; ++c)
-                q[c] = alpha_sum ? static_cast<std::uint8_t>((sum[c] + alpha_sum / 2) / alpha_sum) : 0;
-            q[3] = static_cast<std::uint8_t>((alpha_sum + 2) / 4);
-        }
-    return out;
-}
-
-// Gives fully transparent texels the colour of their visible neighbours, so linear filtering at an edge does not
-// blend in the black that transparent pixels usually hold.
-void bleed_edges(std::uint8_t* px, int w, int h) {
-    std::vector<std::uint8_t> alpha(static_cast<std::size_t>(w) * h);
-    for (std::size_t i = 0; i < alpha.size(); ++i) alpha[i] = px[i * 4 + 3];
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const std::size_t i = static_cast<std::size_t>(y) * w + x;
-            if (alpha[i]) continue;
-            unsigned sum[3] = {0, 0, 0}, n = 0;
-            for (int dy = -1; dy <= 1; ++dy)
-                for (int dx = -1; dx <= 1; ++dx) {
-                    const int nx = x + dx, ny = y + dy;
-                    if (nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
-                    const std::size_t j = static_cast<std::size_t>(ny) * w + nx;
-                    if (!alpha[j]) continue;
-                    for (int c = 0; c < 3; ++c) sum[c] += px[j * 4 + c];
-                    ++n;
-                }
-            if (n)
-                for (int c = 0; c < 3; ++c) px[i * 4 + c] = static_cast<std::uint8_t>(sum[c] / n);
-        }
-}
-
-class SdlTextures final : public Textures {
-public:
-    explicit SdlTextures(SDL_Renderer* renderer) : renderer_(renderer) {}
-    ~SdlTextures() override {
-        for (auto& [id, e] : entries_)
-            for (SDL_Texture* t : e.levels) SDL_DestroyTexture(t);
-    }
-
-    TextureId create(int width, int height, const std::uint8_t* rgba, TextureOptions options) override {
-        if (width <= 0 || height <= 0) throw TextureError("picture: empty size");
-        Entry e{width, height, {}};
-        std::vector<std::uint8_t> blank;
-        if (!rgba) {
-            blank.assign(static_cast<std::size_t>(width) * height * 4, 0);
-            rgba = blank.data();
-        }
-        if (!options.smaller_levels) {
-            e.levels.push_back(make(width, height, rgba));
-        } else {
-            std::vector<std::uint8_t> current(rgba, rgba + static_cast<std::size_t>(width) * height * 4);
-            bleed_edges(current.data(), width, height);
-            e.levels.push_back(make(width, height, current.data()));
-            int w = width, h = height;
-            while (w > 8 && h > 8 && e.levels.size() < 6) {
-                int nw = 0, nh = 0;
-                current = half_level(current.data(), w, h, nw, nh);
-                w = nw, h = nh;
-                bleed_edges(current.data(), w, h);
-                e.levels.push_back(make(w, h, current.data()));
-            }
-        }
-        entries_.emplace(++next_, std::move(e));
-        return next_;
-    }
-    TextureId create_from_image(std::span<const std::uint8_t> bytes, TextureOptions options) override {
-        DecodedImage image = decode_image(bytes);
-        return create(image.width, image.height, reinterpret_cast<const std::uint8_t*>(image.rgba.data()), options);
-    }
-    void update(TextureId id, int x, int y, int width, int height, const std::uint8_t* rgba) override {
-        auto it = entries_.find(id);
-        if (it == entries_.end() || width <= 0 || height <= 0) return;
-        SDL_Rect rect{x, y, width, height};
-        SDL_UpdateTexture(it->second.levels.front(), &rect, rgba, width * 4);
-    }
-    void destroy(TextureId id) override {
-        auto it = entries_.find(id);
-        if (it == entries_.end()) return;
-        for (SDL_Texture* t : it->second.levels) SDL_DestroyTexture(t);
-        entries_.erase(it);
-    }
-    TextureInfo info(TextureId id) const override {
-        auto it = entries_.find(id);
-        if (it == entries_.end()) return {};
-        return {it->second.width, it->second.height, static_cast<int>(it->second.levels.size())};
-    }
-    SDL_Texture* level(TextureId id, int level) {
-        if (id == 0) return nullptr;
-        auto it = entries_.find(id);
-        if (it == entries_.end()) return nullptr;
-        const auto& levels = it->second.levels;
-        return levels[std::min<std::size_t>(static_cast<std::size_t>(std::max(level, 0)), levels.size() - 1)];
-    }
-
-private:
-    SDL_Texture* make(int w, int h, const std::uint8_t* rgba) {
-        SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
-        if (!t) throw TextureError(fmt::format("picture: cannot create a {}x{} texture ({})", w, h, SDL_GetError()));
-        SDL_UpdateTexture(t, nullptr, rgba, w * 4);
-        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-        return t;
-    }
-    struct Entry {
-        int width, height;
-        std::vector<SDL_Texture*> levels;
-    };
-    SDL_Renderer* renderer_;
-    std::unordered_map<TextureId, Entry> entries_;
-    TextureId next_ = 0;
 };
 
 KeyCode key_of(SDL_Keycode k) {
@@ -296,6 +171,10 @@ public:
     }
 
     void poll_events(std::vector<InputEvent>& out) override {
+        {
+            const DriverAllocations driver;
+            textures_->pump();
+        }
         while (!injected_.empty()) {
             out.push_back(std::move(injected_.front()));
             injected_.pop_front();
@@ -316,6 +195,9 @@ public:
         const bool capture = screenshot_pending_;
         if (headless_ && !capture) return;
         const DriverAllocations driver;
+        textures_->begin_draw();
+        // A screenshot shows every picture at the level it asks for, made first where it is missing.
+        if (capture) complete_levels(frame);
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderSetClipRect(renderer_, nullptr);
         SDL_RenderClear(renderer_);
@@ -328,7 +210,9 @@ public:
             // A textured batch blends by its texture's mode, an untextured one by the renderer's own mode (which
             // starts as none, while dims and tints need alpha).
             const SDL_BlendMode mode = b.blend == Blend::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
-            SDL_Texture* texture = textures_->level(b.texture, b.level);
+            bool skip = false;
+            SDL_Texture* texture = textures_->level(b.texture, b.level, skip);
+            if (skip) continue;
             if (texture)
                 SDL_SetTextureBlendMode(texture, mode);
             else
@@ -473,6 +357,17 @@ private:
         out.push_back(std::move(ev));
     }
 
+    void complete_levels(const FrameData& frame) {
+        for (int round = 0; round < 4; ++round) {
+            for (const Batch& b : frame.batches) {
+                bool skip = false;
+                textures_->level(b.texture, b.level, skip);
+            }
+            if (!textures_->busy()) return;
+            textures_->finish();
+        }
+    }
+
     void capture_canvas() {
         PixelRect r = box_.canvas_rect();
         r.width = std::max(r.width, 1);
@@ -510,6 +405,12 @@ private:
 }  // namespace
 
 std::unique_ptr<Platform> Platform::create(const PlatformOptions& options) {
+#if defined(__GLIBC__)
+    // Pictures come and go in blocks of megabytes (ours and the graphics driver's). A fixed threshold keeps every
+    // such block in a mapping of its own that goes back to the system when freed; by default the threshold grows
+    // to the largest block freed so far, and later pictures then stay in the heap after they are gone.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
     return std::make_unique<SdlPlatform>(options);
 }
 

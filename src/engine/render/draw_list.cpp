@@ -64,9 +64,11 @@ std::span<Vertex> DrawList::add_quad(const SortKey& key, TextureId texture, cons
 
 namespace {
 
+// The level nearest in size to what is drawn: a half-size level is taken once the picture shows below 0.71 of
+// its size, where it is magnified by at most 1.41 (the full one minified that far would shimmer as it moves).
 int level_for(float texels_per_window_pixel) {
     int level = 0;
-    while (texels_per_window_pixel >= 2.0f && level < 8) {
+    while (texels_per_window_pixel >= 1.41421356f && level < 8) {
         texels_per_window_pixel *= 0.5f;
         ++level;
     }
@@ -115,6 +117,18 @@ void DrawList::finish(const platform::Letterbox& box, platform::FrameData& out) 
             last_clip = item.clip;
         }
         if (clip_px.width <= 0 || clip_px.height <= 0) continue;
+        const Vertex* src = vertices_.data() + item.first;
+        // Wholly outside its clip (off the canvas, scrolled out of a list): not drawn, and its picture is not
+        // asked for at this size.
+        float x0 = src[0].x, x1 = src[0].x, y0 = src[0].y, y1 = src[0].y;
+        for (std::uint32_t i = 1; i < item.count; ++i) {
+            x0 = std::min(x0, src[i].x), x1 = std::max(x1, src[i].x);
+            y0 = std::min(y0, src[i].y), y1 = std::max(y1, src[i].y);
+        }
+        if (ox + x1 * s < static_cast<float>(clip_px.x) ||
+            ox + x0 * s > static_cast<float>(clip_px.x + clip_px.width) ||
+            oy - y0 * s < static_cast<float>(clip_px.y) || oy - y1 * s > static_cast<float>(clip_px.y + clip_px.height))
+            continue;
         const int level = item.texels_per_pixel > 0.0f ? level_for(item.texels_per_pixel / s) : 0;
         platform::Batch* batch = out.batches.empty() ? nullptr : &out.batches.back();
         if (!batch || batch->texture != item.texture || batch->blend != item.blend || batch->level != level ||
@@ -123,7 +137,6 @@ void DrawList::finish(const platform::Letterbox& box, platform::FrameData& out) 
             out.batches.push_back({item.texture, item.blend, level, clip_px, written, 0});
             batch = &out.batches.back();
         }
-        const Vertex* src = vertices_.data() + item.first;
         Vertex* dst = out.vertices.data() + written;
         for (std::uint32_t i = 0; i < item.count; ++i) {
             dst[i] = src[i];

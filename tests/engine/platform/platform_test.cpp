@@ -127,5 +127,15 @@ TEST(Platform, FindsTheHeaviestJapaneseFace) {
     EXPECT_EQ(g.alpha.size(), static_cast<std::size_t>(g.width * g.height));
     const GlyphPicture none = face->draw(0x10FFFD);
     EXPECT_FALSE(none.found);
+
+    // Faces share the open file; each draws at its own size, weight and outline whatever drew last.
+    auto small = FontFace::open(where, 20);
+    auto outlined = FontFace::open(where, 32, false, 3);
+    EXPECT_EQ(outlined->metrics().ascent, face->metrics().ascent);  // the outline is added when drawing
+    EXPECT_LT(small->draw(U'漢').width, g.width);
+    EXPECT_GT(outlined->draw(U'漢').width, g.width + 4);
+    const GlyphPicture again = face->draw(U'漢');
+    EXPECT_EQ(again.width, g.width);
+    EXPECT_EQ(again.alpha, g.alpha);
     EXPECT_THROW(FontFace::open({.path = "/nonexistent.ttf"}, 20), FontError);
 }

@@ -76,6 +76,28 @@ TEST(DrawList, BatchesBreakOnTextureClipAndLevel) {
     EXPECT_EQ(frame.batches[2].level, 0);
 }
 
+TEST(DrawList, WhatLiesWhollyOutsideItsClipIsLeftOut) {
+    DrawList list;
+    const auto quad = [&list](float x, float y, TextureId tex, int tag) {
+        const glm::vec2 c[4] = {{x, y + 10}, {x + 10, y + 10}, {x + 10, y}, {x, y}};
+        list.add_quad({}, tex, c, {0, 0}, {1, 1}, {tag / 255.0f, 0, 0, 1}, 4.0f);
+    };
+    quad(-900, 0, 1, 1);   // left of the canvas
+    quad(795, 445, 2, 2);  // over the top-right corner: partly in
+    quad(0, -470, 3, 3);   // below the canvas
+    list.push_clip({{-100, -100}, {100, 100}});
+    quad(95, -20, 4, 4);   // across the clip's right edge
+    quad(120, 0, 5, 5);    // beside the clip
+    quad(-20, 101, 6, 6);  // just above it
+    list.pop_clip();
+    platform::FrameData frame;
+    list.finish(UNIT, frame);
+    EXPECT_EQ(order_of(frame), (std::vector<int>{2, 4}));
+    ASSERT_EQ(frame.batches.size(), 2u);
+    EXPECT_EQ(frame.batches[0].texture, 2u);
+    EXPECT_EQ(frame.batches[1].texture, 4u);
+}
+
 TEST(DrawList, LetterboxMapsCanvasIntoTheWindowAndClipsTheBars) {
     // A window twice as wide as 16:9: bars left and right, canvas scaled by 1.2.
     const platform::Letterbox box = platform::letterbox_for(3840, 1080);
