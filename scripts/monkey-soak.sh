@@ -1,38 +1,47 @@
 #!/usr/bin/env bash
 # Random play in pieces: each piece starts a new or a stocked game, goes to one scene and plays N random actions
 # there with its own seed. Pieces run side by side until the total is reached or the time is up.
-#   scripts/monkey-soak.sh [-b BUILD_DIR] [-t TOTAL] [-n PER_PIECE] [-j JOBS] [-m MINUTES]
-# Prints one line per piece and the number of actions played without a fault; exits 1 if any piece failed.
+#   scripts/monkey-soak.sh [-b BUILD_DIR] [-t TOTAL] [-n PER_PIECE] [-j JOBS] [-m MINUTES] [-s FIRST_SEED] [-d DATA_ROOT]
+# Piece i plays with seed FIRST_SEED + i. Prints one line per piece and the number of actions played without a
+# fault; exits 1 if any piece failed. A leak found when a piece ends is a fault too. Each piece's data folder lies
+# under DATA_ROOT (default /dev/shm when there is one: a new game writes a thousand files, each synced to disk).
 set -uo pipefail
 cd "$(dirname "$0")/.."
-build=build/sanitize total=200000 per=1000 jobs=3 minutes=0
-while getopts "b:t:n:j:m:" o; do
+build=build/sanitize total=200000 per=1000 jobs=3 minutes=0 first_seed=1000 data_root=/tmp
+[ -d /dev/shm ] && [ -w /dev/shm ] && data_root=/dev/shm
+while getopts "b:t:n:j:m:s:d:" o; do
     case $o in
         b) build=$OPTARG ;; t) total=$OPTARG ;; n) per=$OPTARG ;; j) jobs=$OPTARG ;; m) minutes=$OPTARG ;;
+        s) first_seed=$OPTARG ;; d) data_root=$OPTARG ;;
         *) exit 2 ;;
     esac
 done
 driver=$build/virelle_playtest
 [ -x "$driver" ] || { echo "no $driver" >&2; exit 2; }
 export VIRELLE_SOURCE_DIR=$PWD SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
-# Leaks are looked for by a separate run; a soak stops only on faults during play.
-export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0:abort_on_error=1} UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1} UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
+export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/tests/leak_suppressions.txt:print_suppressions=0}
 out=$(mktemp -d /tmp/monkey-soak-XXXXXX)
 # Start scene by kind, and the scene name to wait for.
-scenes=("ZURU Cafe_main_scene" "STORY StorySelect_scene" "BATTLE Battle_scene" "ASSEM Assembly_scene"
+scenes=("ZURU Cafe_main_scene" "OP OP" "STORY StorySelect_scene" "BATTLE Battle_scene" "ASSEM Assembly_scene"
     "GACHA Gacha_scene" "SHOP Shop" "AD Ad_scene" "CONFIG Config")
 deadline=$(( minutes > 0 ? $(date +%s) + minutes * 60 : 0 ))
 piece() {
-    local i=$1 start=$2 kind=$3 name=$4 script=$out/piece_$1.play
+    local i=$1 start=$2 kind=$3 name=$4 script=$out/piece_$1.play seed=$((first_seed + $1))
     {
         echo "include tests/journeys/$start.play"
         [ "$kind" = ZURU ] || printf 'scene %s\nuntil scene %s\nwait 1\n' "$kind" "$name"
         echo "monkey $per"
     } > "$script"
-    if "$driver" --now "2027-01-04 10:00:00" --seed $((1000 + i)) "$script" > "$out/piece_$i.log" 2>&1; then
-        echo "piece $i ($start, $kind, seed $((1000 + i))): $per actions, no fault"
+    local data
+    data=$(mktemp -d "$data_root/monkey-piece-XXXXXX")
+    "$driver" --data-dir "$data" --now "2027-01-04 10:00:00" --seed $seed "$script" > "$out/piece_$i.log" 2>&1
+    local status=$?
+    rm -rf "$data"
+    if [ $status = 0 ]; then
+        echo "piece $i ($start, $kind, seed $seed): $per actions, no fault"
     else
-        echo "piece $i ($start, $kind, seed $((1000 + i))): FAULT, see $out/piece_$i.log"
+        echo "piece $i ($start, $kind, seed $seed): FAULT, see $out/piece_$i.log"
         grep -v '^warning' "$out/piece_$i.log" | head -12
     fi
 }

@@ -156,6 +156,25 @@ void Driver::frames(int n) {
     }
 }
 
+// Frames without new input, as the monkey waits between its touches: the game runs every one, but only every few
+// is laid out and drawn, and always the first of a new scene and the last, so that every screen reached is drawn
+// and the next touch finds its targets as they stand. Drawing is most of a frame's cost under the sanitizers.
+void Driver::settle(int n) {
+    constexpr int DRAW_EVERY = 15;
+    auto& world = engine::World::get();
+    const auto draw = world.draw;
+    const engine::Scene* scene = &world.active_scene();
+    bool new_scene = false;
+    for (int i = 0; i < n; ++i) {
+        const bool drawn = new_scene || i + 1 == n || i % DRAW_EVERY == 0;
+        world.draw = drawn ? draw : nullptr;
+        frames(1);
+        new_scene = &world.active_scene() != scene;
+        scene = &world.active_scene();
+    }
+    world.draw = draw;
+}
+
 // Replaces the row of the backend's start-up file whose first field is the row's (appends Post and Notice rows,
 // which may repeat). The backend reads the file at each request.
 std::optional<std::string> Driver::set_start_row(const std::string& row) {
@@ -390,7 +409,7 @@ std::optional<std::string> Driver::monkey(int count, bool audit_each) {
                 const int held = static_cast<int>(next() % 60);
                 what = fmt::format("hold {}f", held);
                 press_at(p);
-                frames(held);
+                settle(held);
                 release_at(p);
                 break;
             }
@@ -412,7 +431,7 @@ std::optional<std::string> Driver::monkey(int count, bool audit_each) {
                       fmt::format("{} at {:.0f},{:.0f} on {} in {}", what, p.x + 800, 450 - p.y, on, scene));
         if (recent.size() > 6) recent.pop_back();
         if (auto e = check_errors()) return fault(i, *e);
-        frames(12 + static_cast<int>(next() % 100));
+        settle(12 + static_cast<int>(next() % 100));
         if (auto e = check_errors()) return fault(i, *e);
         if (hooks().error_window_text)
             if (auto t = hooks().error_window_text()) return fault(i, "an error window is up: " + *t);

@@ -52,6 +52,8 @@ private:
     std::vector<std::string> visible_texts();
     bool shows(const std::string& part);
     void tap_at(glm::vec2 p);
+    // Frames without new input, drawn only now and then.
+    void settle(int n);
     void press_at(glm::vec2 p);
     void release_at(glm::vec2 p);
     void move_to(glm::vec2 p);

@@ -415,14 +415,18 @@ struct Store::Impl {
     // --- the poll ---
 
     void run_handlers(Request& r, std::exception_ptr& first) {
+        // A handler is let go once it ran: one that holds its own request must not keep it alive for ever.
         while (r.handlers_run_ < r.handlers_.size()) {
-            auto handler = r.handlers_[r.handlers_run_++];
+            Request::Handler handler;
+            handler.swap(r.handlers_[r.handlers_run_++]);
             try {
                 handler(r);
             } catch (...) {
                 if (!first) first = std::current_exception();
             }
         }
+        r.handlers_.clear();
+        r.handlers_run_ = 0;
     }
 
     void poll() {

@@ -92,6 +92,16 @@ TEST(AssetStore, CompletesOnALaterPollWithHandlersInOrderAndLateHandlersToo) {
     EXPECT_EQ(order.at(order.size() - 2), "after the broken one");
     EXPECT_EQ(order.back(), "other request");
     EXPECT_EQ(store.running(), 0u);
+
+    // A handler that holds its own request, as the loading screen's do, lets go of it once it ran.
+    std::weak_ptr<Request> held;
+    {
+        RequestPtr self = store.load_bytes("Talk/intro.txt");
+        self->then([self](const Request&) {});
+        held = self;
+        ASSERT_TRUE(pack.settle(store, self));
+    }
+    EXPECT_TRUE(held.expired());
 }
 
 TEST(AssetStore, FailuresReachFullProgressOnlyAfterTheirHandlers) {
