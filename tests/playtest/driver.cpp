@@ -356,13 +356,6 @@ std::optional<std::string> Driver::audit() {
             problems.push_back(fmt::format("text shrunk below {:.0f}px: \"{}\" at {:.0f}px on {} ({})", theme::text_floor,
                                            shown, rep.used_size, engine::World::get().active_scene().name(),
                                            path_of(&text->object())));
-        {  // EXPERIMENT
-            const float h = glm::length(t.corners[3] - t.corners[0]);
-            const float k = text->object().size.y > 0 ? h / text->object().size.y : 1.0f;
-            if (rep.used_size * k < theme::text_floor - 0.5f && !gauge_caption && rep.used_size >= theme::text_floor)
-                std::fprintf(stderr, "SCALED %s %.1f*%.2f %s\n", shown.c_str(), rep.used_size, k,
-                             path_of(&text->object()).c_str());
-        }
         if (!rep.missing_glyphs.empty()) problems.push_back("missing glyphs in \"" + shown + "\"");
         for (const char* raw : {"<color", "</color", "<size", "</size", "{0", "{1", "{2"})
             if (shown.find(raw) != std::string::npos) problems.push_back("raw tag or placeholder in \"" + shown + "\"");
