@@ -30,7 +30,8 @@ ui::Element fact(const std::string& caption, engine::Ref<engine::Text>& field, c
         w, 48.0f, ui::plate(w, 48.0f, theme::well, 10.0f),
         ui::label(theme::small, caption, {.width = caption_w, .height = 40.0f, .align = HorizontalAlign::Left})
             .at(-w / 2.0f + margin + caption_w / 2.0f, 0.0f),
-        text_at(theme::body, field, name, value_w, 40.0f, HorizontalAlign::Right).at(w / 2.0f - margin - value_w / 2.0f, 0.0f));
+        text_at(theme::body, field, name, value_w, 40.0f, HorizontalAlign::Right)
+            .at(w / 2.0f - margin - value_w / 2.0f, 0.0f));
 }
 
 }  // namespace
@@ -82,7 +83,8 @@ ui::Element status_window() {
             .mount(main);
         ui::column({.gap = 8.0f}, fact("サイズ", w.SIZE_text, "SIZE_text", numbers_w),
                    fact("ティア", w.TIER_text, "TIER_text", numbers_w),
-                   fact("戦力", w.Strength_text, "Strength_text", numbers_w), fact("", w.Bom_text, "Bom_text", numbers_w))
+                   fact("戦力", w.Strength_text, "Strength_text", numbers_w),
+                   fact("", w.Bom_text, "Bom_text", numbers_w))
             .at(234.0f, 160.0f)
             .mount(main);
 

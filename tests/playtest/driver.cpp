@@ -353,9 +353,9 @@ std::optional<std::string> Driver::audit() {
         // Gauge captions are set small on purpose; every other text keeps to the floor however it is fitted.
         const bool gauge_caption = text->style().max_size == theme::caption.size;
         if (rep.used_size < theme::text_floor && !gauge_caption)
-            problems.push_back(fmt::format("text shrunk below {:.0f}px: \"{}\" at {:.0f}px on {} ({})", theme::text_floor,
-                                           shown, rep.used_size, engine::World::get().active_scene().name(),
-                                           path_of(&text->object())));
+            problems.push_back(fmt::format("text shrunk below {:.0f}px: \"{}\" at {:.0f}px on {} ({})",
+                                           theme::text_floor, shown, rep.used_size,
+                                           engine::World::get().active_scene().name(), path_of(&text->object())));
         if (!rep.missing_glyphs.empty()) problems.push_back("missing glyphs in \"" + shown + "\"");
         for (const char* raw : {"<color", "</color", "<size", "</size", "{0", "{1", "{2"})
             if (shown.find(raw) != std::string::npos) problems.push_back("raw tag or placeholder in \"" + shown + "\"");

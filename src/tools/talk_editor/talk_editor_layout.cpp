@@ -1,5 +1,7 @@
 // Layout of the talk editor: a tool bar over the live player, and four panels that open and close by scale (the page
 // panel with the character grid, the cast, the text and the save panel); any of them may be open at once.
+#include <cmath>
+
 #include "tools/talk_editor/talk_editor.h"
 #include "ui/build.h"
 

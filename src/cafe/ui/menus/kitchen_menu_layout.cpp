@@ -51,7 +51,9 @@ ui::Element kitchen_view() {
             .into(m.Skip_frame_obj, "Skip_frame_obj")
             .at(TRAY_X, -200.0f)
             // The tray spans the view: its point lies right of its centre by as much as the menu places it.
-            .with([](engine::Object& o) { o.pivot = {0.5f + TRAY_X / TRAY_W, 0.5f}; })
+            .with([](engine::Object& o) {
+                o.pivot = {0.5f + TRAY_X / TRAY_W, 0.5f};
+            })
             .hidden()
             .mount(view);
         ui::group(220.0f, 220.0f, ui::plate(220.0f, 220.0f, theme::well).named("Dish_frame"),
