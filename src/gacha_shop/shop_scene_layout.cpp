@@ -15,6 +15,7 @@ constexpr float frame_width = list_width - 60.0f;
 constexpr float frame_height = 92.0f;  // frames stand 100 apart
 constexpr float side_width = 480.0f;
 constexpr float screen_height = 680.0f;
+constexpr float front_drop = -60.0f;  // the front and gem windows sit this far below the middle, under the wallet
 constexpr theme::TextRole seal_role{22, theme::amber};
 using engine::render::HorizontalAlign;
 
@@ -219,11 +220,15 @@ void build_shop_scene(engine::Scene& scene) {
     auto& root = shell::ui_root(scene);
     auto& m = root.add<Shop_Scene>();
     ui::plate(1600.0f, 900.0f, theme::ink, 0.0f).named("Background").mount(root);
+    // The turning rings share the front window's centre, so that the ring of gems and stars nearest the middle
+    // stays wholly behind that window whichever way it has turned.
     ui::picture(Load_Asset::Get_Asset_Sprite("Img/Shop/BackGround_00.png"), 1400.0f, 1400.0f)
         .into(m.BackGround_img_00, "BackGround_img_00")
+        .anchor({0.5f, 0.5f}, {0.0f, front_drop})
         .mount(root);
-    ui::picture(Load_Asset::Get_Asset_Sprite("Img/Shop/BackGround_01.png"), 1100.0f, 1100.0f)
+    ui::picture(Load_Asset::Get_Asset_Sprite("Img/Shop/BackGround_01.png"), 1000.0f, 1000.0f)
         .into(m.BackGround_img_01, "BackGround_img_01")
+        .anchor({0.5f, 0.5f}, {0.0f, front_drop})
         .mount(root);
 
     ui::panel(
@@ -255,7 +260,7 @@ void build_shop_scene(engine::Scene& scene) {
                                              g->SetUp_Shop();
                                      })))
         .into(m.Front_Screen, "Front_Screen")
-        .anchor({0.5f, 0.5f}, {0.0f, -60.0f})
+        .anchor({0.5f, 0.5f}, {0.0f, front_drop})
         .mount(root);
 
     shop_screen(m)
@@ -265,7 +270,7 @@ void build_shop_scene(engine::Scene& scene) {
         .mount(root);
 
     // The gem goods: their own component, which copies its frames from its own frame template.
-    auto& gem = gem_screen(m).named("Gem_Shop_Screen").anchor({0.5f, 0.5f}, {0.0f, -60.0f}).hidden().mount(root);
+    auto& gem = gem_screen(m).named("Gem_Shop_Screen").anchor({0.5f, 0.5f}, {0.0f, front_drop}).hidden().mount(root);
     auto& g = gem.add<Gem_Shop::Gem_Shop>();
     g.Front_Screen = m.Front_Screen;
     g.Now_Gem = part<engine::Text>(gem, "Now_Gem");
