@@ -223,7 +223,7 @@ bool Gacha_Screen::Add_Gacha_frame(std::size_t tab, GACHA_KND knd) {
 void build_gacha_scene(engine::Scene& scene) {
     auto& root = shell::ui_root(scene);
     auto& m = root.add<Gacha_Screen>();
-    ui::plate(1600.0f, 900.0f, theme::ink, 0.0f).named("Background").mount(root);
+    ui::backdrop().named("Background").mount(root);
 
     // The stage behind every screen, and the top screen: the two gachas.
     ui::picture(Load_Asset::Get_Asset_Sprite("Img/Gacha/Stage_bg.png"), 1600.0f, 900.0f).named("Stage_bg").mount(root);

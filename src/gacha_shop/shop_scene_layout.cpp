@@ -219,7 +219,7 @@ ui::Element gem_screen(Shop_Scene& m) {
 void build_shop_scene(engine::Scene& scene) {
     auto& root = shell::ui_root(scene);
     auto& m = root.add<Shop_Scene>();
-    ui::plate(1600.0f, 900.0f, theme::ink, 0.0f).named("Background").mount(root);
+    ui::backdrop().named("Background").mount(root);
     // The turning rings share the front window's centre, so that the ring of gems and stars nearest the middle
     // stays wholly behind that window whichever way it has turned.
     ui::picture(Load_Asset::Get_Asset_Sprite("Img/Shop/BackGround_00.png"), 1400.0f, 1400.0f)

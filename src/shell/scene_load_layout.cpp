@@ -12,7 +12,7 @@ void build_loading_scene(engine::Scene& scene) {
     auto& root = shell::ui_root(scene);
     auto& loader = root.add<Loader>();
     // The backdrop and the rolling cup come with the app, so they show before anything has been downloaded.
-    ui::plate(1600.0f, 900.0f, theme::ink, 0.0f).named("Background").mount(root);
+    ui::backdrop().named("Background").mount(root);
     if (auto back = shell::package::picture("Img/Common/Loading_00"); back && back->texture != 0)
         ui::picture(back, 1600.0f, 900.0f).named("Background_img").mount(root);
     ui::panel({.width = 1200.0f, .height = 360.0f, .padding = 32.0f},

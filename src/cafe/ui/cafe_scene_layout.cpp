@@ -176,13 +176,9 @@ void build(engine::Scene& scene) {
     // The grass behind the world, on the lowest layer; it takes no taps.
     auto& back = shell::ui_root(scene, "Back_Canvas");
     if (auto* c = back.get<engine::Canvas>()) c->sorting_layer = "Default";
-    ui::panel({.width = 1600.0f,
-               .height = 900.0f,
-               .fill = engine::render::Color::rgb(0x93c96f),
-               .padding = 0.0f,
-               .blocks = false},
-              ui::spacer(8.0f, 8.0f))
+    ui::backdrop(engine::render::Color::rgb(0x93c96f))
         .named("Background")
+        .with([](engine::Object& o) { o.get<ui::PanelSkin>()->raycast_target = false; })
         .mount(back);
 
     auto& root = shell::ui_root(scene);

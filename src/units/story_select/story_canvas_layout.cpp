@@ -86,7 +86,7 @@ void build_story_scene(engine::Scene& scene) {
     (void)right;
     auto& canvas = root.add<STORY_Canvas>();
 
-    ui::plate(1600.0f, 900.0f, theme::ink, 0.0f).named("Background").with(no_pointer).mount(root);
+    ui::backdrop().named("Background").with(no_pointer).mount(root);
     ui::plate(1400.0f, 1400.0f, theme::panel, 700.0f)
         .into(canvas.BackGround_img_00, "BackGround_img_00")
         .at(-700.0f, -450.0f)

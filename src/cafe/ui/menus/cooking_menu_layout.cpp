@@ -96,7 +96,7 @@ ui::Element cooking_menu() {
                           std::move(details)))
             .with([&m](engine::Object& o) {
                 raise(o);
-                auto& back = ui::plate(1600.0f, 900.0f, theme::ink, 0.0f).named("Back_color").mount(o);
+                auto& back = ui::backdrop().named("Back_color").mount(o);
                 back.set_sibling_index(0);
                 if (auto* skin = back.get<ui::PanelSkin>()) {
                     skin->shadow = false;
