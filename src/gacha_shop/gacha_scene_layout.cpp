@@ -287,13 +287,13 @@ void build_gacha_scene(engine::Scene& scene) {
         .with([](engine::Object& o) { o.set_active(GAME_define::DEBUG_FLAG); })
         .mount(tab);
 
-    // The wallet and the way back.
+    // The wallet and the way back, inside the bar's padding.
     ui::panel({.width = 1240.0f, .padding = 12.0f},
               ui::row({.gap = 24.0f},
                       ui::button("もどる", theme::quiet, {.width = 200.0f})
                           .on_tap("Click_Return_Button", [&m] { m.Click_Return_Button(); })
                           .into(m.Return_button, "Click_Return_Button"),
-                      ui::label(theme::heading, "ガチャ", {.width = 360.0f, .height = 48.0f}),
+                      ui::label(theme::heading, "ガチャ", {.width = 320.0f, .height = 48.0f}),
                       ui::label(theme::small, "ジェム"),
                       ui::label(theme::value, "0", {.width = 180.0f, .height = 40.0f}).into(m.Gem_text, "Gem_text"),
                       ui::label(theme::small, "カフェマネー"),
