@@ -98,11 +98,7 @@ ui::Element cooking_menu() {
                 raise(o);
                 auto& back = ui::backdrop().named("Back_color").mount(o);
                 back.set_sibling_index(0);
-                if (auto* skin = back.get<ui::PanelSkin>()) {
-                    skin->shadow = false;
-                    skin->border = 0.0f;
-                    m.Back_color = engine::Ref<engine::Graphic>(skin);
-                }
+                if (auto* skin = back.get<ui::PanelSkin>()) m.Back_color = engine::Ref<engine::Graphic>(skin);
                 band(o, "Line_up", 400.0f, theme::panel_light, m.Line_up);
                 band(o, "Line_down", -400.0f, theme::panel_light, m.Line_down);
                 m.Line_up->set_sibling_index(1);
