@@ -12,7 +12,8 @@ namespace {
 
 constexpr float list_width = 980.0f;
 constexpr float frame_width = list_width - 60.0f;
-constexpr float frame_height = 92.0f;  // frames stand 100 apart
+constexpr float frame_height = 92.0f;       // list frames stand 100 apart
+constexpr float gem_frame_height = 128.0f;  // gem goods stand 150 apart
 constexpr float side_width = 480.0f;
 constexpr float screen_height = 680.0f;
 constexpr float front_drop = -60.0f;  // the front and gem windows sit this far below the middle, under the wallet
@@ -55,8 +56,7 @@ void edge_bar(engine::Object& o) {
 // The goods frame that every frame of a list, and every gem goods frame, is copied from: the tinted edge, the
 // picture, the name, the price beside its currency's icon with the pieces left, and the seal; the selection mark
 // lies over it all.
-ui::Element item_frame_template(float width) {
-    constexpr float h = frame_height;
+ui::Element item_frame_template(float width, float h) {
     const float name_w = width - 24.0f - 72.0f - 200.0f - 150.0f - 3.0f * 14.0f;
     return ui::group(
                width, h,
@@ -121,7 +121,8 @@ ui::Element shop_screen(Shop_Scene& m) {
                           .hidden())
                 .into(m.Tab_frame, "Tab_frame"),
             ui::scroll(list_width - 32.0f, view_h,
-                       ui::group(list_width - 32.0f, 100.0f, item_frame_template(frame_width).into(m.Item_frame_obj))
+                       ui::group(list_width - 32.0f, 100.0f,
+                                 item_frame_template(frame_width, frame_height).into(m.Item_frame_obj))
                            .into(m.Shop_Content, "Shop_Content"))
                 .into(m.Shop_Scroll_View, "Shop_Scroll_View")));
 
@@ -203,9 +204,9 @@ ui::Element gem_screen(Shop_Scene& m) {
         ui::column(
             {.gap = 12.0f}, ui::label(theme::title, "ジェム商品"),
             ui::label(theme::value, "", {.width = 600.0f, .height = 44.0f}).named("Now_Gem"),
-            ui::scroll(
-                940.0f, 420.0f,
-                ui::group(940.0f, 150.0f, item_frame_template(900.0f).named("Item_frame_obj")).named("Shop_Content"))
+            ui::scroll(940.0f, 420.0f,
+                       ui::group(940.0f, 150.0f, item_frame_template(900.0f, gem_frame_height).named("Item_frame_obj"))
+                           .named("Shop_Content"))
                 .named("Shop_Scroll_View"),
             ui::label(theme::small, "近日販売予定", {.width = 600.0f, .height = 32.0f}),
             ui::button("もどる", theme::quiet).on_tap("Click_Gem_Return", [&m] {
