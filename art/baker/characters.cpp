@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 #include "baker/assets.h"
 #include "baker/glyphs.h"
@@ -391,7 +392,7 @@ constexpr int kGrain = 32;
 
 // The sheet with its empty space taken out: each part's cell shrinks to its visible pixels and moves next to the
 // others; its pivot moves with it. Most of a cell is empty, and the game holds the sheet's every pixel.
-std::string pack_sheet(Sheet& sh) {
+std::string pack_sheet(Sheet& sh, const std::string& model) {
     std::vector<PixelBox> cells;
     for (const auto& p : sh.parts) {
         const auto& r = p["rect"];
@@ -401,6 +402,10 @@ std::string pack_sheet(Sheet& sh) {
     for (std::size_t i = 0; i < cells.size(); ++i) {
         json& part = sh.parts[i];
         const PixelBox &cut = packed.cut[i], &at = packed.placed[i];
+        // A drawing that comes this close to its cell's edge may be cut off there, or reach into the next cell.
+        if (cut.w > 0 && (cut.x == 0 || cut.y == 0 || cut.x + cut.w == cells[i].w || cut.y + cut.h == cells[i].h))
+            throw std::runtime_error(
+                fmt::format("{}: part {} fills its sheet cell to the edge", model, part["name"].get<std::string>()));
         const double px = part["pivot"][0].get<double>(), py = part["pivot"][1].get<double>();
         part["rect"] = {at.x, at.y, at.w, at.h};
         // A part with nothing to show keeps an empty cell; its pivot still says where it would hang.
@@ -556,7 +561,7 @@ void add_character(std::vector<Asset>& out, const std::string& dir, const std::s
     const std::string prefab = dir + "/" + file + "/" + file + ".prefab";
     out.push_back({prefab, base_key + cache, [=] {
                        Sheet packed = sh;
-                       const std::string png = pack_sheet(packed);
+                       const std::string png = pack_sheet(packed, file);
                        return model_json(file, packed, ppu, origin, png).dump(1);
                    }});
     out.push_back({dir + "/" + file + "/" + file + "_anim.controller", "ctl-1|" + cache + std::to_string(staff),
