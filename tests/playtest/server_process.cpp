@@ -10,11 +10,11 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <filesystem>
 #include <thread>
 #include <vector>
 
 #include "base/files.h"
+#include "base/program_folder.h"
 
 extern char** environ;
 
@@ -40,9 +40,7 @@ bool answers(int port) {
 }
 
 std::string server_program() {
-    std::error_code ec;
-    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return ec ? std::string("virelle_server") : (exe.parent_path() / "virelle_server").string();
+    return base::files::join(base::program_folder(), "virelle_server");
 }
 
 }  // namespace
