@@ -193,13 +193,7 @@ engine::Routine OP_scr::Start_INI_Work() {
         if (GAME_DATA::CAN_GAME_START_flag) {
             GAME_DATA::INI_BAAS();
             co_await engine::wait_until([] { return GAME_DATA::Finish_BAAS_flag; });
-            if (!GAME_DATA::Success_INI_Maint_flag) {
-                GAME_DATA::CAN_GAME_START_flag = false;
-                base::log::warning("サーバー初期データ取得：失敗");
-            } else if (GAME_DATA::INI_Maint_flag) {
-                GAME_DATA::CAN_GAME_START_flag = false;
-                base::log::warning("メンテナンス中です");
-            }
+            GAME_DATA::CAN_GAME_START_flag = GAME_DATA::start_file_allows_play();
         }
         if (GAME_DATA::CAN_GAME_START_flag) {
             if (record::version_number(record::settings().app_version) < GAME_DATA::INI_GAME_ver) {
