@@ -79,6 +79,7 @@ std::string ServerProcess::start() {
         args.push_back(pack_);
     }
     std::vector<char*> argv;
+    argv.reserve(args.size() + 1);
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
     // Its greeting on standard output is not wanted in the playtest's output.
