@@ -56,8 +56,13 @@ fi
 failed=0 saving=0 writing=0 early=0
 saves() { cat "$data"/SaveData/* 2>/dev/null | md5sum; }
 changed() { [ "$(saves)" != "$before" ]; }
-# A temporary file of this run's writes (one that a kill left behind stays until its file is written again).
-half_written() { [ -n "$(find "$data/SaveData" -maxdepth 1 -name '.*.part' -newer "$work/started" 2>/dev/null)" ]; }
+# A temporary file of this run's writes (one that an earlier kill left behind stays until its file is written
+# again).
+half_written() {
+    local f
+    for f in "$data"/SaveData/.*.part; do [[ -e $f && $f -nt $work/started ]] && return 0; done
+    return 1
+}
 alive() { kill -0 "$pid" 2>/dev/null; }
 # A pipe that is never written: reading it with a time-out pauses without starting a process, so that a file
 # being written (for a few milliseconds) is seen.
@@ -77,11 +82,12 @@ for ((i = 1; i <= kills; i++)); do
         1 | 2) await changed; await half_written ;;
         *) await changed; sleep "$((RANDOM % 2)).$((RANDOM % 10))$((RANDOM % 10))" ;;
     esac
-    half_written && writing=$((writing + 1))
     kill -KILL "$pid" 2>/dev/null
     wait "$pid" 2>/dev/null
     status=$?
     pid=
+    # A temporary file left by this run: the kill came before its rename.
+    half_written && writing=$((writing + 1))
     if changed; then saving=$((saving + 1)); else early=$((early + 1)); fi
     if grep -q "$notice" "$work/run.log" || { [ "$status" != 137 ] && [ "$status" != 0 ]; }; then
         echo "kill-restart: run $i ended with status $status:" >&2
@@ -93,6 +99,6 @@ if ! "$driver" --data-dir "$data" --now "$(now $((kills + 1)))" "$work/check.pla
     echo "kill-restart: the last start shows the damaged-save notice" >&2
     failed=$((failed + 1))
 fi
-echo "kill-restart: $kills kills: $saving after a save ($writing while a file was half written)," \
+echo "kill-restart: $kills kills: $saving after a save ($writing with a file half written)," \
     "$early before any; $failed fault(s)"
 [ "$failed" = 0 ]
