@@ -22,13 +22,11 @@
 #include "catalog/units/unit_assets.h"
 #include "catalog/units/unit_catalog.h"
 #include "catalog/units/worker_catalog.h"
+#include "source_tree.h"
 
 namespace {
 
-std::string source_dir() {
-    const char* s = std::getenv("VIRELLE_SOURCE_DIR");
-    return s ? s : ".";
-}
+using test_support::source_dir;
 
 std::string read(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
