@@ -200,8 +200,10 @@ void Shop_ItemFrame::Reflesh() {
     Now_Cost = Wallet(Cost_knd);
     const auto* rule = ITEM_DATA::Out_Limit_Item_dat(Limit_item_knd);
     const auto left = Limit_remaining(*this);
-    set_text(Limit_num_text,
-             rule && rule->limit_num > 0 && left ? base::cformat("残り:{0}/{1}", *left, rule->limit_num) : "");
+    const bool limited = rule && rule->limit_num > 0 && left;
+    set_text(Limit_num_text, limited ? base::cformat("残り:{0}/{1}", *left, rule->limit_num) : "");
+    // Without a count the price stands alone, in the middle of its column.
+    if (auto* t = Limit_num_text.get()) t->object().set_active(limited);
 }
 
 void Shop_ItemFrame::Set_Seal_img(bool flag, std::string moji) {
@@ -460,7 +462,8 @@ void Shop_Scene::SetUp_Shop(SHOP_KND knd) {
         auto& o = tab_tmpl->clone(*strip);
         o.set_active(true);
         o.name = "Tab_" + std::to_string(i);
-        o.position = {tab_x0 + tab_step * static_cast<float>(i % 5), top - tab_row * static_cast<float>(i / 5), 0.0f};
+        const std::size_t row = i / 5, column = i % 5;
+        o.position = {tab_x0 + tab_step * static_cast<float>(column), top - tab_row * static_cast<float>(row), 0.0f};
         if (auto* t = o.get_in_children<engine::Text>(true)) t->text(labels[i]);
         auto* tab = o.get<Shop_ItemTab>();
         tab->NUM = static_cast<int>(i);

@@ -164,8 +164,7 @@ void BattleStage::build_field(engine::Scene& scene) {
     camera_control->battle = battle.get();
     camera_control->camera = camera;
     // The mover starts where the control places the camera at start-up, above the grid's middle and set back.
-    camera_control->Move_XYZ = {0.0f, static_cast<float>((battle->grid().Grid_NUM_XY.x - 1) / 2) * 1.1f + 23.0f,
-                                -50.0f};
+    camera_control->Move_XYZ = Camera_Control::start_position(battle->grid().Grid_NUM_XY);
     cam.add<MyTouches::MyTouch>();
     touch_control = engine::Ref<Touch_control_BATTLE>(&cam.add<Touch_control_BATTLE>());
     touch_control->battle = battle.get();
@@ -308,7 +307,7 @@ void BattleStage::build_scenery(engine::Scene& scene, engine::Object& field) {
     BackGround_base = engine::Ref<engine::Object>(&back);
     auto& control = back.add<BackGround_control>();
     // Behind the field: it takes no taps, so they reach the cells and the ground.
-    auto& box = ui::plate(1600.0f, 900.0f, theme::ink, 0.0f).named("Back_ground_box").mount(back);
+    auto& box = ui::backdrop().named("Back_ground_box").mount(back);
     if (auto* skin = box.get<ui::PanelSkin>()) skin->raycast_target = false;
     control.Back_ground_box = engine::Ref<engine::Object>(&box);
     Set_BackGround();
