@@ -165,7 +165,7 @@ ui::Element stage_screen(STORY_Stage_Screen*& out) {
             ui::column({.gap = 10.0f},
                        // As wide as the panel allows: a line holds 28 characters, and the longest description's
                        // six lines stand whole; a longer one scrolls.
-                       units::text_page(s.Story_info_text, "Story_info_text", 630.0f, 198.0f).named("Story_info_page"),
+                       units::text_page(s.Story_info_text, "Story_info_text", 650.0f, 198.0f).named("Story_info_page"),
                        caption("初回クリア報酬", 620.0f),
                        ui::group(590.0f, 124.0f).into(s.Clear_Item_content, "Clear_Item_content"),
                        caption("ミッション報酬", 620.0f),
