@@ -76,6 +76,8 @@ void Common_Unit_button::SetUp(int button_num, UNIT_KND unit_knd, engine::render
             if (*t) (*t)->text("");
         if (Frame_img) Frame_img->color = theme::outline;
     }
+    // The level's plate follows whether there is a unit.
+    units::lay_out_unit_cell(*this, laid_out_scale);
     Reflesh();
 }
 
@@ -191,6 +193,11 @@ void Common_Unit_button::start() {
 }
 
 void Common_Unit_button::update() {
+    // Creators scale the cell after making it, and windows scale as they open: refit once the scale settles anywhere
+    // new. A scale near nothing (a window still closed) is left alone.
+    const float drawn = std::abs(object().lossy_scale().y);
+    if (drawn > 0.2f && std::abs(drawn - laid_out_scale) > 0.001f) units::lay_out_unit_cell(*this, drawn);
+    units::fit_name_banner(*this);
     if (button_down_flag) {
         button_down_cnt += engine::time::delta();
         if (button_down_cnt >= button_down_time + button_down_wait_time) {

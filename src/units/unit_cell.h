@@ -48,6 +48,7 @@ public:
     static constexpr float button_down_time = 0.4f;
     static constexpr float button_down_wait_time = 0.25f;
     float notice_cnt = 0.0f;
+    float laid_out_scale = 0.0f;  // the scale on the screen the cell was last laid out for
 
     // Opens the status window for an owned unit; the status window fills it in when it is made.
     static inline std::function<void(CHAR_DATA_battle::UNIT_KND)> Open_Status_window;
@@ -74,6 +75,11 @@ public:
 namespace units {
 // The cell, 256 × 270 at scale 1; into() finds the component.
 ui::Element unit_cell();
+// Lays the cell out for the scale it is drawn at, so that every text it shows stands at the floor or above on the
+// screen; a cell drawn small shows fewer, larger texts. The cell runs it itself when its scale on the screen changes.
+void lay_out_unit_cell(Common_Unit_button& c, float drawn_scale);
+// In a cell drawn small, the banner under the name follows the lines the name takes.
+void fit_name_banner(Common_Unit_button& c);
 inline constexpr float UNIT_CELL_W = 256.0f;
 inline constexpr float UNIT_CELL_H = 270.0f;
 }  // namespace units

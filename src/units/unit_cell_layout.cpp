@@ -1,5 +1,8 @@
 // Layout of the unit cell: a frame in the rank's colour, the icon in a well, the rank badge, the name, the level and
 // the tier marks, and the marks that screens switch on.
+#include <algorithm>
+#include <cmath>
+
 #include "engine/widgets/button.h"
 #include "ui/skins.h"
 #include "units/unit_cell.h"
@@ -11,7 +14,7 @@ namespace {
 constexpr float W = UNIT_CELL_W;
 constexpr float H = UNIT_CELL_H;
 constexpr float ICON_W = W - 16.0f;
-constexpr float ICON_H = H - 116.0f;  // leaves two lines for the name under it
+constexpr float ICON_H = H - 116.0f;  // leaves two lines for the name under it; lay_out_unit_cell refits it
 constexpr float ICON_Y = H / 2.0f - 8.0f - ICON_H / 2.0f;
 
 engine::Object& veil(engine::Object& parent, const std::string& name, float w, float h, theme::Color c) {
@@ -28,7 +31,128 @@ ui::LabelOptions left(float w, float h) {
     return {.width = w, .height = h, .align = engine::render::HorizontalAlign::Left};
 }
 
+void place(engine::Object* o, float x, float y, float w, float h) {
+    if (!o) return;
+    o->position = {x, y, 0.0f};
+    o->size = {w, h};
+}
+
+// Sizes a text in the cell's own units: its role's size, or larger where the cell is drawn small, never shrinking
+// below what is drawn at the floor.
+void size_text(engine::Ref<engine::Text>& t, float role_size, float floor_here, float x, float y, float w, float h) {
+    if (!t) return;
+    auto& st = t->style();
+    st.size = st.max_size = std::max(role_size, floor_here);
+    st.min_size = floor_here;
+    place(&t->object(), x, y, w, h);
+}
+
+// A cell drawn smaller than this gives up its tier marks and stands its level on the icon.
+constexpr float COMPACT_BELOW = 0.65f;
+
 }  // namespace
+
+void lay_out_unit_cell(Common_Unit_button& c, float drawn_scale) {
+    auto& cell = c.object();
+    // The floor in the cell's own units, rounded up: sizes are fitted in whole pixels.
+    const float f = std::ceil(theme::text_floor / std::max(drawn_scale, 0.05f) - 0.01f);
+    const float small = std::max(theme::small.size, f), body = std::max(theme::body.size, f);
+    const float value = std::max(theme::value.size, f);
+    const bool compact = drawn_scale < COMPACT_BELOW;
+    const bool has_unit = c.Unit_knd != CHAR_DATA_battle::UNIT_KND::None;
+    // A line takes about one and a half times its size; the name's second line stands closer.
+    const float row_h = std::ceil(body * 1.5f), name_h = std::ceil(small * 2.75f);
+    // From the foot: the level row and the name on up to two lines, then the icon. A cell drawn small is all icon,
+    // its level standing on it at the top and its name on a banner over its foot.
+    const float foot = compact ? 8.0f : 13.0f + row_h + name_h;
+    const float icon_h = compact ? H - 16.0f : H - foot - 11.0f, icon_y = H / 2.0f - 8.0f - icon_h / 2.0f;
+    const float icon_foot = icon_y - icon_h / 2.0f;
+
+    place(cell.find("Icon_well"), 0.0f, icon_y, ICON_W, icon_h);
+    if (c.Unit_img) place(&c.Unit_img->object(), 0.0f, icon_y, ICON_W - 8.0f, icon_h - 8.0f);
+    if (c.Empty_mark) {
+        place(c.Empty_mark.get(), 0.0f, icon_y, ICON_W - 8.0f, icon_h - 8.0f);
+        const float ring = std::max(96.0f, std::ceil(body * 2.4f));
+        for (const auto& child : c.Empty_mark->children()) {
+            child->size = {ring, ring};
+            if (auto* img = child->get<engine::Image>()) img->corner_radius = ring / 2.0f;
+            if (auto* t = child->get<engine::Text>()) {
+                child->size.y = std::ceil(body * 1.7f);
+                t->style().size = t->style().max_size = body;
+                t->style().min_size = f;
+            }
+        }
+    }
+    if (c.App_frame) c.App_frame->position = {ICON_W / 2.0f - 32.0f, icon_foot + 32.0f, 0.0f};
+
+    const float badge_h = std::max(48.0f, row_h + 4.0f), badge_w = compact ? std::ceil(body * 1.9f) : badge_h;
+    auto* badge = cell.find("Rank_badge");
+    place(badge, -W / 2.0f + 6.0f + badge_w / 2.0f, H / 2.0f - 6.0f - badge_h / 2.0f, badge_w, badge_h);
+    if (badge)
+        if (auto* dot = badge->get<engine::Image>()) dot->corner_radius = badge_h / 2.0f;
+    size_text(c.RANK_text, theme::body.size, f, 0.0f, 0.0f, badge_w, badge_h - 4.0f);
+
+    if (badge) badge->set_active(has_unit);
+    if (compact) {
+        // The banner's name may take every line below the badge; the banner follows the lines it takes.
+        const float h = H - 20.0f - badge_h - 4.0f;
+        size_text(c.Unit_NAME_text, theme::small.size, f, 0.0f, -H / 2.0f + 12.0f + h / 2.0f, W - 24.0f, h);
+    } else {
+        size_text(c.Unit_NAME_text, theme::small.size, f, 0.0f, -H / 2.0f + foot - name_h / 2.0f, W - 16.0f, name_h);
+    }
+    if (c.Unit_NAME_text) {
+        c.Unit_NAME_text->style().vertical =
+            compact ? engine::render::VerticalAlign::Bottom : engine::render::VerticalAlign::Middle;
+        c.Unit_NAME_text->style().whole_words = true;
+    }
+    if (auto* banner = cell.find("Name_plate")) banner->set_active(compact && has_unit);
+    fit_name_banner(c);
+
+    auto* plate = cell.find("Lv_plate");
+    if (plate) plate->set_active(compact && has_unit);
+    if (c.Tier_text) c.Tier_text->object().set_active(!compact);
+    if (compact) {
+        const float lv_w = std::ceil(body * 2.9f);
+        const float x = W / 2.0f - 12.0f - lv_w / 2.0f, y = H / 2.0f - 12.0f - row_h / 2.0f;
+        place(plate, x, y, lv_w, row_h);
+        size_text(c.Unit_LV_text, theme::body.size, f, x, y, lv_w, row_h);
+        if (c.Unit_LV_text) c.Unit_LV_text->style().align = engine::render::HorizontalAlign::Centre;
+    } else {
+        const float tier_w = std::ceil(small * 4.4f), lv_w = W - 20.0f - tier_w, y = -H / 2.0f + 10.0f + row_h / 2.0f;
+        size_text(c.Unit_LV_text, theme::body.size, f, -W / 2.0f + 8.0f + lv_w / 2.0f, y, lv_w, row_h);
+        if (c.Unit_LV_text) c.Unit_LV_text->style().align = engine::render::HorizontalAlign::Left;
+        size_text(c.Tier_text, theme::small.size, f, W / 2.0f - 8.0f - tier_w / 2.0f, y, tier_w, row_h);
+    }
+
+    const float chip_h = std::ceil(value * 1.5f), sort_h = std::ceil(small * 1.5f) + 4.0f;
+    size_text(c.Chip_NUM_text, theme::value.size, f, 0.0f, icon_foot + chip_h / 2.0f + 4.0f, ICON_W, chip_h);
+    if (c.Sort_Box) {
+        place(c.Sort_Box.get(), 0.0f, icon_foot + chip_h + 6.0f + sort_h / 2.0f, ICON_W, sort_h);
+        for (const auto& child : c.Sort_Box->children())
+            if (!child->get<engine::Text>()) child->size = {ICON_W, sort_h};
+        size_text(c.Sort_text, theme::small.size, f, 0.0f, 0.0f, ICON_W - 8.0f, sort_h - 4.0f);
+    }
+    size_text(c.EX_sel_text, theme::body.size, f, 0.0f, 0.0f, W - 16.0f, row_h + 4.0f);
+    size_text(c.Not_Sel_text, theme::small.size, f, 0.0f, 0.0f, W - 16.0f, std::ceil(small * 2.9f));
+    // The notice mark keeps its own size on the screen.
+    if (c.Notice_icon) c.Notice_icon->scale = glm::vec3(std::max(1.0f, 1.0f / std::max(drawn_scale, 0.05f)));
+    c.laid_out_scale = drawn_scale;
+}
+
+void fit_name_banner(Common_Unit_button& c) {
+    auto* banner = c.object().find("Name_plate");
+    if (!banner || !banner->active_self() || !c.Unit_NAME_text) return;
+    const auto& name = c.Unit_NAME_text->object();
+    const auto& rep = c.Unit_NAME_text->report();
+    // The longest names, broken between words, take more lines than a small cell holds: they fill the lines.
+    auto& st = c.Unit_NAME_text->style();
+    if (st.whole_words && (!rep.fits || rep.overflow)) st.whole_words = false;
+    const auto& lines = rep.bounds;
+    const float bottom = name.position.y - name.size.y / 2.0f - 6.0f;
+    const float h = std::max(lines.size().y, 0.0f) + 12.0f;
+    banner->size = {W - 16.0f, h};
+    banner->position = {0.0f, bottom + h / 2.0f, 0.0f};
+}
 
 ui::Element unit_cell() {
     return ui::Element("Common_Unit_button", [](engine::Object& parent, const std::string& name) -> engine::Object& {
@@ -83,6 +207,8 @@ ui::Element unit_cell() {
         dot.raycast_target = false;
         ui::label(theme::body, "", {.width = 48.0f, .height = 44.0f}).into(c.RANK_text, "RANK_text").mount(badge);
 
+        // In a cell drawn small the name lies on a banner over the icon's foot (see lay_out_unit_cell).
+        veil(cell, "Name_plate", W - 16.0f, 48.0f, theme::Color{0.05f, 0.03f, 0.1f, 0.8f}).set_active(false);
         // The longest catalogue names take a second line, broken between words.
         ui::label(theme::small, "", {.width = W - 16.0f, .height = 56.0f})
             .at(0.0f, -H / 2.0f + 77.0f)
@@ -96,6 +222,9 @@ ui::Element unit_cell() {
                 }
             })
             .mount(cell);
+        // A plate under the level, shown when the level stands on the icon (a cell drawn small).
+        auto& lv_plate = veil(cell, "Lv_plate", 96.0f, 36.0f, theme::ink);
+        lv_plate.set_active(false);
         ui::label(theme::body, "", left(96.0f, 36.0f))
             .at(-W / 2.0f + 8.0f + 48.0f, -H / 2.0f + 28.0f)
             .into(c.Unit_LV_text, "Unit_LV_text")
@@ -162,6 +291,7 @@ ui::Element unit_cell() {
         push_img.color = theme::jade;
         push_img.raycast_target = false;
         c.Push_box_obj = engine::Ref<engine::Image>(&push_img);
+        lay_out_unit_cell(c, 1.0f);
         return cell;
     });
 }

@@ -19,6 +19,8 @@
 namespace upgrade {
 // The cell, 280 × 280 at scale 1.
 inline constexpr float WORKER_CELL = 280.0f;
+// The list's grid is this wide; five cells to a row are each scaled to nine tenths of a fifth of it.
+inline constexpr float WORKER_GRID_W = 960.0f;
 ui::Element worker_cell();
 }  // namespace upgrade
 

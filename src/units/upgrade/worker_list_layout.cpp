@@ -12,6 +12,11 @@ namespace {
 // Standing pictures are drawn at half size inside the cells and the panel; the record's own scale and offset
 // apply within that holder.
 constexpr float PICTURE_HOLDER_SCALE = 0.5f;
+// The cell is drawn scaled down to its place in the grid; its texts are set large enough to stand at the floor there.
+constexpr float CELL_DRAWN_SCALE = WORKER_GRID_W / 5.0f * 0.9f / WORKER_CELL;
+constexpr float CELL_TEXT = 36.0f;  // the floor over the scale, rounded up to a whole size
+static_assert(CELL_TEXT * CELL_DRAWN_SCALE >= theme::text_floor);
+constexpr theme::TextRole cell_text{CELL_TEXT, theme::text};
 }  // namespace
 
 ui::Element worker_cell() {
@@ -39,52 +44,61 @@ ui::Element worker_cell() {
         img.raycast_target = false;
         f.Worker_img = engine::Ref<engine::Image>(&img);
 
-        ui::plate(S - 12.0f, 64.0f, theme::panel, 12.0f).named("Name_plate").at(0.0f, -S * 0.5f + 38.0f).mount(o);
+        // The name takes a second line, broken between words, when it is long.
+        ui::plate(S - 12.0f, 104.0f, theme::panel, 12.0f).named("Name_plate").at(0.0f, -S * 0.5f + 58.0f).mount(o);
         // The selection mark: the name plate turns jade.
-        ui::plate(S - 12.0f, 64.0f, theme::jade, 12.0f)
+        ui::plate(S - 12.0f, 104.0f, theme::jade, 12.0f)
             .into(f.Sel_img, "Sel_img")
-            .at(0.0f, -S * 0.5f + 38.0f)
+            .at(0.0f, -S * 0.5f + 58.0f)
             .hidden()
             .mount(o);
-        ui::label(theme::body, "", {.width = S - 24.0f, .height = 56.0f})
+        ui::label(cell_text, "", {.width = S - 24.0f, .height = 100.0f})
             .into(f.NAME_text, "NAME_text")
-            .at(0.0f, -S * 0.5f + 38.0f)
+            .at(0.0f, -S * 0.5f + 58.0f)
+            .with([](engine::Object& n) {
+                if (auto* t = n.get<engine::Text>()) {
+                    t->style().whole_words = true;
+                    t->style().line_spacing = 0.8f;
+                }
+            })
             .mount(o);
-        ui::label({30, theme::text}, "",
-                  {.width = 130.0f, .height = 44.0f, .align = engine::render::HorizontalAlign::Left})
+        ui::label(cell_text, "", {.width = 150.0f, .height = 56.0f, .align = engine::render::HorizontalAlign::Left})
             .into(f.LV_text, "LV_text")
-            .at(-S * 0.5f + 80.0f, S * 0.5f - 32.0f)
+            .at(-S * 0.5f + 90.0f, S * 0.5f - 36.0f)
             .mount(o);
-        ui::group(96.0f, 48.0f, ui::plate(96.0f, 48.0f, theme::jade, 12.0f),
-                  ui::label({30, theme::text}, "", {.width = 88.0f, .height = 44.0f}).into(f.NUM_text, "NUM_text"))
+        ui::group(96.0f, 60.0f, ui::plate(96.0f, 60.0f, theme::jade, 12.0f),
+                  ui::label(cell_text, "", {.width = 88.0f, .height = 56.0f}).into(f.NUM_text, "NUM_text"))
             .into(f.NUM_obj, "NUM_obj")
-            .at(S * 0.5f - 58.0f, S * 0.5f - 34.0f)
+            .at(S * 0.5f - 58.0f, S * 0.5f - 38.0f)
             .hidden()
             .mount(o);
-        ui::group(88.0f, 44.0f, ui::plate(88.0f, 44.0f, theme::coral, 12.0f),
-                  ui::label({28, theme::text}, "ロック", {.width = 84.0f, .height = 40.0f}))
+        ui::group(128.0f, 60.0f, ui::plate(128.0f, 60.0f, theme::coral, 12.0f),
+                  ui::label(cell_text, "ロック", {.width = 120.0f, .height = 56.0f}))
             .into(f.Lock_img, "Lock_img")
-            .at(S * 0.5f - 54.0f, S * 0.5f - 86.0f)
+            .at(S * 0.5f - 74.0f, S * 0.5f - 106.0f)
             .hidden()
             .mount(o);
 
         ui::group(S, S, ui::plate(S, S, theme::dim, 20.0f),
-                  ui::label({34, theme::text}, "選択不可", {.width = S - 24.0f, .height = 56.0f}))
+                  ui::label(cell_text, "選択不可", {.width = S - 24.0f, .height = 56.0f}))
             .into(f.Exclusion_Box, "Exclusion_Box")
             .hidden()
             .mount(o);
         ui::gauge(S - 40.0f, 12.0f, theme::sky)
             .into(f.Push_box_obj, "Push_box_obj")
-            .at(0.0f, -S * 0.5f + 80.0f)
+            .at(0.0f, -S * 0.5f + 118.0f)
             .mount(o);
         if (f.Push_box_obj) f.Push_box_obj->fill.amount = 0.0f;
-        ui::group(
-            S - 24.0f, 40.0f, ui::plate(S - 24.0f, 40.0f, theme::panel_light, 10.0f),
-            ui::label({26, theme::text}, "", {.width = S - 32.0f, .height = 36.0f}).into(f.Sort_text, "Sort_text"))
+        ui::group(S - 24.0f, 60.0f, ui::plate(S - 24.0f, 60.0f, theme::panel_light, 10.0f),
+                  ui::label(cell_text, "", {.width = S - 32.0f, .height = 56.0f}).into(f.Sort_text, "Sort_text"))
             .into(f.Sort_Box, "Sort_Box")
-            .at(0.0f, -S * 0.5f + 96.0f)
+            .at(0.0f, -S * 0.5f + 144.0f)
             .hidden()
             .mount(o);
+        // The cell's texts wrap or grow rather than shrink: shrunk, they would fall below the floor on the screen.
+        for (auto* d : o.descendants())
+            if (auto* t = d->get<engine::Text>(); t && t->style().max_size == CELL_TEXT)
+                t->style().min_size = CELL_TEXT;
         return o;
     });
 }
@@ -113,7 +127,7 @@ ui::Element worker_list() {
             .mount(win);
 
         // The grid and the detail panel end short of the side menu's tab, which hangs over the window's right edge.
-        const float grid_w = 960.0f;
+        const float grid_w = WORKER_GRID_W;
         ui::scroll(grid_w, 720.0f, ui::group(grid_w, 720.0f).named("Worker_list_obj").into(l.Worker_list_obj))
             .into(l.Scroll_View, "Scroll_View")
             .at(-280.0f, -52.0f)
