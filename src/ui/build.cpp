@@ -1,6 +1,7 @@
 #include "ui/build.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/scene/world.h"
 #include "engine/widgets/button.h"
@@ -253,6 +254,15 @@ Element badge() {
         mark.add<engine::Text>("!", st);
         return obj;
     });
+}
+
+void keep_to_floor(engine::Text& text, float drawn_scale, float lines) {
+    const float floor_here = theme::floor_at(drawn_scale);
+    auto& st = text.style();
+    st.size = st.max_size = std::max(st.max_size, floor_here);
+    st.min_size = floor_here;
+    auto& box = text.object().size;
+    box.y = std::max(box.y, std::ceil(st.max_size * lines));
 }
 
 Element spacer(float width, float height) {

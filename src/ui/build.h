@@ -21,6 +21,7 @@
 #include "engine/scene/object.h"
 #include "engine/widgets/graphic.h"
 #include "engine/widgets/layout.h"
+#include "engine/widgets/text.h"
 #include "ui/theme.h"
 
 namespace ui {
@@ -145,6 +146,9 @@ Element gauge(float width, float height, theme::Color fill = theme::amber);
 // A small coral mark with "!" for new content; place it with at() or anchor().
 Element badge();
 Element spacer(float width, float height);
+// A text inside something drawn at this scale: set at least large enough to be drawn at the floor, never shrinking
+// below that, its box at least as tall as that many of its lines.
+void keep_to_floor(engine::Text& text, float drawn_scale, float lines);
 
 struct TextInputOptions {
     float width = 480.0f;

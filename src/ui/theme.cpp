@@ -1,6 +1,7 @@
 #include "ui/theme.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace theme {
 
@@ -16,6 +17,10 @@ engine::render::TextStyle style(const TextRole& role, engine::render::Horizontal
     s.max_size = role.size;
     s.min_size = std::min(role.size, text_floor);
     return s;
+}
+
+float floor_at(float drawn_scale) {
+    return std::ceil(text_floor / std::max(drawn_scale, 0.05f) - 0.01f);
 }
 
 }  // namespace theme

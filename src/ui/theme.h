@@ -39,6 +39,8 @@ inline constexpr TextRole value{30, amber};
 inline constexpr TextRole caption{18, muted};  // gauge captions only
 // No text shrinks to fit its box below this size; a box too small for its text grows, wraps or scrolls instead.
 inline constexpr float text_floor = 22.0f;
+// The floor in the units of something drawn at this scale on the screen, in whole pixels.
+float floor_at(float drawn_scale);
 
 engine::render::TextStyle style(const TextRole& role,
                                 engine::render::HorizontalAlign align = engine::render::HorizontalAlign::Centre);

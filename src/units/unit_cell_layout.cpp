@@ -55,7 +55,7 @@ constexpr float COMPACT_BELOW = 0.65f;
 void lay_out_unit_cell(Common_Unit_button& c, float drawn_scale) {
     auto& cell = c.object();
     // The floor in the cell's own units, rounded up: sizes are fitted in whole pixels.
-    const float f = std::ceil(theme::text_floor / std::max(drawn_scale, 0.05f) - 0.01f);
+    const float f = theme::floor_at(drawn_scale);
     const float small = std::max(theme::small.size, f), body = std::max(theme::body.size, f);
     const float value = std::max(theme::value.size, f);
     const bool compact = drawn_scale < COMPACT_BELOW;

@@ -1,7 +1,7 @@
 #include "battle/ui/result_window.h"
 
 #include <algorithm>
-#include <cmath>
+#include <utility>
 
 #include "base/log.h"
 #include "base/text_format.h"
@@ -125,17 +125,10 @@ void Result_Window::fill_items() {
     for (std::size_t n = 0; n < Price_item.size(); ++n) {
         auto& cell = Mount_item_cell(*Item_Base, base::cformat("ITEM_FRAME_{0:D2}", n), Price_item[n]);
         cell.scale = glm::vec3(ITEM_SCALE);
-        // The cell stands at three quarters of its size: its name and count are set large enough to be drawn at
-        // the floor, the count's box growing to hold its line.
-        const float floor_here = std::ceil(theme::text_floor / ITEM_SCALE);
-        for (const char* part : {"Item_name_text", "Item_Num_text"})
+        // The cell stands at three quarters of its size: its name and count are set for that.
+        for (const auto& [part, lines] : {std::pair{"Item_name_text", 2.6f}, std::pair{"Item_Num_text", 1.5f}})
             if (auto* o = cell.find(part))
-                if (auto* t = o->get<engine::Text>()) {
-                    auto& st = t->style();
-                    st.size = st.max_size = std::max(st.max_size, floor_here);
-                    st.min_size = floor_here;
-                    o->size.y = std::max(o->size.y, std::ceil(st.max_size * 1.5f));
-                }
+                if (auto* t = o->get<engine::Text>()) ui::keep_to_floor(*t, ITEM_SCALE, lines);
         const std::size_t column = n % 3, row = n / 3;
         cell.position = {-200.0f + 216.0f * static_cast<float>(column), 75.0f - 150.0f * static_cast<float>(row), 0.0f};
         Item_frame_list.emplace_back(&cell);

@@ -1,7 +1,6 @@
 #include "units/story_select/stage_skip.h"
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 #include "base/numbers.h"
@@ -14,29 +13,12 @@
 #include "shell/load_asset.h"
 #include "shell/se_control.h"
 #include "story/tree/story_tree.h"
+#include "ui/build.h"
 #include "ui/theme.h"
 #include "units/item_cell.h"
 #include "units/story_select/story_rules.h"
 
 using CHAR_DATA_battle::UNIT_KND;
-
-namespace {
-
-// A cell drawn below full size sets its name and level larger, so that they are drawn at the floor; the name's
-// box keeps room for two lines and the level's for one.
-void keep_to_floor(engine::Object& cell, float scale) {
-    const float floor_here = std::ceil(theme::text_floor / scale - 0.01f);
-    for (const auto& [part, lines] : {std::pair{"Unit_name", 2.6f}, std::pair{"Lv_text", 1.5f}})
-        if (auto* o = cell.find(part))
-            if (auto* t = o->get<engine::Text>()) {
-                auto& st = t->style();
-                st.size = st.max_size = std::max(st.max_size, floor_here);
-                st.min_size = floor_here;
-                o->size.y = std::max(o->size.y, std::ceil(st.max_size * lines));
-            }
-}
-
-}  // namespace
 
 story_select::SkipUnitPlaces story_select::skip_unit_places(std::size_t count, glm::vec2 area) {
     constexpr float gap = 10.0f;
@@ -85,7 +67,10 @@ void Stage_Skip_window::SetUp(std::uint16_t skip_num) {
             auto& o = made.named("Skip_Unit_" + std::to_string(i)).into(cell).mount(*Unit_List_window);
             o.position = {at.places[i].x, at.places[i].y, 0.0f};
             o.scale = glm::vec3(at.scale);
-            keep_to_floor(o, at.scale);
+            // Drawn below full size, the name (two lines) and the level are set to stand at the floor.
+            for (const auto& [part, lines] : {std::pair{"Unit_name", 2.6f}, std::pair{"Lv_text", 1.5f}})
+                if (auto* p = o.find(part))
+                    if (auto* t = p->get<engine::Text>()) ui::keep_to_floor(*t, at.scale, lines);
             if (auto r = SAVE_DAT_scr::UNIT_DAT(set[i])) cell->Setup(*r, gain);
             Unit_obj_list.push_back(cell);
         }
