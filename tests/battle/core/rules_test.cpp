@@ -237,7 +237,41 @@ TEST(UnitStats, AHitOnTheMaximumIsCappedByTheMaximum) {
     u.st.HP = 1000;
     u.Add_Damage(-300, false, 3);
     EXPECT_EQ(u.st.HP, 700);
-    EXPECT_TRUE(u.back_bar_red);
+    EXPECT_EQ(u.Back_slider_col, glm::vec4(1, 0, 0, 1));
+}
+
+// The HP bar of 2,000: a hit drops the front slider on the next tick and the back one drains 20 HP a tick after
+// a second; a heal moves the back slider at once and the front one fills after the same second.
+TEST(UnitStats, TheHpBarsBackSliderFollowsTheFrontOneASecondLate) {
+    fill_catalogues();
+    Unit u;
+    u.Set_unit_state(std::make_shared<Unit_state_t>());
+    ASSERT_EQ(u.st.MAX_HP, 2000);
+    u.st.HP = 1000;
+    u.View_HP = 1000;
+    auto ticks = [&u](int n) {
+        for (int i = 0; i < n; ++i) u.tick(1.0f / 60.0f);
+    };
+    u.Add_Damage(-300, false, 3);
+    ticks(60);
+    EXPECT_FLOAT_EQ(u.Front_slider, 0.35f);
+    EXPECT_FLOAT_EQ(u.Back_slider, 0.5f);
+    ticks(1);
+    EXPECT_FLOAT_EQ(u.Back_slider, 0.49f);
+    ticks(14);
+    EXPECT_FLOAT_EQ(u.Back_slider, 0.35f);
+    EXPECT_FALSE(u.HP_Change_flag);
+    u.Add_Damage(200, false, 1);
+    EXPECT_EQ(u.Back_slider_col, glm::vec4(1, 1, 0, 1));
+    ticks(1);
+    EXPECT_FLOAT_EQ(u.Back_slider, 0.45f);
+    EXPECT_FLOAT_EQ(u.Front_slider, 0.35f);
+    ticks(70);
+    EXPECT_FLOAT_EQ(u.Front_slider, 0.45f);
+    EXPECT_FLOAT_EQ(u.MAX_slider, 1.0f);
+    u.Add_Damage(-500, true, 1);
+    ticks(1);
+    EXPECT_FLOAT_EQ(u.MAX_slider, 0.75f);
 }
 
 TEST(DebugLog, CourseTextBreaksAfterFiveCells) {
