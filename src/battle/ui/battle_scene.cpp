@@ -309,9 +309,10 @@ BattleStage::UnitView BattleStage::build_unit(engine::Object& field, Unit& u) {
     on_unit_layer(*element_img.get<engine::SpriteRenderer>());
     v.Element_frame_obj = engine::Ref<engine::Object>(&element_frame);
 
-    // The buff badge over the head, to the left: the frame behind the icon, the value to the icon's right.
+    // The buff badge beside the unit at its waist, on the left of its own cell where neither the unit behind nor
+    // the neighbours stand: the frame behind the icon and the value on the frame's lower corner.
     auto& buff = o.add_child("buff_icon");
-    buff.position = {-1.3f, 5.4f, -0.4f};
+    buff.position = {-1.8f, 2.2f, -0.6f};
     auto& frame = buff.add_child("buff_frame");
     auto& fr = on_unit_layer(frame.add<engine::SpriteRenderer>(plain_picture()), 1);
     fr.face_camera = true;
@@ -322,8 +323,9 @@ BattleStage::UnitView BattleStage::build_unit(engine::Object& field, Unit& u) {
     bs.face_camera = true;
     v.buff_icon = engine::Ref<engine::SpriteRenderer>(&bs);
     auto& val = buff.add_child("buff_val_obj");
-    val.position = {(BUFF_ICON_SIZE * 0.5f + BUFF_FRAME_BORDER + 4.0f) * UNIT_CANVAS_SCALE / 100.0f, 0.0f, 0.0f};
-    val.scale = glm::vec3(3.2f);
+    const float corner = (BUFF_ICON_SIZE * 0.5f + BUFF_FRAME_BORDER) * UNIT_CANVAS_SCALE / 100.0f;
+    val.position = {corner * 0.9f, -corner * 0.75f, -0.05f};
+    val.scale = glm::vec3(3.6f);
     auto style = theme::style(theme::body);
     style.bold = true;
     style.outline_width = 3.0f;

@@ -63,7 +63,7 @@ public:
         engine::Ref<engine::Object> Element_base, Element_frame_obj;
         std::vector<engine::Ref<engine::Object>> Element_frame_list;
         std::size_t weak_count = static_cast<std::size_t>(-1);
-        // The buff the portrait shows, over the unit's head: its icon in a frame of its colour, and its value.
+        // The buff the portrait shows, beside the unit: its icon in a frame of its colour, and its value.
         engine::Ref<engine::SpriteRenderer> buff_icon, buff_frame;
         engine::Ref<engine::WorldText> buff_val_obj;
         // The spell-name banner and the action text over the head.

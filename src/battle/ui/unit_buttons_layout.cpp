@@ -92,9 +92,9 @@ void card(engine::Object& root, GameManager_BATTLE& battle, Unit& u, std::int32_
     frame.raycast_target = false;
     b.Buff_frame = engine::Ref<engine::Image>(&frame);
     ui::picture(nullptr, 26, 26).into(b.Buff_icon, "Buff_img").mount(buff);
-    ui::label(theme::TextRole{22, theme::text}, "", {.width = 40, .height = 28})
+    ui::label(theme::TextRole{22, theme::text}, "", {.width = 40, .height = 32})
         .into(b.Buff_val_obj, "Buff_val_obj")
-        .anchor({0.5f, 0.0f}, {14.0f, -8.0f})
+        .anchor({0.5f, 0.0f}, {14.0f, -10.0f})
         .mount(buff);
     if (b.Buff_val_obj) {
         auto& st = b.Buff_val_obj->style();
