@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "base/log.h"
 #include "base/numbers.h"
@@ -420,6 +421,7 @@ void Unit::Change_Action_Knd(UNIT_ACTION_KND knd) {
 void Unit::Set_Unit_Img(UNIT_IMG img) {
     Img_knd = img;
     Img_cnt = 0;
+    Unit_rotation_x = 0;
 }
 
 void Unit::Set_Unit_Move_Taget(const std::optional<Course>& course) {
@@ -642,6 +644,10 @@ void Unit::tick(float seconds) {
     };
     switch (Img_knd) {
         case IMG::APP:
+            // Up from the ground in a wobble that dies out.
+            if (c < 30)
+                Unit_rotation_x = std::cos(static_cast<float>(c) * std::numbers::pi_v<float> / 3.0f) *
+                                  (90.0f - 3.0f * static_cast<float>(c));
             if (c == 30) {
                 Attack_Line.shown = false;
                 Action_knd = ACT::STANBY;

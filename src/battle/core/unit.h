@@ -192,6 +192,8 @@ public:
     Cell Attack_Grid_XY{0, 0};
     glm::vec3 Move_Destination_Grid_XYZ{0, 0, 0};
     glm::vec3 Damage_base_XYZ{0, 0, 0};
+    // The unit object's local rotation about x, degrees: the appearance's wobble, upright otherwise.
+    float Unit_rotation_x = 0;
     float View_HP = 0;
     bool HP_Change_flag = false;
     std::int32_t HP_bar_cnt = 0;

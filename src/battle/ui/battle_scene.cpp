@@ -261,6 +261,7 @@ BattleStage::UnitView BattleStage::build_unit(engine::Object& field, Unit& u) {
     const float s = GRID_CELL_SIZE * CHAR_DATA_battle::Out_Unit_base_dat(u.char_app_knd()).img_scale;
     auto& body = o.add_child("Body");
     body.scale = {u.Enemy_flag() ? -s : s, s, s};
+    v.body = engine::Ref<engine::Object>(&body);
     v.loader = std::make_unique<Loading_Model_T>();
     try {
         v.loader->Set_Battle_Unit(u.char_app_knd(), 1.0f, body, "UNIT");
@@ -520,7 +521,10 @@ void BattleStage::sync_units() {
         if (!v.obj || !v.unit) continue;
         Unit& u = *v.unit;
         v.obj->set_active(u.shown);
-        v.obj->position = u.Unit_XYZ;
+        // Where it stands, shaken by a hit and tilted while it appears; the model alone slides away on an escape.
+        v.obj->position = u.Unit_XYZ + u.Damage_base_XYZ;
+        v.obj->rotation.x = u.Unit_rotation_x;
+        if (v.body) v.body->position.x = u.Escape_X;
         if (!v.Unit_Anim && v.loader && v.loader->Anim_obj) v.Unit_Anim = v.loader->Anim_obj;
         if (v.stand_in) v.stand_in->set_active(!v.Unit_Anim);
         if (v.Unit_Anim) {

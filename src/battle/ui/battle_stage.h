@@ -50,7 +50,8 @@ public:
     struct UnitView {
         Unit* unit = nullptr;
         engine::Ref<engine::Object> obj;
-        engine::Ref<engine::Object> stand_in;
+        // The model's parent (mirrored for enemies) and the figure that stands in until the model is loaded.
+        engine::Ref<engine::Object> body, stand_in;
         std::unique_ptr<Loading_Model_T> loader;
         // The unit's model instance, once its loader has made it.
         engine::Ref<engine::Object> Unit_Anim;

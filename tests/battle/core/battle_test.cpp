@@ -603,6 +603,29 @@ TEST_F(BattleTest, AMoveTakesFortyOneTicksAndAMoveInPlaceCountsAtOnce) {
     EXPECT_EQ(b.Now_Unit_Move_num, 1);
 }
 
+// The course line runs from the unit's own cell through the course, the aim line from the planned cell to the
+// aimed one, both as offsets from where the unit stands.
+TEST_F(DuelTest, TheCourseAndAimLinesRunFromTheUnit) {
+    auto [b, f, e] = duel_at_main_step();
+    (void)e;
+    const Cell at = f.Grid_XY;
+    ASSERT_EQ(f.Unit_XYZ, b.Out_Grid_XYZ(static_cast<float>(at.x), static_cast<float>(at.y)));
+    constexpr float C = 5.12f;
+    f.Set_Unit_Move_Taget(Course{at + Cell{1, 0}, at + Cell{2, 0}});
+    EXPECT_TRUE(f.Move_Line.shown);
+    EXPECT_EQ(f.Move_Line.colour, (glm::vec4{1, 1, 0, 1}));
+    EXPECT_EQ(f.Move_Line.points, (std::vector<glm::vec3>{{0, 0, 0}, {C, 0, 0}, {2 * C, 0, 0}}));
+    f.Set_Unit_Attack_Target(at + Cell{3, 0}, {0, 0, 0, 0});
+    EXPECT_TRUE(f.Attack_Line.shown);
+    EXPECT_EQ(f.Attack_Line.colour, (glm::vec4{1, 0, 0, 1})) << "a clear colour means red";
+    EXPECT_EQ(f.Attack_Line.points, (std::vector<glm::vec3>{{2 * C, 0, 0}, {3 * C, 0, 0}}));
+    f.Set_Attack_Line(true, {0, 0, 0, 1});
+    EXPECT_FALSE(f.Attack_Line.shown) << "opaque black hides the line";
+    f.Move_Unit(0);
+    EXPECT_FALSE(f.Move_Line.shown);
+    EXPECT_EQ(f.Grid_XY, (at + Cell{2, 0}));
+}
+
 TEST_F(DuelTest, AHomingSpellTakesOnlyATargetItCanStrike) {
     auto [b, f, e] = duel_at_main_step();
     auto aim = [&](Spell_State::SPELL_KND spell) {

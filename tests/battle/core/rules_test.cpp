@@ -274,6 +274,22 @@ TEST(UnitStats, TheHpBarsBackSliderFollowsTheFrontOneASecondLate) {
     EXPECT_FLOAT_EQ(u.MAX_slider, 0.75f);
 }
 
+// Appearing, a unit rises from lying back in a wobble that dies out over half a second, then stands by.
+TEST(UnitStats, AnAppearingUnitWobblesUpright) {
+    fill_catalogues();
+    Unit u;
+    u.Set_App();
+    EXPECT_FLOAT_EQ(u.Unit_rotation_x, 0.0f);
+    u.tick(1.0f / 60.0f);
+    EXPECT_FLOAT_EQ(u.Unit_rotation_x, 90.0f);
+    for (int i = 0; i < 3; ++i) u.tick(1.0f / 60.0f);
+    EXPECT_NEAR(u.Unit_rotation_x, -81.0f, 1e-3f) << "c = 3: cos(pi) of 90 - 9";
+    for (int i = 0; i < 27; ++i) u.tick(1.0f / 60.0f);
+    EXPECT_EQ(u.Img_knd, Unit::UNIT_IMG::STANBY);
+    EXPECT_EQ(u.Action_knd, Unit::UNIT_ACTION_KND::STANBY);
+    EXPECT_FLOAT_EQ(u.Unit_rotation_x, 0.0f);
+}
+
 TEST(DebugLog, CourseTextBreaksAfterFiveCells) {
     Debug_text_BATTLE::Reset_AI_text();
     Debug_text_BATTLE::Add_AI_LOG_course(std::vector<glm::ivec2>{{1, 2}, {2, 2}}, 0);
