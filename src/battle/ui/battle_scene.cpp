@@ -6,6 +6,7 @@
 #include "base/log.h"
 #include "base/numbers.h"
 #include "base/random.h"
+#include "base/strings.h"
 #include "base/text_format.h"
 #include "battle/core/battle.h"
 #include "battle/ui/battle_extra_effects.h"
@@ -230,6 +231,10 @@ constexpr float ELEMENT_ICON_SIZE = 30.0f;
 // The buff badge: the icon's side and the frame round it, in pixels.
 constexpr float BUFF_ICON_SIZE = 28.0f;
 constexpr float BUFF_FRAME_BORDER = 3.0f;
+// Over the head: the action text, lifted over the spell-name banner while that shows. A figure's head stands at about
+// HEAD_PER_LOOK times the height of its look point.
+constexpr float HEAD_PER_LOOK = 2.75f, OVER_HEAD = 0.9f, BANNER_HEIGHT = 1.4f;
+constexpr float BANNER_TEXT_PX = 28.0f;
 
 engine::PictureRef plain_picture() {
     return std::make_shared<engine::render::Picture>(engine::render::Picture{.texture = 0, .texture_size = {100, 100}});
@@ -241,6 +246,15 @@ T& on_unit_layer(T& piece, std::int32_t order = 0) {
     piece.sorting.order = order;
     piece.view = engine::world::View::Perspective;
     return piece;
+}
+
+// Bold with a dark outline, to read over the sky as well as over the board.
+engine::render::TextStyle outlined(theme::TextRole role) {
+    auto style = theme::style(role);
+    style.bold = true;
+    style.outline_width = 3.0f;
+    style.outline_color = theme::outline;
+    return style;
 }
 
 // Scales a sprite's object so that its picture is `pixels` wide on the unit canvas; `scaled` when its parent
@@ -327,18 +341,15 @@ BattleStage::UnitView BattleStage::build_unit(engine::Object& field, Unit& u) {
     const float corner = (BUFF_ICON_SIZE * 0.5f + BUFF_FRAME_BORDER) * UNIT_CANVAS_SCALE / 100.0f;
     val.position = {corner * 0.9f, -corner * 0.75f, -0.05f};
     val.scale = glm::vec3(3.6f);
-    auto style = theme::style(theme::body);
-    style.bold = true;
-    style.outline_width = 3.0f;
-    style.outline_color = theme::outline;
-    auto& vt = on_unit_layer(val.add<engine::WorldText>("", style), 2);
+    auto& vt = on_unit_layer(val.add<engine::WorldText>("", outlined(theme::body)), 2);
     vt.color = theme::text;
     v.buff_val_obj = engine::Ref<engine::WorldText>(&vt);
     buff.set_active(false);
 
     // Over the head: the spell's name on its banner, and under it the action text.
+    v.text_y = HEAD_PER_LOOK * u.look_stand().y * s + OVER_HEAD;
     auto& banner = o.add_child("Spell_Name_frame", false);
-    banner.position = {0, 8.2f, 0};
+    banner.position = {0, v.text_y, 0};
     banner.scale = glm::vec3(2.8f);
     auto& plate = on_unit_layer(banner.add<engine::WorldBar>());
     plate.size = {200.0f, 44.0f};
@@ -350,9 +361,9 @@ BattleStage::UnitView BattleStage::build_unit(engine::Object& field, Unit& u) {
     v.Spell_Name_frame = engine::Ref<engine::Object>(&banner);
     v.Spell_Name_text = engine::Ref<engine::WorldText>(&name);
     auto& caption = o.add_child("Action_text");
-    caption.position = {0, 7.0f, 0};
+    caption.position = {0, v.text_y, 0};
     caption.scale = {2.8f, 2.8f, 1.0f};
-    auto& t = on_unit_layer(caption.add<engine::WorldText>("", theme::style(theme::body)));
+    auto& t = on_unit_layer(caption.add<engine::WorldText>("", outlined(theme::body)));
     t.color = theme::text;
     v.Action_text = engine::Ref<engine::WorldText>(&t);
 
@@ -551,9 +562,15 @@ void BattleStage::sync_units() {
             const bool shown = u.Spell_Name_shown && !result_shown;
             v.Spell_Name_frame->set_active(shown);
             v.Spell_Name_frame->scale.x = 2.8f * std::min(1.0f, 5.0f * u.Spell_Name_cnt);
-            v.Spell_Name_text->text(u.Spell_Name_text);
+            if (v.Spell_Name_text->text() != u.Spell_Name_text) {
+                v.Spell_Name_text->text(u.Spell_Name_text);
+                // The plate as wide as the name, with a margin.
+                if (auto* plate = v.Spell_Name_frame->get<engine::WorldBar>())
+                    plate->size.x = BANNER_TEXT_PX * static_cast<float>(base::utf8_length(u.Spell_Name_text)) + 40.0f;
+            }
         }
         if (v.Action_text) {
+            v.Action_text->object().position.y = v.text_y + (u.Spell_Name_shown ? BANNER_HEIGHT : 0.0f);
             v.Action_text->visible = u.Action_text_shown && !u.Action_text.empty() && !result_shown;
             v.Action_text->text(u.Action_text);
             v.Action_text->object().scale = glm::vec3(2.8f * u.Action_text_scale);

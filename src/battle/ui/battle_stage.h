@@ -67,9 +67,10 @@ public:
         // The buff the portrait shows, beside the unit: its icon in a frame of its colour, and its value.
         engine::Ref<engine::SpriteRenderer> buff_icon, buff_frame;
         engine::Ref<engine::WorldText> buff_val_obj;
-        // The spell-name banner and the action text over the head.
+        // The spell-name banner and the action text over the head, at that height.
         engine::Ref<engine::Object> Spell_Name_frame;
         engine::Ref<engine::WorldText> Spell_Name_text, Action_text;
+        float text_y = 0;
     };
     std::unique_ptr<GameManager_BATTLE> battle;
 
