@@ -624,7 +624,8 @@ void BattleStage::sync_marks(UnitView& v) {
         // The portrait's buff in turn, as it shows it: picture, pulse, frame colour and value.
         const Unit_Button* b = Unit_Button_Base::Get_Unit_Button(u);
         engine::PictureRef pic;
-        if (b && !b->buff_icon_list.empty() && b->Buff_icon) {
+        const bool buffed = b && !b->buff_icon_list.empty();
+        if (buffed && b->Buff_icon) {
             pic = b->Buff_icon->picture;
             v.buff_icon->color.a = b->Buff_icon->color.a;
             if (v.buff_frame && b->Buff_frame) v.buff_frame->color = b->Buff_frame->color;
@@ -637,7 +638,7 @@ void BattleStage::sync_marks(UnitView& v) {
             v.buff_icon->picture = pic;
             if (pic) fit_sprite(*v.buff_icon, BUFF_ICON_SIZE, false);
         }
-        v.buff_icon->object().parent()->set_active(pic != nullptr && u.survive_flag() && !result_shown);
+        v.buff_icon->object().parent()->set_active(buffed && u.survive_flag() && !result_shown);
     }
 }
 
