@@ -422,6 +422,19 @@ void Unit::Set_Unit_Img(UNIT_IMG img) {
     Img_knd = img;
     Img_cnt = 0;
     Unit_rotation_x = 0;
+    // The model's motions: 0 stand, 1 walk forward, 2 walk back, 3 attack, 4 cast, 5 hurt. Landing keeps the walk.
+    switch (img) {
+        case IMG::ACTION_STANBY:
+        case IMG::SPELL: MOTION_STATE = 4; break;
+        case IMG::ATTACK: MOTION_STATE = 3; break;
+        case IMG::MOVE_LAND: break;
+        case IMG::MOVE_FRONT: MOTION_STATE = 1; break;
+        case IMG::MOVE_BACK:
+        case IMG::ESCAPE: MOTION_STATE = 2; break;
+        case IMG::DAMAGE:
+        case IMG::DEATH: MOTION_STATE = 5; break;
+        default: MOTION_STATE = 0; break;
+    }
 }
 
 void Unit::Set_Unit_Move_Taget(const std::optional<Course>& course) {

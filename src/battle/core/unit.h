@@ -215,6 +215,8 @@ public:
     UNIT_ACTION_KND Action_knd = UNIT_ACTION_KND::STANBY;
     UNIT_IMG Img_knd = UNIT_IMG::STANBY;
     std::int32_t Img_cnt = 0;
+    // The model's motion parameter, set with each picture state.
+    std::int32_t MOTION_STATE = 0;
     // Presentation state the core keeps: the course and aim lines, tint, visibility, the mover.
     Line_draw Move_Line, Attack_Line;
     float tint_alpha = 1;

@@ -52,23 +52,6 @@ engine::render::Color tinted(engine::render::Color base, glm::vec4 tint, float s
     return {mix(base.r, full.r), mix(base.g, full.g), mix(base.b, full.b), base.a};
 }
 
-// The pose a model shows for the core's picture kind.
-int motion_of(Unit::UNIT_IMG img) {
-    using IMG = Unit::UNIT_IMG;
-    switch (img) {
-        case IMG::MOVE_LAND:
-        case IMG::MOVE_FRONT:
-        case IMG::MOVE_BACK: return 1;
-        case IMG::ATTACK: return 2;
-        case IMG::SPELL:
-        case IMG::BUFF: return 3;
-        case IMG::DAMAGE: return 4;
-        case IMG::DEATH:
-        case IMG::ESCAPE: return 5;
-        default: return 0;
-    }
-}
-
 engine::PictureRef sprite_at(const std::string& address) {
     auto it = Load_Asset::Address_Sprite.find(address);
     return it != Load_Asset::Address_Sprite.end() && it->second ? it->second->picture : nullptr;
@@ -542,7 +525,7 @@ void BattleStage::sync_units() {
             // The model's origin stands a little above its feet; the feet go on the cell.
             v.Unit_Anim->position = {0.0f, 0.35f, 0.0f};
             if (auto* m = v.Unit_Anim->get<engine::animation::Model>()) {
-                m->set_int("MOTION_STATE", motion_of(u.Img_knd));
+                m->set_int("MOTION_STATE", u.MOTION_STATE);
                 m->color({1, 1, 1, u.tint_alpha});
             }
         }

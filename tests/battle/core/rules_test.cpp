@@ -274,6 +274,22 @@ TEST(UnitStats, TheHpBarsBackSliderFollowsTheFrontOneASecondLate) {
     EXPECT_FLOAT_EQ(u.MAX_slider, 0.75f);
 }
 
+// Each picture state sets the model's motion (0 stand, 1 and 2 walk, 3 attack, 4 cast, 5 hurt); landing keeps it.
+TEST(UnitStats, EachPictureStateSetsItsMotion) {
+    fill_catalogues();
+    using IMG = Unit::UNIT_IMG;
+    const std::pair<IMG, std::int32_t> table[] = {
+        {IMG::MOVE_FRONT, 1}, {IMG::MOVE_LAND, 1}, {IMG::MOVE_BACK, 2}, {IMG::MOVE_LAND, 2},     {IMG::ATTACK, 3},
+        {IMG::SPELL, 4},      {IMG::DAMAGE, 5},    {IMG::BUFF, 0},      {IMG::ACTION_STANBY, 4}, {IMG::DEATH, 5},
+        {IMG::ESCAPE, 2},     {IMG::STANBY, 0},    {IMG::APP, 0},
+    };
+    Unit u;
+    for (const auto& [img, motion] : table) {
+        u.Set_Unit_Img(img);
+        EXPECT_EQ(u.MOTION_STATE, motion) << base::enum_name(img);
+    }
+}
+
 // Appearing, a unit rises from lying back in a wobble that dies out over half a second, then stands by.
 TEST(UnitStats, AnAppearingUnitWobblesUpright) {
     fill_catalogues();

@@ -1,5 +1,5 @@
 // What the battle scene hands the shell: its music goes through the music service, and a scene change ends the
-// effects that are still running.
+// effects that are still running. And how its field draws against its interface.
 #include <gtest/gtest.h>
 
 #include "battle_scene_fixture.h"
