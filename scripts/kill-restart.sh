@@ -4,8 +4,10 @@
 #   scripts/kill-restart.sh [-d DRIVER] [-n KILLS] [-s SEED]
 # The driver is the real game without a display (virelle_playtest). One folder serves every run: the first run
 # makes a new game, each later run checks the title, enters the café and lets it run until it is killed with
-# SIGKILL after a random time: at the title, in the loading, or while the café serves and saves; a last run
-# checks the title once more.
+# SIGKILL; a last run checks the title once more. The moments follow what the run has done rather than the clock,
+# so that a busy machine moves them with the game: one run in five is killed early (at the title or in the
+# loading), two in five while a save file is being written, and the rest at a random moment of the café's round
+# of saves after its first one.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 driver=build/release/virelle_playtest kills=100 seed=1
@@ -18,7 +20,10 @@ done
 export VIRELLE_SOURCE_DIR=$PWD SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 RANDOM=$seed
 work=$(mktemp -d /tmp/kill-restart-XXXXXX)
-trap 'rm -rf "$work"' EXIT
+pid=
+# Stopped early, the script takes its running game with it.
+trap '[ -n "$pid" ] && kill -KILL "$pid" 2>/dev/null; rm -rf "$work"' EXIT
+trap 'exit 130' INT TERM
 data=$work/data
 notice="破損が確認されました"
 # Each run starts ten minutes of server time after the one before, so the record never lies in the future.
@@ -48,19 +53,42 @@ if ! "$driver" --data-dir "$data" --now "$(now 0)" tests/journeys/start.play > "
     grep -v '^warning' "$work/first.log" | head -20 >&2
     exit 1
 fi
-failed=0 saving=0
+failed=0 saving=0 writing=0 early=0
 saves() { cat "$data"/SaveData/* 2>/dev/null | md5sum; }
+changed() { [ "$(saves)" != "$before" ]; }
+# A temporary file of this run's writes (one that an earlier kill left behind stays until its file is written
+# again).
+half_written() {
+    local f
+    for f in "$data"/SaveData/.*.part; do [[ -e $f && $f -nt $work/started ]] && return 0; done
+    return 1
+}
+alive() { kill -0 "$pid" 2>/dev/null; }
+# A pipe that is never written: reading it with a time-out pauses without starting a process, so that a file
+# being written (for a few milliseconds) is seen.
+exec {tick}<> <(:)
+# Waits while the run lives and the condition fails, at most a minute.
+await() {
+    local deadline=$((SECONDS + 60))
+    while alive && ! "$@" && ((SECONDS < deadline)); do read -rt 0.002 -u "$tick" || true; done
+}
 for ((i = 1; i <= kills; i++)); do
     before=$(saves)
+    touch "$work/started"
     "$driver" --data-dir "$data" --now "$(now "$i")" --seed "$i" "$work/play.play" > "$work/run.log" 2>&1 &
     pid=$!
-    # Somewhere between a fifth of a second and ten seconds: the start, the café's loading or its saves.
-    sleep "$(( RANDOM % 10 )).$(( RANDOM % 10 ))$(( RANDOM % 10 ))"
-    sleep 0.2
+    case $((RANDOM % 5)) in
+        0) sleep "0.$((RANDOM % 10))$((RANDOM % 10))"; sleep 0.2 ;;
+        1 | 2) await changed; await half_written ;;
+        *) await changed; sleep "$((RANDOM % 2)).$((RANDOM % 10))$((RANDOM % 10))" ;;
+    esac
     kill -KILL "$pid" 2>/dev/null
     wait "$pid" 2>/dev/null
     status=$?
-    [ "$(saves)" != "$before" ] && saving=$((saving + 1))
+    pid=
+    # A temporary file left by this run: the kill came before its rename.
+    half_written && writing=$((writing + 1))
+    if changed; then saving=$((saving + 1)); else early=$((early + 1)); fi
     if grep -q "$notice" "$work/run.log" || { [ "$status" != 137 ] && [ "$status" != 0 ]; }; then
         echo "kill-restart: run $i ended with status $status:" >&2
         grep -v '^warning' "$work/run.log" | head -20 >&2
@@ -71,5 +99,6 @@ if ! "$driver" --data-dir "$data" --now "$(now $((kills + 1)))" "$work/check.pla
     echo "kill-restart: the last start shows the damaged-save notice" >&2
     failed=$((failed + 1))
 fi
-echo "kill-restart: $kills kills ($saving runs had saved before the kill), $failed fault(s)"
+echo "kill-restart: $kills kills: $saving after a save ($writing with a file half written)," \
+    "$early before any; $failed fault(s)"
 [ "$failed" = 0 ]

@@ -12,6 +12,7 @@
 #include "backend/client.h"
 #include "backend/service.h"
 #include "base/log.h"
+#include "base/program_folder.h"
 #include "engine/runner.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
@@ -31,26 +32,11 @@ void on_signal(int) {
     stop_signal = 1;
 }
 
-std::string program_dir() {
-    char buf[4096];
-    const ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
-    if (n <= 0) return ".";
-    return base::files::parent(std::string(buf, static_cast<std::size_t>(n)));
-}
-
-// The resources folder: $VIRELLE_RESOURCES, else the one beside the build folder, else ./resources.
-std::string find_resources() {
-    if (const char* r = std::getenv("VIRELLE_RESOURCES"); r && *r) return r;
-    std::string beside = base::files::join(program_dir(), "../../resources");
-    if (base::files::exists(base::files::join(beside, "settings.json"))) return beside;
-    return "resources";
-}
-
 }  // namespace
 
 std::string find_pack() {
     if (const char* p = std::getenv("VIRELLE_PACK"); p && *p) return p;
-    return base::files::join(program_dir(), "../pack");
+    return base::files::join(base::program_folder(), "../pack");
 }
 
 GameApp::GameApp(GameOptions options) : options_(std::move(options)) {}
@@ -79,7 +65,7 @@ void GameApp::start() {
     if (!base::files::exists(base::files::join(find_pack(), "catalogue.json")))
         throw StartError("the asset pack is missing (" + find_pack() + "): build the game with ./play.sh to bake it");
     prepare_data_dir();
-    const std::string resources = find_resources();
+    const std::string resources = base::resources_folder();
     record::set_resources_dir(resources);
     My_Library::set_resource_folder(resources);
     record::set_data_dir(data_dir_);

@@ -4,34 +4,21 @@
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
-#include <cstdlib>
 #include <exception>
-#include <filesystem>
 #include <string>
 
 #include "backend/http_server.h"
 #include "backend/service.h"
 #include "base/files.h"
 #include "base/program.h"
+#include "base/program_folder.h"
 
 namespace {
 
-// The default start-up file: from VIRELLE_RESOURCES, else resources/ of the source tree the program was built in.
+// The default start-up file, from the game's resources; none when they hold none.
 std::string default_start_file() {
-    namespace fs = std::filesystem;
-    std::vector<fs::path> dirs;
-    if (const char* env = std::getenv("VIRELLE_RESOURCES")) dirs.emplace_back(env);
-    std::error_code ec;
-    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (!ec) {
-        dirs.push_back(exe.parent_path() / "resources");
-        dirs.push_back(exe.parent_path().parent_path().parent_path() / "resources");
-    }
-    for (const auto& d : dirs) {
-        if (fs::is_regular_file(d / backend::Service::START_FILE, ec))
-            return (d / backend::Service::START_FILE).string();
-    }
-    return {};
+    const std::string file = base::files::join(base::resources_folder(), backend::Service::START_FILE);
+    return base::files::exists(file) && !base::files::is_directory(file) ? file : std::string();
 }
 
 int fail(const std::string& line) {

@@ -34,6 +34,7 @@ void se(SE k) {
     SE_control::Start_SE(k);
 }
 
+using ui::drop;
 using ui::show;
 using ui::shown;
 
@@ -53,11 +54,6 @@ engine::Object* spawn_model(const Load_Asset::AssetPtr& templ, const Load_Asset:
         base::log::errorf("model cannot be read: {}", e.what());
         return nullptr;
     }
-}
-
-void drop(engine::Ref<engine::Object>& o) {
-    if (auto* p = o.get()) p->destroy();
-    o.reset();
 }
 
 void worker_motion(engine::Object* model, CHAR_DATA_cafe::WORKER_KND knd, CHAR_DATA_cafe::CHAR_ANIM_KND motion) {

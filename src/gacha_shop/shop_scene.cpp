@@ -460,7 +460,8 @@ void Shop_Scene::SetUp_Shop(SHOP_KND knd) {
         auto& o = tab_tmpl->clone(*strip);
         o.set_active(true);
         o.name = "Tab_" + std::to_string(i);
-        o.position = {tab_x0 + tab_step * static_cast<float>(i % 5), top - tab_row * static_cast<float>(i / 5), 0.0f};
+        const std::size_t row = i / 5, column = i % 5;
+        o.position = {tab_x0 + tab_step * static_cast<float>(column), top - tab_row * static_cast<float>(row), 0.0f};
         if (auto* t = o.get_in_children<engine::Text>(true)) t->text(labels[i]);
         auto* tab = o.get<Shop_ItemTab>();
         tab->NUM = static_cast<int>(i);

@@ -1,12 +1,12 @@
 #include "record/settings.h"
 
 #include <charconv>
-#include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <optional>
 
 #include "base/files.h"
 #include "base/log.h"
+#include "base/program_folder.h"
 #include "base/strings.h"
 
 namespace record {
@@ -59,9 +59,7 @@ void set_resources_dir(const std::string& dir) {
 
 std::string resources_dir() {
     if (!dir_override().empty()) return dir_override();
-    if (const char* r = std::getenv("VIRELLE_RESOURCES"); r && *r) return r;
-    if (const char* s = std::getenv("VIRELLE_SOURCE_DIR"); s && *s) return base::files::join(s, "resources");
-    return "resources";
+    return base::resources_folder();
 }
 
 const Settings& settings() {

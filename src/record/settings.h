@@ -17,8 +17,7 @@ struct Settings {
     std::string ad_banner_placement;
 };
 
-// The folder that holds settings.json and the other resources. Defaults to $VIRELLE_RESOURCES, else
-// $VIRELLE_SOURCE_DIR/resources, else "resources".
+// The folder that holds settings.json and the other resources; by default base::resources_folder().
 void set_resources_dir(const std::string& dir);
 std::string resources_dir();
 

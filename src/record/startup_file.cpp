@@ -149,6 +149,18 @@ void INI_BAAS() {
     });
 }
 
+bool start_file_allows_play() {
+    if (!Success_INI_Maint_flag) {
+        base::log::warning("サーバー初期データ取得：失敗");
+        return false;
+    }
+    if (INI_Maint_flag) {
+        base::log::warning("メンテナンス中です");
+        return false;
+    }
+    return true;
+}
+
 void Input_INI_post_dat() {
     auto& received = SAVE_DAT_scr::out_POST_INDEX();
     std::erase_if(INI_Post_dat, [&](const SAVE_DAT_scr::PostPtr& p) { return received.contains(p->index); });

@@ -37,6 +37,8 @@ inline float Server_Cycle_time = 60.0f;
 
 // Fetches "INI_State.txt"; the answer is parsed later and sets the finish flag either way.
 void INI_BAAS();
+// Once the fetch has finished: whether the file was read and no maintenance is on; warns which is not.
+bool start_file_allows_play();
 void On_INI_Answer(const std::string* bytes);
 void Load_Ini_BAAS(std::string_view text);
 // One post from the cells of a "Post" row; throws std::invalid_argument for a cell that cannot be read.

@@ -4,6 +4,7 @@
 #include "base/text_format.h"
 #include "engine/scene/world.h"
 #include "shell/se_control.h"
+#include "ui/refs.h"
 
 namespace Error_Window {
 
@@ -82,7 +83,6 @@ void Message_BOX::Enter_Message(float, float, float, const std::string&, int, co
 
 void Message_BOX::Delete_Message() {
     select_num = -1;
-    if (M_Window) M_Window->destroy();
-    M_Window.reset();
+    ui::drop(M_Window);
     object().set_active(false);
 }

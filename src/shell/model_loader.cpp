@@ -4,13 +4,11 @@
 #include "catalog/units/unit_catalog.h"
 #include "shell/app_package.h"
 #include "shell/asset_lists.h"
+#include "ui/refs.h"
 
 namespace {
 
-void drop(engine::Ref<engine::Object>& o) {
-    if (o) o->destroy();
-    o.reset();
-}
+using ui::drop;
 
 bool all_succeeded(const std::vector<engine::assets::RequestPtr>& list) {
     for (const auto& r : list)

@@ -197,13 +197,7 @@ engine::Routine Loader::Setup() {
         GAME_DATA::CAN_GAME_START_flag = true;
         GAME_DATA::INI_BAAS();
         co_await engine::wait_until([] { return GAME_DATA::Finish_BAAS_flag; });
-        if (!GAME_DATA::Success_INI_Maint_flag) {
-            GAME_DATA::CAN_GAME_START_flag = false;
-            base::log::warning("サーバー初期データ取得：失敗");
-        } else if (GAME_DATA::INI_Maint_flag) {
-            GAME_DATA::CAN_GAME_START_flag = false;
-            base::log::warning("メンテナンス中です");
-        }
+        GAME_DATA::CAN_GAME_START_flag = GAME_DATA::start_file_allows_play();
         if (!GAME_DATA::CAN_GAME_START_flag) {
             Error_Window::SetUp(MyException(ERROR_KND::Searver_Connect, "Server_Error", 0));
             co_return;

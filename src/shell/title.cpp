@@ -23,16 +23,15 @@
 #include "shell/load_asset.h"
 #include "shell/scene_load.h"
 #include "shell/se_control.h"
+#include "ui/refs.h"
 #include "ui/skins.h"
 
 namespace {
 
-void show(engine::Ref<engine::Object>& o, bool on) {
-    if (o) o->set_active(on);
-}
-bool shown(const engine::Ref<engine::Object>& o) {
-    return o && o->active_self();
-}
+using ui::set_text;
+using ui::show;
+using ui::shown;
+
 void select_sound() {
     SE_control::Start_SE(SE_control::SE_KND::OP_SELECT, -1.0f, 1.0f);
 }
@@ -68,7 +67,7 @@ void OP_scr::start() {
     // Leaving a paused scene by the error window's OK must not leave the game paused.
     engine::time::scale(1.0f);
     BGM_control::Start_BGM(BGM_control::BGM_KND::CAFE_OP);
-    if (version_text) version_text->text(base::cformat("version {0}", record::settings().app_version));
+    set_text(version_text, base::cformat("version {0}", record::settings().app_version));
     show(Load_window, false);
     show(Check_frame, false);
     show(Progress_frame, false);
@@ -83,7 +82,7 @@ void OP_scr::start() {
 
 void OP_scr::show_damaged_save_notice() {
     const bool restored = SAVE_DAT_scr::SAVE_LOAD_FAILD_flag && !SAVE_DAT_scr::BACKUP_NOT_FOUND_flag;
-    if (restored && Load_Faild_text) Load_Faild_text->text(damaged_save_text(SAVE_DAT_scr::LOAD_BACKUP_DATE));
+    if (restored) set_text(Load_Faild_text, damaged_save_text(SAVE_DAT_scr::LOAD_BACKUP_DATE));
     show(Load_Faild_Window, restored);
 }
 
@@ -110,13 +109,11 @@ engine::Routine OP_scr::Get_Catalog_and_Download_size() {
 void OP_scr::show_download_size(std::int64_t bytes) {
     Scene_Load::Check_Free_Size(bytes);
     Download_size = static_cast<float>(bytes) / 1024.0f / 1024.0f;
-    if (Load_text)
-        Load_text->text(
-            base::cformat("ゲームデータをダウンロードします。\n"
-                          "よろしいですか？\n"
-                          "(データサイズ約{0:F2}ＭＢ)\n"
-                          "※Wi-Fi環境を推奨します。",
-                          Download_size));
+    set_text(Load_text, base::cformat("ゲームデータをダウンロードします。\n"
+                                      "よろしいですか？\n"
+                                      "(データサイズ約{0:F2}ＭＢ)\n"
+                                      "※Wi-Fi環境を推奨します。",
+                                      Download_size));
 }
 
 void OP_scr::update() {
@@ -196,13 +193,7 @@ engine::Routine OP_scr::Start_INI_Work() {
         if (GAME_DATA::CAN_GAME_START_flag) {
             GAME_DATA::INI_BAAS();
             co_await engine::wait_until([] { return GAME_DATA::Finish_BAAS_flag; });
-            if (!GAME_DATA::Success_INI_Maint_flag) {
-                GAME_DATA::CAN_GAME_START_flag = false;
-                base::log::warning("サーバー初期データ取得：失敗");
-            } else if (GAME_DATA::INI_Maint_flag) {
-                GAME_DATA::CAN_GAME_START_flag = false;
-                base::log::warning("メンテナンス中です");
-            }
+            GAME_DATA::CAN_GAME_START_flag = GAME_DATA::start_file_allows_play();
         }
         if (GAME_DATA::CAN_GAME_START_flag) {
             if (record::version_number(record::settings().app_version) < GAME_DATA::INI_GAME_ver) {
@@ -247,7 +238,7 @@ engine::Routine OP_scr::Start_INI_Work() {
                 "※お住まいの地域によってはまだ最新バージョンがストアにアップロードされてない場合があります。\n"
                 "誤ってアプリの再インストールをしないようご注意下さい。</size>";
         }
-        if (Maintenance_text) Maintenance_text->text(text);
+        set_text(Maintenance_text, text);
         show(Maintenance_window, true);
         base::log::warning("ゲーム開始できないよ～");
     }

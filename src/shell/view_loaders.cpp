@@ -5,6 +5,7 @@
 #include "catalog/items/item_asset_addresses.h"
 #include "engine/scene/time.h"
 #include "shell/asset_lists.h"
+#include "ui/refs.h"
 
 namespace {
 
@@ -15,8 +16,7 @@ bool all_succeeded(const std::vector<engine::assets::RequestPtr>& list) {
 }
 
 void place_indicator(engine::Ref<engine::Object>& field, engine::Object& parent, float scale) {
-    if (field) field->destroy();
-    field.reset();
+    ui::drop(field);
     if (!Load_Asset::Loading_GameObj) return;
     auto& copy = Load_Asset::Loading_GameObj->clone(parent);
     copy.position = {0.0f, 0.0f, 0.0f};
@@ -49,8 +49,7 @@ void Loading_Sprite_T::Loading_Calc() {
     // An address that another loader is still fetching has no request here: wait for it in the cache as well.
     if (!Loading_flag || !all_succeeded(Handle_list) || !Load_Asset::Check_Load_Finish_ADDRESS(address_list)) return;
     for (const auto& a : address_list) Load_Sprite.push_back(Load_Asset::Get_Asset_Sprite(a));
-    if (Loading_obj) Loading_obj->destroy();
-    Loading_obj.reset();
+    ui::drop(Loading_obj);
     Loading_flag = false;
     Finish_Load();
 }
@@ -60,8 +59,7 @@ void Loading_Sprite_T::Finish_Load() {
 }
 
 void Loading_Sprite_T::Reset_Loading() {
-    if (Loading_obj) Loading_obj->destroy();
-    Loading_obj.reset();
+    ui::drop(Loading_obj);
     Load_Sprite.clear();
     address_list.clear();
     Handle_list.clear();

@@ -18,6 +18,12 @@ inline bool shown(const engine::Ref<engine::Object>& o) {
     return p && p->active_self();
 }
 
+// Destroys the piece, if it still stands, and forgets it.
+inline void drop(engine::Ref<engine::Object>& o) {
+    if (auto* p = o.get()) p->destroy();
+    o.reset();
+}
+
 inline void set_text(const engine::Ref<engine::Text>& t, std::string value) {
     if (auto* p = t.get()) p->text(std::move(value));
 }

@@ -26,13 +26,13 @@ std::string label_or_strip(const std::string& name, const std::optional<V>& v, L
 
 }  // namespace
 
-ui::Element value_grid(const std::vector<std::string>& names, const Caption& caption, NameHandler handler,
+ui::Element value_grid(const std::vector<std::string>& names, const Caption& caption, const NameHandler& handler,
                        ValueGridOptions opt) {
     std::vector<ui::Element> rows;
     std::vector<ui::Element> current;
     const auto columns = static_cast<std::size_t>(std::max(1, opt.columns));
     for (std::size_t i = 0; i < names.size(); ++i) {
-        const std::string n = names[i];
+        const std::string& n = names[i];
         auto b =
             ui::button(caption(n), theme::quiet, {.width = opt.width, .height = opt.height, .role = &theme::small});
         if (opt.press)

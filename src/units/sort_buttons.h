@@ -21,7 +21,7 @@ using Caption = std::function<std::string(const std::string& name)>;
 using NameHandler = std::function<void(const std::string& name)>;
 
 // One button per name, in rows of `columns`.
-ui::Element value_grid(const std::vector<std::string>& names, const Caption& caption, NameHandler handler,
+ui::Element value_grid(const std::vector<std::string>& names, const Caption& caption, const NameHandler& handler,
                        ValueGridOptions o = {});
 // The size that value_grid() takes for n names.
 glm::vec2 value_grid_size(std::size_t n, const ValueGridOptions& o);

@@ -8,6 +8,7 @@
 #include "engine/scene/time.h"
 #include "record/store.h"
 #include "shell/se_control.h"
+#include "ui/refs.h"
 #include "units/formation_links.h"
 
 using CHAR_DATA_battle::UNIT_KND;
@@ -17,10 +18,6 @@ namespace {
 
 int filled_slots(const UNITLIST_base::UnitList& list) {
     return static_cast<int>(std::count_if(list.begin(), list.end(), [](UNIT_KND k) { return k != UNIT_KND::None; }));
-}
-
-void hide(engine::Ref<engine::Object>& o) {
-    if (o) o->set_active(false);
 }
 
 }  // namespace
@@ -230,13 +227,13 @@ void UNITLIST_base::Calc_Refine() {
 void UNITLIST_base::Close_All_Button_frame() {
     for (auto* w : {&Refine_Rank_obj, &Refine_Race_obj, &Refine_Class_obj, &Refine_Element_obj, &Refine_Buff_obj,
                     &Sort_Status_obj})
-        hide(*w);
+        ui::show(*w, false);
 }
 
 void UNITLIST_base::ALL_Window_Close() {
     Close_All_Button_frame();
-    hide(Refine_window_obj);
-    hide(Sort_window_obj);
+    ui::show(Refine_window_obj, false);
+    ui::show(Sort_window_obj, false);
     window_01_flag = false;
     window_01_cnt = 0.0f;
 }
@@ -247,7 +244,7 @@ void UNITLIST_base::show_values(engine::Ref<engine::Object>& window) {
 }
 
 void UNITLIST_base::Click_Refine() {
-    hide(Sort_window_obj);
+    ui::show(Sort_window_obj, false);
     Close_All_Button_frame();
     window_01_flag = true;
     if (Refine_window_obj && Refine_window_obj->active_self())
@@ -309,7 +306,7 @@ void UNITLIST_base::Click_Refine_Cancel() {
 }
 
 void UNITLIST_base::Click_Sort() {
-    hide(Refine_window_obj);
+    ui::show(Refine_window_obj, false);
     Close_All_Button_frame();
     window_01_flag = true;
     if (Sort_window_obj && Sort_window_obj->active_self())

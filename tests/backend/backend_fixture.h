@@ -14,6 +14,7 @@
 #include "backend/client.h"
 #include "backend/http_server.h"
 #include "backend/service.h"
+#include "source_tree.h"
 
 namespace backend_test {
 
@@ -27,11 +28,7 @@ inline std::string temp_folder() {
     return pattern;
 }
 
-inline std::string source_dir() {
-    const char* dir = std::getenv("VIRELLE_SOURCE_DIR");
-    if (dir) return dir;
-    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().string();
-}
+using test_support::source_dir;
 
 class Backend {
 public:

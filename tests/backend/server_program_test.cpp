@@ -9,6 +9,8 @@
 #include <filesystem>
 
 #include "backend_fixture.h"
+#include "base/files.h"
+#include "base/program_folder.h"
 #include "base/strings.h"
 
 extern char** environ;
@@ -17,9 +19,7 @@ namespace backend_test {
 namespace {
 
 std::string server_program() {
-    std::error_code ec;
-    auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return (self.parent_path() / "virelle_server").string();
+    return base::files::join(base::program_folder(), "virelle_server");
 }
 
 struct Child {

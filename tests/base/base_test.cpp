@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+
 #include "base/date_time.h"
 #include "base/enum.h"
 #include "base/numbers.h"
+#include "base/program_folder.h"
 #include "base/random.h"
 #include "base/strings.h"
 #include "base/text_format.h"
@@ -114,4 +118,25 @@ TEST(Strings, SplitKeepsEmptyCellsAndUtf8Decodes) {
     EXPECT_EQ(base::split_lines("a\r\nb\rc\n").size(), 3u);
     EXPECT_EQ(base::utf8_length("翠環カフェ"), 5u);
     EXPECT_EQ(base::utf8_decode("\xE3\x81")[0], U'\uFFFD');
+}
+
+TEST(ProgramFolder, ResourcesAreFoundAboveTheProgramFromAnyWorkingFolder) {
+    // The test program lies in the build folder inside the source tree, whose resources it finds.
+    const char* given = std::getenv("VIRELLE_RESOURCES");
+    const std::string kept = given ? given : "";
+    ::unsetenv("VIRELLE_RESOURCES");
+    const auto working = std::filesystem::current_path();
+    std::filesystem::current_path(std::filesystem::temp_directory_path());
+    const std::filesystem::path found = base::resources_folder();
+    std::filesystem::current_path(working);
+    EXPECT_TRUE(found.is_absolute()) << found;
+    EXPECT_TRUE(std::filesystem::is_regular_file(found / "settings.json")) << found;
+    EXPECT_TRUE(base::program_folder().starts_with(found.parent_path().string())) << base::program_folder();
+
+    ::setenv("VIRELLE_RESOURCES", "/srv/virelle/resources", 1);
+    EXPECT_EQ(base::resources_folder(), "/srv/virelle/resources");
+    if (given)
+        ::setenv("VIRELLE_RESOURCES", kept.c_str(), 1);
+    else
+        ::unsetenv("VIRELLE_RESOURCES");
 }

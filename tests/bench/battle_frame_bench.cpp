@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "app/catalogue_fill.h"
+#include "app/scene_registry.h"
 #include "base/files.h"
 #include "base/random.h"
 #include "battle/core/battle.h"
@@ -31,13 +32,6 @@
 #include "largest_battle.h"
 
 namespace {
-
-// The baked pack beside the build, from the project's root or from the build folder.
-std::string pack_folder() {
-    for (const char* d : {"build/pack", "../pack", "../../build/pack"})
-        if (std::filesystem::exists(std::string(d) + "/catalogue.json")) return d;
-    return "build/pack";
-}
 
 std::unique_ptr<GameManager_BATTLE> largest_battle(BattleView* view) {
     const auto l = bench::largest_stage();
@@ -72,7 +66,7 @@ void battle_frame(benchmark::State& state) {
     for (const auto& a : Scene_Load::Get_Scean_Asset_Path(Scene_Load::SCENE_KND::BATTLE, true)) {
         auto asset = std::make_shared<Load_Asset::Asset>();
         if (a.ends_with(".asset"))
-            if (auto bytes = base::files::read(pack_folder() + "/" + a))
+            if (auto bytes = base::files::read(base::files::join(app::find_pack(), a)))
                 asset->bytes = std::make_shared<const std::string>(std::move(*bytes));
         Load_Asset::cache_of(a)[a] = asset;
     }

@@ -2,10 +2,10 @@
 // orthographic camera, and a battle effect at its busiest, without calling SDL.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
+#include "app/scene_registry.h"
 #include "engine/animation/model.h"
 #include "engine/animation/particles_effect.h"
 #include "engine/platform/platform.h"
@@ -16,13 +16,8 @@
 
 namespace {
 
-// The pack lies beside the build folder ($VIRELLE_PACK overrides).
 std::string read_pack(const std::string& address) {
-    const char* env = std::getenv("VIRELLE_PACK");
-    const std::filesystem::path pack = env && *env
-                                           ? std::filesystem::path(env)
-                                           : std::filesystem::read_symlink("/proc/self/exe").parent_path() / "../pack";
-    std::ifstream in(pack / address, std::ios::binary);
+    std::ifstream in(std::filesystem::path(app::find_pack()) / address, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 

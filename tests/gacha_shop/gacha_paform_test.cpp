@@ -91,6 +91,7 @@ TEST_F(PaformTest, FirstPrizePlaysTheWholeShowThenTheResultsAndTheWayBack) {
 
 TEST_F(PaformTest, SkipsShortenEachActAndATenDrawFillsTwoRows) {
     std::vector<Gacha_main::WinPtr> wins;
+    wins.reserve(10);
     for (int i = 0; i < 10; ++i) wins.push_back(win(GACHA_RARE_KND::MISS, ITEM_DATA::ITEM_KND::ZBC_B, i == 3));
     wins[9]->rare_knd = GACHA_RARE_KND::JACK_POT;
     open(wins);

@@ -147,9 +147,17 @@ Driver::Driver(app::GameApp& game, std::uint64_t seed) : game_(game), seed_(seed
 
 void Driver::frames(int n) {
     for (int i = 0; i < n; ++i) {
-        // Game time runs far ahead of real time; over HTTP a frame with calls in flight gives the server a moment,
-        // so that a loopback answer is not taken for silence.
-        if (server_ && game_.client().pending() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        // Game time runs far ahead of real time, but a server over HTTP answers in real time: while calls are in
+        // flight, frames come no faster than the game's frame rate, as in play. The game's time-outs, counted in
+        // game seconds, then give a server slowed by a busy machine the real time they would give it, and one that
+        // does not answer still runs into them.
+        if (server_ && game_.client().pending() > 0) {
+            const auto now = std::chrono::steady_clock::now();
+            if (now < paced_until_) std::this_thread::sleep_until(paced_until_);
+            paced_until_ =
+                std::max(now, paced_until_) +
+                std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(FRAME));
+        }
         run_seconds_ += FRAME;
         if (hooks().hold_server_clock && hooks().move_server_clock) hooks().move_server_clock(FRAME);
         game_.frame(FRAME);

@@ -2,6 +2,7 @@
 #pragma once
 #include <glm/glm.hpp>
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
@@ -68,8 +69,9 @@ private:
     std::string last_exception_;
     int depth_ = 0;
     ServerProcess* server_ = nullptr;
-    std::string seen_error_;    // the error window's text that the script has looked for
-    double run_seconds_ = 0.0;  // the game's own clock: frames played, not the wall clock
+    std::string seen_error_;                               // the error window's text that the script has looked for
+    double run_seconds_ = 0.0;                             // the game's own clock: frames played, not the wall clock
+    std::chrono::steady_clock::time_point paced_until_{};  // over HTTP: the earliest moment of the next frame
 };
 
 }  // namespace playtest

@@ -10,11 +10,11 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <filesystem>
 #include <thread>
 #include <vector>
 
 #include "base/files.h"
+#include "base/program_folder.h"
 
 extern char** environ;
 
@@ -40,9 +40,7 @@ bool answers(int port) {
 }
 
 std::string server_program() {
-    std::error_code ec;
-    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return ec ? std::string("virelle_server") : (exe.parent_path() / "virelle_server").string();
+    return base::files::join(base::program_folder(), "virelle_server");
 }
 
 }  // namespace
@@ -81,6 +79,7 @@ std::string ServerProcess::start() {
         args.push_back(pack_);
     }
     std::vector<char*> argv;
+    argv.reserve(args.size() + 1);
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
     // Its greeting on standard output is not wanted in the playtest's output.

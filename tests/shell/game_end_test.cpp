@@ -10,12 +10,13 @@
 #include "record/store.h"
 #include "shell/scene_frame.h"
 #include "shell/scene_load.h"
+#include "source_tree.h"
 
 TEST(GameEnd, SavesALoadedRecordOrARunningCafeAndNeverARecordThatWasNotLoaded) {
     char pattern[] = "/tmp/virelle-shell-XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
     const std::string dir = pattern;
-    if (const char* src = std::getenv("VIRELLE_SOURCE_DIR")) record::set_resources_dir(std::string(src) + "/resources");
+    record::set_resources_dir(test_support::source_dir() + "/resources");
     record::set_data_dir(dir);
     app::fill_catalogues();
     SAVE_DAT_scr::Create_Records();

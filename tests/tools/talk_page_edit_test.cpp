@@ -7,6 +7,7 @@
 
 #include "base/files.h"
 #include "record/common/text_resource.h"
+#include "source_tree.h"
 #include "tools/talk_editor/script_writer.h"
 
 namespace {
@@ -135,8 +136,7 @@ TEST(TalkPageEdit, NumbersTakeTheWholeText) {
 
 // Every shipped script, opened and written unchanged, reads back the same, and a second write gives the same bytes.
 TEST(TalkPageEdit, EveryShippedScriptSurvivesOpenAndSave) {
-    const char* source = std::getenv("VIRELLE_SOURCE_DIR");
-    const std::filesystem::path scripts = std::filesystem::path(source ? source : ".") / "resources" / "Talk_dat";
+    const std::filesystem::path scripts = std::filesystem::path(test_support::source_dir()) / "resources" / "Talk_dat";
     const auto dir = std::filesystem::temp_directory_path() / ("virelle_talk_all_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     int count = 0;

@@ -148,8 +148,7 @@ void BattleStage::build_field(engine::Scene& scene) {
     camera_control->battle = battle.get();
     camera_control->camera = camera;
     // The mover starts where the control places the camera at start-up, above the grid's middle and set back.
-    camera_control->Move_XYZ = {0.0f, static_cast<float>((battle->grid().Grid_NUM_XY.x - 1) / 2) * 1.1f + 23.0f,
-                                -50.0f};
+    camera_control->Move_XYZ = Camera_Control::start_position(battle->grid().Grid_NUM_XY);
     cam.add<MyTouches::MyTouch>();
     touch_control = engine::Ref<Touch_control_BATTLE>(&cam.add<Touch_control_BATTLE>());
     touch_control->battle = battle.get();

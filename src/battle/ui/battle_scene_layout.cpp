@@ -212,8 +212,9 @@ void BattleStage::sync_rate() {
     if (now - prevTime < 0.5f) return;
     if (FPS_text) {
         FPS_text->text(base::cformat("{0:00.00}fps", static_cast<float>(frameCount) / (now - prevTime)));
-        FPS_text->object().position = glm::vec3(static_cast<float>(engine::platform::CANVAS_WIDTH / 2 - 50),
-                                                static_cast<float>(engine::platform::CANVAS_HEIGHT / 2 - 15), 0.0f);
+        FPS_text->object().position =
+            glm::vec3(static_cast<float>(engine::platform::CANVAS_WIDTH) / 2.0f - 50.0f,
+                      static_cast<float>(engine::platform::CANVAS_HEIGHT) / 2.0f - 15.0f, 0.0f);
     }
     frameCount = 0;
     prevTime = now;

@@ -27,10 +27,15 @@ void Camera_Control::awake() {
     Angle_liner->move_XYZ = Angle_liner->startPosition = Angle_liner->endPosition = Camera_ang;
 }
 
+glm::vec3 Camera_Control::start_position(glm::ivec2 grid) {
+    const std::int32_t middle = (grid.x - 1) / 2;
+    return {0.0f, static_cast<float>(middle) * 2.2f * 0.5f + 23.0f, -50.0f};
+}
+
 void Camera_Control::start() {
     if (!battle || !XY_liner) return;
     const auto size = battle->grid().Grid_NUM_XY;
-    object().position = {0.0f, static_cast<float>((size.x - 1) / 2) * 2.2f * 0.5f + 23.0f, -50.0f};
+    object().position = start_position(size);
     Forcus_XYZ_gridNum(glm::vec3(0.0f), 0.5f, std::max(size.x, size.y), true);
     // The camera stays where it stands until the phase machine's first request; the focus and zoom just taken
     // stand for later relative moves.

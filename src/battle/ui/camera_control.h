@@ -41,6 +41,9 @@ public:
 
     // The zoom range for a view of n cells.
     static float Zoom_to_Grid_NUM(std::int32_t n) { return static_cast<float>(n) * 11.0f + 10.0f; }
+    // Where the camera stands at start-up on a grid of that size: above its middle column (the left one of an
+    // even count), set back.
+    static glm::vec3 start_position(glm::ivec2 grid);
 
     void Forcus_XYZ_range(glm::vec3 target, float time, float range, bool limit);
     // Frames n cells about the point; when the whole board fits that framing, the aim slides sideways just far

@@ -19,6 +19,7 @@
 #include "story/tree/story_return.h"
 #include "story/tree/story_tree.h"
 #include "ui/build.h"
+#include "ui/refs.h"
 #include "ui/skins.h"
 
 namespace battle_ui {
@@ -28,6 +29,9 @@ namespace {
 using SE = SE_control::SE_KND;
 using END = GameManager_BATTLE::BATTLE_END_KND;
 using R = TEXT_out_dat::TEXT_B_RESULT;
+using ui::set_text;
+using ui::show;
+using ui::shown;
 
 std::int32_t stage_cost() {
     const auto stage = STORY_DAT::Out_Now_STAGE();
@@ -39,14 +43,6 @@ std::int32_t stage_cost() {
 engine::PictureRef sprite_at_address(const std::string& address) {
     auto it = Load_Asset::Address_Sprite.find(address);
     return it != Load_Asset::Address_Sprite.end() && it->second ? it->second->picture : nullptr;
-}
-
-void set(engine::Ref<engine::Text>& t, const std::string& s) {
-    if (t) t->text(s);
-}
-
-void show(engine::Ref<engine::Object>& o, bool shown) {
-    if (o) o->set_active(shown);
 }
 
 }  // namespace
@@ -67,21 +63,21 @@ void Result_Window::Setup() {
     Price_exp = paid.exp;
     Price_item = paid.items;
 
-    set(text_winlose, paid.victory ? "<color=#f5b843>" + TEXT_out_dat::text(R::WIN) + "</color>"
-                                   : "<color=#ef6555>" + TEXT_out_dat::text(R::LOSE) + "</color>");
-    set(Title_Text, paid.title);
-    set(text_add_money, base::cformat("+{0}", base::thousands(Price_money)));
-    set(text_now_money, base::cformat("所持 {0}", base::thousands(SAVE_DAT_scr::BATTLE_MONEY())));
-    set(text_add_exp, base::cformat("+{0}", base::thousands(Price_exp)));
-    set(text_turn_val, base::cformat("{0}", b.Turn_now_num));
+    set_text(text_winlose, paid.victory ? "<color=#f5b843>" + TEXT_out_dat::text(R::WIN) + "</color>"
+                                        : "<color=#ef6555>" + TEXT_out_dat::text(R::LOSE) + "</color>");
+    set_text(Title_Text, paid.title);
+    set_text(text_add_money, base::cformat("+{0}", base::thousands(Price_money)));
+    set_text(text_now_money, base::cformat("所持 {0}", base::thousands(SAVE_DAT_scr::BATTLE_MONEY())));
+    set_text(text_add_exp, base::cformat("+{0}", base::thousands(Price_exp)));
+    set_text(text_turn_val, base::cformat("{0}", b.Turn_now_num));
     set_up_mission_rows(Mission_frame, paid.missions_cleared);
     fill_items();
     fill_unit_frames(before, paid.victory);
     Result_cnt = 0;
 
-    set(Retry_Button_text, base::cformat("[スタミナ[{0}]]", stage_cost()));
+    set_text(Retry_Button_text, base::cformat("[スタミナ[{0}]]", stage_cost()));
     show(Retry_Seal_img, paid.challenge_sealed);
-    if (paid.challenge_sealed) set(Retry_Seal_text, "挑戦回数が\n残っていません");
+    if (paid.challenge_sealed) set_text(Retry_Seal_text, "挑戦回数が\n残っていません");
     // Auto lap goes on only after a victory that leaves a try and the stamina for the next one.
     if (BATTLE_DATA::Auto_Lap_flag &&
         (!paid.victory || paid.challenge_sealed || SAVE_DAT_scr::NOW_STAMINA() < stage_cost()))
@@ -98,17 +94,17 @@ void Result_Window::Setup() {
         show(Retry_NG_frame, !possible);
         show(Retry_JEM_OK_frame, false);
         show(Retry_JEM_button_seal_img, SAVE_DAT_scr::GEM() < NEED_RETRY_JEM);
-        set(Retry_GEM_text,
-            base::cformat("墨石を{0}個消費して\nリトライしますか？\n\n墨石：{1} → {2}", NEED_RETRY_JEM,
-                          base::thousands(SAVE_DAT_scr::GEM()), base::thousands(SAVE_DAT_scr::GEM() - NEED_RETRY_JEM)));
+        set_text(Retry_GEM_text, base::cformat("墨石を{0}個消費して\nリトライしますか？\n\n墨石：{1} → {2}",
+                                               NEED_RETRY_JEM, base::thousands(SAVE_DAT_scr::GEM()),
+                                               base::thousands(SAVE_DAT_scr::GEM() - NEED_RETRY_JEM)));
         show(Retry_Reward_Seal_img, !Ad_Listener_obj || !Ad_Listener_obj->Cheack_Ad_Ready());
-        set(Retry_Reward_Seal_text, "現在視聴不可");
-        set(Retry_text, base::cformat("敗北しました。\n\n"
-                                      "広告を視聴するか墨石を{0}消費すると\n"
-                                      "一度だけ現状を維持したままリトライできます。\n"
-                                      "リトライしますか？\n"
-                                      "(リトライするとミッションは達成できません)",
-                                      NEED_RETRY_JEM));
+        set_text(Retry_Reward_Seal_text, "現在視聴不可");
+        set_text(Retry_text, base::cformat("敗北しました。\n\n"
+                                           "広告を視聴するか墨石を{0}消費すると\n"
+                                           "一度だけ現状を維持したままリトライできます。\n"
+                                           "リトライしますか？\n"
+                                           "(リトライするとミッションは達成できません)",
+                                           NEED_RETRY_JEM));
     }
     engine::time::scale(1.0f);
     object().set_active(true);
@@ -189,7 +185,7 @@ void Result_Window::fill_unit_frames(const std::vector<std::array<std::int32_t, 
         burst.scale = glm::vec3(140.0f);
         fr.LVup_Eff = engine::Ref<engine::animation::Effect>(&burst.add<engine::animation::Effect>(LVup_asset));
         fr.Setup(f->char_app_knd(), lv, exp, cap, victory ? Price_exp : 0);
-        if (fr.Lv_text) fr.Lv_text->text(base::cformat("LV.{0}", lv));
+        set_text(fr.Lv_text, base::cformat("LV.{0}", lv));
         Unit_frame_list.emplace_back(&fr);
     }
 }
@@ -199,12 +195,12 @@ void Result_Window::start() {
     for (auto [t, r] : {std::pair{&text_money, R::GET_MONEY}, std::pair{&text_exp, R::GET_EXP},
                         std::pair{&text_turn, R::PASSED_TURN}, std::pair{&text_stamina, R::NOW_STAMINA},
                         std::pair{&text_L_button, R::RESTART}, std::pair{&text_R_button, R::NEXT}})
-        set(*t, TEXT_out_dat::text(r));
+        set_text(*t, TEXT_out_dat::text(r));
     Close_flag = false;
 }
 
 void Result_Window::update() {
-    set(text_stamina_val, base::cformat("{0}/{1}", SAVE_DAT_scr::NOW_STAMINA(), SAVE_DAT_scr::MAX_STAMINA()));
+    set_text(text_stamina_val, base::cformat("{0}/{1}", SAVE_DAT_scr::NOW_STAMINA(), SAVE_DAT_scr::MAX_STAMINA()));
     GAME_DATA::Update_Stamina(engine::time::delta());
     if (Close_flag) {
         Close_flag = false;
@@ -235,7 +231,7 @@ void Result_Window::fixed_update() {
 }
 
 void Result_Window::Click_Retry_Button() {
-    if (sealed(Retry_Seal_img)) return;
+    if (shown(Retry_Seal_img)) return;
     const std::int32_t cost = stage_cost();
     if (SAVE_DAT_scr::NOW_STAMINA() < cost) {
         if (Stamina_Window) Stamina_Window->Setup(cost - SAVE_DAT_scr::NOW_STAMINA());
@@ -256,11 +252,11 @@ void Result_Window::Click_Next_Stage() {
 }
 
 void Result_Window::Click_Retry_Stert_button() {
-    if (!sealed(Retry_Reward_Seal_img) && Ad_Listener_obj) Ad_Listener_obj->Start_Ad();
+    if (!shown(Retry_Reward_Seal_img) && Ad_Listener_obj) Ad_Listener_obj->Start_Ad();
 }
 
 void Result_Window::Click_Retry_JEM_button() {
-    if (sealed(Retry_JEM_button_seal_img)) return;
+    if (shown(Retry_JEM_button_seal_img)) return;
     show(Retry_OK_frame, false);
     show(Retry_JEM_OK_frame, true);
 }

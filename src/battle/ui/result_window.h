@@ -70,7 +70,6 @@ public:
     void fixed_update() override;
 
 private:
-    bool sealed(const engine::Ref<engine::Object>& seal) const { return seal && seal->active_self(); }
     void fill_items();
     void fill_unit_frames(const std::vector<std::array<std::int32_t, 3>>& before, bool victory);
 };

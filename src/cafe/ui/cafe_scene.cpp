@@ -14,14 +14,13 @@
 #include "shell/scene_load.h"
 #include "shell/se_control.h"
 #include "ui/build.h"
+#include "ui/refs.h"
 
 namespace cafe::ui_scene {
 
 namespace {
 
-void set(engine::Ref<engine::Text>& t, const std::string& s) {
-    if (t && t->text() != s) t->text(s);
-}
+using ui::set_text;
 
 float ratio(std::int64_t a, std::int64_t b) {
     return b > 0 ? std::min(1.0f, static_cast<float>(a) / static_cast<float>(b)) : 1.0f;
@@ -35,7 +34,7 @@ void Top_bar::awake() {
     Top_state_menu_scr::Set_Popular_eff(false, 0);
     std::string v = base::cformat("Android.{0}", record::settings().app_version);
     if (GAME_define::DEBUG_FLAG) v += "<color=red>DebugMode</color>";
-    set(Version_text, v);
+    set_text(Version_text, v);
 }
 
 void Top_bar::start() {
@@ -63,10 +62,10 @@ void Top_bar::update() {
     Top_state_menu_scr::Popular_eff_cnt += engine::time::delta();
     const auto val = base::f2i(Top_state_menu_scr::Popular_eff_val);
     Popular_eff_text->color = val > 0 ? theme::jade : theme::coral;
-    set(Popular_eff_text, val > 0 ? base::cformat("+{0}", val) : base::cformat("{0}", val));
+    set_text(Popular_eff_text, val > 0 ? base::cformat("+{0}", val) : base::cformat("{0}", val));
     if (Top_state_menu_scr::Popular_eff_cnt >= 3.0f) {
         Top_state_menu_scr::Popular_eff_flag = false;
-        set(Popular_eff_text, "");
+        set_text(Popular_eff_text, "");
         popup.set_active(false);
     }
 }
@@ -78,24 +77,24 @@ void Top_bar::fixed_update() {
 void Top_bar::readings() {
     if (!SAVE_DAT_scr::SAVE_DAT) return;
     const auto lv = SAVE_DAT_scr::CAFE_LV();
-    set(LV_text, base::cformat("{0:D3}LV", lv));
+    set_text(LV_text, base::cformat("{0:D3}LV", lv));
     const auto need = SAVE_DAT_scr::Need_LVup_cafe_exp(lv);
-    set(EXP_text, base::cformat("EXP:{0:#,0}/{1:#,0}", SAVE_DAT_scr::CAFE_EXP(), need));
+    set_text(EXP_text, base::cformat("EXP:{0:#,0}/{1:#,0}", SAVE_DAT_scr::CAFE_EXP(), need));
     if (Exp_gauge) Exp_gauge->fill.amount = ratio(SAVE_DAT_scr::CAFE_EXP(), need);
-    set(Money_text, base::cformat("{0:#,0}", SAVE_DAT_scr::CAFE_MONEY()));
-    set(Gem_text, base::cformat("{0:#,0}", SAVE_DAT_scr::GEM()));
+    set_text(Money_text, base::cformat("{0:#,0}", SAVE_DAT_scr::CAFE_MONEY()));
+    set_text(Gem_text, base::cformat("{0:#,0}", SAVE_DAT_scr::GEM()));
     const auto next = GAME_DATA::Get_Next_Stamina_time();
-    set(Stamina_text, base::cformat("スタミナ：{0}/{1}\nNEXT {2:D2}:{3:D2}", SAVE_DAT_scr::NOW_STAMINA(),
-                                    SAVE_DAT_scr::MAX_STAMINA(), next.minutes(), next.seconds()));
+    set_text(Stamina_text, base::cformat("スタミナ：{0}/{1}\nNEXT {2:D2}:{3:D2}", SAVE_DAT_scr::NOW_STAMINA(),
+                                         SAVE_DAT_scr::MAX_STAMINA(), next.minutes(), next.seconds()));
     if (Stamina_gauge) Stamina_gauge->fill.amount = ratio(SAVE_DAT_scr::NOW_STAMINA(), SAVE_DAT_scr::MAX_STAMINA());
-    set(State_text,
-        base::cformat("DISH:{0}   WASH:{3}\r\nPLATE:{1}/{2}", SAVE_DAT_scr::CATERING_NUM(), SAVE_DAT_scr::PLATE_NOW(),
-                      SAVE_DAT_scr::PLATE_MAX(), GameManager_CAFE::Now_wash_num()));
-    set(Clock_text, GAME_DATA::SERVER_TIME().format("H:mm"));
+    set_text(State_text,
+             base::cformat("DISH:{0}   WASH:{3}\r\nPLATE:{1}/{2}", SAVE_DAT_scr::CATERING_NUM(),
+                           SAVE_DAT_scr::PLATE_NOW(), SAVE_DAT_scr::PLATE_MAX(), GameManager_CAFE::Now_wash_num()));
+    set_text(Clock_text, GAME_DATA::SERVER_TIME().format("H:mm"));
     const auto plv = SAVE_DAT_scr::POPULAR_LV;
     const auto pneed = SAVE_DAT_scr::Need_POPULAR_LVup_exp(plv);
-    set(Popular_LV_text, base::cformat("Lv{0}({1})", plv, SAVE_DAT_scr::calc_POPULAR_MAX_LV()));
-    set(Popular_val_text, base::cformat("{0}/{1}", SAVE_DAT_scr::POPULAR_REM, pneed));
+    set_text(Popular_LV_text, base::cformat("Lv{0}({1})", plv, SAVE_DAT_scr::calc_POPULAR_MAX_LV()));
+    set_text(Popular_val_text, base::cformat("{0}/{1}", SAVE_DAT_scr::POPULAR_REM, pneed));
     if (Popular_gauge)
         Popular_gauge->fill.amount =
             plv >= SAVE_DAT_scr::calc_POPULAR_MAX_LV() ? 1.0f : ratio(SAVE_DAT_scr::POPULAR_REM, pneed);
@@ -108,7 +107,7 @@ void Cafe_LVup::Open_Info_Window() {
     window->set_active(true);
     engine::time::scale(0.0f);
     const std::int32_t L = SAVE_DAT_scr::CAFE_LV();
-    set(Lv_text, base::cformat("{0:D2}→<color=red>{1:D2}</color>", L - 1, L));
+    set_text(Lv_text, base::cformat("{0:D2}→<color=red>{1:D2}</color>", L - 1, L));
     for (auto& c : Gift_Itemframe_list)
         if (c) c->destroy();
     Gift_Itemframe_list.clear();
@@ -156,7 +155,7 @@ void Cafe_LVup::Click_Decidion() {
 // Offline-sales report.
 
 void Auto_Sales_window::Show(const std::string& text) {
-    set(Auto_Sales_text, text);
+    set_text(Auto_Sales_text, text);
     if (window) window->set_active(true);
 }
 

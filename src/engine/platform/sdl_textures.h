@@ -27,7 +27,7 @@ public:
     static constexpr std::uint64_t KEEP_DRAWS = 90;
     static constexpr std::uint64_t SWEEP_EVERY = 30;
     // Levels smaller than this many pixels always stay.
-    static constexpr std::int64_t KEEP_PIXELS = 256 * 256;
+    static constexpr std::int64_t KEEP_PIXELS = std::int64_t{256} * 256;
     // Threads that decode and reduce pictures (each holds a full-size picture while it works).
     static constexpr int THREADS = 1;
 

@@ -1,35 +1,15 @@
 #include "record/common/text_resource.h"
 
-#include <unistd.h>
-
-#include <climits>
-
 #include "base/files.h"
+#include "base/program_folder.h"
 #include "base/strings.h"
 
 namespace My_Library {
 
 namespace {
 
-// The first "resources" folder at or above the program's own folder.
-std::string find_default_folder() {
-    char buf[PATH_MAX];
-    const ssize_t n = readlink("/proc/self/exe", buf, sizeof(buf) - 1);
-    if (n > 0) {
-        std::string dir = base::files::parent(std::string_view(buf, static_cast<std::size_t>(n)));
-        while (!dir.empty()) {
-            std::string candidate = base::files::join(dir, "resources");
-            if (base::files::is_directory(candidate)) return candidate;
-            const std::string up = base::files::parent(dir);
-            if (up == dir) break;
-            dir = up;
-        }
-    }
-    return "resources";
-}
-
 std::string& folder() {
-    static std::string f = find_default_folder();
+    static std::string f = base::resources_folder();
     return f;
 }
 

@@ -6,7 +6,7 @@
 
 namespace My_Library {
 
-// The folder that holds the resources. By default the repository's "resources/" found above the program.
+// The folder that holds the resources; by default base::resources_folder().
 void set_resource_folder(std::string folder);
 const std::string& resource_folder();
 

@@ -311,8 +311,8 @@ ui::Element stage_screen(STORY_Stage_Screen*& out) {
         const auto left = HorizontalAlign::Left;
         const auto right = HorizontalAlign::Right;
         // Each gain beside what is held now: "+10,000 金 → 20,000 金".
-        auto total = [left, right](engine::Ref<engine::Text>& add, const char* add_name, engine::Ref<engine::Text>& now,
-                                   const char* now_name) {
+        auto total = [](engine::Ref<engine::Text>& add, const char* add_name, engine::Ref<engine::Text>& now,
+                        const char* now_name) {
             return ui::group(562.0f, 56.0f, ui::plate(562.0f, 56.0f, theme::well),
                              ui::label(theme::value, "", {.width = 250.0f, .height = 40.0f, .align = left})
                                  .into(add, add_name)

@@ -17,6 +17,7 @@
 #include "shell/app_package.h"
 #include "shell/asset_lists.h"
 #include "shell/se_control.h"
+#include "ui/refs.h"
 #include "units/unit_list.h"
 #include "units/upgrade/upgrade_widgets.h"
 
@@ -243,8 +244,7 @@ void Unit_Tier_UP::Reflesh_Run_Button() {
 }
 
 void Unit_Tier_UP::Finish_Model_load() {
-    if (Eff_Anim_obj) Eff_Anim_obj->destroy();
-    Eff_Anim_obj.reset();
+    ui::drop(Eff_Anim_obj);
     if (!Loading_model.Anim_obj || !Eff_Unit_Zoom_img) return;
     auto& copy = Loading_model.Anim_obj->clone(*Eff_Unit_Zoom_img);
     Eff_Anim_obj = engine::Ref<engine::Object>(&copy);

@@ -72,7 +72,8 @@ TEST_F(BattleTest, CameraStartsOverTheGridThenFramesItFromItsNearRowAndACourseBy
     c.battle = &b;
     // Start-up: the camera stands above the grid's middle, set back, until the first request.
     c.start();
-    EXPECT_NEAR(r.o.position.y, static_cast<float>((s.x - 1) / 2) * 1.1f + 23.0f, 1e-4f);
+    const std::int32_t middle_column = (s.x - 1) / 2;
+    EXPECT_NEAR(r.o.position.y, static_cast<float>(middle_column) * 1.1f + 23.0f, 1e-4f);
     EXPECT_EQ(r.o.position.z, -50.0f);
     EXPECT_EQ(c.Move_Destination_Camera_XYZ, r.o.position);
     EXPECT_EQ(c.Now_Zoom_range, std::min(150.0f, Camera_Control::Zoom_to_Grid_NUM(std::max(s.x, s.y))));
@@ -123,7 +124,8 @@ TEST_F(BattleTest, CloseFramingOfAnEdgeUnitKeepsTheWholeNearEdgeOfASmallBoardOnT
         EXPECT_EQ(r.c.Now_Zoom_range, 43.0f);
     }
     // In the middle the board already fits, and a framing too close for the board to fit keeps its aim.
-    const glm::vec3 middle = b.Out_Grid_XYZ(static_cast<float>((s.x - 1) / 2), 0.0f);
+    const std::int32_t middle_column = (s.x - 1) / 2;
+    const glm::vec3 middle = b.Out_Grid_XYZ(static_cast<float>(middle_column), 0.0f);
     r.c.Forcus_XYZ_gridNum(middle, 0.0f, 3, true);
     EXPECT_EQ(r.c.Forcus_XYZ, middle);
     const glm::vec3 edge = b.Out_Grid_XYZ(0.0f, 0.0f);

@@ -18,6 +18,7 @@
 #include "base/files.h"
 #include "engine/assets/store.h"
 #include "engine/platform/textures.h"
+#include "source_tree.h"
 
 namespace assets_test {
 
@@ -29,11 +30,7 @@ inline std::string temp_folder() {
     return pattern;
 }
 
-inline std::string source_dir() {
-    const char* dir = std::getenv("VIRELLE_SOURCE_DIR");
-    if (dir) return dir;
-    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path().string();
-}
+using test_support::source_dir;
 
 // The store's view of a backend client, as the game wires it.
 inline Source backend_source(backend::Client& client) {

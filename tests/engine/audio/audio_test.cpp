@@ -2,22 +2,19 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <filesystem>
 #include <thread>
 
 #include "base/files.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/resample.h"
+#include "source_tree.h"
 
 namespace {
 
 using namespace engine::audio;
 
 std::string tone_mp3() {
-    const char* dir = std::getenv("VIRELLE_SOURCE_DIR");
-    std::filesystem::path root =
-        dir ? dir : std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path();
-    auto bytes = base::files::read((root / "tests/engine/audio/data/tone_4s.mp3").string());
+    auto bytes = base::files::read(test_support::source_dir() + "/tests/engine/audio/data/tone_4s.mp3");
     if (!bytes) throw std::runtime_error("tone_4s.mp3 missing");
     return *bytes;
 }

@@ -28,7 +28,7 @@ std::vector<std::uint8_t> png_of(int width, int height) {
     auto* px = static_cast<std::uint8_t*>(s->pixels);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
-            std::uint8_t* p = px + y * s->pitch + x * 4;
+            std::uint8_t* p = px + static_cast<std::ptrdiff_t>(y) * s->pitch + static_cast<std::ptrdiff_t>(x) * 4;
             p[0] = static_cast<std::uint8_t>(x), p[1] = static_cast<std::uint8_t>(y), p[2] = 90, p[3] = 255;
         }
     std::vector<std::uint8_t> out(std::size_t{4} << 20);
@@ -149,7 +149,7 @@ TEST(Images, SizesComeFromTheHeaderAlone) {
 }
 
 TEST(Images, LevelsHalveAndTransparentTexelsTakeTheirNeighboursColour) {
-    DecodedImage image{64, 32, std::string(64 * 32 * 4, '\0')};
+    DecodedImage image{64, 32, std::string(std::size_t{64} * 32 * 4, '\0')};
     image.rgba[0] = '\xc8', image.rgba[3] = '\xff';  // one red texel in a transparent corner
     const auto levels = engine::platform::picture_levels(image);
     ASSERT_EQ(levels.size(), 3u);  // 64, 32, 16 wide: halves while both sides exceed 8

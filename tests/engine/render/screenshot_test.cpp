@@ -43,7 +43,7 @@ TEST(Screenshot, SmallSceneHasExpectedPixels) {
     init_shape_textures(platform->textures());
 
     // A 4 x 4 picture: left half red, right half green.
-    std::vector<std::uint8_t> pixels(std::size_t{4 * 4} * 4);
+    std::vector<std::uint8_t> pixels(std::size_t{4} * 4 * 4);
     for (std::size_t y = 0; y < 4; ++y)
         for (std::size_t x = 0; x < 4; ++x) {
             std::uint8_t* p = &pixels[(y * 4 + x) * 4];
@@ -139,7 +139,7 @@ TEST(Screenshot, AddedColourBrightensWhatLiesBelowAndFadesWithAlpha) {
     auto platform = platform::Platform::create({.headless = true});
     init_shape_textures(platform->textures());
     // One half-transparent amber picture, drawn over and then added, beside the same texture added at no alpha.
-    std::vector<std::uint8_t> pixels(std::size_t{4 * 4} * 4);
+    std::vector<std::uint8_t> pixels(std::size_t{4} * 4 * 4);
     for (std::size_t i = 0; i < pixels.size(); i += 4) pixels[i] = 200, pixels[i + 1] = 100, pixels[i + 3] = 128;
     const auto tex = platform->textures().create(4, 4, pixels.data(), {.smaller_levels = false});
     const Picture pic = Picture::whole(tex, {4.0f, 4.0f});

@@ -45,6 +45,20 @@ void write(const std::filesystem::path& p, std::string_view text) {
     std::ofstream(p, std::ios::binary) << text;
 }
 
+// Points the text resources at a folder while alive, and back at the one before.
+class ResourceFolder {
+public:
+    explicit ResourceFolder(const std::filesystem::path& folder) : before_(My_Library::resource_folder()) {
+        My_Library::set_resource_folder(folder.string());
+    }
+    ~ResourceFolder() { My_Library::set_resource_folder(before_); }
+    ResourceFolder(const ResourceFolder&) = delete;
+    ResourceFolder& operator=(const ResourceFolder&) = delete;
+
+private:
+    std::string before_;
+};
+
 }  // namespace
 
 TEST(Csv, SplitsLinesAndCellsWithoutQuotingOrTrimming) {
@@ -58,7 +72,7 @@ TEST(Csv, SplitsLinesAndCellsWithoutQuotingOrTrimming) {
 
 TEST(TextResource, ReadsCsvThenTxtAndRefusesNamesOutsideTheFolder) {
     const auto dir = temp_folder();
-    My_Library::set_resource_folder(dir.string());
+    const ResourceFolder in_dir(dir);
     write(dir / "Output_dat" / "A.csv", "x,1\n");
     write(dir / "Output_dat" / "A.txt", "from txt");
     write(dir / "B.txt", "b,2,\n");
@@ -76,9 +90,11 @@ TEST(TextResource, ReadsCsvThenTxtAndRefusesNamesOutsideTheFolder) {
 }
 
 TEST(TextResource, DefaultFolderIsTheRepositoryResources) {
-    const auto& folder = My_Library::resource_folder();
-    EXPECT_TRUE(folder.ends_with("resources")) << folder;
-    EXPECT_TRUE(std::filesystem::is_directory(folder)) << folder;
+    const std::filesystem::path folder = My_Library::resource_folder();
+    EXPECT_TRUE(folder.is_absolute()) << folder;
+    EXPECT_EQ(folder.filename(), "resources");
+    EXPECT_TRUE(std::filesystem::is_regular_file(folder / "settings.json")) << folder;
+    EXPECT_TRUE(My_Library::load_text_resource("Output_dat/INI_State")) << folder;
 }
 
 TEST(JudgeRate, DrawsAtTheRatesOwnPrecision) {

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,15 +22,13 @@
 #include "shell/bgm_control.h"
 #include "shell/load_asset.h"
 #include "shell/se_control.h"
+#include "source_tree.h"
 #include "story/talk/talk_main.h"
 #include "story/tree/story_tree.h"
 
 namespace talk_test {
 
-inline std::string source_dir() {
-    const char* s = std::getenv("VIRELLE_SOURCE_DIR");
-    return s ? s : ".";
-}
+using test_support::source_dir;
 
 class TalkWorld : public ::testing::Test {
 protected:

@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
-#include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -14,6 +12,7 @@
 #include "catalog/units/menu_art.h"
 #include "engine/animation/model_asset.h"
 #include "engine/animation/particles_asset.h"
+#include "source_tree.h"
 
 namespace {
 
@@ -27,8 +26,7 @@ std::string read(const std::string& path) {
 class MenuArt : public ::testing::Test {
 protected:
     void SetUp() override {
-        const char* s = std::getenv("VIRELLE_SOURCE_DIR");
-        dir = std::string(s ? s : ".") + "/build/pack/";
+        dir = test_support::source_dir() + "/build/pack/";
         const std::string text = read(dir + "catalogue.json");
         if (text.empty()) GTEST_SKIP() << "no baked pack (VIRELLE_BAKE off)";
         catalogue = nlohmann::json::parse(text);

@@ -36,10 +36,10 @@ protected:
         }
         SAVE_DAT_scr::INI_Calc();
         engine::assets::Source source;
-        source.catalogue = [](std::function<void(engine::assets::Fetched)> done) {
+        source.catalogue = [](const std::function<void(engine::assets::Fetched)>& done) {
             done({.ok = true, .bytes = engine::assets::Catalogue().to_json(), .error = {}});
         };
-        source.fetch = [](const std::string&, std::function<void(engine::assets::Fetched)> done) {
+        source.fetch = [](const std::string&, const std::function<void(engine::assets::Fetched)>& done) {
             done({.ok = false, .bytes = {}, .error = "no such file"});
         };
         store = std::make_unique<engine::assets::Store>(engine::assets::StoreOptions{
