@@ -371,7 +371,7 @@ void BattleStage::build_scenery(engine::Scene& scene, engine::Object& field) {
     BackGround_base = engine::Ref<engine::Object>(&back);
     auto& control = back.add<BackGround_control>();
     // Behind the field: it takes no taps, so they reach the cells and the ground.
-    auto& box = ui::plate(1600.0f, 900.0f, theme::ink, 0.0f).named("Back_ground_box").mount(back);
+    auto& box = ui::backdrop().named("Back_ground_box").mount(back);
     if (auto* skin = box.get<ui::PanelSkin>()) skin->raycast_target = false;
     control.Back_ground_box = engine::Ref<engine::Object>(&box);
     Set_BackGround();
