@@ -550,8 +550,9 @@ void Unit_Spell_Upgrade_scr::SetUp_Paform() {
     for (std::size_t c = 0; c < n; ++c) {
         const float a = 2.0f * 3.14159265f * static_cast<float>(c) / static_cast<float>(n);
         Eff_dat_list[c].target = {350.0f * std::sin(a), 350.0f * std::cos(a)};
-        // Each icon turns to face the way it flies: a full turn less its share of the ring.
-        Eff_dat_list[c].turn = 360.0f - 360.0f * static_cast<float>(c) / static_cast<float>(n);
+        // Each icon turns a full turn less its share of the ring, counted in whole degrees per icon.
+        const int share = 360 / static_cast<int>(n);
+        Eff_dat_list[c].turn = static_cast<float>(360 - share * static_cast<int>(c));
     }
     if (Magic_Circle_Eff) {
         Magic_Circle_Eff->speed(0.4f);

@@ -275,6 +275,28 @@ TEST_F(SpellScreens, SpellUpgradeWithStoredPointsAndNoItemPlaysWithoutIcons) {
     EXPECT_TRUE(bar->Top_menu_flag);
 }
 
+TEST_F(SpellScreens, SpellUpgradeIconsTurnByWholeDegreesOfTheirShare) {
+    // Seven icons: a share of 51 degrees each (not 51.43), so the last one turns 360 - 6 * 51 = 54.
+    Add_ITEM_NORMAL(I::SU_RANK_01_ALL, 7);
+    show(upgrade_screen);
+    upgrade_screen->SetUp();
+    *Unit_Spell_Upgrade_scr::sel_unit_list = {K::RURIRUZA_ZE};
+    upgrade_screen->End_UNITLIST_Calc();
+    upgrade_screen->Click_Spell_Frame(GAME_define::SPELL_FRAME::FREE_SPELL_01);
+    upgrade_screen->Click_Spell_Sel_Enter_Button();
+    ASSERT_EQ(Unit_Spell_Upgrade_scr::Use_Item_list.size(), 1u);
+    Unit_Spell_Upgrade_scr::Use_Item_list.front()->Use_num = 7;
+    Unit_Spell_Upgrade_scr::EXP_gauge_reflash_flag = true;
+    frame();
+    upgrade_screen->Click_Run_Spell_Upgrade();
+    upgrade_screen->Click_Run_Warning_OK_button();
+    const auto& icons = upgrade_screen->Eff_dat_list;
+    ASSERT_EQ(icons.size(), 7u);
+    EXPECT_FLOAT_EQ(icons.front().turn, 360.0f);
+    EXPECT_FLOAT_EQ(icons.at(1).turn, 309.0f);
+    EXPECT_FLOAT_EQ(icons.back().turn, 54.0f);
+}
+
 TEST_F(SpellScreens, AppearanceNeedsBothChoicesAndPaysTheDonorsDiscsOnce) {
     Add_Unit(K::YOUSEI_SLASH, 2);  // the second one becomes 100 discs
     ASSERT_EQ(UNIT_DAT(K::YOUSEI_SLASH)->DISC_NUM(), 100);
