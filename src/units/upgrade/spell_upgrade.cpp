@@ -260,6 +260,13 @@ void Unit_Spell_Upgrade_scr::End_UNITLIST_Calc() {
 }
 
 void Unit_Spell_Upgrade_scr::Reflesh_Sel_Unit() {
+    // A unit chosen from the item view drops the slot those items were for: back to the slots, nothing to run.
+    if (Spell_Upgrade_Use_item_screen && Spell_Upgrade_Use_item_screen->active_self()) {
+        Spell_Upgrade_Use_item_screen->set_active(false);
+        if (Spell_Upgrade_Spell_Select_screen) Spell_Upgrade_Spell_Select_screen->set_active(true);
+        if (Unit_base) Unit_base->position = {REST_X, REST_Y, 0.0f};
+        Can_Run_flag = false;
+    }
     const auto unit = chosen();
     if (unit == UNIT_KND::None) {
         Loading_model.Reset_Loading();

@@ -297,6 +297,30 @@ TEST_F(SpellScreens, SpellUpgradeIconsTurnByWholeDegreesOfTheirShare) {
     EXPECT_FLOAT_EQ(icons.back().turn, 54.0f);
 }
 
+TEST_F(SpellScreens, SpellUpgradeUnitChosenFromTheItemViewGoesBackToTheSlots) {
+    Add_Unit(K::YOUSEI_SLASH, 1);
+    Add_ITEM_NORMAL(I::SU_RANK_01_ALL, 3);
+    show(upgrade_screen);
+    upgrade_screen->SetUp();
+    *Unit_Spell_Upgrade_scr::sel_unit_list = {K::RURIRUZA_ZE};
+    upgrade_screen->End_UNITLIST_Calc();
+    upgrade_screen->Click_Spell_Frame(GAME_define::SPELL_FRAME::FREE_SPELL_01);
+    upgrade_screen->Click_Spell_Sel_Enter_Button();
+    ASSERT_EQ(Unit_Spell_Upgrade_scr::Use_Item_list.size(), 1u);
+    Unit_Spell_Upgrade_scr::Use_Item_list.front()->Use_num = 3;
+    Unit_Spell_Upgrade_scr::EXP_gauge_reflash_flag = true;
+    frame();
+    ASSERT_TRUE(upgrade_screen->Can_Run_flag);
+    // The unit button still works from the item view; the items shown were for the other unit's slot.
+    *Unit_Spell_Upgrade_scr::sel_unit_list = {K::YOUSEI_SLASH};
+    upgrade_screen->End_UNITLIST_Calc();
+    EXPECT_TRUE(upgrade_screen->Spell_Upgrade_Spell_Select_screen->active_self());
+    EXPECT_FALSE(upgrade_screen->Spell_Upgrade_Use_item_screen->active_self());
+    upgrade_screen->Click_Run_Spell_Upgrade();
+    EXPECT_FALSE(upgrade_screen->Warning_Window->active_self());
+    EXPECT_EQ(get_ITEM_NORMAL(I::SU_RANK_01_ALL), 3);
+}
+
 TEST_F(SpellScreens, AppearanceNeedsBothChoicesAndPaysTheDonorsDiscsOnce) {
     Add_Unit(K::YOUSEI_SLASH, 2);  // the second one becomes 100 discs
     ASSERT_EQ(UNIT_DAT(K::YOUSEI_SLASH)->DISC_NUM(), 100);
