@@ -49,6 +49,19 @@ struct SpellScreens : UpgradeSceneTest {
         auto c = get_ITEM_SPELL_CHIP(spell);
         return c ? c->frame_num.at(static_cast<std::size_t>(slot)) : 0;
     }
+    // The starter's first free spell in the item view, with `use` of its one item cell put in.
+    void enter_items(int use) {
+        show(upgrade_screen);
+        upgrade_screen->SetUp();
+        *Unit_Spell_Upgrade_scr::sel_unit_list = {K::RURIRUZA_ZE};
+        upgrade_screen->End_UNITLIST_Calc();
+        upgrade_screen->Click_Spell_Frame(GAME_define::SPELL_FRAME::FREE_SPELL_01);
+        upgrade_screen->Click_Spell_Sel_Enter_Button();
+        ASSERT_EQ(Unit_Spell_Upgrade_scr::Use_Item_list.size(), 1u);
+        Unit_Spell_Upgrade_scr::Use_Item_list.front()->Use_num = use;
+        Unit_Spell_Upgrade_scr::EXP_gauge_reflash_flag = true;
+        frame();
+    }
     // What the file holds: a second process reads it back.
     static void reload() {
         SAVE_DAT = nullptr;
@@ -278,16 +291,7 @@ TEST_F(SpellScreens, SpellUpgradeWithStoredPointsAndNoItemPlaysWithoutIcons) {
 TEST_F(SpellScreens, SpellUpgradeIconsTurnByWholeDegreesOfTheirShare) {
     // Seven icons: a share of 51 degrees each (not 51.43), so the last one turns 360 - 6 * 51 = 54.
     Add_ITEM_NORMAL(I::SU_RANK_01_ALL, 7);
-    show(upgrade_screen);
-    upgrade_screen->SetUp();
-    *Unit_Spell_Upgrade_scr::sel_unit_list = {K::RURIRUZA_ZE};
-    upgrade_screen->End_UNITLIST_Calc();
-    upgrade_screen->Click_Spell_Frame(GAME_define::SPELL_FRAME::FREE_SPELL_01);
-    upgrade_screen->Click_Spell_Sel_Enter_Button();
-    ASSERT_EQ(Unit_Spell_Upgrade_scr::Use_Item_list.size(), 1u);
-    Unit_Spell_Upgrade_scr::Use_Item_list.front()->Use_num = 7;
-    Unit_Spell_Upgrade_scr::EXP_gauge_reflash_flag = true;
-    frame();
+    enter_items(7);
     upgrade_screen->Click_Run_Spell_Upgrade();
     upgrade_screen->Click_Run_Warning_OK_button();
     const auto& icons = upgrade_screen->Eff_dat_list;
@@ -300,16 +304,7 @@ TEST_F(SpellScreens, SpellUpgradeIconsTurnByWholeDegreesOfTheirShare) {
 TEST_F(SpellScreens, SpellUpgradeUnitChosenFromTheItemViewGoesBackToTheSlots) {
     Add_Unit(K::YOUSEI_SLASH, 1);
     Add_ITEM_NORMAL(I::SU_RANK_01_ALL, 3);
-    show(upgrade_screen);
-    upgrade_screen->SetUp();
-    *Unit_Spell_Upgrade_scr::sel_unit_list = {K::RURIRUZA_ZE};
-    upgrade_screen->End_UNITLIST_Calc();
-    upgrade_screen->Click_Spell_Frame(GAME_define::SPELL_FRAME::FREE_SPELL_01);
-    upgrade_screen->Click_Spell_Sel_Enter_Button();
-    ASSERT_EQ(Unit_Spell_Upgrade_scr::Use_Item_list.size(), 1u);
-    Unit_Spell_Upgrade_scr::Use_Item_list.front()->Use_num = 3;
-    Unit_Spell_Upgrade_scr::EXP_gauge_reflash_flag = true;
-    frame();
+    enter_items(3);
     ASSERT_TRUE(upgrade_screen->Can_Run_flag);
     // The unit button still works from the item view; the items shown were for the other unit's slot.
     *Unit_Spell_Upgrade_scr::sel_unit_list = {K::YOUSEI_SLASH};
