@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 #include "baker/assets.h"
 #include "baker/glyphs.h"
@@ -345,7 +346,8 @@ std::string figure_svg(const std::vector<PartDef>& parts, bool back, const std::
     return s;
 }
 
-constexpr int kCell = 512, kCols = 4;
+// Cells are roomy, so that no part reaches into its neighbour's; the packing takes the empty space out again.
+constexpr int kCell = 768, kCols = 4;
 
 struct Sheet {
     std::string svg;
@@ -353,7 +355,7 @@ struct Sheet {
     json parts = json::array();
 };
 
-// Every part in its own cell with its pivot at the cell centre.
+// Every part in its own cell with its pivot on the cell's middle line.
 Sheet sprite_sheet(const std::vector<PartDef>& parts, double ppu, double origin_above_feet) {
     Sheet sh;
     const int n = static_cast<int>(parts.size());
@@ -365,7 +367,7 @@ Sheet sprite_sheet(const std::vector<PartDef>& parts, double ppu, double origin_
         const int cx = (i % kCols) * kCell, cy = (i / kCols) * kCell;
         // Hanging parts keep their pivot near the cell's top, wings in the middle, the rest near the bottom.
         const bool hangs = p.name.rfind("arm", 0) == 0 || p.name.rfind("leg", 0) == 0;
-        const int pivot_y = hangs ? 64 : p.name.rfind("wing", 0) == 0 ? 300 : 448;
+        const int pivot_y = hangs ? 128 : p.name.rfind("wing", 0) == 0 ? 396 : 576;
         body += group(fmt::format("translate({},{})", cx + kCell / 2, cy + pivot_y), p.svg);
         const bool root_child = p.parent == "root";
         json part = {{"name", p.name},
@@ -382,6 +384,35 @@ Sheet sprite_sheet(const std::vector<PartDef>& parts, double ppu, double origin_
     }
     sh.svg = doc(sh.w, sh.h, body);
     return sh;
+}
+
+// Cuts and places keep to multiples of this, so that every smaller level the game makes of the sheet reduces each
+// part exactly as on the whole sheet and never blends two parts.
+constexpr int kGrain = 32;
+
+// The sheet with its empty space taken out: each part's cell shrinks to its visible pixels and moves next to the
+// others; its pivot moves with it. Most of a cell is empty, and the game holds the sheet's every pixel.
+std::string pack_sheet(Sheet& sh, const std::string& model) {
+    std::vector<PixelBox> cells;
+    for (const auto& p : sh.parts) {
+        const auto& r = p["rect"];
+        cells.push_back({r[0].get<int>(), r[1].get<int>(), r[2].get<int>(), r[3].get<int>()});
+    }
+    PackedSheet packed = svg_to_packed_sheet(sh.svg, sh.w, sh.h, cells, kGrain);
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        json& part = sh.parts[i];
+        const PixelBox &cut = packed.cut[i], &at = packed.placed[i];
+        // A drawing that comes this close to its cell's edge may be cut off there, or reach into the next cell.
+        if (cut.w > 0 && (cut.x == 0 || cut.y == 0 || cut.x + cut.w == cells[i].w || cut.y + cut.h == cells[i].h))
+            throw std::runtime_error(
+                fmt::format("{}: part {} fills its sheet cell to the edge", model, part["name"].get<std::string>()));
+        const double px = part["pivot"][0].get<double>(), py = part["pivot"][1].get<double>();
+        part["rect"] = {at.x, at.y, at.w, at.h};
+        // A part with nothing to show keeps an empty cell; its pivot still says where it would hang.
+        part["pivot"] = {px - cut.x, py - cut.y};
+    }
+    sh.w = packed.w, sh.h = packed.h;
+    return std::move(packed.png);
 }
 
 std::string base64(const std::string& bytes) {
@@ -526,13 +557,12 @@ void add_character(std::vector<Asset>& out, const std::string& dir, const std::s
     const double origin = staff ? 130 * stand_h : 0.35 * 560;
     const Sheet sh = sprite_sheet(parts, ppu, origin);
     const std::string base_key = std::string(kPictureVersion) + "|char-1|" + sh.svg;
-    const std::string cache = source_text({"characters.cpp"});
-    const std::string sheet_svg = sh.svg;
-    const int sw = sh.w, shh = sh.h;
+    const std::string cache = source_text({"characters.cpp", "render.cpp"});
     const std::string prefab = dir + "/" + file + "/" + file + ".prefab";
     out.push_back({prefab, base_key + cache, [=] {
-                       const std::string png = svg_to_png(sheet_svg, sw, shh);
-                       return model_json(file, sh, ppu, origin, png).dump(1);
+                       Sheet packed = sh;
+                       const std::string png = pack_sheet(packed, file);
+                       return model_json(file, packed, ppu, origin, png).dump(1);
                    }});
     out.push_back({dir + "/" + file + "/" + file + "_anim.controller", "ctl-1|" + cache + std::to_string(staff),
                    [=] { return controller_json(file, staff).dump(1); }});

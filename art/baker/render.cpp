@@ -6,7 +6,9 @@
 
 #include <fmt/format.h>
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <numeric>
 #include <stdexcept>
 
 #include "baker/pack.h"
@@ -122,6 +124,88 @@ std::string svg_to_jpeg(const std::string& svg, int w, int h, int quality) {
     std::string out(buffer, size);
     g_free(buffer);
     g_object_unref(pb);
+    return out;
+}
+
+std::vector<PixelBox> pack_boxes(const std::vector<PixelBox>& sizes, int grain, int& w, int& h) {
+    std::vector<std::size_t> order(sizes.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return sizes[a].h != sizes[b].h ? sizes[a].h > sizes[b].h : sizes[a].w > sizes[b].w;
+    });
+    int widest = 0, all = grain;
+    for (const PixelBox& b : sizes)
+        if (b.w > 0 && b.h > 0) widest = std::max(widest, b.w), all += b.w + grain;
+    std::vector<PixelBox> best(sizes.size());
+    w = h = 0;
+    if (widest == 0) return best;
+    std::int64_t best_area = -1;
+    for (int width = widest + 2 * grain; width <= std::max(all, widest + 2 * grain); width += grain) {
+        std::vector<PixelBox> at(sizes.size());
+        int x = grain, y = grain, shelf = 0;
+        for (std::size_t i : order) {
+            const PixelBox& b = sizes[i];
+            if (b.w <= 0 || b.h <= 0) continue;
+            if (x + b.w + grain > width) y += shelf + grain, x = grain, shelf = 0;
+            at[i] = {x, y, b.w, b.h};
+            x += b.w + grain;
+            shelf = std::max(shelf, b.h);
+        }
+        const int height = y + shelf + grain;
+        const std::int64_t area = static_cast<std::int64_t>(width) * height;
+        if (best_area < 0 || area < best_area || (area == best_area && width + height < w + h)) {
+            best_area = area, best = std::move(at), w = width, h = height;
+        }
+    }
+    return best;
+}
+
+PackedSheet svg_to_packed_sheet(const std::string& svg, int w, int h, const std::vector<PixelBox>& cells, int grain) {
+    cairo_surface_t* whole = render_surface(svg, w, h);
+    const unsigned char* data = cairo_image_surface_get_data(whole);
+    const int stride = cairo_image_surface_get_stride(whole);
+    auto visible = [&](int x, int y) {
+        std::uint32_t px = 0;
+        std::memcpy(&px, data + static_cast<std::ptrdiff_t>(y) * stride + static_cast<std::ptrdiff_t>(x) * 4, 4);
+        return (px >> 24) != 0;  // cairo's ARGB32 is a native-endian word, alpha on top
+    };
+    PackedSheet out;
+    for (const PixelBox& c : cells) {
+        int x0 = c.w, y0 = c.h, x1 = 0, y1 = 0;  // visible bounds in the cell, end exclusive
+        for (int y = std::max(c.y, 0); y < std::min(c.y + c.h, h); ++y)
+            for (int x = std::max(c.x, 0); x < std::min(c.x + c.w, w); ++x)
+                if (visible(x, y)) {
+                    x0 = std::min(x0, x - c.x), x1 = std::max(x1, x - c.x + 1);
+                    y0 = std::min(y0, y - c.y), y1 = std::max(y1, y - c.y + 1);
+                }
+        if (x1 <= x0) {
+            out.cut.push_back({});
+            continue;
+        }
+        // Outwards to the grain, counted from the cell's corner, and never past the cell.
+        auto down = [&](int v) { return v / grain * grain; };
+        auto up = [&](int v, int limit) { return std::min(limit, (v + grain - 1) / grain * grain); };
+        const int cx = down(x0), cy = down(y0);
+        out.cut.push_back({cx, cy, up(x1, c.w) - cx, up(y1, c.h) - cy});
+    }
+    out.placed = pack_boxes(out.cut, grain, out.w, out.h);
+    // A sheet with nothing visible keeps one empty grain square, so that it is still a picture.
+    if (out.w == 0) out.w = out.h = grain;
+    cairo_surface_t* packed = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, out.w, out.h);
+    cairo_t* cr = cairo_create(packed);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        const PixelBox &from = out.cut[i], &to = out.placed[i];
+        if (from.w <= 0) continue;
+        cairo_set_source_surface(cr, whole, to.x - cells[i].x - from.x, to.y - cells[i].y - from.y);
+        cairo_rectangle(cr, to.x, to.y, to.w, to.h);
+        cairo_fill(cr);
+    }
+    cairo_destroy(cr);
+    cairo_surface_flush(packed);
+    cairo_surface_write_to_png_stream(packed, append_bytes, &out.png);
+    cairo_surface_destroy(packed);
+    cairo_surface_destroy(whole);
     return out;
 }
 

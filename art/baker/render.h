@@ -10,6 +10,26 @@ std::string svg_to_png(const std::string& svg, int w, int h);
 // The same flattened onto an opaque background, as JPEG.
 std::string svg_to_jpeg(const std::string& svg, int w, int h, int quality = 90);
 
+// A box of pixels from a picture's top-left corner.
+struct PixelBox {
+    int x = 0, y = 0, w = 0, h = 0;
+};
+
+// A sprite sheet with its empty space taken out. The document is drawn once; from each cell the box that holds its
+// visible pixels is cut and the cuts are laid out side by side on a picture as small as they allow. Every cut, its
+// place and the gaps between cuts (and around the picture) are whole multiples of `grain` pixels, so each smaller
+// level down to 1/grain keeps the cuts apart and reduces each one exactly as it would have been on the whole sheet.
+struct PackedSheet {
+    std::string png;
+    int w = 0, h = 0;
+    std::vector<PixelBox> cut;     // per cell, inside the cell; empty for a cell with nothing visible
+    std::vector<PixelBox> placed;  // per cell, on the packed picture
+};
+PackedSheet svg_to_packed_sheet(const std::string& svg, int w, int h, const std::vector<PixelBox>& cells, int grain);
+// Places boxes (their sizes only) on shelves, tallest first, `grain` apart and `grain` in from every edge, trying
+// each width and keeping the smallest picture. Sizes must be multiples of `grain`; empty boxes are placed at 0, 0.
+std::vector<PixelBox> pack_boxes(const std::vector<PixelBox>& sizes, int grain, int& w, int& h);
+
 struct SheetItem {
     std::string label;
     std::string path;  // a baked PNG or JPEG

@@ -104,6 +104,65 @@ TEST_F(Pack, EveryFileMatchesItsEntryAndLoads) {
     EXPECT_LT(total, 80LL * 1000 * 1000) << "the pack must stay under 80 MB";
 }
 
+// Character sheets are packed: each part's cell lies on the 32-pixel grain, inside the sheet and a grain away from
+// every other cell and from the sheet's edge, so that no smaller level blends two parts; nothing visible is left
+// outside the cells.
+TEST_F(Pack, CharacterSheetsKeepTheirPartsApart) {
+    constexpr int grain = 32;
+    int sheets = 0;
+    for (const auto& [address, entry] : catalogue["assets"].items()) {
+        if (!address.ends_with(".prefab") || address.find("/CHAR/") == std::string::npos) continue;
+        ++sheets;
+        const auto model = nlohmann::json::parse(read(dir + "/" + address));
+        const auto& sheet = model["sheet"];
+        gsize size = 0;
+        guchar* png = g_base64_decode(sheet["png_base64"].get<std::string>().c_str(), &size);
+        GdkPixbufLoader* loader = gdk_pixbuf_loader_new();
+        const bool decoded = gdk_pixbuf_loader_write(loader, png, size, nullptr);
+        g_free(png);
+        ASSERT_TRUE(gdk_pixbuf_loader_close(loader, nullptr) && decoded) << address;
+        GdkPixbuf* pb = gdk_pixbuf_loader_get_pixbuf(loader);
+        const int w = gdk_pixbuf_get_width(pb), h = gdk_pixbuf_get_height(pb);
+        EXPECT_EQ(w, sheet["width"].get<int>()) << address;
+        EXPECT_EQ(h, sheet["height"].get<int>()) << address;
+        EXPECT_TRUE(w % grain == 0 && h % grain == 0) << address << " is " << w << "x" << h;
+        struct Cell {
+            std::string part;
+            int x, y, w, h;
+        };
+        std::vector<Cell> cells;
+        for (const auto& p : model["parts"]) {
+            const auto& r = p["rect"];
+            const Cell c{p["name"].get<std::string>(), r[0].get<int>(), r[1].get<int>(), r[2].get<int>(),
+                         r[3].get<int>()};
+            if (c.w == 0 && c.h == 0) continue;  // nothing to show
+            EXPECT_TRUE(c.x % grain == 0 && c.y % grain == 0 && c.w % grain == 0 && c.h % grain == 0 && c.w > 0 &&
+                        c.h > 0)
+                << address << " " << c.part;
+            EXPECT_TRUE(c.x >= grain && c.y >= grain && c.x + c.w + grain <= w && c.y + c.h + grain <= h)
+                << address << " " << c.part;
+            for (const Cell& o : cells)
+                EXPECT_TRUE(c.x + c.w + grain <= o.x || o.x + o.w + grain <= c.x || c.y + c.h + grain <= o.y ||
+                            o.y + o.h + grain <= c.y)
+                    << address << ": " << c.part << " and " << o.part;
+            cells.push_back(c);
+        }
+        ASSERT_TRUE(gdk_pixbuf_get_has_alpha(pb)) << address;
+        const guchar* px = gdk_pixbuf_get_pixels(pb);
+        const int stride = gdk_pixbuf_get_rowstride(pb);
+        int stray = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                if (px[static_cast<std::ptrdiff_t>(y) * stride + static_cast<std::ptrdiff_t>(x) * 4 + 3] != 0 &&
+                    std::none_of(cells.begin(), cells.end(),
+                                 [&](const Cell& c) { return x >= c.x && x < c.x + c.w && y >= c.y && y < c.y + c.h; }))
+                    ++stray;
+        EXPECT_EQ(stray, 0) << address;
+        g_object_unref(loader);
+    }
+    EXPECT_GT(sheets, 50);
+}
+
 struct Decoded {
     int rate = 0;
     std::vector<float> samples;  // mono
