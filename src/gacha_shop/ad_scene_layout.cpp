@@ -35,7 +35,7 @@ void build_ad_scene(engine::Scene& scene) {
     auto& root = shell::ui_root(scene);
     auto& m = root.add<Ad_Screen>();
     m.AD_LISTENER = engine::Ref<Ad_Listener>(&root.add<Ad_Listener>());
-    ui::plate(1600.0f, 900.0f, theme::ink, 0.0f).named("Background").mount(root);
+    ui::backdrop().named("Background").mount(root);
     // Two faint patterns drift and turn behind the pages.
     ui::picture(Load_Asset::Get_Asset_Sprite("Img/Shop/BackGround_00.png"), 640.0f, 640.0f)
         .into(m.BackGround_img_00, "BackGround_img_00")

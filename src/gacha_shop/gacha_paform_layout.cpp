@@ -96,7 +96,7 @@ Gacha_win_frame& make_cell(engine::Object& parent, const engine::Ref<engine::Obj
 void build_gacha_paform_scene(engine::Scene& scene) {
     auto& root = shell::ui_root(scene);
     auto& p = root.add<Gacha_paform_new>();
-    ui::plate(1600.0f, 900.0f, theme::well, 0.0f).named("Background").mount(root);
+    ui::backdrop(theme::well).named("Background").mount(root);
     for (int i = 0; i < 2; ++i) {
         auto& bg = root.add_child(i ? "BackGround_img_01" : "BackGround_img_00");
         auto& img =

@@ -31,12 +31,12 @@ ui::Element pay_button(Gacha_Screen& m, Gacha_knd_frame& f, Gacha_knd_frame::Cos
     const auto knd = f.Gacha_knd;
     const auto pay = p.pay_dat;
     return ui::panel(
-               {.width = 236.0f, .height = 120.0f, .fill = theme::jade, .padding = 8.0f},
+               {.width = 224.0f, .height = 120.0f, .fill = theme::jade, .padding = 8.0f},
                ui::row({.gap = 6.0f},
-                       ui::group(84.0f, 100.0f,
+                       ui::group(72.0f, 100.0f,
                                  ui::picture(Load_Asset::Get_Item_img(pay->Cost_knd), 64.0f, 64.0f).at(0.0f, 14.0f),
                                  ui::label(theme::small, base::cformat("x{0}", pay->Cost_num),
-                                           {.width = 84.0f, .height = 34.0f})
+                                           {.width = 72.0f, .height = 34.0f})
                                      .named("num")
                                      .at(0.0f, -34.0f))
                            .named("Item_img"),
@@ -67,9 +67,12 @@ ui::Element banner_frame(Gacha_Screen& m, Gacha_knd_frame& f) {
                {.width = 1240.0f, .height = 640.0f, .padding = 24.0f},
                ui::column(
                    {.gap = 18.0f},
-                   ui::row({.gap = 24.0f}, ui::label(theme::title, dat->name, {.width = 860.0f, .height = 64.0f}),
-                           ui::label(theme::small, period, {.width = 300.0f, .height = 66.0f})
-                               .into(f.Period_text, "Period_text")),
+                   ui::row(
+                       {.gap = 24.0f},
+                       ui::label(theme::title, dat->name,
+                                 {.width = 860.0f, .height = 64.0f, .align = engine::render::HorizontalAlign::Left}),
+                       ui::label(theme::small, period, {.width = 300.0f, .height = 66.0f})
+                           .into(f.Period_text, "Period_text")),
                    ui::row(
                        {.gap = 24.0f},
                        ui::panel(
@@ -102,8 +105,9 @@ ui::Element banner_frame(Gacha_Screen& m, Gacha_knd_frame& f) {
                                               }),
                                           ui::label(theme::small, "", {.width = 390.0f, .height = 200.0f})
                                               .into(f.Preview_status, "Preview_status"))))),
-                   ui::row({.gap = 20.0f}, ui::row_of({.gap = 20.0f}, std::move(buttons)),
-                           ui::button("提供割合", theme::info, {.width = 220.0f, .height = 96.0f})
+                   // Four pay buttons and the rates button fill the window's inner width and no more.
+                   ui::row({.gap = 16.0f}, ui::row_of({.gap = 16.0f}, std::move(buttons)),
+                           ui::button("提供割合", theme::info, {.width = 200.0f, .height = 96.0f})
                                .on_tap(base::cformat("Rate_{0}", base::enum_name(f.Gacha_knd)),
                                        [&f] {
                                            if (f.Click_rate_Button) f.Click_rate_Button();
@@ -223,7 +227,7 @@ bool Gacha_Screen::Add_Gacha_frame(std::size_t tab, GACHA_KND knd) {
 void build_gacha_scene(engine::Scene& scene) {
     auto& root = shell::ui_root(scene);
     auto& m = root.add<Gacha_Screen>();
-    ui::plate(1600.0f, 900.0f, theme::ink, 0.0f).named("Background").mount(root);
+    ui::backdrop().named("Background").mount(root);
 
     // The stage behind every screen, and the top screen: the two gachas.
     ui::picture(Load_Asset::Get_Asset_Sprite("Img/Gacha/Stage_bg.png"), 1600.0f, 900.0f).named("Stage_bg").mount(root);
@@ -283,13 +287,13 @@ void build_gacha_scene(engine::Scene& scene) {
         .with([](engine::Object& o) { o.set_active(GAME_define::DEBUG_FLAG); })
         .mount(tab);
 
-    // The wallet and the way back.
+    // The wallet and the way back, inside the bar's padding.
     ui::panel({.width = 1240.0f, .padding = 12.0f},
               ui::row({.gap = 24.0f},
                       ui::button("もどる", theme::quiet, {.width = 200.0f})
                           .on_tap("Click_Return_Button", [&m] { m.Click_Return_Button(); })
                           .into(m.Return_button, "Click_Return_Button"),
-                      ui::label(theme::heading, "ガチャ", {.width = 360.0f, .height = 48.0f}),
+                      ui::label(theme::heading, "ガチャ", {.width = 320.0f, .height = 48.0f}),
                       ui::label(theme::small, "ジェム"),
                       ui::label(theme::value, "0", {.width = 180.0f, .height = 40.0f}).into(m.Gem_text, "Gem_text"),
                       ui::label(theme::small, "カフェマネー"),

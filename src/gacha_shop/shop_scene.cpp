@@ -200,8 +200,10 @@ void Shop_ItemFrame::Reflesh() {
     Now_Cost = Wallet(Cost_knd);
     const auto* rule = ITEM_DATA::Out_Limit_Item_dat(Limit_item_knd);
     const auto left = Limit_remaining(*this);
-    set_text(Limit_num_text,
-             rule && rule->limit_num > 0 && left ? base::cformat("残り:{0}/{1}", *left, rule->limit_num) : "");
+    const bool limited = rule && rule->limit_num > 0 && left;
+    set_text(Limit_num_text, limited ? base::cformat("残り:{0}/{1}", *left, rule->limit_num) : "");
+    // Without a count the price stands alone, in the middle of its column.
+    if (auto* t = Limit_num_text.get()) t->object().set_active(limited);
 }
 
 void Shop_ItemFrame::Set_Seal_img(bool flag, std::string moji) {

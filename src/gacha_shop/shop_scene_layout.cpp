@@ -12,9 +12,11 @@ namespace {
 
 constexpr float list_width = 980.0f;
 constexpr float frame_width = list_width - 60.0f;
-constexpr float frame_height = 92.0f;  // frames stand 100 apart
+constexpr float frame_height = 92.0f;       // list frames stand 100 apart
+constexpr float gem_frame_height = 128.0f;  // gem goods stand 150 apart
 constexpr float side_width = 480.0f;
 constexpr float screen_height = 680.0f;
+constexpr float front_drop = -60.0f;  // the front and gem windows sit this far below the middle, under the wallet
 constexpr theme::TextRole seal_role{22, theme::amber};
 using engine::render::HorizontalAlign;
 
@@ -54,8 +56,7 @@ void edge_bar(engine::Object& o) {
 // The goods frame that every frame of a list, and every gem goods frame, is copied from: the tinted edge, the
 // picture, the name, the price beside its currency's icon with the pieces left, and the seal; the selection mark
 // lies over it all.
-ui::Element item_frame_template(float width) {
-    constexpr float h = frame_height;
+ui::Element item_frame_template(float width, float h) {
     const float name_w = width - 24.0f - 72.0f - 200.0f - 150.0f - 3.0f * 14.0f;
     return ui::group(
                width, h,
@@ -120,7 +121,8 @@ ui::Element shop_screen(Shop_Scene& m) {
                           .hidden())
                 .into(m.Tab_frame, "Tab_frame"),
             ui::scroll(list_width - 32.0f, view_h,
-                       ui::group(list_width - 32.0f, 100.0f, item_frame_template(frame_width).into(m.Item_frame_obj))
+                       ui::group(list_width - 32.0f, 100.0f,
+                                 item_frame_template(frame_width, frame_height).into(m.Item_frame_obj))
                            .into(m.Shop_Content, "Shop_Content"))
                 .into(m.Shop_Scroll_View, "Shop_Scroll_View")));
 
@@ -202,9 +204,9 @@ ui::Element gem_screen(Shop_Scene& m) {
         ui::column(
             {.gap = 12.0f}, ui::label(theme::title, "ジェム商品"),
             ui::label(theme::value, "", {.width = 600.0f, .height = 44.0f}).named("Now_Gem"),
-            ui::scroll(
-                940.0f, 420.0f,
-                ui::group(940.0f, 150.0f, item_frame_template(900.0f).named("Item_frame_obj")).named("Shop_Content"))
+            ui::scroll(940.0f, 420.0f,
+                       ui::group(940.0f, 150.0f, item_frame_template(900.0f, gem_frame_height).named("Item_frame_obj"))
+                           .named("Shop_Content"))
                 .named("Shop_Scroll_View"),
             ui::label(theme::small, "近日販売予定", {.width = 600.0f, .height = 32.0f}),
             ui::button("もどる", theme::quiet).on_tap("Click_Gem_Return", [&m] {
@@ -218,12 +220,16 @@ ui::Element gem_screen(Shop_Scene& m) {
 void build_shop_scene(engine::Scene& scene) {
     auto& root = shell::ui_root(scene);
     auto& m = root.add<Shop_Scene>();
-    ui::plate(1600.0f, 900.0f, theme::ink, 0.0f).named("Background").mount(root);
+    ui::backdrop().named("Background").mount(root);
+    // The turning rings share the front window's centre, so that the ring of gems and stars nearest the middle
+    // stays wholly behind that window whichever way it has turned.
     ui::picture(Load_Asset::Get_Asset_Sprite("Img/Shop/BackGround_00.png"), 1400.0f, 1400.0f)
         .into(m.BackGround_img_00, "BackGround_img_00")
+        .anchor({0.5f, 0.5f}, {0.0f, front_drop})
         .mount(root);
-    ui::picture(Load_Asset::Get_Asset_Sprite("Img/Shop/BackGround_01.png"), 1100.0f, 1100.0f)
+    ui::picture(Load_Asset::Get_Asset_Sprite("Img/Shop/BackGround_01.png"), 1000.0f, 1000.0f)
         .into(m.BackGround_img_01, "BackGround_img_01")
+        .anchor({0.5f, 0.5f}, {0.0f, front_drop})
         .mount(root);
 
     ui::panel(
@@ -255,7 +261,7 @@ void build_shop_scene(engine::Scene& scene) {
                                              g->SetUp_Shop();
                                      })))
         .into(m.Front_Screen, "Front_Screen")
-        .anchor({0.5f, 0.5f}, {0.0f, -60.0f})
+        .anchor({0.5f, 0.5f}, {0.0f, front_drop})
         .mount(root);
 
     shop_screen(m)
@@ -265,7 +271,7 @@ void build_shop_scene(engine::Scene& scene) {
         .mount(root);
 
     // The gem goods: their own component, which copies its frames from its own frame template.
-    auto& gem = gem_screen(m).named("Gem_Shop_Screen").anchor({0.5f, 0.5f}, {0.0f, -60.0f}).hidden().mount(root);
+    auto& gem = gem_screen(m).named("Gem_Shop_Screen").anchor({0.5f, 0.5f}, {0.0f, front_drop}).hidden().mount(root);
     auto& g = gem.add<Gem_Shop::Gem_Shop>();
     g.Front_Screen = m.Front_Screen;
     g.Now_Gem = part<engine::Text>(gem, "Now_Gem");

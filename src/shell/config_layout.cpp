@@ -50,7 +50,7 @@ void above_side_menu(engine::Object& o) {
 void build_config(engine::Scene& scene) {
     auto& root = ui_root(scene);
     auto& c = root.add<Config_scr>();
-    ui::plate(1600.0f, 900.0f, theme::ink, 0.0f).named("Background").mount(root);
+    ui::backdrop().named("Background").mount(root);
     // The title's drifting rings, smaller; plain rounded squares of their colour when the app has no picture.
     for (auto [field, name, colour, picture] :
          {std::tuple{&c.BackGround_img_00, "BackGround_img_00", theme::jade, "Img/Title/Title_ring_00"},

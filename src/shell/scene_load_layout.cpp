@@ -12,17 +12,18 @@ void build_loading_scene(engine::Scene& scene) {
     auto& root = shell::ui_root(scene);
     auto& loader = root.add<Loader>();
     // The backdrop and the rolling cup come with the app, so they show before anything has been downloaded.
-    ui::plate(1600.0f, 900.0f, theme::ink, 0.0f).named("Background").mount(root);
+    ui::backdrop().named("Background").mount(root);
     if (auto back = shell::package::picture("Img/Common/Loading_00"); back && back->texture != 0)
         ui::picture(back, 1600.0f, 900.0f).named("Background_img").mount(root);
-    ui::panel({.width = 1200.0f, .height = 360.0f, .padding = 32.0f},
+    // Wide enough that the longest line of any tip stands on one line rather than break inside a word.
+    ui::panel({.width = 1440.0f, .height = 360.0f, .padding = 32.0f},
               ui::column(
                   {.gap = 24.0f}, ui::label(theme::value, "TIPS"),
-                  ui::label(theme::body, "", {.width = 1120.0f, .height = 220.0f}).into(loader.Tips_text, "Tips_text")))
+                  ui::label(theme::body, "", {.width = 1376.0f, .height = 220.0f}).into(loader.Tips_text, "Tips_text")))
         .named("Tips")
         .at(0.0f, 120.0f)
         .mount(root);
-    ui::gauge(1200.0f, 36.0f, theme::jade).into(loader.Progress_bar, "Progress_bar").at(0.0f, -160.0f).mount(root);
+    ui::gauge(1440.0f, 36.0f, theme::jade).into(loader.Progress_bar, "Progress_bar").at(0.0f, -160.0f).mount(root);
     ui::label(theme::small, "", {.width = 720.0f, .height = 110.0f, .align = engine::render::HorizontalAlign::Left})
         .into(loader.Loading_progress_text, "Loading_progress_text")
         // Asset addresses run long: the log shrinks below the theme's smallest size rather than leave its box.

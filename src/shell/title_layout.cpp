@@ -52,7 +52,7 @@ void build_title(engine::Scene& scene) {
     auto& root = ui_root(scene);
     auto& op = root.add<OP_scr>();
 
-    ui::plate(1600.0f, 900.0f, theme::ink, 0.0f).named("Background").mount(root);
+    ui::backdrop().named("Background").mount(root);
     backdrop_shape(theme::jade, 620.0f, "Img/Title/Title_ring_00")
         .into(op.BackGround_img_00, "BackGround_img_00")
         .at(-500, 0)

@@ -169,6 +169,17 @@ Element plate(float width, float height, theme::Color fill, float corner) {
     });
 }
 
+Element backdrop(theme::Color fill) {
+    return Element("backdrop", [=](engine::Object& parent, const std::string& name) -> engine::Object& {
+        auto& obj = parent.add_child(name);
+        obj.size = {1600.0f, 900.0f};
+        auto& skin = obj.add<PanelSkin>(fill, 0.0f);
+        skin.shadow = false;
+        skin.border = 0.0f;
+        return obj;
+    });
+}
+
 Element modal(const ModalOptions& o, Element content) {
     return Element(
         "modal", [o, content = std::move(content)](engine::Object& parent, const std::string& name) -> engine::Object& {

@@ -128,6 +128,8 @@ struct PanelOptions {
 Element panel(const PanelOptions& o, Element content);
 // A panel with no content, sized, for backgrounds of rows and cells.
 Element plate(float width, float height, theme::Color fill = theme::panel, float corner = theme::radius);
+// A flat fill over the whole canvas behind a screen: no rim and no corners, so nothing frames the window's edge.
+Element backdrop(theme::Color fill = theme::ink);
 
 struct ModalOptions {
     std::string title;

@@ -37,7 +37,7 @@ ui::Element formation_editor() {
         auto& w = host.add<Unit_Formation_Window>();
         Unit_Formation_Window::Active = engine::Ref<Unit_Formation_Window>(&w);
         // The editor covers the whole screen: nothing of the screen that opened it shows between its panels.
-        ui::plate(1600.0f, 900.0f, theme::ink, 0.0f).named("Backdrop").mount(host);
+        ui::backdrop().named("Backdrop").mount(host);
 
         // The editor's own list serves the editor only: the scene's list stays the one other screens open. Three
         // columns of cells leave the right side wide enough for the mini status's resistance columns.

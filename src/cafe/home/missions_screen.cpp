@@ -7,14 +7,16 @@
 #include "record/store.h"
 #include "shell/asset_lists.h"
 #include "shell/se_control.h"
+#include "ui/theme.h"
 #include "units/item_cell.h"
 
 namespace Mission_main {
 
 namespace {
-constexpr engine::render::Color WHITE{1.0f, 1.0f, 1.0f, 1.0f};
-constexpr engine::render::Color RED{1.0f, 0.0f, 0.0f, 1.0f};
-constexpr engine::render::Color YELLOW{1.0f, 0.92f, 0.016f, 1.0f};
+// The game's palette stands for the plain white, red and yellow of these rows.
+constexpr engine::render::Color WHITE = theme::text;
+constexpr engine::render::Color RED = theme::coral;
+constexpr engine::render::Color YELLOW = theme::amber;
 // Prize cells are the shared item cell, wide enough for a long item name to break only before its bracket (a
 // mission has at most two prizes; the window takes three).
 constexpr float PRIZE_W = 280.0f;

@@ -7,12 +7,14 @@
 #include "record/store.h"
 #include "shell/asset_lists.h"
 #include "shell/se_control.h"
+#include "ui/theme.h"
 
 namespace PostBox_scr {
 
 namespace {
-constexpr engine::render::Color WHITE{1.0f, 1.0f, 1.0f, 1.0f};
-constexpr engine::render::Color RED{1.0f, 0.0f, 0.0f, 1.0f};
+// The game's palette stands for the plain white and red of these rows.
+constexpr engine::render::Color WHITE = theme::text;
+constexpr engine::render::Color RED = theme::coral;
 
 void play(SE_control::SE_KND k) {
     SE_control::Start_SE(k, -1.0f, 1.0f);

@@ -66,9 +66,10 @@ Side_menu& build_home_menus(engine::Scene& scene) {
         }
         buttons.push_back(std::move(b));
     }
+    // The panel hangs a little below the middle, clear of the café's two view toggles above it.
     ui::panel({.width = 200.0f, .padding = 16.0f}, ui::column_of({.gap = 16.0f}, std::move(buttons)))
         .into(m.L_Menu, "L_Menu")
-        .at(-900.0f, 0.0f)
+        .at(-900.0f, -56.0f)
         .hidden()
         .mount(root);
     ui::button("ホ\nー\nム", theme::quiet, {.width = 80.0f, .height = 150.0f, .role = &theme::small})

@@ -39,8 +39,10 @@ void top_bar(engine::Object& root, Top_bar& bar) {
     const theme::TextRole role_small{22, theme::text};
     ui::panel(
         {.width = 1568.0f, .height = 104.0f, .padding = 8.0f},
+        // The pieces and their gaps come to 1532 of the bar's 1552 inside, so the level badge and the clock keep
+        // clear of its rim.
         ui::row(
-            {.gap = 20.0f},
+            {.gap = 16.0f},
             ui::group(80.0f, 80.0f, ui::plate(80.0f, 80.0f, theme::jade, 40.0f),
                       ui::label(role_small, "", {.width = 76.0f, .height = 40.0f}).into(bar.LV_text, "LV_obj")),
             ui::column(
@@ -56,7 +58,7 @@ void top_bar(engine::Object& root, Top_bar& bar) {
                        ui::label(role_small, "", {.width = 210.0f, .height = 66.0f, .align = LEFT})
                            .into(bar.Stamina_text, "Stamina_text"),
                        ui::gauge(210.0f, 12.0f, theme::amber).into(bar.Stamina_gauge, "Stamina_gauge")),
-            ui::label(role_small, "", {.width = 230.0f, .height = 72.0f, .align = LEFT})
+            ui::label(role_small, "", {.width = 210.0f, .height = 72.0f, .align = LEFT})
                 .into(bar.State_text, "state_obj"),
             ui::column({.gap = 2.0f, .cross = engine::Align::Start},
                        ui::row({.gap = 8.0f}, ui::label(role_small, "人気", {.width = 48.0f, .height = 36.0f}),
@@ -176,13 +178,9 @@ void build(engine::Scene& scene) {
     // The grass behind the world, on the lowest layer; it takes no taps.
     auto& back = shell::ui_root(scene, "Back_Canvas");
     if (auto* c = back.get<engine::Canvas>()) c->sorting_layer = "Default";
-    ui::panel({.width = 1600.0f,
-               .height = 900.0f,
-               .fill = engine::render::Color::rgb(0x93c96f),
-               .padding = 0.0f,
-               .blocks = false},
-              ui::spacer(8.0f, 8.0f))
+    ui::backdrop(engine::render::Color::rgb(0x93c96f))
         .named("Background")
+        .with([](engine::Object& o) { o.get<ui::PanelSkin>()->raycast_target = false; })
         .mount(back);
 
     auto& root = shell::ui_root(scene);

@@ -10,7 +10,7 @@ namespace story {
 namespace {
 
 ui::Element backdrop() {
-    return ui::group(1600.0f, 900.0f, ui::plate(1600.0f, 900.0f, theme::ink, 0.0f).named("Sky"),
+    return ui::group(1600.0f, 900.0f, ui::backdrop().named("Sky"),
                      ui::plate(1600.0f, 300.0f, theme::panel, 0.0f).named("Hills").at(0.0f, -120.0f),
                      ui::plate(1200.0f, 260.0f, theme::muted, 24.0f).named("Field").at(0.0f, -240.0f),
                      ui::plate(150.0f, 150.0f, theme::text, 75.0f).named("Moon").at(520.0f, 220.0f));

@@ -454,7 +454,7 @@ void build_talk_editor(engine::Scene& scene, const std::string& input_file) {
     CHAR_DATA_talk::Ini_Talk_char_base_dat();
     auto& root = shell::ui_root(scene);
     // A quiet stage behind the player: an evening room with a window.
-    ui::group(1600.0f, 900.0f, ui::plate(1600.0f, 900.0f, theme::ink, 0.0f).named("Wall"),
+    ui::group(1600.0f, 900.0f, ui::backdrop().named("Wall"),
               ui::plate(1600.0f, 260.0f, theme::well, 0.0f).named("Floor").at(0.0f, -320.0f),
               ui::plate(420.0f, 300.0f, theme::panel_light, 24.0f).named("Window").at(480.0f, 120.0f),
               ui::plate(380.0f, 260.0f, theme::panel, 18.0f).named("Window_glass").at(480.0f, 120.0f),

@@ -86,7 +86,7 @@ void build_story_scene(engine::Scene& scene) {
     (void)right;
     auto& canvas = root.add<STORY_Canvas>();
 
-    ui::plate(1600.0f, 900.0f, theme::ink, 0.0f).named("Background").with(no_pointer).mount(root);
+    ui::backdrop().named("Background").with(no_pointer).mount(root);
     ui::plate(1400.0f, 1400.0f, theme::panel, 700.0f)
         .into(canvas.BackGround_img_00, "BackGround_img_00")
         .at(-700.0f, -450.0f)
@@ -163,24 +163,24 @@ void build_story_scene(engine::Scene& scene) {
         .at(270.0f, 0.0f)
         .mount(bar);
     if (STORY_Canvas::Mission_SetUp)
-        ui::button("ミッション", theme::quiet, {.width = 140.0f})
+        ui::button("ミッション", theme::quiet, {.width = 168.0f})
             .on_tap("Click_Quest_Button", [&canvas] { canvas.Click_Quest_Button(); })
-            .at(385.0f, 0.0f)
+            .at(402.0f, 0.0f)
             .mount(bar);
     if (STORY_Canvas::PostBox_SetUp)
         ui::button("ポスト", theme::quiet, {.width = 130.0f})
             .on_tap("Click_Post_Button", [&canvas] { canvas.Click_Post_Button(); })
-            .at(525.0f, 0.0f)
+            .at(559.0f, 0.0f)
             .mount(bar);
 
     // Help.
     auto& help_host = root.add_child("Story_Help");
     help_host.size = {1600.0f, 900.0f};
     auto& help = help_host.add<STORY_Help>();
-    ui::button("ヘルプ", theme::info, {.width = 110.0f})
+    ui::button("ヘルプ", theme::info, {.width = 128.0f})
         .on_tap("Help_button", [&help] { help.Open_Help_Window(); })
         .into(help.Help_button, "Help_button")
-        .at(650.0f, 390.0f)
+        .at(696.0f, 390.0f)
         .mount(help_host);
     ui::modal(
         {.title = "ヘルプ", .width = 1200.0f},

@@ -76,7 +76,7 @@ void build_assembly_scene(engine::Scene& scene) {
     hub.Right_Menu_obj = engine::Ref<engine::Object>(&right.object());
 
     // Background: two wide soft bands that swing slowly behind everything.
-    ui::plate(1600.0f, 900.0f, theme::ink, 0.0f).named("Background").mount(root);
+    ui::backdrop().named("Background").mount(root);
     ui::plate(2200.0f, 260.0f, theme::panel, 130.0f).into(hub.BackGround_img_00, "BackGround_img_00").mount(root);
     ui::plate(2200.0f, 180.0f, theme::well, 90.0f).into(hub.BackGround_img_01, "BackGround_img_01").mount(root);
 

@@ -112,14 +112,15 @@ ui::Element worker_list() {
             .at(-170.0f, 370.0f)
             .mount(win);
 
-        const float grid_w = 1000.0f;
+        // The grid and the detail panel end short of the side menu's tab, which hangs over the window's right edge.
+        const float grid_w = 960.0f;
         ui::scroll(grid_w, 720.0f, ui::group(grid_w, 720.0f).named("Worker_list_obj").into(l.Worker_list_obj))
             .into(l.Scroll_View, "Scroll_View")
-            .at(-260.0f, -52.0f)
+            .at(-280.0f, -52.0f)
             .mount(win);
 
         // The detail panel of the last tapped member.
-        auto& info = ui::plate(480.0f, 720.0f, theme::well).named("Info_panel").at(510.0f, -52.0f).mount(win);
+        auto& info = ui::plate(480.0f, 720.0f, theme::well).named("Info_panel").at(456.0f, -52.0f).mount(win);
         auto& clip = info.add_child("Picture_mask");
         clip.size = {440.0f, 270.0f};
         clip.position = {0.0f, 210.0f, 0.0f};

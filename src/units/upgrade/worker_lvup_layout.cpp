@@ -92,7 +92,8 @@ ui::Element worker_lvup_screen(Worker_Lvup*& out) {
                                      .on_tap("Click_Sel_Worker", [&s] { s.Click_Sel_Worker(); })))
                 .at(-470.0f, 0.0f)
                 .mount(host);
-            cover("店員を選択してください", 560.0f, 560.0f, s.Lock_img).at(-470.0f, 60.0f).mount(host);
+            // The cover lies inside the panel's rim and stops above the choose button.
+            cover("店員を選択してください", 544.0f, 544.0f, s.Lock_img).at(-470.0f, 70.0f).mount(host);
 
             std::vector<ui::Element> rows;
             for (std::size_t i = 0; i < TICKET_KND.size(); ++i) {

@@ -96,13 +96,9 @@ ui::Element cooking_menu() {
                           std::move(details)))
             .with([&m](engine::Object& o) {
                 raise(o);
-                auto& back = ui::plate(1600.0f, 900.0f, theme::ink, 0.0f).named("Back_color").mount(o);
+                auto& back = ui::backdrop().named("Back_color").mount(o);
                 back.set_sibling_index(0);
-                if (auto* skin = back.get<ui::PanelSkin>()) {
-                    skin->shadow = false;
-                    skin->border = 0.0f;
-                    m.Back_color = engine::Ref<engine::Graphic>(skin);
-                }
+                if (auto* skin = back.get<ui::PanelSkin>()) m.Back_color = engine::Ref<engine::Graphic>(skin);
                 band(o, "Line_up", 400.0f, theme::panel_light, m.Line_up);
                 band(o, "Line_down", -400.0f, theme::panel_light, m.Line_down);
                 m.Line_up->set_sibling_index(1);
