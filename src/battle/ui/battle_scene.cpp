@@ -587,9 +587,9 @@ void BattleStage::sync_marks(UnitView& v) {
         for (std::int32_t i = 0; i < n; ++i) {
             auto& o = v.Element_frame_obj->clone(*v.Element_base);
             o.name = base::cformat("Element_frame_{0}", i);
-            o.position = {
-                (static_cast<float>(-35 * n / 2) + ELEMENT_ICON_STEP * (static_cast<float>(i) + 0.5f)) / 100.0f, 0.0f,
-                0.0f};
+            // The row of icons is centred under the unit.
+            const float from_middle = static_cast<float>(i) + 0.5f - static_cast<float>(n) / 2.0f;
+            o.position = {ELEMENT_ICON_STEP * from_middle / 100.0f, 0.0f, 0.0f};
             o.set_active(true);
             if (auto* img = o.find_descendant("element_img"))
                 if (auto* sp = img->get<engine::SpriteRenderer>()) {

@@ -553,7 +553,8 @@ TEST_F(DuelTest, TheApproachTakesTheNearestFreeCellThisSideOfTheFront) {
     e.Grid_XY = e.Move_Grid_XY = {4, 1};
     b.Refresh_ALL_Grid_Event();
     auto& ai = b.ai();
-    auto approach = [&](Unit& u) {
+    // The duel's pieces are captured by name: the checker's compiler takes no structured binding in [&].
+    auto approach = [&ai, &b = b](Unit& u) {
         ai.A_Unit = &u;
         ai.Unit_FRIEND_list = u.Enemy_flag() ? b.enemies() : b.friends();
         ai.Unit_ENEMY_list = u.Enemy_flag() ? b.friends() : b.enemies();
@@ -628,7 +629,7 @@ TEST_F(DuelTest, TheCourseAndAimLinesRunFromTheUnit) {
 
 TEST_F(DuelTest, AHomingSpellTakesOnlyATargetItCanStrike) {
     auto [b, f, e] = duel_at_main_step();
-    auto aim = [&](Spell_State::SPELL_KND spell) {
+    auto aim = [&b = b, &f = f](Spell_State::SPELL_KND spell) {
         BATTLE_DATA::F_unit_state.at(0)->Spell_dat.insert_or_assign(
             FRAME::FREE_SPELL_01, std::make_shared<CHAR_DATA_battle::UNIT_SPELL_DAT>(spell));
         f.Sel_spell_num = FRAME::FREE_SPELL_01;
