@@ -19,7 +19,6 @@ public:
     static constexpr TimeSpan from_seconds(double s) {
         return TimeSpan(static_cast<std::int64_t>(s * TICKS_PER_SECOND));
     }
-    static constexpr TimeSpan from_days(std::int64_t d) { return TimeSpan(d * TICKS_PER_DAY); }
     static constexpr TimeSpan from_dhms(std::int64_t d, std::int64_t h, std::int64_t m, std::int64_t s) {
         return TimeSpan((((d * 24 + h) * 60 + m) * 60 + s) * TICKS_PER_SECOND);
     }
@@ -27,8 +26,6 @@ public:
     constexpr std::int64_t ticks() const { return ticks_; }
     constexpr double total_seconds() const { return static_cast<double>(ticks_) / TICKS_PER_SECOND; }
     constexpr double total_minutes() const { return total_seconds() / 60.0; }
-    constexpr double total_hours() const { return total_seconds() / 3600.0; }
-    constexpr double total_days() const { return static_cast<double>(ticks_) / TICKS_PER_DAY; }
     // Components, truncated toward zero as a span's fields are.
     constexpr std::int64_t days() const { return ticks_ / TICKS_PER_DAY; }
     constexpr std::int64_t hours() const { return (ticks_ / (TICKS_PER_SECOND * 3600)) % 24; }

@@ -29,10 +29,6 @@ inline void error(std::string_view m) {
 }
 
 template <class... A>
-void debugf(fmt::format_string<A...> f, A&&... a) {
-    write(Level::Debug, fmt::format(f, std::forward<A>(a)...));
-}
-template <class... A>
 void infof(fmt::format_string<A...> f, A&&... a) {
     write(Level::Info, fmt::format(f, std::forward<A>(a)...));
 }

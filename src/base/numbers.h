@@ -48,11 +48,6 @@ constexpr std::int64_t add_clamped(std::int64_t a, std::int64_t b, std::int64_t 
     return limit(sum, lo, hi);
 }
 
-// Rounds half away from zero, on the value exactly as stored.
-inline double round_half_away(double value) {
-    return std::round(value);
-}
-
 // v - length * floor(v / length), as float.
 inline float repeat(float v, float length) {
     return v - std::floor(v / length) * length;

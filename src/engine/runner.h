@@ -31,7 +31,6 @@ public:
     // The next frame also writes the canvas to this PNG file.
     void screenshot(const std::string& path);
     void request_quit() { quit_ = true; }
-    bool quit_requested() const { return quit_; }
 
     // Called once when the window is closed or a quit is asked for, before the loop ends.
     std::function<void()> on_quit;

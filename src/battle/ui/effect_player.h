@@ -101,7 +101,6 @@ public:
     bool bomb_name_shown() const { return bom_name_shown_; }
     float bomb_name_alpha() const { return bom_name_alpha_; }
     const std::string& bomb_name() const { return bom_name_; }
-    std::int32_t bomb_count() const { return Bom_eff_cnt; }
 
     // Pop-ups over a unit, under the scene's pop-up parent with the pictures they share (set by the scene).
     // The unit index is accepted and not read.

@@ -59,7 +59,6 @@ public:
     float input(int index) const;
     void input(int index, float value);  // indexes outside 0..3 are ignored
     void target(glm::vec3 point) { target_ = point; }
-    void clear_target() { target_.reset(); }
 
     // When the effect ends (seconds after play); the asset's lifetime unless set. At the end everything stops
     // and the particles go.
@@ -72,7 +71,6 @@ public:
     // Plays as soon as the object first becomes active.
     bool play_on_start = false;
 
-    void local_position(glm::vec3 p) { object().position = p; }
     void world_position(glm::vec3 p) { object().set_world_position(p); }
 
     const std::string& sorting_layer() const { return sorting_layer_; }

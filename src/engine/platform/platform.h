@@ -64,8 +64,6 @@ public:
     virtual glm::ivec2 drawable_size() const = 0;
     virtual bool headless() const = 0;
 
-    // Whether `draw` would draw: false when headless with no screenshot pending (the draw list may be skipped).
-    virtual bool frame_wanted() const = 0;
     // Draws a frame and shows it. Headless: does nothing unless a screenshot is pending, which it then writes.
     virtual void draw(const FrameData& frame) = 0;
     // The next `draw` (drawn even when headless) keeps the canvas for `read_canvas` and saves it as PNG unless the

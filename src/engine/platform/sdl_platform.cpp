@@ -189,8 +189,6 @@ public:
     glm::ivec2 drawable_size() const override { return drawable_; }
     bool headless() const override { return headless_; }
 
-    bool frame_wanted() const override { return !headless_ || screenshot_pending_; }
-
     void draw(const FrameData& frame) override {
         const bool capture = screenshot_pending_;
         if (headless_ && !capture) return;

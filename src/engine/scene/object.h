@@ -57,10 +57,6 @@ public:
 
     // Runs until it ends or this component is destroyed; resumed once per frame while the object is active.
     void start_routine(Routine routine) { incoming_routines_.push_back(std::move(routine)); }
-    void stop_all_routines() {
-        clear_routines_ = true;
-        incoming_routines_.clear();
-    }
     bool has_routines() const { return !routines_.empty() || !incoming_routines_.empty(); }
 
 private:
@@ -72,7 +68,6 @@ private:
     bool started_ = false;
     bool enabled_called_ = false;
     bool destroy_pending_ = false;
-    bool clear_routines_ = false;
     std::vector<Routine> routines_;
     std::vector<Routine> incoming_routines_;
 };

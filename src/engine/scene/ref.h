@@ -27,9 +27,6 @@ public:
     const std::shared_ptr<Lifeline>& lifeline() const { return life_; }
     bool alive() const { return life_->alive; }
 
-protected:
-    void mark_dead() { life_->alive = false; }
-
 private:
     std::shared_ptr<Lifeline> life_;
 };

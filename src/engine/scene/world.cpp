@@ -242,21 +242,11 @@ void World::run_routines() {
     for (auto& r : scratch_refs_) {
         Component* c = r.get();
         if (!c || !c->active_and_enabled() || !c->has_routines()) continue;
-        if (c->clear_routines_) {
-            c->routines_.clear();
-            c->clear_routines_ = false;
-        }
         for (auto& n : c->incoming_routines_) c->routines_.push_back(std::move(n));
         c->incoming_routines_.clear();
         const std::size_t count = c->routines_.size();
-        for (std::size_t i = 0; i < count && !c->clear_routines_; ++i)
-            guarded("routine", [&] { c->routines_[i].step(); });
-        if (c->clear_routines_) {
-            c->routines_.clear();
-            c->clear_routines_ = false;
-        } else {
-            std::erase_if(c->routines_, [](const Routine& x) { return x.done(); });
-        }
+        for (std::size_t i = 0; i < count; ++i) guarded("routine", [&] { c->routines_[i].step(); });
+        std::erase_if(c->routines_, [](const Routine& x) { return x.done(); });
     }
 }
 

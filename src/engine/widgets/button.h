@@ -32,9 +32,6 @@ public:
     // Runs the handlers as a real click would (scripts and tests use the pointer instead).
     void click();
 
-    bool is_pressed() const { return pressed_; }
-    bool is_hovered() const { return hovered_; }
-
     void update() override;
     void on_pointer(PointerEvent& e) override;
     void on_disable() override;

@@ -17,7 +17,6 @@ public:
     // 1 = top, 0 = bottom; content shorter than the viewport stays at the top.
     float vertical_position() const;
     void vertical_position(float value);
-    float scroll_offset() const { return offset_; }
     float max_offset() const;
 
     void start() override;

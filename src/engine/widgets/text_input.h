@@ -64,7 +64,6 @@ public:
     // Caret and selection in code points; anchor == caret means no selection.
     int caret() const { return caret_; }
     void caret(int position);
-    int selection_anchor() const { return anchor_; }
     void select(int anchor, int caret);
     std::string selected_text() const;
     const std::string& composition() const { return composition_; }

@@ -260,6 +260,13 @@ void Unit_Spell_Upgrade_scr::End_UNITLIST_Calc() {
 }
 
 void Unit_Spell_Upgrade_scr::Reflesh_Sel_Unit() {
+    // A unit chosen from the item view drops the slot those items were for: back to the slots, nothing to run.
+    if (Spell_Upgrade_Use_item_screen && Spell_Upgrade_Use_item_screen->active_self()) {
+        Spell_Upgrade_Use_item_screen->set_active(false);
+        if (Spell_Upgrade_Spell_Select_screen) Spell_Upgrade_Spell_Select_screen->set_active(true);
+        if (Unit_base) Unit_base->position = {REST_X, REST_Y, 0.0f};
+        Can_Run_flag = false;
+    }
     const auto unit = chosen();
     if (unit == UNIT_KND::None) {
         Loading_model.Reset_Loading();
@@ -550,8 +557,9 @@ void Unit_Spell_Upgrade_scr::SetUp_Paform() {
     for (std::size_t c = 0; c < n; ++c) {
         const float a = 2.0f * 3.14159265f * static_cast<float>(c) / static_cast<float>(n);
         Eff_dat_list[c].target = {350.0f * std::sin(a), 350.0f * std::cos(a)};
-        // Each icon turns to face the way it flies: a full turn less its share of the ring.
-        Eff_dat_list[c].turn = 360.0f - 360.0f * static_cast<float>(c) / static_cast<float>(n);
+        // Each icon turns a full turn less its share of the ring, counted in whole degrees per icon.
+        const int share = 360 / static_cast<int>(n);
+        Eff_dat_list[c].turn = static_cast<float>(360 - share * static_cast<int>(c));
     }
     if (Magic_Circle_Eff) {
         Magic_Circle_Eff->speed(0.4f);

@@ -155,8 +155,9 @@ SPELL_KND innate_spell(UNIT_KND unit, std::int32_t slot) {
 std::int32_t extract_price(UNIT_KND unit, std::int32_t slot) {
     const auto spell = innate_spell(unit, slot);
     if (spell == SPELL_KND::None) return 0;
-    const auto& master = CHAR_DATA_battle::Out_Unit_base_dat(unit);
-    return Spell_State::SPELL_COST(master.cost_knd, Spell_State::Out_spell_state(spell).rank);
+    // The record that gives the spell gives the cost kind too.
+    const auto& status = CHAR_DATA_battle::Out_Unit_base_dat(owned_unit(unit)->Status_knd);
+    return Spell_State::SPELL_COST(status.cost_knd, Spell_State::Out_spell_state(spell).rank);
 }
 
 Verdict check(const Extract& order) {

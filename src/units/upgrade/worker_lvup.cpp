@@ -306,8 +306,14 @@ void Worker_LvMAXup::update() {
             upgrade::set_text(Worker_status_text,
                               base::cformat("参照元:{0}\nLV:{1}\nLV上限:{2}", m->root_name, r->LV, r->LV_cap));
         } else {
-            // Nobody chosen: the well stays empty under its caption.
-            if (Worker_img) Worker_img->object().set_active(false);
+            // Nobody chosen: the placeholder stands in the well.
+            if (Worker_img) {
+                Worker_img->object().set_active(true);
+                Worker_img->picture = Load_Asset::None_img;
+                Worker_img->object().size = {320.0f, 320.0f};
+                Worker_img->object().scale = glm::vec3(1.0f);
+                Worker_img->object().position = glm::vec3(0.0f);
+            }
             upgrade::set_text(Worker_name_text, "");
             upgrade::set_text(Worker_status_text, "参照元:\nLV\nLV上限:");
         }

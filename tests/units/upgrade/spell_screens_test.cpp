@@ -49,6 +49,19 @@ struct SpellScreens : UpgradeSceneTest {
         auto c = get_ITEM_SPELL_CHIP(spell);
         return c ? c->frame_num.at(static_cast<std::size_t>(slot)) : 0;
     }
+    // The starter's first free spell in the item view, with `use` of its one item cell put in.
+    void enter_items(int use) {
+        show(upgrade_screen);
+        upgrade_screen->SetUp();
+        *Unit_Spell_Upgrade_scr::sel_unit_list = {K::RURIRUZA_ZE};
+        upgrade_screen->End_UNITLIST_Calc();
+        upgrade_screen->Click_Spell_Frame(GAME_define::SPELL_FRAME::FREE_SPELL_01);
+        upgrade_screen->Click_Spell_Sel_Enter_Button();
+        ASSERT_EQ(Unit_Spell_Upgrade_scr::Use_Item_list.size(), 1u);
+        Unit_Spell_Upgrade_scr::Use_Item_list.front()->Use_num = use;
+        Unit_Spell_Upgrade_scr::EXP_gauge_reflash_flag = true;
+        frame();
+    }
     // What the file holds: a second process reads it back.
     static void reload() {
         SAVE_DAT = nullptr;
@@ -273,6 +286,34 @@ TEST_F(SpellScreens, SpellUpgradeWithStoredPointsAndNoItemPlaysWithoutIcons) {
     run(5.5);
     EXPECT_FALSE(upgrade_screen->Paform_flag);
     EXPECT_TRUE(bar->Top_menu_flag);
+}
+
+TEST_F(SpellScreens, SpellUpgradeIconsTurnByWholeDegreesOfTheirShare) {
+    // Seven icons: a share of 51 degrees each (not 51.43), so the last one turns 360 - 6 * 51 = 54.
+    Add_ITEM_NORMAL(I::SU_RANK_01_ALL, 7);
+    enter_items(7);
+    upgrade_screen->Click_Run_Spell_Upgrade();
+    upgrade_screen->Click_Run_Warning_OK_button();
+    const auto& icons = upgrade_screen->Eff_dat_list;
+    ASSERT_EQ(icons.size(), 7u);
+    EXPECT_FLOAT_EQ(icons.front().turn, 360.0f);
+    EXPECT_FLOAT_EQ(icons.at(1).turn, 309.0f);
+    EXPECT_FLOAT_EQ(icons.back().turn, 54.0f);
+}
+
+TEST_F(SpellScreens, SpellUpgradeUnitChosenFromTheItemViewGoesBackToTheSlots) {
+    Add_Unit(K::YOUSEI_SLASH, 1);
+    Add_ITEM_NORMAL(I::SU_RANK_01_ALL, 3);
+    enter_items(3);
+    ASSERT_TRUE(upgrade_screen->Can_Run_flag);
+    // The unit button still works from the item view; the items shown were for the other unit's slot.
+    *Unit_Spell_Upgrade_scr::sel_unit_list = {K::YOUSEI_SLASH};
+    upgrade_screen->End_UNITLIST_Calc();
+    EXPECT_TRUE(upgrade_screen->Spell_Upgrade_Spell_Select_screen->active_self());
+    EXPECT_FALSE(upgrade_screen->Spell_Upgrade_Use_item_screen->active_self());
+    upgrade_screen->Click_Run_Spell_Upgrade();
+    EXPECT_FALSE(upgrade_screen->Warning_Window->active_self());
+    EXPECT_EQ(get_ITEM_NORMAL(I::SU_RANK_01_ALL), 3);
 }
 
 TEST_F(SpellScreens, AppearanceNeedsBothChoicesAndPaysTheDonorsDiscsOnce) {

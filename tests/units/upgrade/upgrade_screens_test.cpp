@@ -177,6 +177,11 @@ TEST_F(Screens, LevelCapRaiseCommitsOnceAndShowsAStandingPicture) {
     Add_ITEM_NORMAL(I::WORKER_LVUP, 2);
     cap->object().set_active(true);
     cap->Ini();
+    frames(1);
+    // Nobody chosen yet: the placeholder stands in the picture's place.
+    EXPECT_TRUE(cap->Worker_img->object().active_self());
+    EXPECT_EQ(cap->Worker_img->picture, Load_Asset::None_img);
+    EXPECT_EQ(cap->Worker_status_text->text(), "参照元:\nLV\nLV上限:");
     Worker_List::Sel_Worker_knd = {W::RURIRUZA_ZE};
     Worker_List::Sel_END_Reflesh_flag = true;
     frames(1);
