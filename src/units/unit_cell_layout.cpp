@@ -49,6 +49,8 @@ void size_text(engine::Ref<engine::Text>& t, float role_size, float floor_here, 
 
 // A cell drawn smaller than this gives up its tier marks and stands its level on the icon.
 constexpr float COMPACT_BELOW = 0.65f;
+// Smaller still (a nine-unit team's slots) the cell shows its icon and rank alone; a long press tells the rest.
+constexpr float ICON_ONLY_BELOW = 0.45f;
 
 }  // namespace
 
@@ -58,7 +60,7 @@ void lay_out_unit_cell(Common_Unit_button& c, float drawn_scale) {
     const float f = theme::floor_at(drawn_scale);
     const float small = std::max(theme::small.size, f), body = std::max(theme::body.size, f);
     const float value = std::max(theme::value.size, f);
-    const bool compact = drawn_scale < COMPACT_BELOW;
+    const bool compact = drawn_scale < COMPACT_BELOW, icon_only = drawn_scale < ICON_ONLY_BELOW;
     const bool has_unit = c.Unit_knd != CHAR_DATA_battle::UNIT_KND::None;
     // A line takes about one and a half times its size; the name's second line stands closer.
     const float row_h = std::ceil(body * 1.5f), name_h = std::ceil(small * 2.75f);
@@ -105,11 +107,13 @@ void lay_out_unit_cell(Common_Unit_button& c, float drawn_scale) {
             compact ? engine::render::VerticalAlign::Bottom : engine::render::VerticalAlign::Middle;
         c.Unit_NAME_text->style().whole_words = true;
     }
-    if (auto* banner = cell.find("Name_plate")) banner->set_active(compact && has_unit);
+    if (auto* banner = cell.find("Name_plate")) banner->set_active(compact && !icon_only && has_unit);
+    if (c.Unit_NAME_text) c.Unit_NAME_text->object().set_active(!icon_only);
+    if (c.Unit_LV_text) c.Unit_LV_text->object().set_active(!icon_only);
     fit_name_banner(c);
 
     auto* plate = cell.find("Lv_plate");
-    if (plate) plate->set_active(compact && has_unit);
+    if (plate) plate->set_active(compact && !icon_only && has_unit);
     if (c.Tier_text) c.Tier_text->object().set_active(!compact);
     if (compact) {
         const float lv_w = std::ceil(body * 2.9f);

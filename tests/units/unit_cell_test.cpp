@@ -30,11 +30,12 @@ TEST(UnitCell, EveryTextStandsWholeAtTheFloorAtEachScaleItIsDrawnAt) {
     SAVE_DAT_scr::link_catalogues();
     SAVE_DAT_scr::Create_Records();
     for (auto k : {UK::CLAUSE_QZ, UK::YOUSEI_SLASH}) SAVE_DAT_scr::Add_Unit(k, 1);
-    // Life size, the list's three quarters, the formation slots' halves and the editor's for six; the
-    // catalogue's longest name, a short one and an empty slot.
+    // Life size, the list's three quarters, the formation slots' halves, the editor's for six and a
+    // nine-unit team's; the catalogue's longest name, a short one and an empty slot.
     const Case cases[] = {{1.0f, UK::CLAUSE_QZ},    {0.75f, UK::CLAUSE_QZ}, {0.55f, UK::CLAUSE_QZ},
                           {0.5f, UK::CLAUSE_QZ},    {0.49f, UK::CLAUSE_QZ}, {0.75f, UK::YOUSEI_SLASH},
-                          {0.5f, UK::YOUSEI_SLASH}, {0.5f, UK::None},       {0.75f, UK::None}};
+                          {0.5f, UK::YOUSEI_SLASH}, {0.5f, UK::None},       {0.75f, UK::None},
+                          {0.32f, UK::CLAUSE_QZ},   {0.32f, UK::None}};
     engine::Object* root = nullptr;
     engine::World::get().register_scene("C", [&root](engine::Scene& s) {
         root = &s.add("Canvas");
@@ -60,8 +61,9 @@ TEST(UnitCell, EveryTextStandsWholeAtTheFloorAtEachScaleItIsDrawnAt) {
             EXPECT_TRUE(rep.fits && !rep.overflow && !rep.cut);
             EXPECT_GE(rep.used_size * c.scale, theme::text_floor - 0.05f);
         }
-        // A unit shows its name, level and rank at the least; an empty slot its word.
-        EXPECT_GE(shown, c.unit == UK::None ? 1 : 3);
+        // A unit shows its name, level and rank at the least (its rank alone in the smallest slots); an empty slot
+        // its word.
+        EXPECT_GE(shown, c.unit == UK::None || c.scale < 0.45f ? 1 : 3);
         o.destroy();
         engine::World::get().frame(1.0 / 60);
     }
