@@ -144,6 +144,19 @@ TEST_F(GachaTest, GrantByKind) {
     EXPECT_EQ(SAVE_DAT_scr::out_POST_BOX_DAT().back()->limit_time->get_Datetime(),
               GAME_DATA::SERVER_TIME().add_days(7));
 
+    // Gems have no cap in the wallet, but a gem prize from the listed cap on waits in the post box too.
+    const auto gem_cap = ITEM_DATA::Out_Item_knd_dat(ITEM_KND::GEM_STONE)->limit_num;
+    SAVE_DAT_scr::GEM(gem_cap - 1);
+    W gem{.item_knd = ITEM_KND::GEM_STONE};
+    Gacha_main::Grant_prize(gem);
+    EXPECT_EQ(SAVE_DAT_scr::GEM(), gem_cap);
+    Gacha_main::Grant_prize(gem);
+    EXPECT_EQ(SAVE_DAT_scr::GEM(), gem_cap);
+    ASSERT_EQ(SAVE_DAT_scr::out_POST_BOX_DAT().size(), posts + 2);
+    const auto& gift = SAVE_DAT_scr::out_POST_BOX_DAT().back()->gift_list.at(0);
+    EXPECT_EQ(gift->item_knd, ITEM_KND::GEM_STONE);
+    EXPECT_EQ(gift->num, 1);
+
     W chair{.furniture_knd = ITEM_DATA::FURNITURE_KND::WOOD_CHAIR};
     SAVE_DAT_scr::Add_Furniture(ITEM_DATA::FURNITURE_KND::WOOD_CHAIR, 999);
     Gacha_main::Grant_prize(chair);
