@@ -138,6 +138,8 @@ public:
 
     // The rail of the shown tab (empty on the top screen).
     std::deque<Gacha_knd_frame>* rail();
+    // The banner of the first frame on the rail, which the simulator draws from; null on an empty rail.
+    Gacha_DATA::GachaPtr First_banner();
 };
 
 // Shows the prize at preview position p (pick-up first, the jackpot never).
