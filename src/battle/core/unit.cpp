@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "base/log.h"
 #include "base/numbers.h"
@@ -23,6 +24,7 @@ namespace {
 constexpr glm::vec4 OPAQUE_BLACK{0, 0, 0, 1};
 constexpr glm::vec4 CLEAR{0, 0, 0, 0};
 constexpr glm::vec4 RED{1, 0, 0, 1};
+constexpr glm::vec4 YELLOW{1, 1, 0, 1};
 
 bool additive(BUFF_KND k) {
     const auto v = static_cast<std::int32_t>(k);
@@ -54,7 +56,7 @@ Unit::Unit(GameManager_BATTLE* battle) : battle_(battle) {
                     FRAME::FLASH_BOM})
         s->Spell_dat.insert_or_assign(f, std::make_shared<UNIT_SPELL_DAT>(SPELL_KND::None));
     unit_state = s;
-    attack_line_shown = false;
+    Attack_Line.shown = false;
     Action_knd = ACT::APP;
     Img_knd = IMG::APP;
 }
@@ -375,8 +377,8 @@ void Unit::activate() {
     Update_Status();
     View_HP = static_cast<float>(st.HP);
     MP_Change_flag = true;
-    attack_line_shown = false;
-    move_line_shown = false;
+    Attack_Line.shown = false;
+    Move_Line.shown = false;
     Move_Destination_Grid_XYZ = Unit_XYZ;
     mover_start = mover_end = Unit_XYZ;
     std::vector<std::pair<float, Spell_State::ELEMENT_KND>> weak;
@@ -392,7 +394,7 @@ void Unit::activate() {
 void Unit::Set_App() {
     show(true);
     Set_Unit_Img(IMG::APP);
-    attack_line_shown = false;
+    Attack_Line.shown = false;
     Change_Action_Knd(ACT::APP);
     Set_Unit_Img(IMG::APP);
     HP_Change_flag = true;
@@ -401,7 +403,7 @@ void Unit::Set_App() {
 }
 
 void Unit::Change_Action_Knd(UNIT_ACTION_KND knd) {
-    attack_line_shown = false;
+    Attack_Line.shown = false;
     Action_knd = knd;
     switch (knd) {
         case ACT::APP: Set_Unit_Img(IMG::APP); break;
@@ -419,6 +421,20 @@ void Unit::Change_Action_Knd(UNIT_ACTION_KND knd) {
 void Unit::Set_Unit_Img(UNIT_IMG img) {
     Img_knd = img;
     Img_cnt = 0;
+    Unit_rotation_x = 0;
+    // The model's motions: 0 stand, 1 walk forward, 2 walk back, 3 attack, 4 cast, 5 hurt. Landing keeps the walk.
+    switch (img) {
+        case IMG::ACTION_STANBY:
+        case IMG::SPELL: MOTION_STATE = 4; break;
+        case IMG::ATTACK: MOTION_STATE = 3; break;
+        case IMG::MOVE_LAND: break;
+        case IMG::MOVE_FRONT: MOTION_STATE = 1; break;
+        case IMG::MOVE_BACK:
+        case IMG::ESCAPE: MOTION_STATE = 2; break;
+        case IMG::DAMAGE:
+        case IMG::DEATH: MOTION_STATE = 5; break;
+        default: MOTION_STATE = 0; break;
+    }
 }
 
 void Unit::Set_Unit_Move_Taget(const std::optional<Course>& course) {
@@ -428,12 +444,21 @@ void Unit::Set_Unit_Move_Taget(const std::optional<Course>& course) {
     const Cell last = c.back();
     if (battle_)
         Move_Destination_Grid_XYZ = battle_->Out_Grid_XYZ(static_cast<float>(last.x), static_cast<float>(last.y));
-    move_line_shown = true;
+    // From the unit's own cell through every cell of the course, on the ground.
+    Move_Line.points = {{0, 0, 0}};
+    if (battle_)
+        for (Cell cell : c) {
+            const glm::vec3 at = battle_->Out_Grid_XYZ(static_cast<float>(cell.x), static_cast<float>(cell.y));
+            const glm::vec3 p{at.x - Unit_XYZ.x, 0, at.z - Unit_XYZ.z};
+            if (p != Move_Line.points.back()) Move_Line.points.push_back(p);
+        }
+    Move_Line.colour = YELLOW;
+    Move_Line.shown = true;
     Move_Grid_XY = last;
 }
 
 void Unit::Move_Unit(float seconds) {
-    move_line_shown = false;
+    Move_Line.shown = false;
     Grid_XY = Move_Grid_XY;
     mover_start = Unit_XYZ;
     mover_end = {Move_Destination_Grid_XYZ.x, Unit_XYZ.y, Move_Destination_Grid_XYZ.z};
@@ -455,16 +480,19 @@ void Unit::Reset_Unit_Move_Taget() {
     Move_Destination_Grid_XYZ = Unit_XYZ;
     Move_Grid_XY = Grid_XY;
     move_course.reset();
-    move_line_shown = false;
+    Move_Line.points = {Move_Destination_Grid_XYZ - Unit_XYZ, {0, 0, 0}};
+    Move_Line.shown = false;
 }
 
 void Unit::Set_Attack_Line(bool show_line, glm::vec4 colour) {
     if (!show_line || colour == OPAQUE_BLACK) {
-        attack_line_shown = false;
+        Attack_Line.shown = false;
         return;
     }
-    attack_line_shown = true;
-    attack_line_colour = colour == CLEAR ? RED : colour;
+    Attack_Line.shown = true;
+    Attack_Line.colour = colour == CLEAR ? RED : colour;
+    const glm::vec3 from = Move_Destination_Grid_XYZ - Unit_XYZ, to = Attack_XYZ() - Unit_XYZ;
+    Attack_Line.points = {{from.x, 0, from.z}, {to.x, 0, to.z}};
 }
 
 void Unit::Set_Unit_Attack_Target(Cell cell, glm::vec4 colour) {
@@ -570,7 +598,7 @@ void Unit::AI_Enter_Escape() {
 void Unit::Reset_Action_Knd() {
     if (Action_knd != ACT::FLASH && Action_knd != ACT::CHARGE) {
         Sel_spell_num = FRAME::None;
-        attack_line_shown = false;
+        Attack_Line.shown = false;
         Action_knd = ACT::STANBY;
         Set_Unit_Img(IMG::STANBY);
     }
@@ -585,12 +613,12 @@ void Unit::Reset_Attack() {
     bom_flag = false;
     flash_flag = false;
     Ini_Unit_Attack_Target(CLEAR);
-    attack_line_shown = false;
+    Attack_Line.shown = false;
     charge_cnt = 0;
 }
 
 void Unit::Add_Damage(std::int32_t d, bool MAX_flag, std::int32_t hit_count) {
-    back_bar_red = d < 0;
+    Back_slider_col = d < 0 ? RED : YELLOW;
     if (MAX_flag) {
         const std::int32_t e = base::limit(st.NOW_MAX_HP + d, 0, st.MAX_HP);
         damage_MAX_HP += st.NOW_MAX_HP - e;
@@ -629,8 +657,12 @@ void Unit::tick(float seconds) {
     };
     switch (Img_knd) {
         case IMG::APP:
+            // Up from the ground in a wobble that dies out.
+            if (c < 30)
+                Unit_rotation_x = std::cos(static_cast<float>(c) * std::numbers::pi_v<float> / 3.0f) *
+                                  (90.0f - 3.0f * static_cast<float>(c));
             if (c == 30) {
-                attack_line_shown = false;
+                Attack_Line.shown = false;
                 Action_knd = ACT::STANBY;
                 Set_Unit_Img(IMG::STANBY);
             }
@@ -686,6 +718,15 @@ void Unit::tick(float seconds) {
                 View_HP += hp > View_HP ? stride : -stride;
             }
         }
+        // After damage the front bar drops at once and the back bar drains behind it; after healing the back bar
+        // jumps and the front one fills.
+        const float max = static_cast<float>(st.MAX_HP);
+        const float now = max > 0 ? static_cast<float>(st.HP) / max : 0.0f;
+        const float shown_hp = max > 0 ? View_HP / max : 0.0f;
+        const bool damage = Back_slider_col == RED;
+        Front_slider = damage ? now : shown_hp;
+        Back_slider = damage ? shown_hp : now;
+        MAX_slider = max > 0 ? static_cast<float>(st.NOW_MAX_HP) / max : 0.0f;
         ++HP_bar_cnt;
     }
     // What the screen would age per drawn frame, aged per tick instead.

@@ -34,6 +34,13 @@ public:
                        ATTACK = 4, SPELL = 5, MOVE_LAND = 6, MOVE_FRONT = 7, MOVE_BACK = 8, DAMAGE = 9, BUFF = 10,
                        DEATH = 11, ESCAPE = 12, num = 13)
 
+    // What one of the unit's line drawings shows: its points are relative to the unit's point when they were set.
+    struct Line_draw {
+        bool shown = false;
+        glm::vec4 colour{0, 0, 0, 0};
+        std::vector<glm::vec3> points;
+    };
+
     // Effective or base stats.
     struct Stats {
         std::int32_t HP = 0, MAX_HP = 0, NOW_MAX_HP = 0, MP = 0, MAX_MP = 0, NOW_MAX_MP = 0;
@@ -105,7 +112,7 @@ public:
     void Set_Unit_Attack_Target(Cell cell, glm::vec4 colour);
     void Ini_Unit_Attack_Target(glm::vec4 colour);
     glm::vec3 Attack_XYZ() const;
-    void End_Decision_Action() { attack_line_shown = false; }
+    void End_Decision_Action() { Attack_Line.shown = false; }
     // A null text hides the caption; a negative lifetime keeps it.
     void Set_Action_text(const std::optional<std::string>& text, float seconds, float scale);
     void Add_Action_text(const std::string& text, float seconds, float scale);
@@ -185,11 +192,16 @@ public:
     Cell Attack_Grid_XY{0, 0};
     glm::vec3 Move_Destination_Grid_XYZ{0, 0, 0};
     glm::vec3 Damage_base_XYZ{0, 0, 0};
+    // The unit object's local rotation about x, degrees: the appearance's wobble, upright otherwise.
+    float Unit_rotation_x = 0;
     float View_HP = 0;
     bool HP_Change_flag = false;
     std::int32_t HP_bar_cnt = 0;
     bool MP_Change_flag = false;
-    bool back_bar_red = true;  // red after damage, yellow after healing
+    // The HP bar as the field draws it: the front, back (lagging) and maximum sliders' fills and the back bar's
+    // colour, red after damage and yellow after healing.
+    float Front_slider = 1, Back_slider = 1, MAX_slider = 1;
+    glm::vec4 Back_slider_col{1, 0, 0, 1};
     std::string Spell_Name_text;
     bool Spell_Name_shown = false;
     float Spell_Name_cnt = 0;
@@ -203,10 +215,10 @@ public:
     UNIT_ACTION_KND Action_knd = UNIT_ACTION_KND::STANBY;
     UNIT_IMG Img_knd = UNIT_IMG::STANBY;
     std::int32_t Img_cnt = 0;
-    // Presentation state the core keeps: lines, tint, visibility, the mover.
-    bool attack_line_shown = false;
-    glm::vec4 attack_line_colour{0, 0, 0, 0};
-    bool move_line_shown = false;
+    // The model's motion parameter, set with each picture state.
+    std::int32_t MOTION_STATE = 0;
+    // Presentation state the core keeps: the course and aim lines, tint, visibility, the mover.
+    Line_draw Move_Line, Attack_Line;
     float tint_alpha = 1;
     bool shown = true;
     bool activated = false;

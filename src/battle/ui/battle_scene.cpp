@@ -6,6 +6,7 @@
 #include "base/log.h"
 #include "base/numbers.h"
 #include "base/random.h"
+#include "base/strings.h"
 #include "base/text_format.h"
 #include "battle/core/battle.h"
 #include "battle/ui/battle_extra_effects.h"
@@ -49,23 +50,6 @@ engine::render::Color tinted(engine::render::Color base, glm::vec4 tint, float s
     const engine::render::Color full = base * to_color(tint);
     auto mix = [share](float a, float b) { return a + (b - a) * share; };
     return {mix(base.r, full.r), mix(base.g, full.g), mix(base.b, full.b), base.a};
-}
-
-// The pose a model shows for the core's picture kind.
-int motion_of(Unit::UNIT_IMG img) {
-    using IMG = Unit::UNIT_IMG;
-    switch (img) {
-        case IMG::MOVE_LAND:
-        case IMG::MOVE_FRONT:
-        case IMG::MOVE_BACK: return 1;
-        case IMG::ATTACK: return 2;
-        case IMG::SPELL:
-        case IMG::BUFF: return 3;
-        case IMG::DAMAGE: return 4;
-        case IMG::DEATH:
-        case IMG::ESCAPE: return 5;
-        default: return 0;
-    }
 }
 
 engine::PictureRef sprite_at(const std::string& address) {
@@ -215,86 +199,166 @@ void BattleStage::build_field(engine::Scene& scene) {
                              {x, y}});
         }
 
-    for (Unit* u : battle->roster().ALL_Batlle_Unit()) {
-        UnitView v;
-        v.unit = u;
-        auto& o = field.add_child(u->object_name());
-        v.obj = engine::Ref<engine::Object>(&o);
-        const float s = GRID_CELL_SIZE * CHAR_DATA_battle::Out_Unit_base_dat(u->char_app_knd()).img_scale;
-        auto& body = o.add_child("Body");
-        body.scale = {u->Enemy_flag() ? -s : s, s, s};
-        v.loader = std::make_unique<Loading_Model_T>();
-        try {
-            v.loader->Set_Battle_Unit(u->char_app_knd(), 1.0f, body, "UNIT");
-        } catch (const std::exception& e) {
-            // Without its model the unit keeps the stand-in figure; the battle goes on.
-            base::log::errorf("battle: no model for {0}: {1}", u->object_name(), e.what());
-            v.loader.reset();
-        }
-        // A stand-in figure until the model arrives.
-        auto& stand = o.add_child("Stand_in");
-        stand.position = {0, 2.2f, 0};
-        stand.scale = {3.0f, 4.4f, 1.0f};
-        auto& sp = stand.add<engine::SpriteRenderer>(std::make_shared<engine::render::Picture>(
-            engine::render::Picture{.texture = 0, .texture_size = {100, 100}}));
-        sp.color = u->Enemy_flag() ? theme::coral : theme::sky;
-        sp.sorting.sorting_layer = "UNIT";
-        sp.view = engine::world::View::Perspective;
-        v.stand_in = engine::Ref<engine::Object>(&stand);
-
-        auto& hp = o.add_child("HP_bar");
-        hp.position = {0, -0.6f, -1.4f};
-        hp.scale = {5.12f, 5.12f, 1.0f};
-        auto& bar = hp.add<engine::WorldBar>();
-        bar.size = {110.0f, 16.0f};
-        bar.fill_color = u->Enemy_flag() ? theme::coral : theme::jade;
-        bar.sorting.sorting_layer = "UI_UNIT";
-        bar.view = engine::world::View::Perspective;
-        v.hp = engine::Ref<engine::WorldBar>(&bar);
-        auto& buff = hp.add_child("buff_icon");
-        buff.position = {-0.75f, 0.0f, 0.0f};
-        buff.scale = glm::vec3(0.24f);
-        // The buff in turn: its frame (green for a raise, red for a cut) behind the icon, and its value beside it.
-        auto& frame = buff.add_child("buff_frame");
-        frame.scale = glm::vec3(1.2f);
-        auto& fr = frame.add<engine::SpriteRenderer>(std::make_shared<engine::render::Picture>(
-            engine::render::Picture{.texture = 0, .texture_size = {100, 100}}));
-        fr.sorting.sorting_layer = "UI_UNIT";
-        fr.sorting.order = -1;
-        fr.view = engine::world::View::Perspective;
-        v.buff_frame = engine::Ref<engine::SpriteRenderer>(&fr);
-        auto& bs = buff.add<engine::SpriteRenderer>();
-        bs.sorting.sorting_layer = "UI_UNIT";
-        bs.view = engine::world::View::Perspective;
-        auto& val = buff.add_child("buff_val_obj");
-        val.position = {0.0f, 0.9f, 0.0f};
-        val.scale = glm::vec3(2.5f);
-        auto& vt = val.add<engine::WorldText>("", theme::style(theme::small));
-        vt.color = theme::text;
-        vt.sorting.sorting_layer = "UI_UNIT";
-        vt.view = engine::world::View::Perspective;
-        v.buff_val_obj = engine::Ref<engine::WorldText>(&vt);
-        buff.set_active(false);
-        v.buff_icon = engine::Ref<engine::SpriteRenderer>(&bs);
-
-        auto& caption = o.add_child("Action_text");
-        caption.position = {0, 7.0f, 0};
-        caption.scale = {2.8f, 2.8f, 1.0f};
-        auto& t = caption.add<engine::WorldText>("", theme::style(theme::body));
-        t.color = theme::text;
-        t.sorting.sorting_layer = "UI_UNIT";
-        t.view = engine::world::View::Perspective;
-        v.caption = engine::Ref<engine::WorldText>(&t);
-
-        auto& line = field.add_child(u->object_name() + "_line");
-        auto& ls = line.add<engine::LineStrip>();
-        ls.width = 0.25f;
-        ls.sorting.sorting_layer = "UI_UNIT";
-        ls.view = engine::world::View::Perspective;
-        v.line = engine::Ref<engine::LineStrip>(&ls);
-        units.push_back(std::move(v));
-    }
+    for (Unit* u : battle->roster().ALL_Batlle_Unit()) units.push_back(build_unit(field, *u));
     build_effects(field);
+}
+
+namespace {
+
+// The field's pieces are laid out in canvas pixels at the units' own scale: 100 pixels are one cell.
+constexpr float UNIT_CANVAS_SCALE = GRID_CELL_SIZE;
+constexpr glm::vec2 HP_BAR_SIZE{110.0f, 16.0f};
+constexpr float ELEMENT_ICON_STEP = 35.0f;
+constexpr float ELEMENT_ICON_SIZE = 30.0f;
+// The buff badge: the icon's side and the frame round it, in pixels.
+constexpr float BUFF_ICON_SIZE = 28.0f;
+constexpr float BUFF_FRAME_BORDER = 3.0f;
+// Over the head: the action text, lifted over the spell-name banner while that shows. A figure's head stands at about
+// HEAD_PER_LOOK times the height of its look point.
+constexpr float HEAD_PER_LOOK = 2.75f, OVER_HEAD = 0.9f, BANNER_HEIGHT = 1.4f;
+constexpr float BANNER_TEXT_PX = 28.0f;
+
+engine::PictureRef plain_picture() {
+    return std::make_shared<engine::render::Picture>(engine::render::Picture{.texture = 0, .texture_size = {100, 100}});
+}
+
+template <typename T>
+T& on_unit_layer(T& piece, std::int32_t order = 0) {
+    piece.sorting.sorting_layer = "UI_UNIT";
+    piece.sorting.order = order;
+    piece.view = engine::world::View::Perspective;
+    return piece;
+}
+
+// Bold with a dark outline, to read over the sky as well as over the board.
+engine::render::TextStyle outlined(theme::TextRole role) {
+    auto style = theme::style(role);
+    style.bold = true;
+    style.outline_width = 3.0f;
+    style.outline_color = theme::outline;
+    return style;
+}
+
+// Scales a sprite's object so that its picture is `pixels` wide on the unit canvas; `scaled` when its parent
+// already carries the canvas's scale.
+void fit_sprite(engine::SpriteRenderer& sp, float pixels, bool scaled) {
+    const glm::vec2 ls = sp.local_size();
+    const float side = ls.x > 0.0f ? ls.x : 1.0f;
+    sp.object().scale = glm::vec3(pixels / 100.0f * (scaled ? 1.0f : UNIT_CANVAS_SCALE) / side);
+}
+
+}  // namespace
+
+BattleStage::UnitView BattleStage::build_unit(engine::Object& field, Unit& u) {
+    UnitView v;
+    v.unit = &u;
+    auto& o = field.add_child(u.object_name());
+    v.obj = engine::Ref<engine::Object>(&o);
+    const float s = GRID_CELL_SIZE * CHAR_DATA_battle::Out_Unit_base_dat(u.char_app_knd()).img_scale;
+    auto& body = o.add_child("Body");
+    body.scale = {u.Enemy_flag() ? -s : s, s, s};
+    v.body = engine::Ref<engine::Object>(&body);
+    v.loader = std::make_unique<Loading_Model_T>();
+    try {
+        v.loader->Set_Battle_Unit(u.char_app_knd(), 1.0f, body, "UNIT");
+    } catch (const std::exception& e) {
+        // Without its model the unit keeps the stand-in figure; the battle goes on.
+        base::log::errorf("battle: no model for {0}: {1}", u.object_name(), e.what());
+        v.loader.reset();
+    }
+    // A stand-in figure until the model arrives.
+    auto& stand = o.add_child("Stand_in");
+    stand.position = {0, 2.2f, 0};
+    stand.scale = {3.0f, 4.4f, 1.0f};
+    auto& sp = stand.add<engine::SpriteRenderer>(plain_picture());
+    sp.color = u.Enemy_flag() ? theme::coral : theme::sky;
+    sp.sorting.sorting_layer = "UNIT";
+    sp.view = engine::world::View::Perspective;
+    v.stand_in = engine::Ref<engine::Object>(&stand);
+
+    // The HP bar at the feet, a little in front of the unit: the current maximum in grey, then the lagging back
+    // slider, then the front slider in the side's colour, each over the one before.
+    auto& status = o.add_child("Status_Canvas");
+    status.position = {0, -0.6f, -1.4f};
+    status.scale = {UNIT_CANVAS_SCALE, UNIT_CANVAS_SCALE, 1.0f};
+    v.Status_Canvas = engine::Ref<engine::Object>(&status);
+    auto slider = [&status](const char* name, engine::render::Color fill, bool first) {
+        auto& bar = on_unit_layer(status.add_child(name).add<engine::WorldBar>());
+        bar.size = HP_BAR_SIZE;
+        bar.fill_color = fill;
+        if (!first) {
+            bar.back_color = {0, 0, 0, 0};
+            bar.outline_width = 0.0f;
+        }
+        return engine::Ref<engine::WorldBar>(&bar);
+    };
+    v.MAX_slider = slider("MAX_slider", theme::muted, true);
+    v.Back_slider = slider("Back_slider", theme::coral, false);
+    v.Front_slider = slider("Front_slider", u.Enemy_flag() ? theme::coral : theme::jade, false);
+
+    // Weakness icons stand in a row over the bar; each is a copy of the hidden template.
+    auto& element_base = status.add_child("Element_base");
+    element_base.position = {0.0f, 0.32f, 0.0f};
+    v.Element_base = engine::Ref<engine::Object>(&element_base);
+    auto& element_frame = element_base.add_child("Element_frame_obj", false);
+    auto& element_img = element_frame.add_child("element_img");
+    element_img.add<engine::SpriteRenderer>().face_camera = true;
+    on_unit_layer(*element_img.get<engine::SpriteRenderer>());
+    v.Element_frame_obj = engine::Ref<engine::Object>(&element_frame);
+
+    // The buff badge beside the unit at its waist, on the left of its own cell where neither the unit behind nor
+    // the neighbours stand: the frame behind the icon and the value on the frame's lower corner.
+    auto& buff = o.add_child("buff_icon");
+    buff.position = {-1.8f, 2.2f, -0.6f};
+    auto& frame = buff.add_child("buff_frame");
+    auto& fr = on_unit_layer(frame.add<engine::SpriteRenderer>(plain_picture()), 1);
+    fr.face_camera = true;
+    fit_sprite(fr, BUFF_ICON_SIZE + 2.0f * BUFF_FRAME_BORDER, false);
+    v.buff_frame = engine::Ref<engine::SpriteRenderer>(&fr);
+    auto& icon = buff.add_child("Buff_img");
+    auto& bs = on_unit_layer(icon.add<engine::SpriteRenderer>(), 2);
+    bs.face_camera = true;
+    v.buff_icon = engine::Ref<engine::SpriteRenderer>(&bs);
+    auto& val = buff.add_child("buff_val_obj");
+    const float corner = (BUFF_ICON_SIZE * 0.5f + BUFF_FRAME_BORDER) * UNIT_CANVAS_SCALE / 100.0f;
+    val.position = {corner * 0.9f, -corner * 0.75f, -0.05f};
+    val.scale = glm::vec3(3.6f);
+    auto& vt = on_unit_layer(val.add<engine::WorldText>("", outlined(theme::body)), 2);
+    vt.color = theme::text;
+    v.buff_val_obj = engine::Ref<engine::WorldText>(&vt);
+    buff.set_active(false);
+
+    // Over the head: the spell's name on its banner, and under it the action text.
+    v.text_y = HEAD_PER_LOOK * u.look_stand().y * s + OVER_HEAD;
+    auto& banner = o.add_child("Spell_Name_frame", false);
+    banner.position = {0, v.text_y, 0};
+    banner.scale = glm::vec3(2.8f);
+    auto& plate = on_unit_layer(banner.add<engine::WorldBar>());
+    plate.size = {200.0f, 44.0f};
+    plate.fill_color = theme::panel;
+    plate.back_color = theme::outline;
+    auto& name =
+        on_unit_layer(banner.add_child("Spell_Name_text").add<engine::WorldText>("", theme::style(theme::body)), 1);
+    name.color = theme::amber;
+    v.Spell_Name_frame = engine::Ref<engine::Object>(&banner);
+    v.Spell_Name_text = engine::Ref<engine::WorldText>(&name);
+    auto& caption = o.add_child("Action_text");
+    caption.position = {0, v.text_y, 0};
+    caption.scale = {2.8f, 2.8f, 1.0f};
+    auto& t = on_unit_layer(caption.add<engine::WorldText>("", outlined(theme::body)));
+    t.color = theme::text;
+    v.Action_text = engine::Ref<engine::WorldText>(&t);
+
+    // Both lines hang on the unit: their points are offsets from where it stood when they were set.
+    auto line = [&o](const char* line_name) {
+        auto& ls = on_unit_layer(o.add_child(line_name).add<engine::LineStrip>());
+        ls.width = 0.25f;
+        ls.visible = false;
+        return engine::Ref<engine::LineStrip>(&ls);
+    };
+    v.Move_Line = line("Move_Line");
+    v.Attack_Line = line("Attack_Line");
+    return v;
 }
 
 // What stands behind the board: the background root with a dark box as large as the screen and the stage's
@@ -450,70 +514,91 @@ void BattleStage::sync_units() {
         if (!v.obj || !v.unit) continue;
         Unit& u = *v.unit;
         v.obj->set_active(u.shown);
-        v.obj->position = u.Unit_XYZ;
-        bool loaded = v.loader && v.loader->Anim_obj;
-        if (v.stand_in) v.stand_in->set_active(!loaded);
-        if (loaded) {
+        // Where it stands, shaken by a hit and tilted while it appears; the model alone slides away on an escape.
+        v.obj->position = u.Unit_XYZ + u.Damage_base_XYZ;
+        v.obj->rotation.x = u.Unit_rotation_x;
+        if (v.body) v.body->position.x = u.Escape_X;
+        if (!v.Unit_Anim && v.loader && v.loader->Anim_obj) v.Unit_Anim = v.loader->Anim_obj;
+        if (v.stand_in) v.stand_in->set_active(!v.Unit_Anim);
+        if (v.Unit_Anim) {
             // The model's origin stands a little above its feet; the feet go on the cell.
-            v.loader->Anim_obj->position = {0.0f, 0.35f, 0.0f};
-            if (auto* m = v.loader->Anim_obj->get<engine::animation::Model>()) {
-                m->set_int("MOTION_STATE", motion_of(u.Img_knd));
+            v.Unit_Anim->position = {0.0f, 0.35f, 0.0f};
+            if (auto* m = v.Unit_Anim->get<engine::animation::Model>()) {
+                m->set_int("MOTION_STATE", u.MOTION_STATE);
                 m->color({1, 1, 1, u.tint_alpha});
             }
         }
+        // The result window covers the field: what hangs on the units goes with it.
+        if (v.Status_Canvas) v.Status_Canvas->set_active(u.survive_flag() && !result_shown);
+        if (v.Front_slider && v.Back_slider && v.MAX_slider) {
+            v.Front_slider->fill_amount = u.Front_slider;
+            v.Back_slider->fill_amount = u.Back_slider;
+            // Red for lost HP and yellow for healed HP, lightened to read over either side's colour.
+            const engine::render::Color back = to_color(u.Back_slider_col);
+            v.Back_slider->fill_color = {0.5f + 0.5f * back.r, 0.5f + 0.5f * back.g, 0.5f + 0.5f * back.b, 1.0f};
+            v.MAX_slider->fill_amount = u.MAX_slider;
+        }
         sync_marks(v);
-        if (v.hp) {
-            // The result window covers the field; the bars and captions draw above the interface, so they go.
-            v.hp->visible = u.survive_flag() && !result_shown;
-            v.hp->fill_amount = u.st.MAX_HP > 0 ? u.View_HP / static_cast<float>(u.st.MAX_HP) : 0.0f;
-        }
-        if (v.caption) {
-            std::string text;
-            if (u.Spell_Name_shown)
-                text = u.Spell_Name_text;
-            else if (u.Action_text_shown)
-                text = u.Action_text;
-            v.caption->visible = !text.empty() && !result_shown;
-            v.caption->text(text);
-        }
-        if (v.line) {
-            std::vector<glm::vec3> pts;
-            if (u.move_line_shown && u.move_course)
-                for (Cell c : *u.move_course) {
-                    glm::vec3 p = battle->Out_Grid_XYZ(static_cast<float>(c.x), static_cast<float>(c.y));
-                    pts.push_back({p.x, 0.1f, p.z});
-                }
-            v.line->color = theme::sky;
-            if (pts.size() < 2 && u.attack_line_shown) {
-                const glm::vec3 a = u.Move_Destination_Grid_XYZ, b = u.Attack_XYZ();
-                pts = {{a.x, 0.1f, a.z}, {b.x, 0.1f, b.z}};
-                v.line->color = to_color(u.attack_line_colour);
+        if (v.Spell_Name_frame && v.Spell_Name_text) {
+            // The banner opens sideways over its first fifth of a second.
+            const bool shown = u.Spell_Name_shown && !result_shown;
+            v.Spell_Name_frame->set_active(shown);
+            v.Spell_Name_frame->scale.x = 2.8f * std::min(1.0f, 5.0f * u.Spell_Name_cnt);
+            if (v.Spell_Name_text->text() != u.Spell_Name_text) {
+                v.Spell_Name_text->text(u.Spell_Name_text);
+                // The plate as wide as the name, with a margin.
+                if (auto* plate = v.Spell_Name_frame->get<engine::WorldBar>())
+                    plate->size.x = BANNER_TEXT_PX * static_cast<float>(base::utf8_length(u.Spell_Name_text)) + 40.0f;
             }
-            v.line->visible = pts.size() >= 2 && !result_shown;
-            v.line->points = std::move(pts);
         }
+        if (v.Action_text) {
+            v.Action_text->object().position.y = v.text_y + (u.Spell_Name_shown ? BANNER_HEIGHT : 0.0f);
+            v.Action_text->visible = u.Action_text_shown && !u.Action_text.empty() && !result_shown;
+            v.Action_text->text(u.Action_text);
+            v.Action_text->object().scale = glm::vec3(2.8f * u.Action_text_scale);
+        }
+        sync_lines(v);
     }
 }
 
-// The unit's weaknesses over its bar (35 canvas units apart, centred) and the buff its portrait shows.
+void BattleStage::sync_lines(UnitView& v) {
+    const Unit& u = *v.unit;
+    auto draw = [this](engine::LineStrip* ls, const Unit::Line_draw& line) {
+        if (!ls) return;
+        ls->visible = line.shown && line.points.size() >= 2 && !result_shown;
+        if (!ls->visible) return;
+        ls->points.clear();
+        // Just over the cells, so that the board never covers them.
+        for (const glm::vec3& p : line.points) ls->points.push_back({p.x, 0.1f, p.z});
+        ls->color = to_color(line.colour);
+    };
+    draw(v.Move_Line.get(), u.Move_Line);
+    draw(v.Attack_Line.get(), u.Attack_Line);
+}
+
+// The unit's weaknesses over its bar (35 canvas pixels apart, centred) and the buff its portrait shows.
 void BattleStage::sync_marks(UnitView& v) {
     Unit& u = *v.unit;
-    if (v.hp && v.weak_count != u.weaknesses.size()) {
-        for (auto& o : v.weak_icons)
+    if (v.Element_base && v.Element_frame_obj && v.weak_count != u.weaknesses.size()) {
+        for (auto& o : v.Element_frame_list)
             if (o) o->destroy();
-        v.weak_icons.clear();
+        v.Element_frame_list.clear();
         const auto n = static_cast<std::int32_t>(std::min<std::size_t>(u.weaknesses.size(), 4));
         for (std::int32_t i = 0; i < n; ++i) {
-            auto& o = v.hp->object().add_child("Element_frame");
-            o.position = {(-35.0f * static_cast<float>(n) / 2.0f + 35.0f * static_cast<float>(i)) / 100.0f + 0.175f,
-                          0.3f, 0.0f};
-            o.scale = glm::vec3(0.26f);
-            auto& sp = o.add<engine::SpriteRenderer>(
-                sprite_at(base::cformat("Img/Etc/Element_icon/Element_icon_{0}.png",
-                                        base::enum_name(u.weaknesses.at(static_cast<std::size_t>(i))))));
-            sp.sorting.sorting_layer = "UI_UNIT";
-            sp.view = engine::world::View::Perspective;
-            v.weak_icons.emplace_back(&o);
+            auto& o = v.Element_frame_obj->clone(*v.Element_base);
+            o.name = base::cformat("Element_frame_{0}", i);
+            o.position = {
+                (static_cast<float>(-35 * n / 2) + ELEMENT_ICON_STEP * (static_cast<float>(i) + 0.5f)) / 100.0f, 0.0f,
+                0.0f};
+            o.set_active(true);
+            if (auto* img = o.find_descendant("element_img"))
+                if (auto* sp = img->get<engine::SpriteRenderer>()) {
+                    sp->picture =
+                        sprite_at(base::cformat("Img/Etc/Element_icon/Element_icon_{0}.png",
+                                                base::enum_name(u.weaknesses.at(static_cast<std::size_t>(i)))));
+                    fit_sprite(*sp, ELEMENT_ICON_SIZE, true);
+                }
+            v.Element_frame_list.emplace_back(&o);
         }
         v.weak_count = u.weaknesses.size();
     }
@@ -521,14 +606,21 @@ void BattleStage::sync_marks(UnitView& v) {
         // The portrait's buff in turn, as it shows it: picture, pulse, frame colour and value.
         const Unit_Button* b = Unit_Button_Base::Get_Unit_Button(u);
         engine::PictureRef pic;
-        if (b && !b->buff_icon_list.empty() && b->Buff_icon) {
+        const bool buffed = b && !b->buff_icon_list.empty();
+        if (buffed && b->Buff_icon) {
             pic = b->Buff_icon->picture;
             v.buff_icon->color.a = b->Buff_icon->color.a;
             if (v.buff_frame && b->Buff_frame) v.buff_frame->color = b->Buff_frame->color;
-            if (v.buff_val_obj && b->Buff_val_obj) v.buff_val_obj->text(b->Buff_val_obj->text());
+            if (v.buff_val_obj && b->Buff_val_obj) {
+                v.buff_val_obj->text(b->Buff_val_obj->text());
+                if (b->Buff_frame) v.buff_val_obj->color = b->Buff_frame->color;
+            }
         }
-        v.buff_icon->picture = pic;
-        v.buff_icon->object().set_active(pic != nullptr && u.survive_flag() && !result_shown);
+        if (pic != v.buff_icon->picture) {
+            v.buff_icon->picture = pic;
+            if (pic) fit_sprite(*v.buff_icon, BUFF_ICON_SIZE, false);
+        }
+        v.buff_icon->object().parent()->set_active(buffed && u.survive_flag() && !result_shown);
     }
 }
 

@@ -46,19 +46,31 @@ public:
         engine::Ref<engine::GroundQuad> frame;
         Cell xy;
     };
+    // A combatant's object on the field and the parts it carries.
     struct UnitView {
         Unit* unit = nullptr;
         engine::Ref<engine::Object> obj;
-        engine::Ref<engine::Object> stand_in;
-        engine::Ref<engine::WorldBar> hp;
-        engine::Ref<engine::WorldText> caption;
-        engine::Ref<engine::LineStrip> line;
+        // The model's parent (mirrored for enemies) and the figure that stands in until the model is loaded.
+        engine::Ref<engine::Object> body, stand_in;
         std::unique_ptr<Loading_Model_T> loader;
-        // Weakness icons over the HP bar and the buff in turn beside it.
-        std::vector<engine::Ref<engine::Object>> weak_icons;
+        // The unit's model instance, once its loader has made it.
+        engine::Ref<engine::Object> Unit_Anim;
+        // The course from the unit's cell, and the line from its planned cell to the aimed one.
+        engine::Ref<engine::LineStrip> Move_Line, Attack_Line;
+        // The HP bar's canvas at the unit's feet: the maximum, back and front sliders, drawn in that order.
+        engine::Ref<engine::Object> Status_Canvas;
+        engine::Ref<engine::WorldBar> MAX_slider, Back_slider, Front_slider;
+        // The weakness icons over the bar: their parent, the hidden template and the icons made from it.
+        engine::Ref<engine::Object> Element_base, Element_frame_obj;
+        std::vector<engine::Ref<engine::Object>> Element_frame_list;
         std::size_t weak_count = static_cast<std::size_t>(-1);
+        // The buff the portrait shows, beside the unit: its icon in a frame of its colour, and its value.
         engine::Ref<engine::SpriteRenderer> buff_icon, buff_frame;
         engine::Ref<engine::WorldText> buff_val_obj;
+        // The spell-name banner and the action text over the head, at that height.
+        engine::Ref<engine::Object> Spell_Name_frame;
+        engine::Ref<engine::WorldText> Spell_Name_text, Action_text;
+        float text_y = 0;
     };
     std::unique_ptr<GameManager_BATTLE> battle;
 
@@ -208,7 +220,9 @@ private:
     void show_backdrop_when_loaded();
     void sync_rate();
     void sync_cells();
+    UnitView build_unit(engine::Object& field, Unit& u);
     void sync_units();
+    void sync_lines(UnitView& v);
     void sync_marks(UnitView& v);
     void sync_hud();
     // The developer overlay, built only in debug mode: phase log, AI log and the statistics panel.

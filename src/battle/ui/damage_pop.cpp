@@ -40,7 +40,8 @@ void Damage_eff::make_sprites(int count, const char* name) {
         auto& sp = o.add<engine::SpriteRenderer>();
         sp.face_camera = true;
         sp.view = engine::world::View::Perspective;
-        sp.sorting.sorting_layer = "UI_FRONT";
+        // Over the unit's bar and captions, under the screen's interface.
+        sp.sorting.sorting_layer = "UI_UNIT";
         sp.sorting.order = 10;
         o.set_active(false);
         Damage_img_dat.at(static_cast<std::size_t>(i)) = engine::Ref<engine::Object>(&o);

@@ -37,6 +37,26 @@ struct CountingView : BattleView {
     }
 };
 
+// The first stage with a weak team, stepped to the friend's main step under a view that leaves the choice open:
+// the battle, its friend and its enemy.
+struct Duel {
+    GameManager_BATTLE& b;
+    Unit& f;
+    Unit& e;
+};
+
+class DuelTest : public BattleTest {
+protected:
+    Duel duel_at_main_step() {
+        weak_team(GAME_DATA::BATTLE_MAMBER::MAMBER_01);
+        view.choice = [](GameManager_BATTLE&, Unit&) {};
+        auto& b = start(FIRST, GAME_DATA::DIFF_KND::EASY, &view);
+        EXPECT_TRUE(run_until(GameManager_BATTLE::BATTLE_PHASE::UNIT_MAIN));
+        return {b, *b.friends()[0], *b.enemies()[0]};
+    }
+    CountingView view;
+};
+
 }  // namespace
 
 TEST_F(BattleTest, FirstStageReadsAsANewGameSeesIt) {
@@ -527,12 +547,8 @@ TEST_F(BattleTest, DamageFollowsStatsCriticalsGuardsAndStatuses) {
     }
 }
 
-TEST_F(BattleTest, TheApproachTakesTheNearestFreeCellThisSideOfTheFront) {
-    weak_team(GAME_DATA::BATTLE_MAMBER::MAMBER_01);
-    auto& b = start(FIRST);
-    ASSERT_TRUE(run_until(PH::UNIT_MAIN));
-    Unit& f = *b.friends()[0];
-    Unit& e = *b.enemies()[0];
+TEST_F(DuelTest, TheApproachTakesTheNearestFreeCellThisSideOfTheFront) {
+    auto [b, f, e] = duel_at_main_step();
     f.Grid_XY = f.Move_Grid_XY = {1, 1};
     e.Grid_XY = e.Move_Grid_XY = {4, 1};
     b.Refresh_ALL_Grid_Event();
@@ -587,14 +603,31 @@ TEST_F(BattleTest, AMoveTakesFortyOneTicksAndAMoveInPlaceCountsAtOnce) {
     EXPECT_EQ(b.Now_Unit_Move_num, 1);
 }
 
-TEST_F(BattleTest, AHomingSpellTakesOnlyATargetItCanStrike) {
-    weak_team(GAME_DATA::BATTLE_MAMBER::MAMBER_01);
-    CountingView view;
-    view.choice = [](GameManager_BATTLE&, Unit&) {};
-    auto& b = start(FIRST, GAME_DATA::DIFF_KND::EASY, &view);
-    ASSERT_TRUE(run_until(PH::UNIT_MAIN));
-    Unit& f = *b.friends()[0];
-    Unit& e = *b.enemies()[0];
+// The course line runs from the unit's own cell through the course, the aim line from the planned cell to the
+// aimed one, both as offsets from where the unit stands.
+TEST_F(DuelTest, TheCourseAndAimLinesRunFromTheUnit) {
+    auto [b, f, e] = duel_at_main_step();
+    (void)e;
+    const Cell at = f.Grid_XY;
+    ASSERT_EQ(f.Unit_XYZ, b.Out_Grid_XYZ(static_cast<float>(at.x), static_cast<float>(at.y)));
+    constexpr float C = 5.12f;
+    f.Set_Unit_Move_Taget(Course{at + Cell{1, 0}, at + Cell{2, 0}});
+    EXPECT_TRUE(f.Move_Line.shown);
+    EXPECT_EQ(f.Move_Line.colour, (glm::vec4{1, 1, 0, 1}));
+    EXPECT_EQ(f.Move_Line.points, (std::vector<glm::vec3>{{0, 0, 0}, {C, 0, 0}, {2 * C, 0, 0}}));
+    f.Set_Unit_Attack_Target(at + Cell{3, 0}, {0, 0, 0, 0});
+    EXPECT_TRUE(f.Attack_Line.shown);
+    EXPECT_EQ(f.Attack_Line.colour, (glm::vec4{1, 0, 0, 1})) << "a clear colour means red";
+    EXPECT_EQ(f.Attack_Line.points, (std::vector<glm::vec3>{{2 * C, 0, 0}, {3 * C, 0, 0}}));
+    f.Set_Attack_Line(true, {0, 0, 0, 1});
+    EXPECT_FALSE(f.Attack_Line.shown) << "opaque black hides the line";
+    f.Move_Unit(0);
+    EXPECT_FALSE(f.Move_Line.shown);
+    EXPECT_EQ(f.Grid_XY, (at + Cell{2, 0}));
+}
+
+TEST_F(DuelTest, AHomingSpellTakesOnlyATargetItCanStrike) {
+    auto [b, f, e] = duel_at_main_step();
     auto aim = [&](Spell_State::SPELL_KND spell) {
         BATTLE_DATA::F_unit_state.at(0)->Spell_dat.insert_or_assign(
             FRAME::FREE_SPELL_01, std::make_shared<CHAR_DATA_battle::UNIT_SPELL_DAT>(spell));
@@ -621,15 +654,9 @@ TEST_F(BattleTest, AHomingSpellTakesOnlyATargetItCanStrike) {
     EXPECT_FALSE(b.Aim_Homing_At(e));
 }
 
-TEST_F(BattleTest, AHeldFlashBombAnswersAHitOnceAndSoftensEveryHit) {
-    weak_team(GAME_DATA::BATTLE_MAMBER::MAMBER_01);
-    CountingView view;
-    view.choice = [](GameManager_BATTLE&, Unit&) {};
-    auto& b = start(FIRST, GAME_DATA::DIFF_KND::EASY, &view);
-    ASSERT_TRUE(run_until(PH::UNIT_MAIN));
+TEST_F(DuelTest, AHeldFlashBombAnswersAHitOnceAndSoftensEveryHit) {
+    auto [b, f, e] = duel_at_main_step();
     GAME_define::NON_LUCK_FLAG = true;  // no evasion or critical rolls
-    Unit& f = *b.friends()[0];
-    Unit& e = *b.enemies()[0];
     BATTLE_DATA::F_unit_state.at(0)->Spell_dat.insert_or_assign(
         FRAME::FLASH_BOM, std::make_shared<CHAR_DATA_battle::UNIT_SPELL_DAT>(Spell_State::SPELL_KND::BLACK_OUT));
     f.Action_knd = Unit::UNIT_ACTION_KND::FLASH;
@@ -651,14 +678,8 @@ TEST_F(BattleTest, AHeldFlashBombAnswersAHitOnceAndSoftensEveryHit) {
     }
 }
 
-TEST_F(BattleTest, TheStrongestAttackKeepsToTheSlotsTheCasterMayUse) {
-    weak_team(GAME_DATA::BATTLE_MAMBER::MAMBER_01);
-    CountingView view;
-    view.choice = [](GameManager_BATTLE&, Unit&) {};
-    auto& b = start(FIRST, GAME_DATA::DIFF_KND::EASY, &view);
-    ASSERT_TRUE(run_until(PH::UNIT_MAIN));
-    Unit& f = *b.friends()[0];
-    Unit& e = *b.enemies()[0];
+TEST_F(DuelTest, TheStrongestAttackKeepsToTheSlotsTheCasterMayUse) {
+    auto [b, f, e] = duel_at_main_step();
     f.Grid_XY = f.Move_Grid_XY = {3, 1};
     e.Grid_XY = e.Move_Grid_XY = {4, 1};
     b.Refresh_ALL_Grid_Event();

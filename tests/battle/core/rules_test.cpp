@@ -237,7 +237,73 @@ TEST(UnitStats, AHitOnTheMaximumIsCappedByTheMaximum) {
     u.st.HP = 1000;
     u.Add_Damage(-300, false, 3);
     EXPECT_EQ(u.st.HP, 700);
-    EXPECT_TRUE(u.back_bar_red);
+    EXPECT_EQ(u.Back_slider_col, glm::vec4(1, 0, 0, 1));
+}
+
+// The HP bar of 2,000: a hit drops the front slider on the next tick and the back one drains 20 HP a tick after
+// a second; a heal moves the back slider at once and the front one fills after the same second.
+TEST(UnitStats, TheHpBarsBackSliderFollowsTheFrontOneASecondLate) {
+    fill_catalogues();
+    Unit u;
+    u.Set_unit_state(std::make_shared<Unit_state_t>());
+    ASSERT_EQ(u.st.MAX_HP, 2000);
+    u.st.HP = 1000;
+    u.View_HP = 1000;
+    auto ticks = [&u](int n) {
+        for (int i = 0; i < n; ++i) u.tick(1.0f / 60.0f);
+    };
+    u.Add_Damage(-300, false, 3);
+    ticks(60);
+    EXPECT_FLOAT_EQ(u.Front_slider, 0.35f);
+    EXPECT_FLOAT_EQ(u.Back_slider, 0.5f);
+    ticks(1);
+    EXPECT_FLOAT_EQ(u.Back_slider, 0.49f);
+    ticks(14);
+    EXPECT_FLOAT_EQ(u.Back_slider, 0.35f);
+    EXPECT_FALSE(u.HP_Change_flag);
+    u.Add_Damage(200, false, 1);
+    EXPECT_EQ(u.Back_slider_col, glm::vec4(1, 1, 0, 1));
+    ticks(1);
+    EXPECT_FLOAT_EQ(u.Back_slider, 0.45f);
+    EXPECT_FLOAT_EQ(u.Front_slider, 0.35f);
+    ticks(70);
+    EXPECT_FLOAT_EQ(u.Front_slider, 0.45f);
+    EXPECT_FLOAT_EQ(u.MAX_slider, 1.0f);
+    u.Add_Damage(-500, true, 1);
+    ticks(1);
+    EXPECT_FLOAT_EQ(u.MAX_slider, 0.75f);
+}
+
+// Each picture state sets the model's motion (0 stand, 1 and 2 walk, 3 attack, 4 cast, 5 hurt); landing keeps it.
+TEST(UnitStats, EachPictureStateSetsItsMotion) {
+    fill_catalogues();
+    using IMG = Unit::UNIT_IMG;
+    const std::pair<IMG, std::int32_t> table[] = {
+        {IMG::MOVE_FRONT, 1}, {IMG::MOVE_LAND, 1}, {IMG::MOVE_BACK, 2}, {IMG::MOVE_LAND, 2},     {IMG::ATTACK, 3},
+        {IMG::SPELL, 4},      {IMG::DAMAGE, 5},    {IMG::BUFF, 0},      {IMG::ACTION_STANBY, 4}, {IMG::DEATH, 5},
+        {IMG::ESCAPE, 2},     {IMG::STANBY, 0},    {IMG::APP, 0},
+    };
+    Unit u;
+    for (const auto& [img, motion] : table) {
+        u.Set_Unit_Img(img);
+        EXPECT_EQ(u.MOTION_STATE, motion) << base::enum_name(img);
+    }
+}
+
+// Appearing, a unit rises from lying back in a wobble that dies out over half a second, then stands by.
+TEST(UnitStats, AnAppearingUnitWobblesUpright) {
+    fill_catalogues();
+    Unit u;
+    u.Set_App();
+    EXPECT_FLOAT_EQ(u.Unit_rotation_x, 0.0f);
+    u.tick(1.0f / 60.0f);
+    EXPECT_FLOAT_EQ(u.Unit_rotation_x, 90.0f);
+    for (int i = 0; i < 3; ++i) u.tick(1.0f / 60.0f);
+    EXPECT_NEAR(u.Unit_rotation_x, -81.0f, 1e-3f) << "c = 3: cos(pi) of 90 - 9";
+    for (int i = 0; i < 27; ++i) u.tick(1.0f / 60.0f);
+    EXPECT_EQ(u.Img_knd, Unit::UNIT_IMG::STANBY);
+    EXPECT_EQ(u.Action_knd, Unit::UNIT_ACTION_KND::STANBY);
+    EXPECT_FLOAT_EQ(u.Unit_rotation_x, 0.0f);
 }
 
 TEST(DebugLog, CourseTextBreaksAfterFiveCells) {

@@ -3,11 +3,13 @@
 // defence buff that lifts at its turn start.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <stdexcept>
 
 #include "battle_scene_fixture.h"
 #include "record/store_life.h"
+#include "ui/theme.h"
 
 using namespace battle_test;
 using STAGE_DAT::STAGE_KND;
@@ -190,6 +192,12 @@ TEST_F(BattleJourneyTest, ADefenceBuffOnItselfLiftsAtItsFourthTurnStartAfterTheC
     decide(*s);
     ASSERT_TRUE(until([&] { return f.buff(Spell_State::BUFF_KND::DEF).val != 0; }));
     EXPECT_EQ(f.buff(Spell_State::BUFF_KND::DEF).val, 1);
+    // The field shows the portrait's badge beside the unit: a green frame for a raise, and the value.
+    const auto& field = *std::find_if(s->units.begin(), s->units.end(), [&](const auto& v) { return v.unit == &f; });
+    const auto badge_shown = [&] { return field.buff_icon->object().parent()->active_in_hierarchy(); };
+    ASSERT_TRUE(until(badge_shown, 10));
+    EXPECT_EQ(field.buff_frame->color, theme::jade);
+    EXPECT_EQ(field.buff_val_obj->text(), "1");
     // Once its turn has ended the stats are counted again with the buff.
     ASSERT_TRUE(until([&] { return s->battle->Now_Battle_unit() != &f || s->battle->Turn_now_num > 1; }));
     EXPECT_EQ(f.st.DEF, 222);
@@ -211,5 +219,6 @@ TEST_F(BattleJourneyTest, ADefenceBuffOnItselfLiftsAtItsFourthTurnStartAfterTheC
     EXPECT_EQ(s->battle->Turn_now_num, cast_turn + 4);
     ASSERT_TRUE(players_turn(*s, f));
     EXPECT_EQ(f.st.DEF, 202);
+    EXPECT_FALSE(badge_shown()) << "no buff, no badge";
     EXPECT_TRUE(failures.empty());
 }

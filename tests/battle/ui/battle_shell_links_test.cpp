@@ -1,5 +1,5 @@
 // What the battle scene hands the shell: its music goes through the music service, and a scene change ends the
-// effects that are still running.
+// effects that are still running. And how its field draws against its interface.
 #include <gtest/gtest.h>
 
 #include "battle_scene_fixture.h"
@@ -32,4 +32,26 @@ TEST_F(BattleSceneTest, ASceneChangeEndsTheRunningEffects) {
     Scene_Load::Save_CAFE = nullptr;
     Scene_Load::Set_Next_Scene(Scene_Load::SCENE_KND::STORY);
     EXPECT_EQ(stage->effects->running(), 0u);
+}
+
+// What hangs on a unit draws over the figures and under the screen's interface, so that the portrait columns and
+// the panel are never covered by a bar at the board's edge; the HP bar's sliders draw maximum, back, then front.
+TEST_F(BattleSceneTest, WhatHangsOnTheUnitsDrawsOverTheFiguresAndUnderTheInterface) {
+    auto* stage = load(STAGE_DAT::STAGE_KND::BN_QZ_YABUSAME_01_01, GAME_DATA::DIFF_KND::EASY, true);
+    ASSERT_NE(stage, nullptr);
+    const auto* canvas = stage->object().get<engine::Canvas>();
+    ASSERT_NE(canvas, nullptr);
+    using engine::render::sorting_layers::rank;
+    const int interface = rank(canvas->sorting_layer), figures = rank("UNIT");
+    ASSERT_FALSE(stage->units.empty());
+    for (const auto& v : stage->units) {
+        for (const engine::WorldSorting* piece :
+             {&v.MAX_slider->sorting, &v.Back_slider->sorting, &v.Front_slider->sorting, &v.buff_frame->sorting,
+              &v.buff_icon->sorting, &v.buff_val_obj->sorting, &v.Action_text->sorting, &v.Attack_Line->sorting}) {
+            EXPECT_GT(rank(piece->sorting_layer), figures);
+            EXPECT_LT(rank(piece->sorting_layer), interface);
+        }
+        EXPECT_LT(v.MAX_slider->object().sibling_index(), v.Back_slider->object().sibling_index());
+        EXPECT_LT(v.Back_slider->object().sibling_index(), v.Front_slider->object().sibling_index());
+    }
 }
