@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <numeric>
 #include "base/log.h"
 #include "base/text_format.h"
 #include "catalog/items/dish_catalog.h"
@@ -45,6 +46,15 @@ bool Shows_on_rail(const Gacha_DATA::GACHA_DAT_T& dat) {
     for (const auto& p : dat.Pay_dat)
         if (p->Cost_knd == ITEM_KND::GEM_STONE || Held_amount(p->Cost_knd) >= p->Cost_num) return true;
     return false;
+}
+
+std::vector<std::size_t> Pay_button_order(const Gacha_DATA::GACHA_DAT_T& dat) {
+    std::vector<std::size_t> order(dat.Pay_dat.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(), [&dat](std::size_t a, std::size_t b) {
+        return dat.Pay_dat[a]->button_XY[0] < dat.Pay_dat[b]->button_XY[0];
+    });
+    return order;
 }
 
 void Set_Main_screen_dat(Gacha_knd_frame& f, std::int32_t p) {

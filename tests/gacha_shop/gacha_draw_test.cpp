@@ -177,3 +177,11 @@ TEST_F(GachaTest, RailShowsOpenBannersAndTicketBannersOnlyWhileATicketIsHeld) {
     set_now(at(2022, 6, 1));
     EXPECT_TRUE(Gacha_main::Shows_on_rail(*Out_Gacha_dat(GACHA_KND::UNIT_MELON)));
 }
+
+TEST_F(GachaTest, PayButtonsStandInTheOrderOfTheirPlaces) {
+    using Order = std::vector<std::size_t>;
+    EXPECT_EQ(Gacha_main::Pay_button_order(*Out_Gacha_dat(GACHA_KND::UNIT_BETA)), (Order{0, 1, 2, 3}));
+    EXPECT_EQ(Gacha_main::Pay_button_order(*Out_Gacha_dat(GACHA_KND::UNIT_XMAS_TICKET)), (Order{0, 1}));
+    // This ticket banner places its ten-ticket draw on the left.
+    EXPECT_EQ(Gacha_main::Pay_button_order(*Out_Gacha_dat(GACHA_KND::WORKER_XMAS_TICKET)), (Order{1, 0}));
+}
