@@ -115,6 +115,17 @@ TEST_F(GachaTest, TenDrawGrantsConvertsDuplicatesAndChargesAfterThePrizes) {
 
 TEST_F(GachaTest, GrantByKind) {
     using W = GACHA_WIN_DAT_T;
+    // Every item a shipped banner gives (money packs included) enters a new player's record, not the post box.
+    for (const auto& [k, d] : Out_Gacha_dat_LIST())
+        for (const auto& [band, list] : d->GACHA_LIST)
+            for (const auto& p : list) {
+                if (p.Item_knd == ITEM_KND::None || p.Item_knd == ITEM_KND::GEM_STONE) continue;
+                const auto before = SAVE_DAT_scr::out_POST_BOX_DAT().size();
+                W w{.item_knd = p.Item_knd};
+                Gacha_main::Grant_prize(w);
+                EXPECT_EQ(SAVE_DAT_scr::out_POST_BOX_DAT().size(), before) << base::enum_name(p.Item_knd);
+            }
+
     const auto money = SAVE_DAT_scr::BATTLE_MONEY();
     W staff{.worker_knd = CHAR_DATA_cafe::WORKER_KND::KUROHEBI_QZ};
     W again = staff;
