@@ -98,35 +98,8 @@ cairo_surface_t* load_picture(const std::string& path) {
     return s;
 }
 
-}  // namespace
-
-std::string svg_to_png(const std::string& svg, int w, int h) {
-    cairo_surface_t* surface = render_surface(svg, w, h);
-    std::string out;
-    cairo_surface_write_to_png_stream(surface, append_bytes, &out);
-    cairo_surface_destroy(surface);
-    return out;
-}
-
-std::string svg_to_jpeg(const std::string& svg, int w, int h, int quality) {
-    cairo_surface_t* surface = render_surface(svg, w, h);
-    GdkPixbuf* pb = surface_to_pixbuf(surface, false);
-    cairo_surface_destroy(surface);
-    gchar* buffer = nullptr;
-    gsize size = 0;
-    GError* error = nullptr;
-    const std::string q = std::to_string(quality);
-    if (!gdk_pixbuf_save_to_buffer(pb, &buffer, &size, "jpeg", &error, "quality", q.c_str(), nullptr)) {
-        g_object_unref(pb);
-        if (error) g_error_free(error);
-        throw std::runtime_error("JPEG encode failed");
-    }
-    std::string out(buffer, size);
-    g_free(buffer);
-    g_object_unref(pb);
-    return out;
-}
-
+// Places boxes (their sizes only) on shelves, tallest first, `grain` apart and `grain` in from every edge, trying
+// each width and keeping the smallest picture. Empty boxes stay at 0, 0.
 std::vector<PixelBox> pack_boxes(const std::vector<PixelBox>& sizes, int grain, int& w, int& h) {
     std::vector<std::size_t> order(sizes.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
@@ -158,6 +131,35 @@ std::vector<PixelBox> pack_boxes(const std::vector<PixelBox>& sizes, int grain, 
         }
     }
     return best;
+}
+
+}  // namespace
+
+std::string svg_to_png(const std::string& svg, int w, int h) {
+    cairo_surface_t* surface = render_surface(svg, w, h);
+    std::string out;
+    cairo_surface_write_to_png_stream(surface, append_bytes, &out);
+    cairo_surface_destroy(surface);
+    return out;
+}
+
+std::string svg_to_jpeg(const std::string& svg, int w, int h, int quality) {
+    cairo_surface_t* surface = render_surface(svg, w, h);
+    GdkPixbuf* pb = surface_to_pixbuf(surface, false);
+    cairo_surface_destroy(surface);
+    gchar* buffer = nullptr;
+    gsize size = 0;
+    GError* error = nullptr;
+    const std::string q = std::to_string(quality);
+    if (!gdk_pixbuf_save_to_buffer(pb, &buffer, &size, "jpeg", &error, "quality", q.c_str(), nullptr)) {
+        g_object_unref(pb);
+        if (error) g_error_free(error);
+        throw std::runtime_error("JPEG encode failed");
+    }
+    std::string out(buffer, size);
+    g_free(buffer);
+    g_object_unref(pb);
+    return out;
 }
 
 PackedSheet svg_to_packed_sheet(const std::string& svg, int w, int h, const std::vector<PixelBox>& cells, int grain) {

@@ -26,9 +26,6 @@ struct PackedSheet {
     std::vector<PixelBox> placed;  // per cell, on the packed picture
 };
 PackedSheet svg_to_packed_sheet(const std::string& svg, int w, int h, const std::vector<PixelBox>& cells, int grain);
-// Places boxes (their sizes only) on shelves, tallest first, `grain` apart and `grain` in from every edge, trying
-// each width and keeping the smallest picture. Sizes must be multiples of `grain`; empty boxes are placed at 0, 0.
-std::vector<PixelBox> pack_boxes(const std::vector<PixelBox>& sizes, int grain, int& w, int& h);
 
 struct SheetItem {
     std::string label;

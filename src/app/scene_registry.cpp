@@ -60,7 +60,7 @@ void register_scenes(GameApp& app) {
     battle_ui::Mount_item_cell = [](engine::Object& parent, const std::string& name,
                                     const ITEM_DATA::ITEM_DAT_T& item) -> engine::Object& {
         engine::Ref<Common_Item_frame> cell;
-        auto& o = units::item_cell().named(name).into(cell).mount(parent);
+        auto& o = units::item_cell(units::ITEM_CELL_WIDE_W).named(name).into(cell).mount(parent);
         cell->Setup(item, false, false, "");
         return o;
     };

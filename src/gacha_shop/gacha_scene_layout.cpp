@@ -95,14 +95,13 @@ ui::Element banner_frame(Gacha_Screen& m, Gacha_knd_frame& f) {
                                                          [&m, &f] { m.Click_Info_Button(f); })
                                                  .into(f.Info_button))),
                                ui::column({.gap = 8.0f},
-                                          // The band and a long staff name need one line below the theme's
-                                          // smallest size.
-                                          ui::label(theme::heading, "", {.width = 390.0f, .height = 48.0f})
+                                          // A long prize name goes onto a second line, broken between words.
+                                          ui::label(theme::heading, "", {.width = 390.0f, .height = 84.0f})
                                               .into(f.Preview_name, "Preview_name")
                                               .with([](engine::Object& o) {
-                                                  if (auto* t = o.get<engine::Text>()) t->style().min_size = 18.0f;
+                                                  if (auto* t = o.get<engine::Text>()) t->style().whole_words = true;
                                               }),
-                                          ui::label(theme::small, "", {.width = 390.0f, .height = 200.0f})
+                                          ui::label(theme::small, "", {.width = 390.0f, .height = 172.0f})
                                               .into(f.Preview_status, "Preview_status"))))),
                    // Four pay buttons and the rates button fill the window's inner width and no more.
                    ui::row({.gap = 16.0f}, ui::row_of({.gap = 16.0f}, std::move(buttons)),

@@ -24,13 +24,10 @@ void build_loading_scene(engine::Scene& scene) {
         .at(0.0f, 120.0f)
         .mount(root);
     ui::gauge(1440.0f, 36.0f, theme::jade).into(loader.Progress_bar, "Progress_bar").at(0.0f, -160.0f).mount(root);
-    ui::label(theme::small, "", {.width = 720.0f, .height = 110.0f, .align = engine::render::HorizontalAlign::Left})
+    // Asset addresses run long: the log reaches from the left edge to the caption, three addresses to its height.
+    ui::label(theme::small, "", {.width = 940.0f, .height = 110.0f, .align = engine::render::HorizontalAlign::Left})
         .into(loader.Loading_progress_text, "Loading_progress_text")
-        // Asset addresses run long: the log shrinks below the theme's smallest size rather than leave its box.
-        .with([](engine::Object& o) {
-            if (auto* t = o.get<engine::Text>()) t->style().min_size = 14.0f;
-        })
-        .anchor({0.0f, 0.0f}, {384.0f, 80.0f})
+        .anchor({0.0f, 0.0f}, {494.0f, 80.0f})
         .mount(root);
     // The two moving pieces: a turning cup that runs along the floor and a breathing caption.
     ui::Element("load_img_00",

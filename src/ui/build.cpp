@@ -297,7 +297,7 @@ Element dropdown(DropdownOptions o) {
         st.wrap = false;
         st.best_fit = true;
         st.max_size = o.role->size;
-        st.min_size = std::min(22.0f, o.role->size);
+        st.min_size = std::min(theme::text_floor, o.role->size);
         label.add<engine::Text>("", st);
         const theme::TextRole* role = o.role;
         drop.make_list = [](engine::Object& panel) {
@@ -314,7 +314,7 @@ Element dropdown(DropdownOptions o) {
             ist.wrap = false;
             ist.best_fit = true;
             ist.max_size = role->size;
-            ist.min_size = std::min(22.0f, role->size);
+            ist.min_size = std::min(theme::text_floor, role->size);
             if (chosen) ist.color = theme::amber;
             l.add<engine::Text>("", ist);
         };

@@ -1,5 +1,7 @@
 #include "ui/theme.h"
 
+#include <algorithm>
+
 namespace theme {
 
 engine::render::TextStyle style(const TextRole& role, engine::render::HorizontalAlign align) {
@@ -12,7 +14,7 @@ engine::render::TextStyle style(const TextRole& role, engine::render::Horizontal
     // A text too long for its box shrinks, down to the smallest size the theme allows.
     s.best_fit = true;
     s.max_size = role.size;
-    s.min_size = role.size < 22 ? role.size : 22;
+    s.min_size = std::min(role.size, text_floor);
     return s;
 }
 

@@ -37,6 +37,8 @@ inline constexpr TextRole body{28, text};
 inline constexpr TextRole small{22, muted};
 inline constexpr TextRole value{30, amber};
 inline constexpr TextRole caption{18, muted};  // gauge captions only
+// No text shrinks to fit its box below this size; a box too small for its text grows, wraps or scrolls instead.
+inline constexpr float text_floor = 22.0f;
 
 engine::render::TextStyle style(const TextRole& role,
                                 engine::render::HorizontalAlign align = engine::render::HorizontalAlign::Centre);

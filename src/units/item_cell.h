@@ -58,6 +58,8 @@ std::string no_break_name(const std::string& name);
 
 inline constexpr float ITEM_CELL_W = 168.0f;
 inline constexpr float ITEM_CELL_H = 216.0f;
+// Wide enough for the longest item name to stand on one line at the smallest text size.
+inline constexpr float ITEM_CELL_WIDE_W = 276.0f;
 // The cell with its component; into() finds the component. A wider cell gives long names their words whole.
 ui::Element item_cell(float width = ITEM_CELL_W);
 

@@ -69,8 +69,8 @@ ui::Element item_cell(float width) {
                 .into(c.Item_Num_text, "Item_Num_text")
                 .hidden()
                 .mount(cell);
-            // Three close lines: the longest item names need them. A name breaks only between words; one word
-            // wider than the cell ("ステージスキップチケット") shrinks to fit whole.
+            // Three close lines: the longest item names need them. A name breaks only between words, so a cell
+            // that shows any item's name is at least as wide as its longest word.
             ui::label(theme::small, "", {.width = width - 8.0f, .height = 82.0f})
                 .at(0.0f, -CELL_H / 2.0f + 46.0f)
                 .into(c.Item_name_text, "Item_name_text")
@@ -79,7 +79,6 @@ ui::Element item_cell(float width) {
                         t->style().color = theme::text;
                         t->style().line_spacing = 0.8f;
                         t->style().whole_words = true;
-                        t->style().min_size = 12.0f;
                     }
                 })
                 .mount(cell);

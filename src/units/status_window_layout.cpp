@@ -19,24 +19,19 @@ ui::Element text_at(const theme::TextRole& role, engine::Ref<engine::Text>& fiel
     return ui::label(role, "", {.width = w, .height = h, .align = align}).into(field, name);
 }
 
-// The longest names and epithets fit only below the theme's smallest size.
-ui::Element shrinking_to(float min_size, ui::Element e) {
-    return e.with([min_size](engine::Object& o) {
-        if (auto* t = o.get<engine::Text>()) t->style().min_size = min_size;
-    });
-}
-
 // A caption and its value on one plate.
-ui::Element fact(const std::string& caption, engine::Ref<engine::Text>& field, const std::string& name,
-                 float w = 330.0f) {
+ui::Element fact(const std::string& caption, engine::Ref<engine::Text>& field, const std::string& name, float w) {
+    constexpr float margin = 12.0f, caption_w = 72.0f;
     if (caption.empty())
         return ui::group(w, 48.0f, ui::plate(w, 48.0f, theme::well, 10.0f),
-                         text_at(theme::body, field, name, w - 24.0f, 40.0f, HorizontalAlign::Right));
-    return ui::group(w, 48.0f, ui::plate(w, 48.0f, theme::well, 10.0f),
-                     ui::label(theme::small, caption, {.width = 90.0f, .height = 40.0f, .align = HorizontalAlign::Left})
-                         .at(-w / 2.0f + 61.0f, 0.0f),
-                     shrinking_to(16.0f, text_at(theme::body, field, name, w - 120.0f, 40.0f, HorizontalAlign::Right))
-                         .at(w / 2.0f - 12.0f - (w - 120.0f) / 2.0f, 0.0f));
+                         text_at(theme::body, field, name, w - 2.0f * margin, 40.0f, HorizontalAlign::Right));
+    const float value_w = w - 3.0f * margin - caption_w;
+    return ui::group(
+        w, 48.0f, ui::plate(w, 48.0f, theme::well, 10.0f),
+        ui::label(theme::small, caption, {.width = caption_w, .height = 40.0f, .align = HorizontalAlign::Left})
+            .at(-w / 2.0f + margin + caption_w / 2.0f, 0.0f),
+        text_at(theme::body, field, name, value_w, 40.0f, HorizontalAlign::Right)
+            .at(w / 2.0f - margin - value_w / 2.0f, 0.0f));
 }
 
 }  // namespace
@@ -79,13 +74,18 @@ ui::Element status_window() {
             .at(620.0f, 340.0f)
             .mount(main);
 
-        ui::column({.gap = 8.0f}, fact("", w.COST_text, "COST_text"), fact("出身", w.ROOT_text, "ROOT_text"),
-                   fact("種族", w.TYPE_text, "TYPE_text"), fact("性格", w.NATURE_text, "NATURE_text"))
-            .at(-145.0f, 160.0f)
+        // The left column holds the long words (an origin can be as long as a full name), the right the numbers.
+        constexpr float words_w = 400.0f, numbers_w = 300.0f;
+        ui::column({.gap = 8.0f}, fact("", w.COST_text, "COST_text", words_w),
+                   fact("出身", w.ROOT_text, "ROOT_text", words_w), fact("種族", w.TYPE_text, "TYPE_text", words_w),
+                   fact("性格", w.NATURE_text, "NATURE_text", words_w))
+            .at(-128.0f, 160.0f)
             .mount(main);
-        ui::column({.gap = 8.0f}, fact("サイズ", w.SIZE_text, "SIZE_text"), fact("ティア", w.TIER_text, "TIER_text"),
-                   fact("戦力", w.Strength_text, "Strength_text"), fact("", w.Bom_text, "Bom_text"))
-            .at(200.0f, 160.0f)
+        ui::column({.gap = 8.0f}, fact("サイズ", w.SIZE_text, "SIZE_text", numbers_w),
+                   fact("ティア", w.TIER_text, "TIER_text", numbers_w),
+                   fact("戦力", w.Strength_text, "Strength_text", numbers_w),
+                   fact("", w.Bom_text, "Bom_text", numbers_w))
+            .at(234.0f, 160.0f)
             .mount(main);
 
         // Role and position: each label with its switch; the choices pop up over the panes.
@@ -196,7 +196,7 @@ ui::Element status_window() {
             ui::plate(400.0f, 64.0f, theme::panel, 8.0f)
                 .on_tap("Push_Party_info", [&w] { w.Push_Party_info(); })
                 .with([&w](engine::Object& o) {
-                    shrinking_to(18.0f, text_at(theme::body, w.PARTY_SKILL, "PARTY_SKILL", 384.0f, 64.0f)).mount(o);
+                    text_at(theme::body, w.PARTY_SKILL, "PARTY_SKILL", 384.0f, 64.0f).mount(o);
                 })
                 .at(0.0f, y - 16.0f)
                 .mount(box);
@@ -405,14 +405,14 @@ ui::Element spell_frame() {
         auto& c = o.add<UNIT_STATE_Spell_Frame>();
         c.Frame_img = engine::Ref<engine::Image>(&frame);
         o.add<engine::Button>().add_listener([&c] { c.Click(); });
-        shrinking_to(18.0f,
-                     ui::label(theme::body, "", {.width = 300.0f, .height = 44.0f, .align = HorizontalAlign::Left}))
+        // The name takes all the room the level and the switch leave.
+        ui::label(theme::body, "", {.width = 326.0f, .height = 44.0f, .align = HorizontalAlign::Left})
             .into(c.Spell_name_text, "Spell_name_text")
-            .at(-80.0f, 0.0f)
+            .at(-70.0f, 0.0f)
             .mount(o);
-        ui::label(theme::small, "", {.width = 60.0f, .height = 40.0f})
+        ui::label(theme::small, "", {.width = 40.0f, .height = 40.0f})
             .into(c.Spell_LV_text, "Spell_LV_text")
-            .at(110.0f, 0.0f)
+            .at(117.0f, 0.0f)
             .mount(o);
         // White with black "ON", tinted black with white "OFF".
         static constexpr theme::ButtonLook switch_look{theme::text, theme::ink};

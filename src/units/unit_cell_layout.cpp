@@ -11,7 +11,7 @@ namespace {
 constexpr float W = UNIT_CELL_W;
 constexpr float H = UNIT_CELL_H;
 constexpr float ICON_W = W - 16.0f;
-constexpr float ICON_H = H - 92.0f;
+constexpr float ICON_H = H - 116.0f;  // leaves two lines for the name under it
 constexpr float ICON_Y = H / 2.0f - 8.0f - ICON_H / 2.0f;
 
 engine::Object& veil(engine::Object& parent, const std::string& name, float w, float h, theme::Color c) {
@@ -83,15 +83,16 @@ ui::Element unit_cell() {
         dot.raycast_target = false;
         ui::label(theme::body, "", {.width = 48.0f, .height = 44.0f}).into(c.RANK_text, "RANK_text").mount(badge);
 
-        ui::label(theme::small, "", {.width = W - 16.0f, .height = 32.0f})
-            .at(0.0f, -H / 2.0f + 64.0f)
+        // The longest catalogue names take a second line, broken between words.
+        ui::label(theme::small, "", {.width = W - 16.0f, .height = 56.0f})
+            .at(0.0f, -H / 2.0f + 77.0f)
             .into(c.Unit_NAME_text, "Unit_NAME_text")
             .with([](engine::Object& o) {
                 if (auto* t = o.get<engine::Text>()) {
                     t->style().color = theme::text;
                     t->style().rich = false;  // a name the player typed
-                    t->style().wrap = false;
-                    t->style().min_size = 16.0f;  // the longest catalogue names
+                    t->style().whole_words = true;
+                    t->style().line_spacing = 0.8f;
                 }
             })
             .mount(cell);

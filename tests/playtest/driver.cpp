@@ -28,6 +28,7 @@
 #include "engine/widgets/text.h"
 #include "record/game_clock.h"
 #include "server_process.h"
+#include "ui/theme.h"
 
 namespace playtest {
 
@@ -357,6 +358,12 @@ std::optional<std::string> Driver::audit() {
             problems.push_back(
                 fmt::format("text does not fit its box: \"{}\" ({:.0f}x{:.0f} in {:.0f}x{:.0f} at {:.0f}px)", shown,
                             rep.extent.x, rep.extent.y, text->object().size.x, text->object().size.y, rep.used_size));
+        // Gauge captions are set small on purpose; every other text keeps to the floor however it is fitted.
+        const bool gauge_caption = text->style().max_size == theme::caption.size;
+        if (rep.used_size < theme::text_floor && !gauge_caption)
+            problems.push_back(fmt::format("text shrunk below {:.0f}px: \"{}\" at {:.0f}px on {} ({})",
+                                           theme::text_floor, shown, rep.used_size,
+                                           engine::World::get().active_scene().name(), path_of(&text->object())));
         if (!rep.missing_glyphs.empty()) problems.push_back("missing glyphs in \"" + shown + "\"");
         for (const char* raw : {"<color", "</color", "<size", "</size", "{0", "{1", "{2"})
             if (shown.find(raw) != std::string::npos) problems.push_back("raw tag or placeholder in \"" + shown + "\"");

@@ -116,12 +116,12 @@ void Result_Window::fill_items() {
     Item_frame_list.clear();
     show(Item_none, Price_item.empty());
     if (!Item_Base || !Mount_item_cell) return;
-    // Five cells to a row, rows going down.
+    // Three cells to a row, rows going down: the cells are wide, so that long names stand whole.
     for (std::size_t n = 0; n < Price_item.size(); ++n) {
         auto& cell = Mount_item_cell(*Item_Base, base::cformat("ITEM_FRAME_{0:D2}", n), Price_item[n]);
         cell.scale = glm::vec3(0.75f);
-        const std::size_t column = n % 5, row = n / 5;
-        cell.position = {-250.0f + 125.0f * static_cast<float>(column), 75.0f - 150.0f * static_cast<float>(row), 0.0f};
+        const std::size_t column = n % 3, row = n / 3;
+        cell.position = {-200.0f + 216.0f * static_cast<float>(column), 75.0f - 150.0f * static_cast<float>(row), 0.0f};
         Item_frame_list.emplace_back(&cell);
     }
 }

@@ -10,7 +10,7 @@ namespace Item_menu {
 
 namespace {
 // Cells wide enough for the longest item name on one line at full size, four to a row.
-constexpr float CELL_W = 276.0f;
+constexpr float CELL_W = units::ITEM_CELL_WIDE_W;
 constexpr float CELL_PITCH_X = CELL_W + 16.0f;
 constexpr float CELL_PITCH_Y = 232.0f;
 constexpr float CHIP_PITCH_X = 566.0f;

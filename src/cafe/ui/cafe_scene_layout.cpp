@@ -78,8 +78,8 @@ void top_bar(engine::Object& root, Top_bar& bar) {
         .hidden()
         .mount(root);
     // The version sits on a dark plate of its own, readable over the street and the trees.
-    ui::group(250.0f, 36.0f, ui::plate(250.0f, 36.0f, theme::well.with_alpha(0.85f), 18.0f),
-              ui::label(theme::caption, "", {.width = 226.0f, .height = 30.0f}).into(bar.Version_text, "Version_text"))
+    ui::group(250.0f, 40.0f, ui::plate(250.0f, 40.0f, theme::well.with_alpha(0.85f), 20.0f),
+              ui::label(theme::small, "", {.width = 226.0f, .height = 34.0f}).into(bar.Version_text, "Version_text"))
         .named("Version_plate")
         .anchor({1.0f, 0.0f}, {-141.0f, 26.0f})
         .mount(root);

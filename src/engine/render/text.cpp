@@ -430,6 +430,13 @@ void Text::ensure_layout() {
     }
     measure(L.chars, L.advances, size, style_.bold);
     flow(L.chars, L.advances, box_.x, style_.wrap, size, style_, L.lines);
+    // A word wider than the line even at the smallest size (a typed name, a server's text) breaks where the line
+    // rules allow rather than leave its box.
+    if (style_.whole_words && style_.wrap && box_.x > 0.0f && max_width(L.lines) > box_.x + 0.5f) {
+        TextStyle breaking = style_;
+        breaking.whole_words = false;
+        flow(L.chars, L.advances, box_.x, style_.wrap, size, breaking, L.lines);
+    }
 
     TextReport& rep = L.report;
     rep.used_size = size;

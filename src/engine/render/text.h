@@ -28,7 +28,7 @@ struct TextStyle {
     bool rich = true;          // false: tags are drawn as they stand (player names)
     bool clip_lines = false;   // drop lines that leave the box (and report them as cut)
     bool best_fit = false;     // shrink from max_size down to min_size until the text fits the box
-    bool whole_words = false;  // wrap only between words; a word wider than the line overflows (best fit shrinks it)
+    bool whole_words = false;  // wrap only between words; a word wider than the line at the smallest size breaks
     float min_size = 22.0f;
     float max_size = 40.0f;
     float line_spacing = 1.0f;   // times the font's line height

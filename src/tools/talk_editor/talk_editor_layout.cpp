@@ -1,5 +1,7 @@
 // Layout of the talk editor: a tool bar over the live player, and four panels that open and close by scale (the page
 // panel with the character grid, the cast, the text and the save panel); any of them may be open at once.
+#include <cmath>
+
 #include "tools/talk_editor/talk_editor.h"
 #include "ui/build.h"
 
@@ -9,6 +11,7 @@ namespace {
 
 constexpr float GRID_WIDTH = 1530.0f;
 constexpr float ROW_HEIGHT = 50.0f;
+constexpr float HEADER_HEIGHT = 68.0f;  // two lines of the smallest text
 
 ui::Element tool_button(const char* text, const theme::ButtonLook& look, float width, std::string handler,
                         std::function<void()> f) {
@@ -105,18 +108,21 @@ engine::Toggle& TEST_Talk::Toggle_obj(engine::Object& row, glm::vec2 size, glm::
 
 engine::Object& TEST_Talk::CharDat_TopFrame_Obj(const CHAR_DAT_SORT_DAT& column, CHARDAT_SORT_KND knd, float x) {
     return ui::panel({.width = column.size.x,
-                      .height = column.size.y,
+                      .height = HEADER_HEIGHT,
                       .fill = theme::panel_light,
                       .padding = 0,
                       .blocks = false},
-                     ui::label(theme::small, column.name, {.width = column.size.x - 4.0f, .height = column.size.y})
+                     ui::label(theme::small, column.name, {.width = column.size.x - 4.0f, .height = HEADER_HEIGHT})
                          .with([](engine::Object& o) {
-                             // The captions of the narrow columns shrink to one line.
-                             if (auto* t = o.get_in_children<engine::Text>(true)) {
-                                 t->style().wrap = false;
-                                 t->style().best_fit = true;
-                                 t->style().min_size = 16.0f;
-                             }
+                             // A caption wider than its column goes onto two lines broken near its middle, so
+                             // that "表情番号" stands as "表情" over "番号".
+                             auto* t = o.get_in_children<engine::Text>(true);
+                             if (!t) return;
+                             auto one_line = t->style();
+                             one_line.best_fit = false;
+                             one_line.wrap = false;
+                             const float w = engine::render::Text(t->text(), one_line).preferred_width();
+                             if (w > o.size.x) o.size.x = std::ceil(w / 2.0f) + 8.0f;
                          }))
         .named(std::string("Top_") + std::string(base::enum_name(knd)))
         .at(x + column.size.x / 2.0f - GRID_WIDTH / 2.0f, 0.0f)
@@ -172,8 +178,8 @@ void TEST_Talk::build(engine::Object& root) {
     ui::panel(
         {.width = 1584, .padding = 24},
         ui::column({.gap = 12, .cross = engine::Align::Start},
-                   ui::group(GRID_WIDTH, 40).into(CharDat_TopFrame_base, "CharDat_TopFrame_base"),
-                   ui::scroll(GRID_WIDTH + 8, 250,
+                   ui::group(GRID_WIDTH, HEADER_HEIGHT).into(CharDat_TopFrame_base, "CharDat_TopFrame_base"),
+                   ui::scroll(GRID_WIDTH + 8, 250 + 40 - HEADER_HEIGHT,
                               ui::column_of({.gap = 10, .width = GRID_WIDTH, .cross = engine::Align::Start}, {})
                                   .into(CharDat_Frame_base, "CharDat_Frame_base"))
                        .named("CharDat_Scroll"),

@@ -29,7 +29,6 @@ void cell_name(engine::Object& o) {
     if (auto* t = o.get<engine::Text>()) {
         t->style().line_spacing = 0.8f;
         t->style().whole_words = true;
-        t->style().min_size = 14.0f;
     }
 }
 

@@ -82,7 +82,7 @@ std::shared_ptr<SAVE_DAT_scr::STAGE_DAT_T> stage_save() {
 }
 
 // The first-clear row: cells at this scale and pitch while they fit its width, smaller when there are more.
-constexpr float CLEAR_SCALE = 0.62f;
+constexpr float CLEAR_SCALE = 0.56f;
 constexpr float CLEAR_PITCH = 120.0f;
 constexpr float CLEAR_ROW_W = 580.0f;
 
@@ -256,12 +256,12 @@ void STORY_Stage_Screen::Set_Mission_Item_List() {
                           rec->mission_clear_flag[static_cast<std::size_t>(d)][i];
         auto& row =
             story_select::mission_reward_row().named("Mission_" + std::to_string(i)).mount(*Mission_Item_content);
-        row.position = {0.0f, 84.0f - 84.0f * static_cast<float>(i), 0.0f};
+        row.position = {0.0f, 76.0f - 76.0f * static_cast<float>(i), 0.0f};
         Mission_rows.emplace_back(&row);
         engine::Ref<Common_Item_frame> cell;
         auto made = Item_frame_obj;
         auto& o = made.named("Item_" + std::to_string(i)).into(cell).mount(row);
-        o.scale = glm::vec3(0.34f);
+        o.scale = glm::vec3(0.3f);
         o.position = {-264.0f, 0.0f, 0.0f};
         cell->Setup(rewards[i], done, true, names.at(i));
         // The name and the count are written beside the cell, where they can be read.

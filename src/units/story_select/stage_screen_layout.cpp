@@ -8,6 +8,7 @@
 #include "units/story_select/layout_parts.h"
 #include "units/story_select/stage_screen.h"
 #include "units/story_select/stage_skip.h"
+#include "units/text_page.h"
 #include "units/upgrade/upgrade_effects.h"
 
 namespace story_select {
@@ -109,7 +110,7 @@ ui::Element enemy_frame() {
 
 ui::Element mission_reward_row() {
     return ui::Element("Mission_row", [](engine::Object& parent, const std::string& name) -> engine::Object& {
-        auto& row = ui::plate(600.0f, 76.0f, theme::well).named(name).with(no_pointer).mount(parent);
+        auto& row = ui::plate(600.0f, 68.0f, theme::well).named(name).with(no_pointer).mount(parent);
         ui::label({24, theme::text}, "", {.width = 320.0f, .height = 40.0f, .align = HorizontalAlign::Left})
             .named("Mission_name")
             .at(-50.0f, 0.0f)
@@ -161,22 +162,14 @@ ui::Element stage_screen(STORY_Stage_Screen*& out) {
         // Description and rewards.
         ui::panel(
             {.width = 652.0f, .height = 760.0f, .padding = 16.0f},
-            ui::column({.gap = 12.0f},
-                       // As wide as the panel allows: a description line holds 28 characters at full size.
-                       ui::label(theme::small, "", {.width = 620.0f, .height = 150.0f, .align = HorizontalAlign::Left})
-                           .into(s.Story_info_text, "Story_info_text")
-                           .with([](engine::Object& o) {
-                               if (auto* t = o.get<engine::Text>()) {
-                                   t->style().color = theme::text;
-                                   t->style().vertical = engine::render::VerticalAlign::Top;
-                                   // The longest description has six lines.
-                                   t->style().min_size = 16.0f;
-                               }
-                           }),
+            ui::column({.gap = 10.0f},
+                       // As wide as the panel allows: a line holds 28 characters, and the longest description's
+                       // six lines stand whole; a longer one scrolls.
+                       units::text_page(s.Story_info_text, "Story_info_text", 650.0f, 198.0f).named("Story_info_page"),
                        caption("初回クリア報酬", 620.0f),
-                       ui::group(590.0f, 140.0f).into(s.Clear_Item_content, "Clear_Item_content"),
+                       ui::group(590.0f, 124.0f).into(s.Clear_Item_content, "Clear_Item_content"),
                        caption("ミッション報酬", 620.0f),
-                       ui::group(600.0f, 248.0f).into(s.Mission_Item_content, "Mission_Item_content"),
+                       ui::group(600.0f, 220.0f).into(s.Mission_Item_content, "Mission_Item_content"),
                        ui::row({.gap = 24.0f},
                                ui::button("ドロップ一覧", theme::quiet, {.width = 270.0f})
                                    .on_tap("Click_Drop_Item_button", [&s] { s.Click_Drop_Item_button(); }),

@@ -77,8 +77,8 @@ void Stage_Skip_window::SetUp(std::uint16_t skip_num) {
         // One row, at full size while the goods fit the panel.
         const float gap = 12.0f;
         const float n = static_cast<float>(std::max<std::size_t>(Price_item.size(), 1));
-        const float scale = std::min(1.0f, Item_List_window->size.x / (n * (units::ITEM_CELL_W + gap)));
-        const float pitch = (units::ITEM_CELL_W + gap) * scale;
+        const float scale = std::min(1.0f, Item_List_window->size.x / (n * (units::ITEM_CELL_WIDE_W + gap)));
+        const float pitch = (units::ITEM_CELL_WIDE_W + gap) * scale;
         const float x0 = -0.5f * pitch * (n - 1.0f);
         for (std::size_t i = 0; i < Price_item.size(); ++i) {
             engine::Ref<Common_Item_frame> cell;

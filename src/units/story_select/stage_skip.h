@@ -63,7 +63,7 @@ public:
     ui::Element Unit_frame_obj = story_select::skip_unit_cell();
     std::vector<engine::Ref<Stage_Skip_Unit>> Unit_obj_list;
     engine::Ref<engine::Object> Item_List_window;
-    ui::Element Item_frame_obj = units::item_cell();
+    ui::Element Item_frame_obj = units::item_cell(units::ITEM_CELL_WIDE_W);
     std::vector<engine::Ref<Common_Item_frame>> Item_obj_list;
     engine::Ref<engine::Object> No_drop_text;  // in the goods' place when nothing dropped
     engine::Ref<engine::Text> add_Exp_text, now_Exp_text, add_Money_text, now_Money_text, now_Stumina;

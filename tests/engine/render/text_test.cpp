@@ -130,11 +130,12 @@ TEST_F(TextTest, WholeWordsBreakBetweenWordsAndShrinkALongOne) {
     EXPECT_TRUE(ticket.report().fits);
     Text split("ステージスキップチケット", {.size = 22.0f}, {160.0f, 100.0f});
     EXPECT_EQ(lines_of(split).size(), 2u);
-    // A word that cannot shrink enough overflows rather than breaking.
+    // A word that cannot shrink enough breaks as plain wrapping would, rather than leave its box.
     names.min_size = 22.0f;
     Text stuck("ステージスキップチケット", names, {160.0f, 100.0f});
-    EXPECT_EQ(lines_of(stuck).size(), 1u);
-    EXPECT_TRUE(stuck.report().overflow);
+    EXPECT_EQ(lines_of(stuck), lines_of(split));
+    EXPECT_FALSE(stuck.report().overflow);
+    EXPECT_TRUE(stuck.report().fits);
 }
 
 TEST_F(TextTest, PreferredSizesAlignmentAndTypewriter) {

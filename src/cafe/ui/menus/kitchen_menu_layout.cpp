@@ -13,19 +13,22 @@ using engine::render::HorizontalAlign;
 constexpr float VIEW_W = 1440.0f;
 constexpr float VIEW_H = 280.0f;
 
+constexpr float CARD_W = 164.0f;
+constexpr float CARD_GAP = 8.0f;
+constexpr float TRAY_PADDING = 16.0f;
+constexpr float TRAY_W = 8.0f * CARD_W + 7.0f * CARD_GAP + 2.0f * TRAY_PADDING;
+constexpr float TRAY_X = 360.0f;  // where the menu places the tray's point
+
 ui::Element card_button(Kitchin_menu_scr& m, int i) {
     const auto knd = time_cut_cards().at(static_cast<std::size_t>(i)).knd;
     const auto rec = ITEM_DATA::Out_Item_knd_dat(knd);
-    return ui::group(104.0f, 200.0f, ui::plate(104.0f, 200.0f, theme::well).named("Card_frame"),
-                     ui::picture(Load_Asset::Get_Item_img(knd), 88.0f, 88.0f).named("item_img").at(0.0f, 40.0f),
-                     // The longest card names take two lines only below the theme's smallest size.
-                     ui::label(theme::small, rec ? rec->name : std::string{}, {.width = 100.0f, .height = 48.0f})
+    // A card is wide enough for "調理短縮カード" on one line, so the time goes whole onto the second.
+    return ui::group(CARD_W, 200.0f, ui::plate(CARD_W, 200.0f, theme::well).named("Card_frame"),
+                     ui::picture(Load_Asset::Get_Item_img(knd), 80.0f, 80.0f).named("item_img").at(0.0f, 48.0f),
+                     ui::label(theme::small, rec ? rec->name : std::string{}, {.width = CARD_W - 4.0f, .height = 64.0f})
                          .named("Card_name")
-                         .with([](engine::Object& o) {
-                             if (auto* t = o.get<engine::Text>()) t->style().min_size = 16.0f;
-                         })
                          .at(0.0f, -24.0f),
-                     ui::label(theme::value, "×0", {.width = 100.0f, .height = 40.0f})
+                     ui::label(theme::value, "×0", {.width = CARD_W - 4.0f, .height = 40.0f})
                          .into(m.Card_num_text.at(static_cast<std::size_t>(i)), "num_text")
                          .at(0.0f, -74.0f))
         .on_tap(base::cformat("Click_Timecut_Card_{0}", i), [&m, i] { m.Click_Timecut_Card(i); });
@@ -41,16 +44,15 @@ ui::Element kitchen_view() {
         std::vector<ui::Element> cards;
         cards.reserve(8);
         for (int i = 0; i < 8; ++i) cards.push_back(card_button(m, i));
-        ui::panel(
-            {.width = 960.0f, .height = 280.0f, .padding = 16.0f},
-            ui::column({.gap = 8.0f}, ui::label(theme::small, "時間短縮カード", {.width = 900.0f, .height = 32.0f}),
-                       ui::row_of({.gap = 12.0f}, std::move(cards))))
+        ui::panel({.width = TRAY_W, .height = 280.0f, .padding = TRAY_PADDING},
+                  ui::column({.gap = 8.0f},
+                             ui::label(theme::small, "時間短縮カード", {.width = TRAY_W - 60.0f, .height = 32.0f}),
+                             ui::row_of({.gap = CARD_GAP}, std::move(cards))))
             .into(m.Skip_frame_obj, "Skip_frame_obj")
-            .at(360.0f, -200.0f)
-            // The tray's point lies right of its centre, so that its right edge meets the view's: centred there,
-            // the last cards would leave the screen.
+            .at(TRAY_X, -200.0f)
+            // The tray spans the view: its point lies right of its centre by as much as the menu places it.
             .with([](engine::Object& o) {
-                o.pivot = {0.5f + (480.0f - (VIEW_W / 2.0f - 360.0f)) / 960.0f, 0.5f};
+                o.pivot = {0.5f + TRAY_X / TRAY_W, 0.5f};
             })
             .hidden()
             .mount(view);
