@@ -326,8 +326,13 @@ std::vector<std::string> Banner_picture_addresses() {
 bool Is_open(const GACHA_DAT_T& dat, const base::DateTime& now) {
     const auto min = base::DateTime::min_value();
     if (dat.Start_Date != min && now < dat.Start_Date) return false;
-    if (dat.End_Date != min && now > dat.End_Date) return false;
+    if (dat.End_Date != min && now >= dat.End_Date) return false;
     return true;
+}
+
+bool Has_ended(const GACHA_DAT_T& dat, const base::DateTime& now) {
+    const auto min = base::DateTime::min_value();
+    return (dat.Start_Date != min && now < dat.Start_Date) || (dat.End_Date != min && now > dat.End_Date);
 }
 
 }  // namespace Gacha_DATA

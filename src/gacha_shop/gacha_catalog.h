@@ -95,7 +95,10 @@ std::optional<std::vector<GACHA_KND>> Load_Gacha_list(std::string_view list_name
 // Every banner picture and the performance's machine pictures, for the gacha scene's asset list.
 std::vector<std::string> Banner_picture_addresses();
 
-// Open on the server clock at `now`: after the start and before the end, each side unlimited at the minimum value.
+// Open on the server clock at `now`: from the start up to (not including) the end, each side unlimited at the
+// minimum value. A banner joins the rail only while open.
 bool Is_open(const GACHA_DAT_T& dat, const base::DateTime& now);
+// A banner already on the rail seals once the clock is before its start or past its last second.
+bool Has_ended(const GACHA_DAT_T& dat, const base::DateTime& now);
 
 }  // namespace Gacha_DATA

@@ -86,8 +86,12 @@ void Grant_prize(GACHA_WIN_DAT_T& w) {
         else
             Add_Worker(w.worker_knd, 1);
     } else if (w.item_knd != ITEM_KND::None) {
-        // Add_ITEM_NORMAL itself sends a piece over the cap to the post box.
-        Add_ITEM_NORMAL(w.item_knd, 1);
+        // Tested against the cap here rather than left to the adder: gems have no cap in the wallet, but a prize
+        // over the listed one still waits in the post box.
+        if (get_ITEM_NORMAL(w.item_knd) < limit_of(ITEM_DATA::Out_Item_knd_dat(w.item_knd)))
+            Add_ITEM_NORMAL(w.item_knd, 1);
+        else
+            Post_over_limit(w.item_knd, 1);
     } else if (w.furniture_knd != ITEM_DATA::FURNITURE_KND::None) {
         if (Get_Furniture(w.furniture_knd) < limit_of(ITEM_DATA::Out_Furniture_knd_dat(w.furniture_knd)))
             Add_Furniture(w.furniture_knd, 1);

@@ -50,9 +50,11 @@ std::vector<RateRow> Rate_rows(const Gacha_DATA::GACHA_DAT_T& dat) {
         float sum = 0.0f;
         for (const auto& p : list) sum += p.Weight;
         const float rate = dat.Gacha_rate.at(band);
-        for (const auto& p : list) {
-            if (p.has_kind())
-                out.push_back(RateRow{.band = band, .prize = p, .chance = (rate * p.Weight) / sum, .Index_NUM = count});
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            const auto& p = list[i];
+            // A band whose weights are all 0 always gives its first prize: show that, not a division by 0.
+            const float chance = sum > 0.0f ? (rate * p.Weight) / sum : (i == 0 ? rate : 0.0f);
+            if (p.has_kind()) out.push_back(RateRow{.band = band, .prize = p, .chance = chance, .Index_NUM = count});
             ++count;
         }
     }

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <numeric>
 #include "base/log.h"
 #include "base/text_format.h"
 #include "catalog/items/dish_catalog.h"
@@ -45,6 +46,15 @@ bool Shows_on_rail(const Gacha_DATA::GACHA_DAT_T& dat) {
     for (const auto& p : dat.Pay_dat)
         if (p->Cost_knd == ITEM_KND::GEM_STONE || Held_amount(p->Cost_knd) >= p->Cost_num) return true;
     return false;
+}
+
+std::vector<std::size_t> Pay_button_order(const Gacha_DATA::GACHA_DAT_T& dat) {
+    std::vector<std::size_t> order(dat.Pay_dat.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(), [&dat](std::size_t a, std::size_t b) {
+        return dat.Pay_dat[a]->button_XY[0] < dat.Pay_dat[b]->button_XY[0];
+    });
+    return order;
 }
 
 void Set_Main_screen_dat(Gacha_knd_frame& f, std::int32_t p) {
@@ -210,7 +220,7 @@ void Gacha_Screen::Reset_Top_Circle() {
 void Gacha_Screen::Click_Cost_Button(Gacha_DATA::GACHA_KND knd, const Gacha_DATA::PayPtr& pay) {
     if (!pay || !Can_pay(*pay)) return;
     auto dat = Gacha_DATA::Out_Gacha_dat(knd);
-    if (!dat || !Gacha_DATA::Is_open(*dat, GAME_DATA::SERVER_TIME())) return;
+    if (!dat || Gacha_DATA::Has_ended(*dat, GAME_DATA::SERVER_TIME())) return;
     const int have = Held_amount(pay->Cost_knd);
     auto item = ITEM_DATA::Out_Item_knd_dat(pay->Cost_knd);
     Enter_Message_BOX(
@@ -292,8 +302,13 @@ void Gacha_Screen::Click_Info_Button(const Gacha_knd_frame& f) {
     if (Gacha_knd_frame::Call_Status_Window) Gacha_knd_frame::Call_Status_Window(f.preview_unit_knd);
 }
 
+Gacha_DATA::GachaPtr Gacha_Screen::First_banner() {
+    auto* r = rail();
+    return r && !r->empty() ? Gacha_DATA::Out_Gacha_dat(r->front().Gacha_knd) : nullptr;
+}
+
 void Gacha_Screen::Click_Simuration_button() {
-    auto caption = Sim.Click_Simuration_button();
+    auto caption = Sim.Click_Simuration_button(First_banner().get());
     if (auto* t = Sim_button_text.get(); t && !caption.empty()) t->text(caption);
 }
 
@@ -315,9 +330,7 @@ void Gacha_Screen::update() {
                     o->set_active(std::abs(1600.0f * static_cast<float>(f.NUM) + obj->position.x) < 1500.0f);
         }
     if (Sim.sim_flag) {
-        auto* r = rail();
-        auto first = r && !r->empty() ? Gacha_DATA::Out_Gacha_dat(r->front().Gacha_knd) : nullptr;
-        Sim.Step(first.get());
+        Sim.Step(First_banner().get());
         for (std::size_t i = 0; i < Sim_text.size(); ++i)
             if (auto* t = Sim_text[i].get()) t->text(Sim.sim_Result_text.at(i));
     }
@@ -399,7 +412,7 @@ void Gacha_Screen::Update_previews(float dt) {
         l.Loading_Calc();
         auto dat = Gacha_DATA::Out_Gacha_dat(f.Gacha_knd);
         if (!dat) continue;
-        if (!f.seal_flag && !Gacha_DATA::Is_open(*dat, now)) {
+        if (!f.seal_flag && Gacha_DATA::Has_ended(*dat, now)) {
             // Closed while shown: the preview stops and the period goes; the pay buttons refuse.
             f.seal_flag = true;
             if (auto* t = f.Period_text.get()) t->object().set_active(false);

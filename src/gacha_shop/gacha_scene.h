@@ -138,7 +138,12 @@ public:
 
     // The rail of the shown tab (empty on the top screen).
     std::deque<Gacha_knd_frame>* rail();
+    // The banner of the first frame on the rail, which the simulator draws from; null on an empty rail.
+    Gacha_DATA::GachaPtr First_banner();
 };
+
+// The banner's pay options by index, left to right in the order of their places (a banner may swap them).
+std::vector<std::size_t> Pay_button_order(const Gacha_DATA::GACHA_DAT_T& dat);
 
 // Shows the prize at preview position p (pick-up first, the jackpot never).
 void Set_Main_screen_dat(Gacha_knd_frame& f, std::int32_t p);

@@ -60,8 +60,7 @@ ui::Element banner_frame(Gacha_Screen& m, Gacha_knd_frame& f) {
     if (dat->End_Date != base::DateTime::min_value())
         period = "開催期間\n～" + dat->End_Date.format("yyyy/MM/dd H:mm:ss");
     std::vector<ui::Element> buttons;
-    for (std::size_t i = 0; i < f.Cost_button_list.size(); ++i)
-        buttons.push_back(pay_button(m, f, f.Cost_button_list[i], i));
+    for (const std::size_t i : Pay_button_order(*dat)) buttons.push_back(pay_button(m, f, f.Cost_button_list.at(i), i));
     const auto picture = Load_Asset::Get_Asset_Sprite(base::cformat("Img/Gacha/MemoryDevice_{0}.png", dat->file_name));
     return ui::panel(
                {.width = 1240.0f, .height = 640.0f, .padding = 24.0f},

@@ -59,8 +59,8 @@ void Run_Simulation(const Gacha_DATA::GACHA_DAT_T& dat) {
     }
 }
 
-std::string Gacha_Simulator::Click_Simuration_button() {
-    if (sim_flag) return {};
+std::string Gacha_Simulator::Click_Simuration_button(const Gacha_DATA::GACHA_DAT_T* first_banner) {
+    if (sim_flag || !first_banner) return {};
     sim_flag = true;
     sim_time += 100;
     return base::cformat("ガチャx10\n回数:{0}", sim_time);

@@ -31,8 +31,9 @@ public:
     std::int32_t sim_cnt = 0;   // picks done
     std::vector<std::string> sim_Result_text = std::vector<std::string>(3);
 
-    // Asks for 100 more picks; the run button's caption, or nothing while a run is going.
-    std::string Click_Simuration_button();
+    // Asks for 100 more picks from the first banner of the rail; the run button's caption, or nothing while a run is
+    // going or when the rail is empty (`first_banner` null).
+    std::string Click_Simuration_button(const Gacha_DATA::GACHA_DAT_T* first_banner);
     void Click_Reset_SIM_button();
     // One frame: a pick from the first banner of the rail (none: the run stops), then the texts.
     void Step(const Gacha_DATA::GACHA_DAT_T* first_banner);

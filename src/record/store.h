@@ -65,6 +65,8 @@ void STAMINA_Update_TIME(TimePtr value);
 // Items.
 std::int32_t get_ITEM_NORMAL(ITEM_DATA::ITEM_KND item_knd);
 bool Add_ITEM_NORMAL(ITEM_DATA::ITEM_KND item_knd, std::int64_t val);
+// A local post holding `count` pieces that did not fit under the item's cap, kept for seven days.
+void Post_over_limit(ITEM_DATA::ITEM_KND item_knd, std::int32_t count);
 std::int32_t get_ITEM_DISC(GAME_define::RANK_KND rank);
 bool add_ITEM_DISC(GAME_define::RANK_KND rank, std::int64_t val);
 std::int32_t get_ITEM_SPELL_UPGRADE_ALL(std::int32_t rank);

@@ -87,15 +87,19 @@ bool Add_ITEM_NORMAL(ITEM_KND knd, std::int64_t val) {
     const std::int64_t excess = sum - cap;
     if (excess < 1) return true;
     if (GAME_define::DEBUG_FLAG) return true;
+    Post_over_limit(knd, static_cast<std::int32_t>(base::limit<std::int64_t>(excess, 0, INT32_MAX)));
+    return false;
+}
+
+void Post_over_limit(ITEM_KND knd, std::int32_t count) {
+    auto rec = ITEM_DATA::Out_Item_knd_dat(knd);
     auto post = std::make_shared<POST_BOX_T_0_2_50>();
     post->name = base::cformat("所持数限界[{0}]", rec ? rec->name : base::enum_name(knd));
     post->text = "所持数限界のため一時的に郵便ＢＯＸに送られたアイテムです";
     post->index = -1;
     post->limit_time = make_time(GAME_DATA::SERVER_TIME().add_days(7));
-    post->gift_list.push_back(std::make_shared<GIFT_T_0_2_50>(
-        knd, static_cast<std::int32_t>(base::limit<std::int64_t>(excess, 0, INT32_MAX))));
+    post->gift_list.push_back(std::make_shared<GIFT_T_0_2_50>(knd, count));
     live().post_dat.push_back(post);
-    return false;
 }
 
 namespace {

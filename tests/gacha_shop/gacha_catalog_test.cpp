@@ -45,7 +45,13 @@ TEST_F(GachaTest, BannerTableHoldsEveryKindWithItsPayOptions) {
 
     const auto melon = Out_Gacha_dat(GACHA_KND::UNIT_MELON);
     EXPECT_TRUE(Is_open(*melon, at(2022, 6, 1)));
-    EXPECT_TRUE(Is_open(*melon, at(2022, 6, 30, 23, 59, 59)));
+    EXPECT_TRUE(Is_open(*melon, at(2022, 5, 24)));
+    EXPECT_FALSE(Is_open(*melon, at(2022, 5, 23, 23, 59, 59)));
+    EXPECT_TRUE(Is_open(*melon, at(2022, 6, 30, 23, 59, 58)));
+    // At its end a banner no longer joins the rail, but one already shown seals only after that second.
+    EXPECT_FALSE(Is_open(*melon, at(2022, 6, 30, 23, 59, 59)));
+    EXPECT_FALSE(Has_ended(*melon, at(2022, 6, 30, 23, 59, 59)));
+    EXPECT_TRUE(Has_ended(*melon, at(2022, 7, 1)));
     EXPECT_FALSE(Is_open(*melon, at(2026, 12, 26)));
     EXPECT_TRUE(Is_open(*beta, at(2026, 12, 26)));
     EXPECT_FALSE(Is_open(*Out_Gacha_dat(GACHA_KND::UNIT_XMAS), at(2026, 12, 26)));

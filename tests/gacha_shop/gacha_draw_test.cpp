@@ -115,6 +115,17 @@ TEST_F(GachaTest, TenDrawGrantsConvertsDuplicatesAndChargesAfterThePrizes) {
 
 TEST_F(GachaTest, GrantByKind) {
     using W = GACHA_WIN_DAT_T;
+    // Every item a shipped banner gives (money packs included) enters a new player's record, not the post box.
+    for (const auto& [k, d] : Out_Gacha_dat_LIST())
+        for (const auto& [band, list] : d->GACHA_LIST)
+            for (const auto& p : list) {
+                if (p.Item_knd == ITEM_KND::None || p.Item_knd == ITEM_KND::GEM_STONE) continue;
+                const auto before = SAVE_DAT_scr::out_POST_BOX_DAT().size();
+                W w{.item_knd = p.Item_knd};
+                Gacha_main::Grant_prize(w);
+                EXPECT_EQ(SAVE_DAT_scr::out_POST_BOX_DAT().size(), before) << base::enum_name(p.Item_knd);
+            }
+
     const auto money = SAVE_DAT_scr::BATTLE_MONEY();
     W staff{.worker_knd = CHAR_DATA_cafe::WORKER_KND::KUROHEBI_QZ};
     W again = staff;
@@ -144,6 +155,19 @@ TEST_F(GachaTest, GrantByKind) {
     EXPECT_EQ(SAVE_DAT_scr::out_POST_BOX_DAT().back()->limit_time->get_Datetime(),
               GAME_DATA::SERVER_TIME().add_days(7));
 
+    // Gems have no cap in the wallet, but a gem prize from the listed cap on waits in the post box too.
+    const auto gem_cap = ITEM_DATA::Out_Item_knd_dat(ITEM_KND::GEM_STONE)->limit_num;
+    SAVE_DAT_scr::GEM(gem_cap - 1);
+    W gem{.item_knd = ITEM_KND::GEM_STONE};
+    Gacha_main::Grant_prize(gem);
+    EXPECT_EQ(SAVE_DAT_scr::GEM(), gem_cap);
+    Gacha_main::Grant_prize(gem);
+    EXPECT_EQ(SAVE_DAT_scr::GEM(), gem_cap);
+    ASSERT_EQ(SAVE_DAT_scr::out_POST_BOX_DAT().size(), posts + 2);
+    const auto& gift = SAVE_DAT_scr::out_POST_BOX_DAT().back()->gift_list.at(0);
+    EXPECT_EQ(gift->item_knd, ITEM_KND::GEM_STONE);
+    EXPECT_EQ(gift->num, 1);
+
     W chair{.furniture_knd = ITEM_DATA::FURNITURE_KND::WOOD_CHAIR};
     SAVE_DAT_scr::Add_Furniture(ITEM_DATA::FURNITURE_KND::WOOD_CHAIR, 999);
     Gacha_main::Grant_prize(chair);
@@ -163,4 +187,12 @@ TEST_F(GachaTest, RailShowsOpenBannersAndTicketBannersOnlyWhileATicketIsHeld) {
     EXPECT_TRUE(Gacha_main::Shows_on_rail(*xmas));
     set_now(at(2022, 6, 1));
     EXPECT_TRUE(Gacha_main::Shows_on_rail(*Out_Gacha_dat(GACHA_KND::UNIT_MELON)));
+}
+
+TEST_F(GachaTest, PayButtonsStandInTheOrderOfTheirPlaces) {
+    using Order = std::vector<std::size_t>;
+    EXPECT_EQ(Gacha_main::Pay_button_order(*Out_Gacha_dat(GACHA_KND::UNIT_BETA)), (Order{0, 1, 2, 3}));
+    EXPECT_EQ(Gacha_main::Pay_button_order(*Out_Gacha_dat(GACHA_KND::UNIT_XMAS_TICKET)), (Order{0, 1}));
+    // This ticket banner places its ten-ticket draw on the left.
+    EXPECT_EQ(Gacha_main::Pay_button_order(*Out_Gacha_dat(GACHA_KND::WORKER_XMAS_TICKET)), (Order{1, 0}));
 }

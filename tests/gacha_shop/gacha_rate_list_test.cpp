@@ -47,3 +47,17 @@ TEST_F(GachaTest, RateListSplitsEachBandByWeightFromPickUpDownAndSkipsEmptyBands
         for (const auto& [band, s] : sum) EXPECT_NEAR(s, d->Gacha_rate.at(band), 1e-3f) << base::enum_name(k);
     }
 }
+
+TEST_F(GachaTest, RateListGivesAllOfAZeroWeightBandToItsFirstPrize) {
+    // The draw always takes the first prize of such a band, so the list shows it with the band's whole rate.
+    const auto dat = banner(
+        "R,60,0,0,40,0,0,0\n"
+        "item,3_Rare,ZBC_B,0\n"
+        "item,3_Rare,ZBC_R,0\n"
+        "item,0_BigError,DISC_UP_D,1\n");
+    const auto rows = Gacha_main::Rate_rows(dat);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(base::cformat("{0:F2}%", rows[0].chance), "40.00%");
+    EXPECT_EQ(base::cformat("{0:F2}%", rows[1].chance), "0.00%");
+    EXPECT_EQ(base::cformat("{0:F2}%", rows[2].chance), "60.00%");
+}

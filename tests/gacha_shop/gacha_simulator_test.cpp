@@ -49,12 +49,15 @@ TEST_F(GachaTest, SimulatorPassesEmptyBandsOnIgnoresWeightsAndLosesTheMissingRat
 TEST_F(GachaTest, SimulatorRunsInHundredsWritesThirtyLinesATextAndStopsWithoutABanner) {
     Gacha_main::Ini_Simulation();
     Gacha_main::Gacha_Simulator sim;
-    EXPECT_EQ(sim.Click_Simuration_button(), "ガチャx10\n回数:100");
-    EXPECT_EQ(sim.Click_Simuration_button(), "");  // ignored while running
     const auto one = banner("S,100,0,0,0,0,0,0\nitem,0_BigError,ZBC_B,1\n");
+    EXPECT_EQ(sim.Click_Simuration_button(nullptr), "");  // an empty rail asks for nothing
+    EXPECT_FALSE(sim.sim_flag);
+    EXPECT_EQ(sim.sim_time, 0);
+    EXPECT_EQ(sim.Click_Simuration_button(&one), "ガチャx10\n回数:100");
+    EXPECT_EQ(sim.Click_Simuration_button(&one), "");  // ignored while running
     while (sim.sim_flag) sim.Step(&one);
     EXPECT_EQ(sim.sim_cnt, 100);
-    sim.Click_Simuration_button();
+    sim.Click_Simuration_button(&one);
     while (sim.sim_flag) sim.Step(&one);
     EXPECT_EQ(sim.sim_cnt, 200);
     EXPECT_NE(sim.sim_Result_text[0].find("ガチャ回数(200)"), std::string::npos);
@@ -71,7 +74,7 @@ TEST_F(GachaTest, SimulatorRunsInHundredsWritesThirtyLinesATextAndStopsWithoutAB
     sim.Click_Reset_SIM_button();
     EXPECT_EQ(recorded(), 0);
     const auto wide = banner(many);
-    sim.Click_Simuration_button();
+    sim.Click_Simuration_button(&wide);
     for (int i = 0; i < 20000 && recorded() < 3000; ++i) Gacha_main::Run_Simulation(wide);
     sim.Calc_Simuration();
     EXPECT_EQ(std::count(sim.sim_Result_text[0].begin(), sim.sim_Result_text[0].end(), '\n'), 30);

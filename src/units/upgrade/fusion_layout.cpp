@@ -261,7 +261,7 @@ ui::Element fusion_screen(Assem_Unit_Ability*& out) {
                 .mount(sel);
             ability_info_window(s.Ability_info_frame, "Ability_info_frame", 520.0f, 120.0f, "Click_Ability_Cancel",
                                 [&s] { s.Click_Ability_Cancel(); })
-                .at(-470.0f, 225.0f)
+                .at(-470.0f, 265.0f)
                 .mount(fusion);
 
             // The commit: four result frames fly in and onto the unit.
