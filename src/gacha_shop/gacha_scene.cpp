@@ -167,6 +167,9 @@ void Gacha_Screen::Calc_Change_Screen(GACHA_STEP step) {
     if (auto* o = Tab_screen.get()) o->set_active(step != GACHA_STEP::TOP);
     if (auto* o = Return_button.get()) o->set_active(step != GACHA_STEP::TOP);
     Sel_Gacha_knd_frame_num = 0;
+    // Each visit of a tab builds its rail afresh, so a banner that closed or a ticket spent meanwhile is gone.
+    if (step == GACHA_STEP::WORKER_SEL) Load_Gacha_knd_list(0, "Gacha_list_worker");
+    if (step == GACHA_STEP::UNIT_SEL) Load_Gacha_knd_list(1, "Gacha_list_unit");
     for (std::size_t i = 0; i < Rail.size(); ++i)
         if (auto* r = Rail[i].get()) {
             r->set_active((i == 0 && step == GACHA_STEP::WORKER_SEL) || (i == 1 && step == GACHA_STEP::UNIT_SEL));
