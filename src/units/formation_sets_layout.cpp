@@ -19,9 +19,12 @@ ui::Element formation_chooser() {
                                        .on_tap("Click_R_button", [&s] { s.Click_R_button(); }))
                                .at(0.0f, 290.0f)
                                .mount(root);
-                           ui::group(1000.0f, 480.0f, ui::plate(1000.0f, 480.0f, theme::well))
-                               .named("Formation_window")
-                               .into(s.Formation_window)
+                           // The well holds a nine-unit team whole; the slots hang from a frame below its
+                           // centre by the middle row's height, so that every team size stands centred.
+                           ui::group(1000.0f, 470.0f, ui::plate(1000.0f, 470.0f, theme::well),
+                                     ui::group(10.0f, 10.0f).at(0.0f, -20.0f).named("Formation_window").into(
+                                         s.Formation_window))
+                               .named("Formation_well")
                                .at(0.0f, -10.0f)
                                .mount(root);
                            ui::button("編成する", theme::primary, {.width = 320.0f})

@@ -37,7 +37,10 @@ Result_Window& build_result_window(engine::Object& root) {
             ui::row({.gap = 32, .cross = engine::Align::Start},
                     ui::column({.gap = 8, .cross = engine::Align::Start},
                                row(w.text_money, "text_money", w.text_add_money, "text_add_money"),
-                               ui::label(theme::small, "", {.width = 440}).into(w.text_now_money, "text_now_money"),
+                               // The money now held, under what the battle paid; its caption stands apart.
+                               ui::row({.gap = 16}, ui::label(theme::small, "所持", {.width = 180}),
+                                       ui::label(theme::small, "", {.width = 260}).into(w.text_now_money,
+                                                                                        "text_now_money")),
                                row(w.text_exp, "text_exp", w.text_add_exp, "text_add_exp"),
                                row(w.text_turn, "text_turn", w.text_turn_val, "text_turn_val"),
                                row(w.text_stamina, "text_stamina", w.text_stamina_val, "text_stamina_val")),

@@ -347,6 +347,23 @@ TEST_F(SpellScreens, AppearanceNeedsBothChoicesAndPaysTheDonorsDiscsOnce) {
 
 namespace {
 
+TEST_F(SpellScreens, PickerCellsStandTwoToARowThreeHundredEitherSideOfTheMiddle) {
+    for (int i = 0; i < 4; ++i) add_ITEM_SPELL_CHIP(upgrade::innate_spell(K::RURIRUZA_ZE, i), 0, 1);
+    show(install);
+    install->Setup();
+    auto& picker = *install->SPELL_CHIP_LIST;
+    picker.object().set_active(true);
+    picker.Setup();
+    const std::vector<glm::vec2> places = {{-300, -100}, {300, -100}, {-300, -280}, {300, -280}};
+    ASSERT_EQ(picker.SpellChip_list.size(), places.size());
+    for (std::size_t m = 0; m < places.size(); ++m)
+        EXPECT_EQ(glm::vec2(picker.SpellChip_list[m]->object().position), places[m]) << m;
+    EXPECT_EQ(picker.Scroll_Content->size.y, 500.0f);
+    // The list's well holds both columns whole.
+    const float half_cell = picker.SpellChip_list.front()->object().size.x / 2.0f;
+    EXPECT_LE(300.0f + half_cell, picker.Scroll_Content->size.x / 2.0f);
+}
+
 TEST_F(SpellScreens, PickerDetailsDropTheReachOfAnAllRangeSpell) {
     const auto beam = upgrade::innate_spell(K::RURIRUZA_ZE, 2);
     const auto wide = upgrade::innate_spell(K::RURIRUZA_ZE, 3);
