@@ -16,6 +16,7 @@
 #include "record/store.h"
 #include "shell/se_control.h"
 #include "story/home/notices.h"
+#include "units/upgrade/spell_chip_list.h"
 
 namespace {
 using SAVE_DAT_scr::GIFT_T_0_2_50;
@@ -31,6 +32,7 @@ struct HomeScreens : ::testing::Test {
         Worker_base::drop();
         Customer_base::drop();
         app::fill_catalogues();
+        SE_control::Setup_SEdat();
         SAVE_DAT_scr::Create_Records();
         GAME_DATA::SERVER_TIME(NOW);
         SAVE_DAT_scr::Ini_Mission_dat();
@@ -143,6 +145,11 @@ TEST_F(HomeScreens, TheItemListShowsHoldingsByTabAndKeepsTheTabItClosedOn) {
     list.Click_TAB(1);
     ASSERT_EQ(list.Item_obj_list.size(), 1u);
     for (const auto& [k, dat] : SE_control::SE_dat) EXPECT_FALSE(dat.Play_flag) << "a tab is silent";
+    // The chip cell is filled as the chip picker fills its own: two-digit counts by slot.
+    const auto* chips = list.Item_obj_list.front()->get<SpellChip_frame>();
+    ASSERT_NE(chips, nullptr);
+    EXPECT_EQ(chips->Spell_knd, spell);
+    for (std::size_t n = 0; n < 4; ++n) EXPECT_EQ(chips->Spell_num_text.at(n)->text(), n == 3 ? "01" : "00") << n;
     const auto* shown = list.Item_obj_list.front().get();
     list.Click_TAB(1);  // the tab shown: no rebuild
     EXPECT_EQ(list.Item_obj_list.front().get(), shown);
