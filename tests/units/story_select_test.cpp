@@ -389,7 +389,8 @@ TEST_F(StoryScene, ChapterEntriesPlaceMarksByDifficultyAndShowBonusesAndTries) {
     EXPECT_EQ(STORY_Canvas::Chapter_Scroll_content->size.y,
               200.0f * static_cast<float>(daily.Chiled_name.size()) + 450.0f);
     for (std::size_t k = 0; k < STORY_Canvas::Chapter_Button_dat.size(); ++k)
-        EXPECT_EQ(STORY_Canvas::Chapter_Button_dat[k]->object().position, glm::vec3(0.0f, -200.0f * static_cast<float>(k) - 200.0f, 0.0f))
+        EXPECT_EQ(STORY_Canvas::Chapter_Button_dat[k]->object().position,
+                  glm::vec3(0.0f, -200.0f * static_cast<float>(k) - 200.0f, 0.0f))
             << k;
     auto& exp = *STORY_Canvas::Chapter_Button_dat.at(0);
     ASSERT_EQ(exp.path, "Root/DAILY/EXP");
