@@ -93,20 +93,20 @@ std::string loading(int k, bool with_glyphs = true) {
     return doc(1600, 900, s);
 }
 
-// The faint cups and stars of the loading screen's wall, 1600 x 700 and seamless both ways, so that the screen can
-// scroll it endlessly: a glyph that crosses an edge comes in again at the opposite one.
+// The faint cups and stars of the loading screen's wall above the shelf, 1600 x 620 and seamless both ways, so that the
+// screen can scroll it endlessly: a glyph that crosses an edge comes in again at the opposite one.
 std::string loading_pattern() {
-    constexpr double spots[][2] = {{120, 90},  {430, 250}, {760, 60},  {1050, 300}, {1380, 130},
-                                   {250, 480}, {610, 560}, {900, 450}, {1240, 520}, {1520, 380},
-                                   {60, 330},  {560, 360}, {1150, 30}, {1450, 640}};
+    constexpr double spots[][2] = {{120, 80},  {430, 230}, {760, 50},  {1050, 270}, {1380, 120},
+                                   {250, 430}, {610, 500}, {900, 400}, {1240, 460}, {1520, 340},
+                                   {60, 300},  {560, 330}, {1150, 30}, {1450, 570}};
     std::string s;
     for (int i = 0; i < 14; ++i) {
         const double x = spots[i][0], y = spots[i][1], size = 52 + 14 * (i % 3);
         for (double dx : {-1600.0, 0.0, 1600.0})
-            for (double dy : {-700.0, 0.0, 700.0})
+            for (double dy : {-620.0, 0.0, 620.0})
                 s += glyph::at(i % 2 ? "cup" : "star", i % 3 ? "#3a3060" : "#40356a", x + dx, y + dy, size);
     }
-    return doc(1600, 700, s);
+    return doc(1600, 620, s);
 }
 
 // The loading screen's rolling piece, 192 x 192: a cup of latte seen from above on its saucer, a heart drawn in the
@@ -155,7 +155,7 @@ void add_scene_pictures(std::vector<Asset>& out) {
     out.push_back(picture("Img/Title/Title_bg_00.png", 1600, 900, cafe_front(false)));
     out.push_back(picture("Img/Title/Title_bg_01.png", 1600, 900, cafe_front(true)));
     out.push_back(picture("Img/Common/Loading_00.png", 1600, 900, loading(0, false)));
-    out.push_back(picture("Img/Common/Loading_pattern.png", 1600, 700, loading_pattern()));
+    out.push_back(picture("Img/Common/Loading_pattern.png", 1600, 620, loading_pattern()));
     out.push_back(picture("Img/Common/Loading_01.png", 1600, 900, loading(1)));
     out.push_back(picture("Img/Common/Loading_cup.png", 192, 192, loading_cup()));
     out.push_back(picture("Img/Title/Title_ring_00.png", 640, 640, title_ring(0)));

@@ -16,11 +16,11 @@ void build_loading_scene(engine::Scene& scene) {
     ui::backdrop().named("Background").mount(root);
     if (auto back = shell::package::picture("Img/Common/Loading_00"); back && back->texture != 0)
         ui::picture(back, 1600.0f, 900.0f).named("Background_img").mount(root);
-    // Faint cups and stars drift slowly up and to the left over the wall, above the counter.
+    // Faint cups and stars drift slowly up and to the left over the wall, above the shelf of cups.
     if (auto pattern = shell::package::picture("Img/Common/Loading_pattern"); pattern && pattern->texture != 0)
-        ui::picture(pattern, 1600.0f, 700.0f)
+        ui::picture(pattern, 1600.0f, 620.0f)
             .named("Background_pattern")
-            .anchor({0.5f, 1.0f}, {0.0f, -350.0f})
+            .anchor({0.5f, 1.0f}, {0.0f, -310.0f})
             .with([](engine::Object& o) {
                 auto& scroll = o.add<UV_Scroll>();
                 scroll.scrollSpeedX = 0.02f;
