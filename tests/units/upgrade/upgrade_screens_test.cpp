@@ -226,6 +226,7 @@ TEST_F(Screens, FusionPaysAtTheRunAndWritesThePickOnce) {
     EXPECT_EQ(picture.scale, glm::vec3(1.0f));
     EXPECT_EQ(picture.rotation, glm::vec3(0.0f));
     ASSERT_EQ(fusion->Ability_obj_list.size(), 3u);
+    EXPECT_EQ(fusion->Sel_content->size.y, 270.0f) << "one pitch of 90 a cell";
     const A first = fusion->Ability_obj_list[0]->Ability_knd;
     fusion->Ability_obj_list[0]->Click();
     fusion->Click_Decision_button();
