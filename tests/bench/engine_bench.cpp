@@ -13,6 +13,7 @@
 #include "engine/widgets/graphic.h"
 #include "engine/widgets/layout.h"
 #include "engine/widgets/text.h"
+#include "engine/widgets/text_input.h"
 
 namespace {
 
@@ -77,5 +78,19 @@ void frame_hidden_screen(benchmark::State& state) {
 BENCHMARK(frame_hidden_screen)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+// A name field given a text far over its limit of 12: the cost must grow with the text's length, not its square.
+void text_field_over_its_limit(benchmark::State& state) {
+    const std::string text(static_cast<std::size_t>(state.range(0)), 'a');
+    engine::TextInput field;
+    field.character_limit = 12;
+    for (auto _ : state) {
+        field.text(text);
+        benchmark::DoNotOptimize(field.caret());
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(text_field_over_its_limit)->RangeMultiplier(10)->Range(2'000, 2'000'000)->Complexity()->Unit(
+    benchmark::kMillisecond);
 
 BENCHMARK_MAIN();
