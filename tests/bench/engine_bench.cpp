@@ -100,7 +100,10 @@ void text_field_over_its_limit(benchmark::State& state) {
     }
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(text_field_over_its_limit)->RangeMultiplier(10)->Range(2'000, 2'000'000)->Complexity()->Unit(
-    benchmark::kMillisecond);
+BENCHMARK(text_field_over_its_limit)
+    ->RangeMultiplier(10)
+    ->Range(2'000, 2'000'000)
+    ->Complexity()
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -23,7 +23,8 @@ struct Logged {
     }
     ~Logged() { base::log::set_sink(nullptr); }
     bool has(std::string_view piece) const {
-        return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(piece) != std::string::npos; });
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](const std::string& l) { return l.find(piece) != std::string::npos; });
     }
 };
 
