@@ -25,6 +25,14 @@ protected:
         record::set_backend(nullptr);
         RecordTest::TearDown();
     }
+    // One cloud-backup run of the main file, answered at once; its success.
+    bool upload() {
+        UploadSaveFile(main);
+        fake->pump();
+        EXPECT_TRUE(SAVE_Upload_Finish_flag);
+        return SAVE_Upload_Success_flag;
+    }
+    const std::string main = "Virelle_save_000002050.bin";
     std::shared_ptr<FakeBackend> fake;
 };
 
@@ -234,13 +242,7 @@ TEST_F(ServerTest, CloudBackupKeepsOnePerDayAndTheThreeNewest) {
     INI_Calc();
     Login_Calc::Start();
     fake->pump();
-    const std::string main = "Virelle_save_000002050.bin";
-    auto run = [&] {
-        UploadSaveFile(main);
-        fake->pump();
-        EXPECT_TRUE(SAVE_Upload_Finish_flag);
-        return SAVE_Upload_Success_flag;
-    };
+    auto run = [&] { return upload(); };
     for (int d = 11; d <= 15; ++d) {
         set_now(at(2025, 6, d, 9));
         GEM(d);
@@ -282,13 +284,7 @@ TEST_F(ServerTest, ADamagedMainFileNeverReplacesAReadableCloudCopy) {
     INI_Calc();
     Login_Calc::Start();
     fake->pump();
-    const std::string main = "Virelle_save_000002050.bin";
-    auto run = [&] {
-        UploadSaveFile(main);
-        fake->pump();
-        EXPECT_TRUE(SAVE_Upload_Finish_flag);
-        return SAVE_Upload_Success_flag;
-    };
+    auto run = [&] { return upload(); };
     GEM(11);
     Save_SaveData();
     ASSERT_TRUE(run());
