@@ -112,6 +112,9 @@ void drop_unknown_kinds(PLAYER_DAT_0_2_50_T& r) {
     }
     for (auto& column : r.Floor_dat)
         for (auto& c : column) drop_unknown(c->knd, ITEM_DATA::FLOOR_KND::INI_FLOOR_00, "床");
+    // A catering entry sits at its dish's index; one naming a dish nobody knows stands for that dish again.
+    for (std::size_t i = 0; i < r.Catering_dat.size(); ++i)
+        drop_unknown(r.Catering_dat[i]->knd, static_cast<DISH_DATA::DISH_KND>(i), "料理");
     for (auto& p : r.post_dat) {
         std::erase_if(p->gift_list, [](const std::shared_ptr<GIFT_T_0_2_50>& g) {
             const bool ok = known(g->unit_knd) && known(g->server_knd) && known(g->item_knd) && known(g->dish_knd) &&

@@ -95,6 +95,13 @@ TEST_F(RecordTest, DamagedValuesAreRepairedAndLogged) {
              EXPECT_EQ(get_Layout_Floor(0, 0)->knd, ITEM_DATA::FLOOR_KND::INI_FLOOR_00);
          },
          "家具"},
+        {"an unknown dish in the catering stock",
+         [](auto& c) { c.put_list("Catering_dat", "[{\"knd\":0},{\"knd\":4444,\"NUM\":3,\"ORDER\":0}]"); },
+         [] {
+             EXPECT_EQ(CATERING_LIST()[1]->knd, static_cast<DISH_DATA::DISH_KND>(1));
+             EXPECT_EQ(CATERING_LIST()[1]->NUM, 3);
+         },
+         "料理"},
         {"a gift of an unknown item",
          [](auto& c) {
              c.put_list("post_dat",
