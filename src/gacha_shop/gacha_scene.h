@@ -95,6 +95,8 @@ public:
     bool Loading_flag = false;
     std::vector<engine::assets::RequestPtr> Handle_list;
     float Gacha_cnt = 0.0f;
+    engine::Ref<engine::Object> BackGround_img_00, BackGround_img_01;
+    float BackGround_cnt = 0.0f;
     Gacha_DATA::GACHA_KND Box_knd = Gacha_DATA::GACHA_KND::None;
     Gacha_DATA::PayPtr Box_pay;
 
