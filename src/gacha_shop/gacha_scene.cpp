@@ -77,6 +77,7 @@ void Set_Main_screen_dat(Gacha_knd_frame& f, std::int32_t p) {
                         : prize.Dish_knd != DISH_DATA::DISH_KND::None          ? P::DISH
                                                                                : P::ITEM;
         f.Anim_flag = f.Preview_knd == P::UNIT || f.Preview_knd == P::WORKER;
+        Fit_preview_holder(f);
         // A character shows as its model once loaded; its icon stands in meanwhile.
         if (f.Loading_model) f.Loading_model->Reset_Loading();
         if (auto* parent = f.Preview_anim.get()) {
@@ -115,6 +116,19 @@ void Set_Main_screen_dat(Gacha_knd_frame& f, std::int32_t p) {
         if (auto* i = f.Preview_img.get()) i->picture = icon;
         return;
     }
+}
+
+void Fit_preview_holder(Gacha_knd_frame& f) {
+    auto* holder = f.Preview_holder.get();
+    if (!holder) return;
+    // The stand and the model keep their own figures (a model scale of 512 for both kinds), which are drawn for a
+    // larger preview than the status well. Our staff models come out at about half the height of unit models at the
+    // same scale, so each kind has its own zoom; and the staff stand's offset to the right is taken back, since our
+    // staff models stand centred on their origin.
+    const bool staff = f.Preview_knd == Gacha_knd_frame::PREVIEW_KND::WORKER;
+    const float zoom = (staff ? 420.0f : 200.0f) / 512.0f;
+    holder->scale = glm::vec3(zoom);
+    holder->position = {staff ? -150.0f * zoom : 0.0f, (staff ? -100.0f : -70.0f) + 150.0f * zoom, 0.0f};
 }
 
 static float Smooth_step(float current, float target, float dt, float smooth_time) {

@@ -54,10 +54,6 @@ ui::Element pay_button(Gacha_Screen& m, Gacha_knd_frame& f, Gacha_knd_frame::Cos
         });
 }
 
-// The preview's stand and model keep their own figures; the holder fits them into the banner's status well, which
-// is smaller than those figures were drawn for.
-constexpr float preview_zoom = 200.0f / 512.0f;
-
 ui::Element banner_frame(Gacha_Screen& m, Gacha_knd_frame& f) {
     const auto dat = Gacha_DATA::Out_Gacha_dat(f.Gacha_knd);
     std::string period;
@@ -94,9 +90,7 @@ ui::Element banner_frame(Gacha_Screen& m, Gacha_knd_frame& f) {
                                                                  ui::group(10.0f, 10.0f)
                                                                      .into(f.Preview_anim, "Preview_anim"))
                                                            .into(f.Preview_base, "Preview_base"))
-                                                 .at(0.0f, -70.0f + 150.0f * preview_zoom)
-                                                 .with([](engine::Object& o) { o.scale = glm::vec3(preview_zoom); })
-                                                 .named("Preview_holder")),
+                                                 .into(f.Preview_holder, "Preview_holder")),
                                    ui::group(160.0f, 64.0f,
                                              ui::button("詳細", theme::info, {.width = 150.0f})
                                                  .on_tap(base::cformat("Info_{0}", base::enum_name(f.Gacha_knd)),
