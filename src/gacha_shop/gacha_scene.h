@@ -51,10 +51,10 @@ struct Gacha_knd_frame {
     engine::Ref<engine::Text> Preview_name, Preview_status;
     engine::Ref<engine::Image> Preview_img;
     engine::Ref<engine::Text> Period_text;
-    engine::Ref<engine::Object> Info_button;   // shown for a unit preview
+    engine::Ref<engine::Object> Info_button;     // shown for a unit preview
     engine::Ref<engine::Object> Preview_holder;  // fits the stand into the status well
     engine::Ref<engine::Object> Preview_base;    // the stand under the model
-    engine::Ref<engine::Object> Preview_anim;  // parent of the previewed character's model
+    engine::Ref<engine::Object> Preview_anim;    // parent of the previewed character's model
     std::shared_ptr<Loading_Model_T> Loading_model = std::make_shared<Loading_Model_T>();
     CHAR_DATA_cafe::WORKER_KND preview_worker_knd = CHAR_DATA_cafe::WORKER_KND::None;
     CHAR_DATA_battle::UNIT_KND preview_unit_knd = CHAR_DATA_battle::UNIT_KND::None;

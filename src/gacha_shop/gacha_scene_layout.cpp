@@ -83,14 +83,14 @@ ui::Element banner_frame(Gacha_Screen& m, Gacha_knd_frame& f) {
                                {.gap = 16.0f},
                                ui::column(
                                    {.gap = 8.0f},
-                                   ui::group(160.0f, 160.0f,
-                                             ui::picture(nullptr, 160.0f, 160.0f).into(f.Preview_img, "Preview_img"),
-                                             ui::group(10.0f, 10.0f,
-                                                       ui::group(10.0f, 10.0f,
-                                                                 ui::group(10.0f, 10.0f)
-                                                                     .into(f.Preview_anim, "Preview_anim"))
-                                                           .into(f.Preview_base, "Preview_base"))
-                                                 .into(f.Preview_holder, "Preview_holder")),
+                                   ui::group(
+                                       160.0f, 160.0f,
+                                       ui::picture(nullptr, 160.0f, 160.0f).into(f.Preview_img, "Preview_img"),
+                                       ui::group(10.0f, 10.0f,
+                                                 ui::group(10.0f, 10.0f,
+                                                           ui::group(10.0f, 10.0f).into(f.Preview_anim, "Preview_anim"))
+                                                     .into(f.Preview_base, "Preview_base"))
+                                           .into(f.Preview_holder, "Preview_holder")),
                                    ui::group(160.0f, 64.0f,
                                              ui::button("詳細", theme::info, {.width = 150.0f})
                                                  .on_tap(base::cformat("Info_{0}", base::enum_name(f.Gacha_knd)),

@@ -238,11 +238,10 @@ void build_shop_scene(engine::Scene& scene) {
         .anchor({0.5f, 0.5f}, {0.0f, front_drop})
         .mount(root);
 
-    ui::panel(
-        {.width = 1100.0f, .padding = 12.0f},
-        ui::row({.gap = 32.0f}, wallet("カフェマネー", m.Cafe_Money_text, "Cafe_Money_text"),
-                wallet("バトルマネー", m.Battle_Money_text, "Battle_Money_text"),
-                wallet("墨石", m.Gem_text, "Gem_text"), wallet("広告ポイント", m.Ad_Power_text, "Ad_Power_text")))
+    ui::panel({.width = 1100.0f, .padding = 12.0f},
+              ui::row({.gap = 32.0f}, wallet("カフェマネー", m.Cafe_Money_text, "Cafe_Money_text"),
+                      wallet("バトルマネー", m.Battle_Money_text, "Battle_Money_text"),
+                      wallet("墨石", m.Gem_text, "Gem_text"), wallet("広告ポイント", m.Ad_Power_text, "Ad_Power_text")))
         .named("Wallet_frame")
         .anchor({0.5f, 1.0f}, {0.0f, -56.0f})
         .mount(root);

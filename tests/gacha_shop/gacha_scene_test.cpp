@@ -5,13 +5,12 @@
 #include "catalog/items/item_catalog.h"
 #include "catalog/units/unit_catalog.h"
 #include "catalog/units/worker_catalog.h"
-#include "engine/assets/store.h"
 #include "engine/scene/world.h"
 #include "gacha_fixture.h"
 #include "gacha_shop/gacha_paform.h"
 #include "gacha_shop/gacha_rate_list.h"
 #include "gacha_shop/gacha_scene.h"
-#include "record/common/game_define.h"
+#include "shell/empty_asset_store.h"
 #include "shell/load_asset.h"
 
 namespace {
@@ -28,21 +27,7 @@ protected:
         GachaTest::SetUp();
         auto& world = engine::World::get();
         world.reset();
-        // An asset store that holds nothing: pictures are placeholders and no model ever arrives.
-        engine::assets::Source source;
-        source.catalogue = [](const std::function<void(engine::assets::Fetched)>& done) {
-            done({.ok = true, .bytes = engine::assets::Catalogue().to_json(), .error = {}});
-        };
-        source.fetch = [](const std::string&, const std::function<void(engine::assets::Fetched)>& done) {
-            done({.ok = false, .bytes = {}, .error = "no such file"});
-        };
-        store = std::make_unique<engine::assets::Store>(engine::assets::StoreOptions{
-            .cache_dir = {},
-            .source = source,
-            .textures = nullptr,
-            .address_root = std::string(GAME_define::ADDRESS_ASSET_PATH),
-            .worker_thread = false,
-        });
+        store = empty_asset_store();
         Load_Asset::set_store(store.get());
         world.register_scene("Gacha_scene", [this](engine::Scene& s) {
             Gacha_main::build_gacha_scene(s);
