@@ -78,8 +78,8 @@ std::string rock_mass(const std::vector<std::pair<double, double>>& pts, const s
 }
 
 std::string crystal(double x, double y, double size, double tilt, const std::string& colour) {
-    const std::string body = fmt::format("M0,0 L{0},{1} L0,{2} L{3},{1}Z", size * 0.32, -size * 0.7, -size,
-                                         -size * 0.32);
+    const std::string body =
+        fmt::format("M0,0 L{0},{1} L0,{2} L{3},{1}Z", size * 0.32, -size * 0.7, -size, -size * 0.32);
     std::string s = path(body, flat(colour, 5));
     s += path(fmt::format("M0,0 L0,{} L{},{}Z", -size, -size * 0.32, -size * 0.7), solid(shade(colour, 0.35)));
     return group(fmt::format("translate({:.1f},{:.1f}) rotate({:.1f})", x, y, tilt), s);
@@ -134,7 +134,8 @@ std::string stars(std::uint32_t seed, int count, double bottom, const std::strin
     for (int i = 0; i < count; ++i) {
         const double x = r.in(0, W), y = r.in(0, bottom), k = r.in(1.5, 4.5);
         s += circle(x, y, k, solid(colour));
-        if (k > 4) s += line(x - k * 2.5, y, x + k * 2.5, y, colour, 2) + line(x, y - k * 2.5, x, y + k * 2.5, colour, 2);
+        if (k > 4)
+            s += line(x - k * 2.5, y, x + k * 2.5, y, colour, 2) + line(x, y - k * 2.5, x, y + k * 2.5, colour, 2);
     }
     return s;
 }
@@ -145,12 +146,14 @@ std::string cave() {
     std::string defs = vgrad("air", "#0e0c1e", "#2b2d55") + glow("cold", "#7fd8f0") + glow("rift", "#b48cff");
     std::string s = rect(0, 0, W, H, 0, solid("url(#air)"));
     // The far wall: layered rock, darker towards the top.
-    s += path("M0,170 L140,210 L260,160 L420,230 L560,190 L700,250 L860,200 L1000,240 L1160,180 L1300,230 L1460,170 "
-              "L1600,210 L1600,420 L0,420Z",
-              flat("#2f3160", 6));
-    s += path("M0,300 L180,280 L330,320 L520,290 L700,330 L900,300 L1100,335 L1280,295 L1450,320 L1600,290 "
-              "L1600,420 L0,420Z",
-              flat("#3a3d70", 6));
+    s += path(
+        "M0,170 L140,210 L260,160 L420,230 L560,190 L700,250 L860,200 L1000,240 L1160,180 L1300,230 L1460,170 "
+        "L1600,210 L1600,420 L0,420Z",
+        flat("#2f3160", 6));
+    s += path(
+        "M0,300 L180,280 L330,320 L520,290 L700,330 L900,300 L1100,335 L1280,295 L1450,320 L1600,290 "
+        "L1600,420 L0,420Z",
+        flat("#3a3d70", 6));
     // The crack in the far wall, glowing violet, the cave's way between worlds.
     s += ellipse(800, 250, 220, 170, solid("url(#rift)"));
     s += path("M792,140 L818,190 L800,228 L830,280 L808,330 L790,290 L770,250 L786,210 L768,172Z", flat("#e6d8ff", 5));
@@ -185,7 +188,8 @@ std::string cave() {
     // The rock floor.
     s += floor_band(HORIZON + 20, "#44466f", false, 0x0cafu);
     // Cold mist low over the floor.
-    s += ellipse(800, HORIZON + 40, 760, 40, solid("#9fd6ff18")) + ellipse(420, HORIZON + 90, 360, 26, solid("#9fd6ff14"));
+    s += ellipse(800, HORIZON + 40, 760, 40, solid("#9fd6ff18")) +
+         ellipse(420, HORIZON + 90, 360, 26, solid("#9fd6ff14"));
     return doc(1600, 900, s, defs);
 }
 
@@ -199,7 +203,8 @@ std::string vortex() {
         std::string d;
         for (int i = 0; i <= 90; ++i) {
             const double t = i / 90.0, a = arm * 2 * PI / 3 + t * 3.2 * PI, r = 30 + t * 760;
-            d += fmt::format("{}{:.1f},{:.1f}", i == 0 ? "M" : " L", 800 + std::cos(a) * r, 210 + std::sin(a) * r * 0.55);
+            d += fmt::format("{}{:.1f},{:.1f}", i == 0 ? "M" : " L", 800 + std::cos(a) * r,
+                             210 + std::sin(a) * r * 0.55);
         }
         s += path(d, {"none", arm == 1 ? "#ffd9a866" : "#c9a8ff55", 26.0 - arm * 4, 1});
         s += path(d, {"none", "#fff3d844", 6, 1});
@@ -239,8 +244,8 @@ std::string monochrome() {
         const double x = 90 + i * 205 + r.in(-30, 30), y = 392 + r.in(-10, 10), k = r.in(36, 60);
         if (x > 560 && x < 1040) continue;
         s += rect(x - 8, y - 10, 16, 50, 4, flat("#3a3840", 4));
-        s += circle(x, y - k * 0.7, k, flat("#4a4850", 6)) + ellipse(x - k * 0.3, y - k * 1.1, k * 0.3, k * 0.16,
-                                                                        solid("#7a7880"));
+        s += circle(x, y - k * 0.7, k, flat("#4a4850", 6)) +
+             ellipse(x - k * 0.3, y - k * 1.1, k * 0.3, k * 0.16, solid("#7a7880"));
     }
     s += floor_band(HORIZON + 30, "#b5b3ae", false, 0x3131u);
     // Grass tufts and ink puddles at the sides of the meadow.
@@ -255,17 +260,18 @@ std::string monochrome() {
     // Ink splashed across the paper sky.
     for (auto [x, y, k] : {std::tuple{420.0, 250.0, 1.0}, {1010.0, 200.0, 0.7}, {700.0, 120.0, 0.5}}) {
         s += circle(x, y, 16 * k, solid("#2a2830")) + circle(x + 26 * k, y - 14 * k, 6 * k, solid("#2a2830")) +
-             circle(x - 22 * k, y + 18 * k, 5 * k, solid("#2a2830")) + circle(x + 8 * k, y + 30 * k, 4 * k, solid("#2a2830"));
+             circle(x - 22 * k, y + 18 * k, 5 * k, solid("#2a2830")) +
+             circle(x + 8 * k, y + 30 * k, 4 * k, solid("#2a2830"));
     }
     return doc(1600, 900, s, defs);
 }
 
 std::string island(double x, double y, double w, bool tree) {
     const double h = w * 0.5;
-    std::string s = path(fmt::format("M{:.1f},{:.1f} L{:.1f},{:.1f} L{:.1f},{:.1f} L{:.1f},{:.1f} L{:.1f},{:.1f}Z",
-                                     x - w / 2, y, x + w / 2, y, x + w * 0.22, y + h * 0.6, x + w * 0.02, y + h,
-                                     x - w * 0.26, y + h * 0.55),
-                         flat("#a97c58", 6));
+    std::string s =
+        path(fmt::format("M{:.1f},{:.1f} L{:.1f},{:.1f} L{:.1f},{:.1f} L{:.1f},{:.1f} L{:.1f},{:.1f}Z", x - w / 2, y,
+                         x + w / 2, y, x + w * 0.22, y + h * 0.6, x + w * 0.02, y + h, x - w * 0.26, y + h * 0.55),
+             flat("#a97c58", 6));
     s += line(x - w * 0.1, y + h * 0.3, x - w * 0.02, y + h * 0.7, "#c99a70", 5);
     if (tree) {
         s += rect(x + w * 0.15 - 5, y - w * 0.3, 10, w * 0.3, 4, flat("#6a4a2a", 4));
@@ -353,12 +359,14 @@ std::string crow_castle() {
     }
     const std::string wall = "#2b2145", lit = "#3f3262";
     // The wings: walls sweeping out and down to both sides, feathered at their ends.
-    s += path("M800,250 C640,210 420,170 150,120 L210,170 L90,170 L170,220 L40,230 L150,280 L60,310 L200,330 L300,410 "
-              "L800,410Z",
-              flat(wall, 7));
-    s += path("M800,250 C960,210 1180,170 1450,120 L1390,170 L1510,170 L1430,220 L1560,230 L1450,280 L1540,310 "
-              "L1400,330 L1300,410 L800,410Z",
-              flat(wall, 7));
+    s += path(
+        "M800,250 C640,210 420,170 150,120 L210,170 L90,170 L170,220 L40,230 L150,280 L60,310 L200,330 L300,410 "
+        "L800,410Z",
+        flat(wall, 7));
+    s += path(
+        "M800,250 C960,210 1180,170 1450,120 L1390,170 L1510,170 L1430,220 L1560,230 L1450,280 L1540,310 "
+        "L1400,330 L1300,410 L800,410Z",
+        flat(wall, 7));
     for (int i = 0; i < 5; ++i) {
         s += line(720 - i * 110, 270 + i * 8, 640 - i * 110, 360, lit, 5);
         s += line(880 + i * 110, 270 + i * 8, 960 + i * 110, 360, lit, 5);
@@ -460,8 +468,7 @@ std::string peak_stage() {
     s += rect(-10, 400, W + 20, 24, 0, flat("#8a5a3a", 6));
     s += curtain(-10, 230, true) + curtain(1380, 230, false);
     s += rect(-10, -10, W + 20, 70, 0, flat("#8a2f5a", 7));
-    for (int i = 0; i < 16; ++i)
-        s += path(fmt::format("M{},60 q50,46 100,0", i * 100), flat("#a8406e", 6));
+    for (int i = 0; i < 16; ++i) s += path(fmt::format("M{},60 q50,46 100,0", i * 100), flat("#a8406e", 6));
     s += rect(-10, 50, W + 20, 12, 0, solid("#f5b843"));
     return doc(1600, 900, s, defs);
 }

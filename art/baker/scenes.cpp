@@ -1,7 +1,6 @@
 // Menu, title and battle pictures: gacha banners, logo, window icon, grid and hit captions.
 #include <fmt/format.h>
 
-
 #include "baker/assets.h"
 #include "baker/glyphs.h"
 #include "baker/svg_kit.h"

@@ -293,9 +293,8 @@ TEST_F(Pack, BattleBackgroundsAreTheirOwnPlaces) {
         EXPECT_TRUE(fresh) << base::enum_name(k) << " draws the same picture as " << it->second;
     }
     GError* error = nullptr;
-    GdkPixbuf* pb =
-        gdk_pixbuf_new_from_file((dir + "/" + STAGE_DAT::background_address(STAGE_DAT::BACKGROUND_KND::QZ_01)).c_str(),
-                                 &error);
+    GdkPixbuf* pb = gdk_pixbuf_new_from_file(
+        (dir + "/" + STAGE_DAT::background_address(STAGE_DAT::BACKGROUND_KND::QZ_01)).c_str(), &error);
     ASSERT_NE(pb, nullptr);
     const int w = gdk_pixbuf_get_width(pb), h = gdk_pixbuf_get_height(pb), n = gdk_pixbuf_get_n_channels(pb);
     const int stride = gdk_pixbuf_get_rowstride(pb);
