@@ -153,9 +153,11 @@ void BattleStage::build_field(engine::Scene& scene) {
     touch_control = engine::Ref<Touch_control_BATTLE>(&cam.add<Touch_control_BATTLE>());
     touch_control->battle = battle.get();
     touch_control->camera_control = camera_control;
-    // The view's middle is the middle of what the top bar and the action panel leave of the screen.
-    camera->view_centre = {0.0f, 40.0f};
-    camera->field_of_view = 50.0f;
+    // The view's middle is the middle of what the top bar and the action panel leave of the screen. The lens is
+    // narrow enough that the whole-board view spans the screen between the portrait columns, from the smallest
+    // board to the largest, and a figure reads at its size from afar.
+    camera->view_centre = {0.0f, -40.0f};
+    camera->field_of_view = BATTLE_FIELD_OF_VIEW;
 
     auto& field = scene.add("Field");
     field_obj = engine::Ref<engine::Object>(&field);
@@ -207,7 +209,8 @@ namespace {
 
 // The field's pieces are laid out in canvas pixels at the units' own scale: 100 pixels are one cell.
 constexpr float UNIT_CANVAS_SCALE = GRID_CELL_SIZE;
-constexpr glm::vec2 HP_BAR_SIZE{110.0f, 16.0f};
+// Narrower than a cell, so that the bars of neighbours stand apart.
+constexpr glm::vec2 HP_BAR_SIZE{72.0f, 12.0f};
 constexpr float ELEMENT_ICON_STEP = 35.0f;
 constexpr float ELEMENT_ICON_SIZE = 30.0f;
 // The buff badge: the icon's side and the frame round it, in pixels.
@@ -220,6 +223,16 @@ constexpr float BANNER_TEXT_PX = 28.0f;
 
 engine::PictureRef plain_picture() {
     return std::make_shared<engine::render::Picture>(engine::render::Picture{.texture = 0, .texture_size = {100, 100}});
+}
+
+// The HP bar stands among the figures, drawn far to near with them: a figure in front hides the bar of the one
+// behind it rather than the bar being painted across the nearer figure.
+template <typename T>
+T& among_figures(T& piece) {
+    piece.sorting.sorting_layer = "UNIT";
+    piece.sorting.order = 0;
+    piece.view = engine::world::View::Perspective;
+    return piece;
 }
 
 template <typename T>
@@ -254,7 +267,7 @@ BattleStage::UnitView BattleStage::build_unit(engine::Object& field, Unit& u) {
     v.unit = &u;
     auto& o = field.add_child(u.object_name());
     v.obj = engine::Ref<engine::Object>(&o);
-    const float s = GRID_CELL_SIZE * CHAR_DATA_battle::Out_Unit_base_dat(u.char_app_knd()).img_scale;
+    const float s = UNIT_MODEL_SCALE * CHAR_DATA_battle::Out_Unit_base_dat(u.char_app_knd()).img_scale;
     auto& body = o.add_child("Body");
     body.scale = {u.Enemy_flag() ? -s : s, s, s};
     v.body = engine::Ref<engine::Object>(&body);
@@ -283,7 +296,7 @@ BattleStage::UnitView BattleStage::build_unit(engine::Object& field, Unit& u) {
     status.scale = {UNIT_CANVAS_SCALE, UNIT_CANVAS_SCALE, 1.0f};
     v.Status_Canvas = engine::Ref<engine::Object>(&status);
     auto slider = [&status](const char* name, engine::render::Color fill, bool first) {
-        auto& bar = on_unit_layer(status.add_child(name).add<engine::WorldBar>());
+        auto& bar = among_figures(status.add_child(name).add<engine::WorldBar>());
         bar.size = HP_BAR_SIZE;
         bar.fill_color = fill;
         if (!first) {
