@@ -225,8 +225,9 @@ engine::PictureRef plain_picture() {
     return std::make_shared<engine::render::Picture>(engine::render::Picture{.texture = 0, .texture_size = {100, 100}});
 }
 
-// The HP bar stands among the figures, drawn far to near with them: a figure in front hides the bar of the one
-// behind it rather than the bar being painted across the nearer figure.
+// The HP bar, the weakness icons and the buff badge stand among the figures, drawn far to near with them: a figure in
+// front hides what hangs on the one behind it rather than having it painted across itself. The badge's frame, icon
+// and value stand a little nearer in turn.
 template <typename T>
 T& among_figures(T& piece) {
     piece.sorting.sorting_layer = "UNIT";
@@ -316,7 +317,7 @@ BattleStage::UnitView BattleStage::build_unit(engine::Object& field, Unit& u) {
     auto& element_frame = element_base.add_child("Element_frame_obj", false);
     auto& element_img = element_frame.add_child("element_img");
     element_img.add<engine::SpriteRenderer>().face_camera = true;
-    on_unit_layer(*element_img.get<engine::SpriteRenderer>());
+    among_figures(*element_img.get<engine::SpriteRenderer>());
     v.Element_frame_obj = engine::Ref<engine::Object>(&element_frame);
 
     // The buff badge beside the unit at its waist, on the left of its own cell where neither the unit behind nor
@@ -324,19 +325,20 @@ BattleStage::UnitView BattleStage::build_unit(engine::Object& field, Unit& u) {
     auto& buff = o.add_child("buff_icon");
     buff.position = {-1.8f, 2.2f, -0.6f};
     auto& frame = buff.add_child("buff_frame");
-    auto& fr = on_unit_layer(frame.add<engine::SpriteRenderer>(plain_picture()), 1);
+    auto& fr = among_figures(frame.add<engine::SpriteRenderer>(plain_picture()));
     fr.face_camera = true;
     fit_sprite(fr, BUFF_ICON_SIZE + 2.0f * BUFF_FRAME_BORDER, false);
     v.buff_frame = engine::Ref<engine::SpriteRenderer>(&fr);
     auto& icon = buff.add_child("Buff_img");
-    auto& bs = on_unit_layer(icon.add<engine::SpriteRenderer>(), 2);
+    icon.position.z = -0.02f;
+    auto& bs = among_figures(icon.add<engine::SpriteRenderer>());
     bs.face_camera = true;
     v.buff_icon = engine::Ref<engine::SpriteRenderer>(&bs);
     auto& val = buff.add_child("buff_val_obj");
     const float corner = (BUFF_ICON_SIZE * 0.5f + BUFF_FRAME_BORDER) * UNIT_CANVAS_SCALE / 100.0f;
     val.position = {corner * 0.9f, -corner * 0.75f, -0.05f};
     val.scale = glm::vec3(3.6f);
-    auto& vt = on_unit_layer(val.add<engine::WorldText>("", outlined(theme::body)), 2);
+    auto& vt = among_figures(val.add<engine::WorldText>("", outlined(theme::body)));
     vt.color = theme::text;
     v.buff_val_obj = engine::Ref<engine::WorldText>(&vt);
     buff.set_active(false);

@@ -168,3 +168,66 @@ TEST(DamageDigits, TouchAtTheirSettledSpacing) {
         EXPECT_GT(digit_h, digit_w) << name;
     }
 }
+
+// Where a piece of a portrait card stands on the card: its rectangle from the card's centre.
+namespace {
+struct Box {
+    glm::vec2 lo, hi;
+    bool overlaps(const Box& o) const { return lo.x < o.hi.x && o.lo.x < hi.x && lo.y < o.hi.y && o.lo.y < hi.y; }
+};
+Box box_on(const engine::Object& card, const engine::Object& piece) {
+    glm::vec2 at{0.0f};
+    for (const engine::Object* o = &piece; o && o != &card; o = o->parent()) at += glm::vec2(o->position);
+    return {at - piece.size / 2.0f, at + piece.size / 2.0f};
+}
+}  // namespace
+
+// The buff badge and its value keep to the HP number's row: the HP and MP gauges under them read whole.
+TEST_F(BattleSceneTest, APortraitsBuffBadgeStandsClearOfItsGauges) {
+    auto* s = load(smallest_and_largest_board().first, GAME_DATA::DIFF_KND::EASY, true);
+    ASSERT_NE(s, nullptr);
+    auto* card = engine::World::get().active_scene().root().find_descendant("F_Unit_Button_00");
+    ASSERT_NE(card, nullptr);
+    auto* badge = card->find_descendant("Buff_icon");
+    ASSERT_NE(badge, nullptr);
+    // The portraits wait hidden for the battle to start; laid out as they will stand.
+    for (engine::Object* o = badge; o; o = o->parent()) o->set_active(true);
+    for (auto& c : engine::World::get().active_scene().root().children()) engine::layout_tree(*c);
+    const Box card_box{-card->size / 2.0f, card->size / 2.0f};
+    for (const char* piece : {"Buff_icon", "Buff_val_obj"}) {
+        const auto* p = card->find_descendant(piece);
+        ASSERT_NE(p, nullptr) << piece;
+        const Box b = box_on(*card, *p);
+        for (const char* gauge : {"HP_bar", "MP_bar"})
+            EXPECT_FALSE(b.overlaps(box_on(*card, *card->find_descendant(gauge)))) << piece << " on " << gauge;
+        EXPECT_LE(b.hi.x, card_box.hi.x) << piece;
+    }
+}
+
+// The turn line under the turn counter stands on its own plate; it steps aside while the phase banner or a spell's
+// name crosses its band, and comes back after.
+TEST_F(BattleSceneTest, TheTurnLineStepsAsideForThePhaseBannerAndASpellsName) {
+    auto* s = load(smallest_and_largest_board().first, GAME_DATA::DIFF_KND::EASY, false);
+    ASSERT_NE(s, nullptr);
+    for (int f = 0; f < 3000 && s->battle->Battle_Phase != GameManager_BATTLE::BATTLE_PHASE::UNIT_MAIN; ++f)
+        frame(1.0 / 60);
+    ASSERT_EQ(s->battle->Battle_Phase, GameManager_BATTLE::BATTLE_PHASE::UNIT_MAIN);
+    // Past the turn's own banner.
+    for (int f = 0; f < 70; ++f) frame(1.0 / 60);
+    auto* plate = engine::World::get().active_scene().root().find_descendant("Hint_plate");
+    ASSERT_NE(plate, nullptr);
+    EXPECT_TRUE(plate->active_self());
+    EXPECT_NE(s->Hint_text->text().find("のターン"), std::string::npos);
+    s->show_phase(PhaseBanner::END);
+    frame(1.0 / 60);
+    EXPECT_FALSE(plate->active_self());
+    for (int f = 0; f < 70; ++f) frame(1.0 / 60);
+    EXPECT_TRUE(plate->active_self());
+    Unit* caster = s->battle->Now_Battle_unit();
+    ASSERT_NE(caster, nullptr);
+    caster->Enter_Spell_Name("プチヒール");
+    frame(1.0 / 60);
+    EXPECT_FALSE(plate->active_self());
+    for (int f = 0; f < 120; ++f) frame(1.0 / 60);
+    EXPECT_TRUE(plate->active_self());
+}
