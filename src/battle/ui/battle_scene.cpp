@@ -591,7 +591,12 @@ void BattleStage::sync_lines(UnitView& v) {
     draw(v.Attack_Line.get(), u.Attack_Line);
 }
 
-// The unit's weaknesses over its bar (35 canvas pixels apart, centred) and the buff its portrait shows.
+float BattleStage::Element_icon_x(std::int32_t i, std::int32_t n) {
+    // The first of n at -35n/2, whole pixels toward zero; each next one 35 further right.
+    return static_cast<float>(-static_cast<std::int32_t>(ELEMENT_ICON_STEP) * n / 2) + ELEMENT_ICON_STEP * static_cast<float>(i);
+}
+
+// The unit's weaknesses over its bar, 35 canvas pixels apart, and the buff its portrait shows.
 void BattleStage::sync_marks(UnitView& v) {
     Unit& u = *v.unit;
     if (v.Element_base && v.Element_frame_obj && v.weak_count != u.weaknesses.size()) {
@@ -602,9 +607,7 @@ void BattleStage::sync_marks(UnitView& v) {
         for (std::int32_t i = 0; i < n; ++i) {
             auto& o = v.Element_frame_obj->clone(*v.Element_base);
             o.name = base::cformat("Element_frame_{0}", i);
-            // The row of icons is centred under the unit.
-            const float from_middle = static_cast<float>(i) + 0.5f - static_cast<float>(n) / 2.0f;
-            o.position = {ELEMENT_ICON_STEP * from_middle / 100.0f, 0.0f, 0.0f};
+            o.position = {Element_icon_x(i, n) / 100.0f, 0.0f, 0.0f};
             o.set_active(true);
             if (auto* img = o.find_descendant("element_img"))
                 if (auto* sp = img->get<engine::SpriteRenderer>()) {

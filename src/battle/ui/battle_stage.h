@@ -114,6 +114,8 @@ public:
     engine::Ref<Turn_Eff> turn_eff;
     engine::Ref<engine::Text> Hint_text;
     engine::Ref<engine::Object> Hint_plate;
+    // The x of weakness icon i of n over a unit's bar, in canvas pixels.
+    static float Element_icon_x(std::int32_t i, std::int32_t n);
     engine::Ref<Unit_Button_Base> Unit_button_base;
     // The battle's button canvas, the portraits: hidden until the units appear and once the result opens.
     engine::Ref<engine::Object> Button_Canvas_ST;

@@ -231,3 +231,16 @@ TEST_F(BattleSceneTest, TheTurnLineStepsAsideForThePhaseBannerAndASpellsName) {
     for (int f = 0; f < 120; ++f) frame(1.0 / 60);
     EXPECT_TRUE(plate->active_self());
 }
+
+// A unit's weakness icons stand 35 canvas pixels apart, the first of n at -35n/2 in whole pixels.
+TEST(WeaknessIcons, StandInARowFromMinusHalfTheirWidth) {
+    struct Case {
+        std::int32_t n;
+        std::vector<float> x;
+    };
+    for (const Case& c : {Case{1, {-17.0f}}, Case{2, {-35.0f, 0.0f}}, Case{3, {-52.0f, -17.0f, 18.0f}},
+                          Case{4, {-70.0f, -35.0f, 0.0f, 35.0f}}})
+        for (std::int32_t i = 0; i < c.n; ++i)
+            EXPECT_EQ(battle_ui::BattleStage::Element_icon_x(i, c.n), c.x.at(static_cast<std::size_t>(i)))
+                << c.n << " " << i;
+}
