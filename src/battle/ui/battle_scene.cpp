@@ -428,7 +428,12 @@ void BattleStage::open_stage() {
 void BattleStage::show_backdrop_when_loaded() {
     // Shown from the opening on, as soon as its picture has come.
     if (!stage_opened_ || !Book_3d_obj || Book_3d_obj->active_self()) return;
-    if (auto* img = Book_3d_obj->get<engine::Image>(); img && img->picture) Book_3d_obj->set_active(true);
+    if (auto* img = Book_3d_obj->get<engine::Image>(); img && img->picture) {
+        Book_3d_obj->set_active(true);
+        // The backdrop covers the whole screen: the dark box under it need not be painted as well.
+        if (auto* box = BackGround_base ? BackGround_base->find("Back_ground_box") : nullptr)
+            if (auto* skin = box->get<ui::PanelSkin>()) skin->visible = false;
+    }
 }
 
 void BackGround_control::update() {
