@@ -598,7 +598,8 @@ void BattleStage::sync_lines(UnitView& v) {
 
 float BattleStage::Element_icon_x(std::int32_t i, std::int32_t n) {
     // The first of n at -35n/2, whole pixels toward zero; each next one 35 further right.
-    return static_cast<float>(-static_cast<std::int32_t>(ELEMENT_ICON_STEP) * n / 2) + ELEMENT_ICON_STEP * static_cast<float>(i);
+    return static_cast<float>(-static_cast<std::int32_t>(ELEMENT_ICON_STEP) * n / 2) +
+           ELEMENT_ICON_STEP * static_cast<float>(i);
 }
 
 // The unit's weaknesses over its bar, 35 canvas pixels apart, and the buff its portrait shows.

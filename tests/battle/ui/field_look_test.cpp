@@ -7,8 +7,8 @@
 #include <fstream>
 #include <limits>
 
-#include "battle_scene_fixture.h"
 #include "battle/ui/effect_player.h"
+#include "battle_scene_fixture.h"
 #include "catalog/units/unit_catalog.h"
 #include "engine/animation/model.h"
 #include "engine/render/camera.h"
@@ -81,7 +81,8 @@ TEST_F(BattleSceneTest, TheWholeBoardViewSpansTheScreenBetweenThePortraitColumns
         EXPECT_GT(left, -800.0f + PORTRAIT_COLUMN);
         EXPECT_LT(right, 800.0f - PORTRAIT_COLUMN);
         // The far row stays below the top bar.
-        const float far = lens.project(b.Out_Grid_XYZ(0.0f, static_cast<float>(size.y - 1)) + glm::vec3(0, 0, half)).canvas.y;
+        const float far =
+            lens.project(b.Out_Grid_XYZ(0.0f, static_cast<float>(size.y - 1)) + glm::vec3(0, 0, half)).canvas.y;
         EXPECT_LT(far, 450.0f - 150.0f);
 
         // Each bar keeps inside its own cell, so that the bars of neighbours stand apart, and it is drawn among the
