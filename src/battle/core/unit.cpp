@@ -638,7 +638,7 @@ void Unit::Add_Damage(std::int32_t d, bool MAX_flag, std::int32_t hit_count) {
 
 glm::vec3 Unit::Camera_Forcus_XYZ() const {
     const glm::vec2 look = look_stand();
-    const float scale = 5.12f * CHAR_DATA_battle::Out_Unit_base_dat(unit_state->App_knd).img_scale;
+    const float scale = UNIT_MODEL_SCALE * CHAR_DATA_battle::Out_Unit_base_dat(unit_state->App_knd).img_scale;
     const float sx = enemy_ ? -scale : scale;
     return {Unit_XYZ.x + look.x * sx, Unit_XYZ.y + look.y * scale, Unit_XYZ.z};
 }
