@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/catalogue_fill.h"
+#include "battle/core/battle_data.h"
 #include "battle/ui/damage_pop.h"
 #include "battle/ui/effect_player.h"
 #include "battle/ui/result_unit_frame.h"
@@ -189,7 +190,8 @@ TEST(DamageCountUp, ReachesEveryValueAndNeverPassesIt) {
         std::int32_t value;
         int ticks;
     };
-    for (const Case c : {Case{0, 0}, Case{-5, 5}, Case{10, 8}, Case{100, 28}, Case{12345, 25}, Case{9999999, 27}}) {
+    for (const Case c :
+         {Case{0, 0}, Case{-5, 5}, Case{10, 8}, Case{100, 28}, Case{12345, 25}, Case{BATTLE_DATA::DAMAGE_CAP, 27}}) {
         std::int32_t v = 0;
         int n = 0;
         while (v != std::abs(c.value) && n < 100) v = battle_ui::count_up(v, c.value), ++n;
