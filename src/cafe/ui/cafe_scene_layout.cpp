@@ -37,12 +37,7 @@ ui::Element pill(engine::PictureRef icon, engine::Ref<engine::Text>& field, cons
 
 // A figure over its gauge: bright with a dark rim, so that it reads over the filled part and the empty one alike.
 ui::Element gauge_figure(float width, float height) {
-    return ui::label({20, theme::text}, "", {.width = width, .height = height}).with([](engine::Object& o) {
-        if (auto* t = o.get<engine::Text>()) {
-            t->style().outline_width = 3.0f;
-            t->style().outline_color = theme::outline;
-        }
-    });
+    return ui::label({theme::caption.size, theme::text}, "", {.width = width, .height = height}).with(ui::rim);
 }
 
 void top_bar(engine::Object& root, Top_bar& bar) {

@@ -324,7 +324,11 @@ bool STORY_Stage_Screen::has_talk() const {
 
 void STORY_Stage_Screen::Set_Talk_Skip_Button() {
     if (!has_talk()) {
-        if (Talk_Skip_button) ui::set_switch(*Talk_Skip_button, false);
+        if (Talk_Skip_button) {
+            // No talk, no switch: the sealed face without its lamp.
+            ui::set_switch(*Talk_Skip_button, false);
+            if (auto* skin = Talk_Skip_button->get<ui::ButtonSkin>()) skin->lamp.reset();
+        }
         tint(Talk_Skip_button, engine::render::Color{0.15f, 0.15f, 0.15f, 1.0f});
         set_text(Talk_Skip_text, "");
         show(No_Talk_text, true);
