@@ -1,8 +1,8 @@
 // The settings scene's layout: two volume rows, the orientation, credits and inquiry buttons, and their windows.
 #include "engine/widgets/canvas.h"
 #include "shell/app_package.h"
-#include "shell/contact_button.h"
 #include "shell/config.h"
+#include "shell/contact_button.h"
 #include "shell/right_menu.h"
 #include "shell/scene_frame.h"
 #include "ui/build.h"

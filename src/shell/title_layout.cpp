@@ -90,12 +90,12 @@ void build_title(engine::Scene& scene) {
         .anchor({0.0f, 0.0f}, {204.0f, 40.0f})
         .mount(root);
 
-    ui::row({.gap = 16.0f},
-            ui::button("キャッシュクリア", theme::quiet, {.width = 280.0f})
-                .on_tap("Chach_Claer", [&op] { op.Chach_Claer(); })
-                .into(op.Cach_button, "Cach_button"),
-            contact_button(240.0f, false, [&op] { op.Click_Contact_Button(); })
-                .into(op.Contact_button, "Contact_button"))
+    ui::row(
+        {.gap = 16.0f},
+        ui::button("キャッシュクリア", theme::quiet, {.width = 280.0f})
+            .on_tap("Chach_Claer", [&op] { op.Chach_Claer(); })
+            .into(op.Cach_button, "Cach_button"),
+        contact_button(240.0f, false, [&op] { op.Click_Contact_Button(); }).into(op.Contact_button, "Contact_button"))
         .named("Side_buttons")
         .anchor({1.0f, 0.0f}, {-300.0f, 56.0f})
         .mount(root);

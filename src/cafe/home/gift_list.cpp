@@ -86,8 +86,7 @@ namespace {
 // The list's empty state: a well in the list's place that says there is nothing, while no row stands in it.
 ui::Element empty_list(const List_window_look& look, Gift_list_screen& screen) {
     if (look.empty_text.empty()) return ui::spacer(0.0f, 0.0f);
-    return ui::group(look.width, look.list_height,
-                     ui::plate(look.width - 40.0f, 200.0f, theme::well),
+    return ui::group(look.width, look.list_height, ui::plate(look.width - 40.0f, 200.0f, theme::well),
                      ui::label(theme::body, look.empty_text, {.width = look.width - 80.0f, .height = 48.0f}))
         .named("Empty_list")
         .with([&screen](engine::Object& o) {
@@ -106,17 +105,16 @@ ui::Element list_window(const List_window_look& look, Gift_list_screen& screen, 
                         ui::Element take_all, std::function<void()> close) {
     return ui::modal(
                {.title = look.title, .width = look.width + 80.0f},
-               ui::column(
-                   {.gap = 16.0f}, std::move(header),
-                   ui::group(look.width, look.list_height,
-                             ui::scroll(look.width, look.list_height,
-                                        ui::group(look.width, look.list_height)
-                                            .into(screen.Scroll_View_Content, "Scroll_View_Content"))
-                                 .into(screen.Scroll_View, "Scroll_View"),
-                             empty_list(look, screen)),
-                   ui::row({.gap = 24.0f}, std::move(take_all),
-                           ui::button("閉じる", theme::quiet).on_tap("Click_Cansel_button", std::move(close)))
-                       .named("Buttons")))
+               ui::column({.gap = 16.0f}, std::move(header),
+                          ui::group(look.width, look.list_height,
+                                    ui::scroll(look.width, look.list_height,
+                                               ui::group(look.width, look.list_height)
+                                                   .into(screen.Scroll_View_Content, "Scroll_View_Content"))
+                                        .into(screen.Scroll_View, "Scroll_View"),
+                                    empty_list(look, screen)),
+                          ui::row({.gap = 24.0f}, std::move(take_all),
+                                  ui::button("閉じる", theme::quiet).on_tap("Click_Cansel_button", std::move(close)))
+                              .named("Buttons")))
         .with([](engine::Object& o) { raise_window(o, 10); })
         .named("List_window");
 }

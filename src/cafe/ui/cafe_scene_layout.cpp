@@ -50,13 +50,11 @@ void top_bar(engine::Object& root, Top_bar& bar) {
             {.gap = 16.0f},
             ui::group(80.0f, 80.0f, ui::plate(80.0f, 80.0f, theme::jade, 40.0f),
                       ui::label(role_small, "", {.width = 76.0f, .height = 40.0f}).into(bar.LV_text, "LV_obj")),
-            ui::column(
-                {.gap = 4.0f, .cross = engine::Align::Start},
-                ui::text_input({.width = 300.0f, .height = 52.0f, .limit = 12, .role = &theme::small})
-                    .into(bar.NAME_InputField, "NAME_InputField"),
-                ui::group(
-                    300.0f, 32.0f, ui::gauge(300.0f, 24.0f, theme::jade).into(bar.Exp_gauge, "Exp_gauge"),
-                    gauge_figure(300.0f, 32.0f).into(bar.EXP_text, "Exp_text"))),
+            ui::column({.gap = 4.0f, .cross = engine::Align::Start},
+                       ui::text_input({.width = 300.0f, .height = 52.0f, .limit = 12, .role = &theme::small})
+                           .into(bar.NAME_InputField, "NAME_InputField"),
+                       ui::group(300.0f, 32.0f, ui::gauge(300.0f, 24.0f, theme::jade).into(bar.Exp_gauge, "Exp_gauge"),
+                                 gauge_figure(300.0f, 32.0f).into(bar.EXP_text, "Exp_text"))),
             pill(Load_Asset::Get_Item_img(ITEM_DATA::ITEM_KND::CAFE_MONEY_1000), bar.Money_text, "Money_text", 210.0f),
             pill(Load_Asset::Get_Item_img(ITEM_DATA::ITEM_KND::GEM_STONE), bar.Gem_text, "Gem_text", 170.0f),
             ui::column({.gap = 2.0f, .cross = engine::Align::Start},

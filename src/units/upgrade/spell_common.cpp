@@ -85,8 +85,7 @@ ui::Element empty_well(float width, float height, engine::Ref<engine::Object>& h
     // A head over shoulders, outlined in the well's own dark, a step lighter than the well.
     const float head = std::min(width, height) * 0.3f, body_w = head * 1.9f, body_h = head * 1.05f;
     const float top = height * 0.5f - 40.0f - head * 0.5f;
-    return ui::group(width, height,
-                     ui::plate(head, head, theme::panel, head / 2.0f).at(0.0f, top),
+    return ui::group(width, height, ui::plate(head, head, theme::panel, head / 2.0f).at(0.0f, top),
                      ui::plate(body_w, body_h, theme::panel, body_h * 0.45f)
                          .at(0.0f, top - head * 0.5f - 12.0f - body_h * 0.5f),
                      ui::label(theme::small, std::move(prompt), {.width = width - 48.0f, .height = 72.0f})
@@ -99,7 +98,6 @@ ui::Element empty_well(float width, float height, engine::Ref<engine::Object>& h
             };
         });
 }
-
 
 void set_fill(engine::Object& o, theme::Color colour) {
     if (auto* p = o.get<ui::PanelSkin>())

@@ -43,8 +43,8 @@ ui::Element spell_install_screen(Unit_Spell_Install_scr*& out) {
             }
             ui::group(
                 1500.0f, 700.0f,
-                spell_unit_panel(s.Unit_name, "Unit_name", "Click_Sel_Unit_button", [&s] { s.Click_Sel_Unit_button(); },
-                                 s.Unit_img)
+                spell_unit_panel(
+                    s.Unit_name, "Unit_name", "Click_Sel_Unit_button", [&s] { s.Click_Sel_Unit_button(); }, s.Unit_img)
                     .at(-470.0f, 0.0f),
                 ui::panel(
                     {.width = 900.0f, .height = 700.0f, .padding = 24.0f},

@@ -197,7 +197,8 @@ TEST(Screenshot, RoundShapesAreWholeDiscs) {
             const glm::vec2 in = d.centre + toward(deg) * (d.radius - 4.0f);
             const glm::vec2 out = d.centre + toward(deg) * (d.radius + 4.0f);
             EXPECT_GT(at_canvas(shot, w, in.x, in.y).r, 200) << "inside at " << deg << " degrees, radius " << d.radius;
-            EXPECT_LT(at_canvas(shot, w, out.x, out.y).r, 60) << "outside at " << deg << " degrees, radius " << d.radius;
+            EXPECT_LT(at_canvas(shot, w, out.x, out.y).r, 60)
+                << "outside at " << deg << " degrees, radius " << d.radius;
         }
     // The glow is bright in the middle, fades alike in every direction and is gone at its rim and in its corners.
     const glm::vec2 glow{300.0f, 0.0f};
