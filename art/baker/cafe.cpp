@@ -152,7 +152,7 @@ std::string chair_svg(const std::string& name, const Frame& fr, bool back, bool 
     const double seat = std::max(28.0, fr.top);
     std::string c = has(name, "log")         ? "#b07a46"
                     : has(name, "wood")      ? "#c58a52"
-                    : has(name, "mono")      ? "#4a4358"
+                    : has(name, "mono")      ? "#f3efe6"
                     : has(name, "pipe")      ? "#7d8794"
                     : has(name, "halloween") ? "#f08a2c"
                     : has(name, "Xmas")      ? "#d94a4a"
@@ -173,8 +173,9 @@ std::string chair_svg(const std::string& name, const Frame& fr, bool back, bool 
                 flat(ink, 3));
         }();
     else
+        // The yin-yang chair is light with a dark top rail, so that it reads on dark panels as well as on the floor.
         rest = I.box(-0.3, 0.3, rv - 0.04, rv + 0.04, seat, seat + 150, has(name, "pipe") ? "#8d96a3" : c) +
-               I.box(-0.3, 0.3, rv - 0.05, rv + 0.05, seat + 110, seat + 150, c);
+               I.box(-0.3, 0.3, rv - 0.05, rv + 0.05, seat + 110, seat + 150, has(name, "mono") ? "#4a4358" : c);
     if (front_only) return rest;
     std::string s = floor_shadow(I, 0.34);
     if (has(name, "log")) return s + I.cylinder(0, 0, 0.26, 0, seat, c) + I.top_ellipse(0, 0, seat, 0.16, "none", 3);
@@ -188,6 +189,9 @@ std::string chair_svg(const std::string& name, const Frame& fr, bool back, bool 
              I.box(0.32, 0.44, -0.34, 0.34, seat, seat + 40, c);
     else
         s += I.box(-0.3, 0.3, -0.3, 0.3, seat - 12, seat, c);
+    if (has(name, "mono"))
+        s += poly({I.p(-0.3, -0.3, seat), I.p(0, -0.3, seat), I.p(0, 0.3, seat), I.p(-0.3, 0.3, seat)},
+                  flat("#4a4358", 4));
     if (back) s += rest;
     return s;
 }

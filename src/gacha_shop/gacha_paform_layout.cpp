@@ -177,6 +177,18 @@ void build_gacha_paform_scene(engine::Scene& scene) {
     result.size = {1600.0f, 900.0f};
     p.Gacha_Result_screen = engine::Ref<engine::Object>(&result);
     p.Win_frame_obj = [&p](engine::Object& parent) -> Gacha_win_frame& { return make_cell(parent, p.Pre_scr); };
+    // The grid's places as dim empty frames under the prize cells, so that a single draw's one card stands in a
+    // grid rather than alone on a bare screen.
+    for (int i = 0; i < 10; ++i) {
+        const auto at = Result_cell_position(i);
+        ui::plate(280.0f, 360.0f, theme::well.with_alpha(0.45f), theme::radius)
+            .named("Empty_frame_" + std::to_string(i))
+            .at(at.x, at.y)
+            .with([](engine::Object& o) {
+                if (auto* g = o.get<engine::Graphic>()) g->raycast_target = false;
+            })
+            .mount(result);
+    }
     ui::button("おわる", theme::primary, {.width = 280.0f})
         .on_tap("Result_End_Button", [&p] { p.End_Gach(); })
         .into(p.Result_End_Button, "Result_End_Button")

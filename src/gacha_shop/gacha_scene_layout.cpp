@@ -35,8 +35,9 @@ ui::Element pay_button(Gacha_Screen& m, Gacha_knd_frame& f, Gacha_knd_frame::Cos
                ui::row({.gap = 6.0f},
                        ui::group(72.0f, 100.0f,
                                  ui::picture(Load_Asset::Get_Item_img(pay->Cost_knd), 64.0f, 64.0f).at(0.0f, 14.0f),
-                                 ui::label(theme::small, base::cformat("x{0}", pay->Cost_num),
+                                 ui::label({22, theme::text}, base::cformat("x{0}", pay->Cost_num),
                                            {.width = 72.0f, .height = 34.0f})
+                                     .with(ui::rim)
                                      .named("num")
                                      .at(0.0f, -34.0f))
                            .named("Item_img"),

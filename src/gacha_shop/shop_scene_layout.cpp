@@ -128,16 +128,17 @@ ui::Element shop_screen(Shop_Scene& m) {
 
     auto side = ui::panel(
         {.width = side_width, .height = screen_height, .padding = 20.0f},
+        // Room for a description of four lines, the longest that any goods have.
         ui::column(
-            {.gap = 12.0f},
+            {.gap = 8.0f},
             ui::group(side_width - 40.0f, 72.0f,
                       ui::label(theme::body, "", {.width = side_width - 40.0f, .height = 72.0f})
                           .into(m.Item_info_name, "Item_info_name"),
                       ui::label(theme::body, "商品を選んでください", {.width = side_width - 40.0f, .height = 72.0f})
                           .into(m.Select_hint, "Select_hint")),
-            ui::group(side_width - 40.0f, 120.0f,
-                      ui::picture(nullptr, 120.0f, 120.0f).into(m.Item_info_img, "Item_info_img")),
-            ui::label(theme::small, "", {.width = side_width - 40.0f, .height = 92.0f})
+            ui::group(side_width - 40.0f, 96.0f,
+                      ui::picture(nullptr, 96.0f, 96.0f).into(m.Item_info_img, "Item_info_img")),
+            ui::label(theme::small, "", {.width = side_width - 40.0f, .height = 128.0f})
                 .into(m.Item_info_text, "Item_info_text"),
             ui::group(side_width - 40.0f, 72.0f,
                       ui::label(theme::small, "限定品のリセットまで", {.width = side_width - 40.0f, .height = 32.0f})

@@ -12,6 +12,7 @@
 #include "record/store.h"
 #include "record/store_life.h"
 #include "shell/bgm_control.h"
+#include "shell/contact_button.h"
 #include "shell/scene_load.h"
 #include "shell/se_control.h"
 
@@ -87,7 +88,7 @@ void Config_scr::Click_Credit_Cansel_Button() {
 }
 
 void Config_scr::Click_Contact_Button() {
-    GAME_DATA::Open_ContactPage();
+    shell::press_contact(Contact_button);
 }
 
 void Config_scr::Click_Screen_Rotation_Window_Button(bool flag) {

@@ -20,6 +20,7 @@ public:
     engine::Ref<engine::Object> Screen_Down_button;
     engine::Ref<engine::Object> Screen_Left_button;
     engine::Ref<engine::Object> Screen_Right_button;
+    engine::Ref<engine::Object> Contact_button;
     float BackGround_cnt = 0.0f;
 
     void start() override;

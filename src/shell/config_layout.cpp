@@ -2,6 +2,7 @@
 #include "engine/widgets/canvas.h"
 #include "shell/app_package.h"
 #include "shell/config.h"
+#include "shell/contact_button.h"
 #include "shell/right_menu.h"
 #include "shell/scene_frame.h"
 #include "ui/build.h"
@@ -18,7 +19,7 @@ ui::Element volume_row(const std::string& caption, const std::string& prefix, en
     return ui::row({.gap = 24.0f}, ui::label(theme::heading, caption, {.width = 120.0f, .height = 56.0f}),
                    ui::button("－", theme::quiet, {.width = 88.0f, .role = &theme::heading})
                        .on_tap(prefix + "_Down", [push] { push(-VOLUME_STEP); }),
-                   ui::gauge(420.0f, 40.0f, theme::amber).into(gauge, prefix + "_gauge"),
+                   ui::gauge(360.0f, 40.0f, theme::amber).into(gauge, prefix + "_gauge"),
                    ui::button("＋", theme::quiet, {.width = 88.0f, .role = &theme::heading})
                        .on_tap(prefix + "_Up", [push] { push(VOLUME_STEP); }),
                    ui::label(theme::value, "0％", {.width = 140.0f, .height = 56.0f}).into(value, prefix + "_text"));
@@ -77,8 +78,9 @@ void build_config(engine::Scene& scene) {
             .mount(root);
     }
 
+    // Centred, and narrow enough to stay clear of the side menu's tab when the menu slides open.
     ui::panel(
-        {.width = 1080.0f, .padding = 40.0f},
+        {.width = 1000.0f, .padding = 40.0f},
         ui::column(
             {.gap = 32.0f}, ui::label(theme::title, "設定"),
             volume_row("BGM", "Push_BGM_Button", c.BGM_gauge, c.BGM_text, [&c](float s) { c.Push_BGM_Button(s); }),
@@ -89,10 +91,9 @@ void build_config(engine::Scene& scene) {
                                 [&c] { c.Click_Screen_Rotation_Window_Button(true); }),
                     ui::button("クレジット", theme::quiet, {.width = 260.0f})
                         .on_tap("Click_Credit_Button", [&c] { c.Click_Credit_Button(); }),
-                    ui::button("お問い合わせ", theme::info, {.width = 260.0f})
-                        .on_tap("Click_Contact_Button", [&c] { c.Click_Contact_Button(); }))))
+                    contact_button(260.0f, true, [&c] { c.Click_Contact_Button(); })
+                        .into(c.Contact_button, "Click_Contact_Button"))))
         .named("Settings")
-        .at(-60.0f, 0.0f)
         .mount(root);
 
     ui::modal({.title = "クレジット", .width = 1200.0f},

@@ -19,6 +19,7 @@
 #include "record/store.h"
 #include "record/store_life.h"
 #include "shell/bgm_control.h"
+#include "shell/contact_button.h"
 #include "shell/error_window.h"
 #include "shell/load_asset.h"
 #include "shell/scene_load.h"
@@ -329,7 +330,7 @@ void OP_scr::Cach_Clear_Finish() {
 }
 
 void OP_scr::Click_Contact_Button() {
-    GAME_DATA::Open_ContactPage();
+    shell::press_contact(Contact_button);
 }
 
 void OP_scr::Click_ServerTime_Error_Button() {

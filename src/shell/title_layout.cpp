@@ -3,6 +3,7 @@
 #include "engine/scene/scene.h"
 #include "engine/widgets/canvas.h"
 #include "shell/app_package.h"
+#include "shell/contact_button.h"
 #include "shell/scene_frame.h"
 #include "shell/title.h"
 #include "ui/build.h"
@@ -89,13 +90,12 @@ void build_title(engine::Scene& scene) {
         .anchor({0.0f, 0.0f}, {204.0f, 40.0f})
         .mount(root);
 
-    ui::row({.gap = 16.0f},
-            ui::button("キャッシュクリア", theme::quiet, {.width = 280.0f})
-                .on_tap("Chach_Claer", [&op] { op.Chach_Claer(); })
-                .into(op.Cach_button, "Cach_button"),
-            ui::button("お問い合わせ", theme::info, {.width = 240.0f})
-                .on_tap("Click_Contact_Button", [&op] { op.Click_Contact_Button(); })
-                .into(op.Contact_button, "Contact_button"))
+    ui::row(
+        {.gap = 16.0f},
+        ui::button("キャッシュクリア", theme::quiet, {.width = 280.0f})
+            .on_tap("Chach_Claer", [&op] { op.Chach_Claer(); })
+            .into(op.Cach_button, "Cach_button"),
+        contact_button(240.0f, false, [&op] { op.Click_Contact_Button(); }).into(op.Contact_button, "Contact_button"))
         .named("Side_buttons")
         .anchor({1.0f, 0.0f}, {-300.0f, 56.0f})
         .mount(root);

@@ -124,6 +124,19 @@ Element label(const theme::TextRole& role, std::string text, LabelOptions o) {
         });
 }
 
+void Empty_state::update() {
+    const bool full = filled && filled();
+    for (std::size_t i = 0; i < object().child_count(); ++i)
+        if (object().child(i).active_self() == full) object().child(i).set_active(!full);
+}
+
+void rim(engine::Object& label) {
+    if (auto* t = label.get<engine::Text>()) {
+        t->style().outline_width = 3.0f;
+        t->style().outline_color = theme::outline;
+    }
+}
+
 Element button(std::string text, const theme::ButtonLook& look, ButtonOptions o) {
     return Element(
         "button",

@@ -111,6 +111,8 @@ struct LabelOptions {
     bool raw = false;  // draw tags as they stand (names the player typed)
 };
 Element label(const theme::TextRole& role, std::string text = {}, LabelOptions o = {});
+// Gives a label a dark rim, for a figure that stands on a coloured fill or over a gauge (use with `with`).
+void rim(engine::Object& label);
 
 struct ButtonOptions {
     float width = 280.0f;
@@ -170,6 +172,14 @@ struct DropdownOptions {
 };
 // A drop-down list (engine::Dropdown); `into` finds its Dropdown.
 Element dropdown(DropdownOptions o = {});
+
+// An empty state: shows the object's children while `filled` says no and hides them once it says yes (the prompt in
+// a unit's well, the note of an empty list).
+class Empty_state : public engine::Component {
+public:
+    std::function<bool()> filled;
+    void update() override;
+};
 
 // A vertical list in a clipped, scrolling viewport; `content` grows downward.
 Element scroll(float width, float height, Element content);

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/widgets/button.h"
 #include "engine/widgets/dropdown.h"
+#include "engine/widgets/text.h"
 #include "engine/widgets/text_input.h"
 
 namespace ui {
@@ -53,6 +55,33 @@ void ButtonSkin::paint(engine::DrawContext& ctx) {
     if (shine.size().x > 0 && shine.size().y > 0)
         engine::render::draw_rounded_rect(list, key, ctx.matrix(), shine, band * 0.5f,
                                           faded(lighter(face, 0.35f), 0.55f * a));
+    if (!lamp) return;
+    const glm::vec2 c{r.min.x + 24.0f, r.centre().y};
+    auto disc = [&](float radius, theme::Color fill, float border, theme::Color edge) {
+        engine::render::draw_rounded_rect(list, key, ctx.matrix(), Rect{c - radius, c + radius}, radius, fill, border,
+                                          edge);
+    };
+    if (*lamp) {
+        disc(15.0f, faded(theme::amber, 0.35f * a), 0.0f, {});
+        disc(9.0f, faded(lighter(theme::amber, 0.3f), a), 2.0f, faded(theme::outline, a));
+    } else {
+        disc(9.0f, faded(theme::well, a), 2.0f, faded(theme::outline, a));
+    }
+}
+
+void set_switch(engine::Object& button, bool on) {
+    const theme::ButtonLook& look = on ? theme::switch_on : theme::switch_off;
+    if (auto* skin = button.get<ButtonSkin>()) {
+        skin->look = look;
+        skin->lamp = on;
+        skin->tint = engine::render::WHITE;
+    }
+    if (auto* b = button.get<engine::Button>()) {
+        b->normal = engine::render::WHITE;
+        b->hovered = {0.92f, 0.92f, 0.92f, 1.0f};
+        b->pressed = {0.78f, 0.78f, 0.78f, 1.0f};
+    }
+    if (auto* t = button.get_in_children<engine::Text>(true)) t->style().color = look.label;
 }
 
 void FieldSkin::paint(engine::DrawContext& ctx) {

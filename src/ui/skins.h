@@ -1,6 +1,8 @@
 // The theme's drawn shapes: rounded panels with a dark outline, and buttons with a shadow under them and a light band
 // across the top, tinted by hover and press.
 #pragma once
+#include <optional>
+
 #include "engine/widgets/graphic.h"
 #include "ui/theme.h"
 
@@ -27,10 +29,15 @@ public:
     explicit ButtonSkin(theme::ButtonLook button_look) : look(button_look) {}
     theme::ButtonLook look = theme::primary;
     float corner = 14.0f;
+    // A switch's lamp at the left end: none on a plain button.
+    std::optional<bool> lamp;
 
 protected:
     void paint(engine::DrawContext& ctx) override;
 };
+
+// Shows a button made by ui::button as a switch that is on or off: its face, caption and lamp, untinted.
+void set_switch(engine::Object& button, bool on);
 
 // The well of a text field or a drop-down: dark, outlined, sky-edged while the field is being edited; a drop-down
 // also shows a chevron at its right end.

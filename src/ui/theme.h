@@ -55,6 +55,10 @@ inline constexpr ButtonLook quiet{panel_light};
 inline constexpr ButtonLook danger{coral};
 inline constexpr ButtonLook valued{amber, ink};
 inline constexpr ButtonLook info{sky};
+// A switch (automatic battle, talk skip): off a quiet face with a muted caption and a dark lamp, on a lit coral face
+// with a bright caption and a glowing amber lamp, so that on never reads as the darker of the two.
+inline constexpr ButtonLook switch_off{panel_light, muted};
+inline constexpr ButtonLook switch_on{coral, text};
 // A sealed button: shown, not pressable.
 inline constexpr ButtonLook sealed{Color::rgb(0x5d5675), muted};
 

@@ -9,6 +9,7 @@
 #include "record/record_parts.h"
 #include "shell/asset_lists.h"
 #include "story/tree/story_tree.h"
+#include "ui/theme.h"
 
 void Common_Mission_frame::SetUp(const STAGE_DAT::STAGE_DAT_T& stage_dat, GAME_DATA::DIFF_KND diff_knd,
                                  int Mission_num) {
@@ -57,13 +58,13 @@ void Common_Mission_frame::update() {
     const float t = Clear_eff_cnt;
     if (Clear_img) {
         Clear_img->object().scale = glm::vec3(5.0f - 8.0f * t);
-        Clear_img->color = {1.0f, 0.0f, 0.0f, 2.0f * t};
+        Clear_img->color = theme::coral.with_alpha(2.0f * t);
     }
     Clear_eff_cnt += engine::time::delta();
     if (Clear_eff_cnt >= 0.5f) {
         if (Clear_img) {
             Clear_img->object().scale = glm::vec3(1.0f);
-            Clear_img->color = {1.0f, 0.0f, 0.0f, 1.0f};
+            Clear_img->color = theme::coral;
         }
         Clear_eff_flag = false;
         Clear_eff_cnt = 0.0f;

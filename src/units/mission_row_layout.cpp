@@ -39,8 +39,11 @@ ui::Element mission_row(float width, float height) {
             clear.size = {96.0f, std::min(56.0f, height - 12.0f)};
             clear.position = {width / 2.0f - 56.0f, 0.0f, 0.0f};
             auto& clear_img = clear.add<engine::Image>();
-            clear_img.color = {1.0f, 0.0f, 0.0f, 1.0f};
+            // The palette's red, rimmed dark so that it stands off a red-tinted row as well.
+            clear_img.color = theme::coral;
             clear_img.corner_radius = 12.0f;
+            clear_img.outline_width = 3.0f;
+            clear_img.outline = theme::outline;
             clear_img.raycast_target = false;
             m.Clear_img = engine::Ref<engine::Image>(&clear_img);
             ui::label(theme::small, "達成", {.width = 92.0f, .height = 52.0f})

@@ -68,6 +68,8 @@ public:
 class UNIT_STATE_Tier_frame : public engine::Component {
 public:
     engine::Ref<engine::Text> Name_text, Info_text;
+    // The second column of a long list: past five lines the list is shared between two columns.
+    engine::Ref<engine::Text> Info_more_text;
     void Setup(int tier_index, const std::string& text, bool sealed);
 };
 

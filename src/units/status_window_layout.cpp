@@ -434,11 +434,15 @@ ui::Element tier_frame() {
         auto& o = ui::plate(1200.0f, 196.0f, theme::panel).named(name).mount(parent);
         auto& c = o.add<UNIT_STATE_Tier_frame>();
         text_at(theme::heading, c.Name_text, "Name_text", 240.0f, 56.0f).at(-440.0f, 50.0f).mount(o);
-        text_at(theme::body, c.Info_text, "Info_text", 820.0f, 180.0f)
-            .with([](engine::Object& t) {
-                if (auto* x = t.get<engine::Text>()) x->style().vertical = engine::render::VerticalAlign::Top;
-            })
-            .at(160.0f, 0.0f)
+        auto top = [](engine::Object& t) {
+            if (auto* x = t.get<engine::Text>()) x->style().vertical = engine::render::VerticalAlign::Top;
+        };
+        text_at(theme::body, c.Info_text, "Info_text", 820.0f, 180.0f).with(top).at(160.0f, 0.0f).mount(o);
+        // The second column of a long list, over the right half of the first one's full width.
+        text_at(theme::body, c.Info_more_text, "Info_more_text", 400.0f, 180.0f)
+            .with(top)
+            .at(370.0f, 0.0f)
+            .hidden()
             .mount(o);
         return o;
     });

@@ -94,8 +94,37 @@ void UNIT_STATE_Spell_Frame::Click_Spell_Use() {
 
 void UNIT_STATE_Tier_frame::Setup(int tier_index, const std::string& text, bool sealed) {
     set_text(Name_text, base::cformat("DEEP {0:D2}", tier_index + 1));
-    set_text(Info_text, text);
-    if (Info_text) Info_text->color = sealed ? theme::coral : theme::text;
+    // Five lines fill the cell; a longer list takes two columns, the first one the longer.
+    std::vector<std::string_view> lines;
+    for (std::size_t from = 0;;) {
+        const std::size_t to = text.find('\n', from);
+        lines.push_back(std::string_view(text).substr(from, to == std::string::npos ? std::string::npos : to - from));
+        if (to == std::string::npos) break;
+        from = to + 1;
+    }
+    constexpr std::size_t CELL_LINES = 5;
+    const std::size_t first = lines.size() > CELL_LINES ? (lines.size() + 1) / 2 : lines.size();
+    auto join = [&lines](std::size_t from, std::size_t to) {
+        std::string out;
+        for (std::size_t i = from; i < to; ++i) {
+            if (i > from) out += '\n';
+            out += lines[i];
+        }
+        return out;
+    };
+    const float full = 820.0f, half = 400.0f;
+    const bool split = first < lines.size();
+    set_text(Info_text, split ? join(0, first) : text);
+    set_text(Info_more_text, split ? join(first, lines.size()) : "");
+    if (Info_text) {
+        Info_text->color = sealed ? theme::coral : theme::text;
+        Info_text->object().size.x = split ? half : full;
+        Info_text->object().position.x = split ? 160.0f - (full - half) / 2.0f : 160.0f;
+    }
+    if (Info_more_text) {
+        Info_more_text->color = sealed ? theme::coral : theme::text;
+        Info_more_text->object().set_active(split);
+    }
 }
 
 // --- Spell pane ---

@@ -95,10 +95,7 @@ void My_Canvas_battle::Reset_Button() {
     if (Auto_Battle_Button) Auto_Battle_Button->set_active(!battle->stage().ALL_AI_flag);
     if (Auto_Battle_text)
         Auto_Battle_text->text(BATTLE_DATA::Auto_battle_button_flag ? "自動戦闘\nＯＮ" : "自動戦闘\nＯＦＦ");
-    const theme::ButtonLook look =
-        BATTLE_DATA::Auto_battle_button_flag ? theme::danger : theme::ButtonLook{theme::text, theme::ink};
-    if (Auto_Battle_img) Auto_Battle_img->look = look;
-    if (Auto_Battle_text) Auto_Battle_text->style().color = look.label;
+    if (Auto_Battle_Button) ui::set_switch(*Auto_Battle_Button, BATTLE_DATA::Auto_battle_button_flag);
 }
 
 void My_Canvas_battle::OnClick_Button(const engine::Object& button) {

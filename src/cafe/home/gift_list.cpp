@@ -82,19 +82,42 @@ void Gift_list_screen::lay_rows(int n, float top, float pitch, float content_hei
     if (Scroll_View) Scroll_View->vertical_position(1.0f);
 }
 
+namespace {
+// The list's empty state: a well in the list's place that says there is nothing, while no row stands in it.
+ui::Element empty_list(const List_window_look& look, Gift_list_screen& screen) {
+    return ui::group(look.width, look.list_height, ui::plate(look.width - 40.0f, 200.0f, theme::well),
+                     ui::label(theme::body, look.empty_text, {.width = look.width - 80.0f, .height = 48.0f}))
+        .named("Empty_list")
+        .with([&screen](engine::Object& o) {
+            o.add<ui::Empty_state>().filled = [&screen] {
+                for (const auto& row : screen.Gift_frame_list)
+                    if (row) return true;
+                return false;
+            };
+            for (std::size_t i = 0; i < o.child_count(); ++i)
+                if (auto* g = o.child(i).get<engine::Graphic>()) g->raycast_target = false;
+        });
+}
+
+// The scrolled list, under its empty state when it has one.
+ui::Element listed(const List_window_look& look, Gift_list_screen& screen) {
+    auto list =
+        ui::scroll(look.width, look.list_height,
+                   ui::group(look.width, look.list_height).into(screen.Scroll_View_Content, "Scroll_View_Content"))
+            .into(screen.Scroll_View, "Scroll_View");
+    if (look.empty_text.empty()) return list;
+    return ui::group(look.width, look.list_height, std::move(list), empty_list(look, screen)).named("List");
+}
+}  // namespace
+
 ui::Element list_window(const List_window_look& look, Gift_list_screen& screen, ui::Element header,
                         ui::Element take_all, std::function<void()> close) {
     return ui::modal(
                {.title = look.title, .width = look.width + 80.0f},
-               ui::column(
-                   {.gap = 16.0f}, std::move(header),
-                   ui::scroll(
-                       look.width, look.list_height,
-                       ui::group(look.width, look.list_height).into(screen.Scroll_View_Content, "Scroll_View_Content"))
-                       .into(screen.Scroll_View, "Scroll_View"),
-                   ui::row({.gap = 24.0f}, std::move(take_all),
-                           ui::button("閉じる", theme::quiet).on_tap("Click_Cansel_button", std::move(close)))
-                       .named("Buttons")))
+               ui::column({.gap = 16.0f}, std::move(header), listed(look, screen),
+                          ui::row({.gap = 24.0f}, std::move(take_all),
+                                  ui::button("閉じる", theme::quiet).on_tap("Click_Cansel_button", std::move(close)))
+                              .named("Buttons")))
         .with([](engine::Object& o) { raise_window(o, 10); })
         .named("List_window");
 }

@@ -89,6 +89,7 @@ protected:
 struct List_window_look {
     std::string title;
     float width = 0.0f, list_height = 0.0f;
+    std::string empty_text;  // said over the list while it has no rows; none when empty
 };
 ui::Element list_window(const List_window_look& look, Gift_list_screen& screen, ui::Element header,
                         ui::Element take_all, std::function<void()> close);

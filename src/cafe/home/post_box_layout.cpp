@@ -47,12 +47,13 @@ ui::Element post_box_screen() {
         auto& host = parent.add_child(name);
         host.size = {1600.0f, 900.0f};
         auto& w = host.add<PostBox_screen>();
-        cafe::home::list_window({.title = "郵便ＢＯＸ", .width = LIST_W, .list_height = 540.0f}, w,
-                                ui::label(theme::small, "受け取り期限を過ぎた郵便物は自動で削除されます",
-                                          {.width = LIST_W, .height = 32.0f}),
-                                ui::button("まとめて受け取る", theme::valued, {.width = 320.0f})
-                                    .on_tap("Click_AllGet_Button", [&w] { w.Click_AllGet_Button(); }),
-                                [&w] { w.Click_Cansel_button(); })
+        cafe::home::list_window(
+            {.title = "郵便ＢＯＸ", .width = LIST_W, .list_height = 540.0f, .empty_text = "郵便物はありません"}, w,
+            ui::label(theme::small, "受け取り期限を過ぎた郵便物は自動で削除されます",
+                      {.width = LIST_W, .height = 32.0f}),
+            ui::button("まとめて受け取る", theme::valued, {.width = 320.0f})
+                .on_tap("Click_AllGet_Button", [&w] { w.Click_AllGet_Button(); }),
+            [&w] { w.Click_Cansel_button(); })
             .mount(host);
 
         ui::modal(

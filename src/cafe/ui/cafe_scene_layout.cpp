@@ -35,6 +35,11 @@ ui::Element pill(engine::PictureRef icon, engine::Ref<engine::Text>& field, cons
                          .anchor({1.0f, 0.5f}, {-(width - 72.0f) * 0.5f - 16.0f, 0.0f}));
 }
 
+// A figure over its gauge: bright with a dark rim, so that it reads over the filled part and the empty one alike.
+ui::Element gauge_figure(float width, float height) {
+    return ui::label({theme::caption.size, theme::text}, "", {.width = width, .height = height}).with(ui::rim);
+}
+
 void top_bar(engine::Object& root, Top_bar& bar) {
     const theme::TextRole role_small{22, theme::text};
     ui::panel(
@@ -45,13 +50,11 @@ void top_bar(engine::Object& root, Top_bar& bar) {
             {.gap = 16.0f},
             ui::group(80.0f, 80.0f, ui::plate(80.0f, 80.0f, theme::jade, 40.0f),
                       ui::label(role_small, "", {.width = 76.0f, .height = 40.0f}).into(bar.LV_text, "LV_obj")),
-            ui::column(
-                {.gap = 4.0f, .cross = engine::Align::Start},
-                ui::text_input({.width = 300.0f, .height = 52.0f, .limit = 12, .role = &theme::small})
-                    .into(bar.NAME_InputField, "NAME_InputField"),
-                ui::group(
-                    300.0f, 32.0f, ui::gauge(300.0f, 24.0f, theme::jade).into(bar.Exp_gauge, "Exp_gauge"),
-                    ui::label(theme::caption, "", {.width = 300.0f, .height = 32.0f}).into(bar.EXP_text, "Exp_text"))),
+            ui::column({.gap = 4.0f, .cross = engine::Align::Start},
+                       ui::text_input({.width = 300.0f, .height = 52.0f, .limit = 12, .role = &theme::small})
+                           .into(bar.NAME_InputField, "NAME_InputField"),
+                       ui::group(300.0f, 32.0f, ui::gauge(300.0f, 24.0f, theme::jade).into(bar.Exp_gauge, "Exp_gauge"),
+                                 gauge_figure(300.0f, 32.0f).into(bar.EXP_text, "Exp_text"))),
             pill(Load_Asset::Get_Item_img(ITEM_DATA::ITEM_KND::CAFE_MONEY_1000), bar.Money_text, "Money_text", 210.0f),
             pill(Load_Asset::Get_Item_img(ITEM_DATA::ITEM_KND::GEM_STONE), bar.Gem_text, "Gem_text", 170.0f),
             ui::column({.gap = 2.0f, .cross = engine::Align::Start},
@@ -66,8 +69,7 @@ void top_bar(engine::Object& root, Top_bar& bar) {
                                    .into(bar.Popular_LV_text, "Popular_LV_text")),
                        ui::group(170.0f, 30.0f,
                                  ui::gauge(170.0f, 22.0f, theme::coral).into(bar.Popular_gauge, "Seri_Popular_gauge"),
-                                 ui::label(theme::caption, "", {.width = 170.0f, .height = 30.0f})
-                                     .into(bar.Popular_val_text, "Popular_val_text"))),
+                                 gauge_figure(170.0f, 30.0f).into(bar.Popular_val_text, "Popular_val_text"))),
             ui::label(role_small, "", {.width = 70.0f, .height = 40.0f}).into(bar.Clock_text, "Clock_text")))
         .named("Top_state_menu")
         .anchor({0.5f, 1.0f}, {0.0f, -60.0f})

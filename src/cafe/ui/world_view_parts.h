@@ -91,6 +91,7 @@ public:
 
 private:
     bool build_model();
+    void fit_tap_area();
     Customer_scr* customer_ = nullptr;
     Worker_scr* worker_ = nullptr;
     CHAR_DATA_cafe::WORKER_KND knd_ = CHAR_DATA_cafe::WORKER_KND::None;

@@ -49,6 +49,7 @@ void Character_view::awake() {
         dish.visible = false;
         dish.object().scale = glm::vec3{worker_->have_scale()};
         dish_ = engine::Ref<engine::SpriteRenderer>(&dish);
+        // Until the model shows, a circle over the head and chest; then the rectangle of the whole figure.
         auto& shape = object().add<engine::WorldShape>();
         shape.kind = engine::WorldShape::Kind::Circle;
         shape.size = {2.4f, 2.4f};
@@ -151,6 +152,7 @@ void Character_view::update() {
         m.color(worker_->tinted ? engine::render::Color{0.0f, 0.0f, 0.0f, 0.25f} : engine::render::WHITE);
         shape_->enabled(worker_->tap_enabled);
         shape_->sorting.order = order;
+        fit_tap_area();
         const bool carrying = worker_->Have_dish != DISH_DATA::DISH_KND::None;
         if (dish_knd_ != worker_->Have_dish) {
             dish_knd_ = worker_->Have_dish;
@@ -162,6 +164,18 @@ void Character_view::update() {
             dish_->order(worker_->have_sort_order);
         }
     }
+}
+
+// A tap anywhere on the drawn staff member, legs and hair included, selects it, and the floor tile and the
+// furniture behind never see that tap.
+void Character_view::fit_tap_area() {
+    const auto box = model_->bounds();
+    if (!box) return;
+    const glm::vec2 s{anim_->scale.x, anim_->scale.y}, at{anim_->position.x, anim_->position.y};
+    const glm::vec2 a = box->min * s, b = box->max * s;
+    shape_->kind = engine::WorldShape::Kind::Rectangle;
+    shape_->size = glm::abs(b - a);
+    shape_->offset = at + (a + b) * 0.5f;
 }
 
 }  // namespace cafe::ui_scene

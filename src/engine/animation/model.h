@@ -91,6 +91,9 @@ public:
     float part_alpha(int index);
     // The sheet part drawn for a part (a "sprite" track may swap it).
     int part_sprite(int index);
+    // The rectangle that the current pose covers in the object's own units (every part drawn, none faded out);
+    // empty when nothing shows.
+    std::optional<render::Rect> bounds();
 
 private:
     void bind();

@@ -45,6 +45,8 @@ bool degenerate(const glm::mat3& m, const Rect& local) {
 TextureId rounded_texture = 0;
 constexpr int ROUND_RADIUS = 32;
 constexpr int ROUND_SIZE = ROUND_RADIUS * 2 + 2;
+TextureId soft_texture = 0;
+constexpr int SOFT_SIZE = 128;
 
 }  // namespace
 
@@ -273,6 +275,21 @@ void init_shape_textures(platform::Textures& textures) {
             pixels[(static_cast<std::size_t>(y) * ROUND_SIZE + x) * 4 + 3] = color_byte(coverage);
         }
     rounded_texture = textures.create(ROUND_SIZE, ROUND_SIZE, pixels.data());
+
+    // The glow: a smooth fall from the middle to the rim, and nothing in the square's corners.
+    std::vector<std::uint8_t> soft(static_cast<std::size_t>(SOFT_SIZE) * SOFT_SIZE * 4, 255);
+    const float half = SOFT_SIZE / 2.0f;
+    for (int y = 0; y < SOFT_SIZE; ++y)
+        for (int x = 0; x < SOFT_SIZE; ++x) {
+            const float d = std::min(std::hypot(x + 0.5f - half, y + 0.5f - half) / (half - 1.0f), 1.0f);
+            const float fall = 1.0f - d * d;
+            soft[(static_cast<std::size_t>(y) * SOFT_SIZE + x) * 4 + 3] = color_byte(fall * fall);
+        }
+    soft_texture = textures.create(SOFT_SIZE, SOFT_SIZE, soft.data());
+}
+
+Picture soft_disc() {
+    return Picture::whole(soft_texture, {static_cast<float>(SOFT_SIZE), static_cast<float>(SOFT_SIZE)});
 }
 
 void draw_rounded_rect(DrawList& list, const SortKey& key, const glm::mat3& to_canvas, const Rect& local, float radius,

@@ -69,6 +69,8 @@ void draw_line_strip(DrawList& list, const SortKey& key, const glm::mat3& to_can
 // Rounded rectangles for the theme, from a small generated texture (call `init_shape_textures` once). A border is
 // a rounded rectangle in the border colour under the fill, inset by its width (so a translucent fill shows it).
 void init_shape_textures(platform::Textures& textures);
+// A soft round glow from the same set: full in the middle, fading smoothly to nothing at the rim of its square.
+Picture soft_disc();
 void draw_rounded_rect(DrawList& list, const SortKey& key, const glm::mat3& to_canvas, const Rect& local, float radius,
                        Color fill, float border_width = 0.0f, Color border = CLEAR);
 // A plain filled rectangle (no texture).

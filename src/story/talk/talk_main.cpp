@@ -7,6 +7,7 @@
 #include "base/numbers.h"
 #include "base/text_format.h"
 #include "engine/animation/tween.h"
+#include "engine/render/shapes.h"
 #include "engine/scene/time.h"
 #include "record/record_parts.h"
 #include "shell/bgm_control.h"
@@ -35,19 +36,23 @@ const CHAR_DATA_talk::Talk_Char_dat_T* record_of(CHAR_DATA_talk::TALK_CHAR_KND k
     return it == cast.end() ? nullptr : &it->second;
 }
 
-// The halo behind a stand: a coloured mat round a picture card, a soft round glow behind a figure's head.
+// The halo behind a stand: a coloured mat round a picture card; behind a figure a soft round glow, a whole disc
+// round the head and shoulders that fades out towards its rim, so that no edge of it reads as cut.
 void fit_halo(engine::Image& halo, glm::vec2 picture, bool card) {
     auto& o = halo.object();
     if (card) {
         o.size = picture + glm::vec2(24.0f);
         o.position = glm::vec3(0.0f);
+        halo.picture = nullptr;
         halo.corner_radius = 20.0f;
         halo.tint = WHITE;
     } else {
-        o.size = glm::vec2(picture.x * 0.78f);
-        o.position = {0.0f, picture.y * 0.2f, 0.0f};
-        halo.corner_radius = o.size.x / 2.0f;
-        halo.tint = WHITE.with_alpha(0.4f);
+        static const auto glow = std::make_shared<const engine::render::Picture>(engine::render::soft_disc());
+        o.size = glm::vec2(picture.x * 1.2f);
+        o.position = {0.0f, picture.y * 0.1f, 0.0f};
+        halo.picture = glow;
+        halo.corner_radius = 0.0f;
+        halo.tint = WHITE.with_alpha(0.75f);
     }
 }
 

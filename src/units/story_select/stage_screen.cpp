@@ -18,6 +18,7 @@
 #include "shell/stamina_window.h"
 #include "story/tree/story_tree.h"
 #include "ui/refs.h"
+#include "ui/skins.h"
 #include "ui/theme.h"
 #include "units/button_common.h"
 #include "units/formation_editor.h"
@@ -289,7 +290,7 @@ void STORY_Stage_Screen::Set_Unit_Formation() {
 
 void STORY_Stage_Screen::Set_Auto_Battle_Button() {
     const bool on = SAVE_DAT_scr::AUTO_BATTLE_FLAG();
-    tint(Auto_Battle_button, on ? theme::coral : engine::render::WHITE);
+    if (Auto_Battle_button) ui::set_switch(*Auto_Battle_button, on);
     set_text(Auto_Battle_text, on ? "自動戦闘\nＯＮ" : "自動戦闘\nＯＦＦ");
 }
 
@@ -302,6 +303,11 @@ bool STORY_Stage_Screen::has_talk() const {
 
 void STORY_Stage_Screen::Set_Talk_Skip_Button() {
     if (!has_talk()) {
+        if (Talk_Skip_button) {
+            // No talk, no switch: the sealed face without its lamp.
+            ui::set_switch(*Talk_Skip_button, false);
+            if (auto* skin = Talk_Skip_button->get<ui::ButtonSkin>()) skin->lamp.reset();
+        }
         tint(Talk_Skip_button, engine::render::Color{0.15f, 0.15f, 0.15f, 1.0f});
         set_text(Talk_Skip_text, "");
         show(No_Talk_text, true);
@@ -310,7 +316,7 @@ void STORY_Stage_Screen::Set_Talk_Skip_Button() {
     show(No_Talk_text, false);
     auto rec = stage_save();
     const bool on = rec && rec->talk_skip_flag;
-    tint(Talk_Skip_button, on ? theme::coral : engine::render::WHITE);
+    if (Talk_Skip_button) ui::set_switch(*Talk_Skip_button, on);
     set_text(Talk_Skip_text, on ? "会話スキップ\nＯＮ" : "会話スキップ\nＯＦＦ");
 }
 

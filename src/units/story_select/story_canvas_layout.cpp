@@ -43,10 +43,10 @@ ui::Element story_button() {
         auto& host = ui::plate(1160.0f, 180.0f, theme::panel_light).named(name).mount(parent);
         auto* b = &host.add<STORY_Button>();
         host.add<engine::Button>().add_listener([b] { b->Click(); });
-        // Room for a stage's larger first line over its name.
-        ui::label(theme::heading, "", {.width = 760.0f, .height = 112.0f, .align = HorizontalAlign::Left})
+        // Room for a chapter's two-line name (a large first line over a smaller one).
+        ui::label(theme::heading, "", {.width = 760.0f, .height = 136.0f, .align = HorizontalAlign::Left})
             .into(b->button_text, "button_text")
-            .at(-180.0f, 10.0f)
+            .at(-180.0f, 14.0f)
             .with(no_pointer)
             .mount(host);
         // The difficulty marks, EASY at the right end.
@@ -70,7 +70,7 @@ ui::Element story_button() {
         ui::group(1160.0f, 180.0f, veil(1160.0f, 180.0f, theme::Color{0.05f, 0.03f, 0.1f, 0.45f}),
                   ui::label({26, theme::coral}, "", {.width = 700.0f, .height = 44.0f, .align = HorizontalAlign::Left})
                       .into(b->Seal_text, "Seal_text")
-                      .at(-180.0f, -52.0f))
+                      .at(-180.0f, -64.0f))
             .into(b->Seal_img, "Seal_img")
             .with(no_pointer)
             .hidden()

@@ -11,9 +11,10 @@ namespace upgrade {
 namespace {
 constexpr auto LEFT = engine::render::HorizontalAlign::Left;
 
-// A unit's stage: a dark well with the model standing at its foot.
-ui::Element stage(engine::Ref<engine::Object>& holder, const std::string& name) {
+// A unit's stage: a dark well with the model standing at its foot, and a silhouette and the prompt while empty.
+ui::Element stage(engine::Ref<engine::Object>& holder, const std::string& name, std::string prompt) {
     return ui::group(520.0f, 440.0f, ui::plate(520.0f, 440.0f, theme::well),
+                     empty_well(520.0f, 440.0f, holder, std::move(prompt)),
                      ui::group(10.0f, 10.0f)
                          .at(0.0f, -170.0f)
                          .with([](engine::Object& o) {
@@ -33,14 +34,15 @@ ui::Element skin_change_screen(Unit_App_scr*& out) {
 
         ui::group(
             1500.0f, 700.0f,
-            ui::panel({.width = 580.0f, .height = 700.0f, .padding = 24.0f},
-                      ui::column({.gap = 16.0f},
-                                 ui::label(theme::small, "外見を変えるユニット", {.width = 520.0f, .align = LEFT}),
-                                 ui::label(theme::heading, "", {.width = 520.0f, .height = 48.0f, .align = LEFT})
-                                     .into(s.Unit_name_text, "Unit_name_text"),
-                                 stage(s.Before_holder, "Before_holder"),
-                                 ui::button("ユニット選択", theme::info, {.width = 360.0f})
-                                     .on_tap("Click_Sel_Unit", [&s] { s.Click_Sel_Unit(); })))
+            ui::panel(
+                {.width = 580.0f, .height = 700.0f, .padding = 24.0f},
+                ui::column(
+                    {.gap = 16.0f}, ui::label(theme::small, "外見を変えるユニット", {.width = 520.0f, .align = LEFT}),
+                    ui::label(theme::heading, "", {.width = 520.0f, .height = 48.0f, .align = LEFT})
+                        .into(s.Unit_name_text, "Unit_name_text"),
+                    stage(s.Before_holder, "Before_holder", "ユニット選択から\n外見を変えるユニットを選んでください"),
+                    ui::button("ユニット選択", theme::info, {.width = 360.0f})
+                        .on_tap("Click_Sel_Unit", [&s] { s.Click_Sel_Unit(); })))
                 .at(-440.0f, 0.0f),
             ui::group(120.0f, 120.0f, ui::plate(120.0f, 120.0f, theme::panel_light, 60.0f),
                       ui::picture(nullptr, 96.0f, 96.0f).into(s.App_icon, "App_icon"))
@@ -51,18 +53,19 @@ ui::Element skin_change_screen(Unit_App_scr*& out) {
                            .on_tap("Click_Start_App_Anim_Button", [&s] { s.Click_Start_App_Anim_Button(); })
                            .into(s.Decision_button, "Decision_button"))
                 .at(-40.0f, 0.0f),
-            ui::panel({.width = 580.0f, .height = 700.0f, .padding = 24.0f},
-                      ui::column({.gap = 16.0f},
-                                 ui::label(theme::small, "外見の元になるユニット", {.width = 520.0f, .align = LEFT}),
-                                 ui::label(theme::heading, "", {.width = 520.0f, .height = 48.0f, .align = LEFT})
-                                     .into(s.App_name_text, "App_name_text"),
-                                 stage(s.After_holder, "After_holder"),
-                                 ui::row({.gap = 16.0f},
-                                         ui::button("外見元選択", theme::info, {.width = 260.0f})
-                                             .on_tap("Click_App_Unit", [&s] { s.Click_App_Unit(); }),
-                                         ui::picture(nullptr, 64.0f, 64.0f).into(s.Cost_img, "Cost_img"),
-                                         ui::label(theme::value, "", {.width = 180.0f, .height = 48.0f, .align = LEFT})
-                                             .into(s.Cost_text, "Cost_text"))))
+            ui::panel(
+                {.width = 580.0f, .height = 700.0f, .padding = 24.0f},
+                ui::column({.gap = 16.0f},
+                           ui::label(theme::small, "外見の元になるユニット", {.width = 520.0f, .align = LEFT}),
+                           ui::label(theme::heading, "", {.width = 520.0f, .height = 48.0f, .align = LEFT})
+                               .into(s.App_name_text, "App_name_text"),
+                           stage(s.After_holder, "After_holder", "外見元選択から\n元になるユニットを選んでください"),
+                           ui::row({.gap = 16.0f},
+                                   ui::button("外見元選択", theme::info, {.width = 260.0f})
+                                       .on_tap("Click_App_Unit", [&s] { s.Click_App_Unit(); }),
+                                   ui::picture(nullptr, 64.0f, 64.0f).into(s.Cost_img, "Cost_img"),
+                                   ui::label(theme::value, "", {.width = 180.0f, .height = 48.0f, .align = LEFT})
+                                       .into(s.Cost_text, "Cost_text"))))
                 .at(360.0f, 0.0f))
             .into(s.Select_screen, "Select_screen")
             .mount(host);

@@ -67,7 +67,7 @@ ui::Element hold_button(std::string text, const theme::ButtonLook& look, ui::But
 }
 
 ui::Element spell_unit_panel(engine::Ref<engine::Text>& name_field, std::string name, std::string handler,
-                             std::function<void()> select) {
+                             std::function<void()> select, engine::Ref<engine::Object>& holder) {
     return ui::panel(
         {.width = 560.0f, .height = 700.0f, .padding = 24.0f},
         ui::column(
@@ -75,8 +75,28 @@ ui::Element spell_unit_panel(engine::Ref<engine::Text>& name_field, std::string 
             ui::label(theme::heading, "",
                       {.width = 500.0f, .height = 48.0f, .align = engine::render::HorizontalAlign::Left})
                 .into(name_field, std::move(name)),
-            ui::plate(512.0f, 480.0f, theme::well),
+            ui::group(512.0f, 480.0f, ui::plate(512.0f, 480.0f, theme::well),
+                      empty_well(512.0f, 480.0f, holder, "ユニット選択から\nユニットを選んでください")),
             ui::button("ユニット選択", theme::info, {.width = 360.0f}).on_tap(std::move(handler), std::move(select))));
+}
+
+ui::Element empty_well(float width, float height, engine::Ref<engine::Object>& holder, std::string prompt) {
+    auto* field = &holder;
+    // A head over shoulders, outlined in the well's own dark, a step lighter than the well.
+    const float head = std::min(width, height) * 0.3f, body_w = head * 1.9f, body_h = head * 1.05f;
+    const float top = height * 0.5f - 40.0f - head * 0.5f;
+    return ui::group(width, height, ui::plate(head, head, theme::panel, head / 2.0f).at(0.0f, top),
+                     ui::plate(body_w, body_h, theme::panel, body_h * 0.45f)
+                         .at(0.0f, top - head * 0.5f - 12.0f - body_h * 0.5f),
+                     ui::label(theme::small, std::move(prompt), {.width = width - 48.0f, .height = 72.0f})
+                         .at(0.0f, -height * 0.5f + 56.0f))
+        .named("Empty_well")
+        .with([field](engine::Object& o) {
+            o.add<ui::Empty_state>().filled = [field] {
+                const engine::Object* h = *field ? field->get() : nullptr;
+                return h && h->active_in_hierarchy() && h->get_in_children<engine::animation::Model>(false);
+            };
+        });
 }
 
 void set_fill(engine::Object& o, theme::Color colour) {

@@ -43,9 +43,13 @@ ui::Element hold_button(std::string text, const theme::ButtonLook& look, ui::But
                         std::function<void()> down, std::function<void()> up);
 
 // The left panel of the spell screens: the unit's name in `name_field` (mounted as `name`), the well its model
-// stands in, and the unit select button named after its handler.
+// stands in (the screen's `holder`), and the unit select button named after its handler.
 ui::Element spell_unit_panel(engine::Ref<engine::Text>& name_field, std::string name, std::string handler,
-                             std::function<void()> select);
+                             std::function<void()> select, engine::Ref<engine::Object>& holder);
+
+// What a unit's well shows while no unit stands in it: a silhouette over the prompt. It hides itself whenever the
+// screen's `holder` (a field of the screen, filled later) carries a drawn model.
+ui::Element empty_well(float width, float height, engine::Ref<engine::Object>& holder, std::string prompt);
 
 // Recolours a plate (its panel skin) or any other drawn object.
 void set_fill(engine::Object& o, theme::Color colour);

@@ -61,7 +61,8 @@ ui::Element spell_extract_screen(Unit_Spell_Out*& out) {
                            ui::row({.gap = 16.0f}, std::move(spells[2]), std::move(spells[3])));
             ui::group(
                 1500.0f, 700.0f,
-                spell_unit_panel(s.Unit_name_text, "Unit_name_text", "Click_Sel_Unit", [&s] { s.Click_Sel_Unit(); })
+                spell_unit_panel(
+                    s.Unit_name_text, "Unit_name_text", "Click_Sel_Unit", [&s] { s.Click_Sel_Unit(); }, s.Unit_img)
                     .at(-470.0f, 0.0f),
                 ui::panel(
                     {.width = 900.0f, .height = 700.0f, .padding = 24.0f},

@@ -12,12 +12,14 @@ namespace upgrade {
 
 namespace {
 
-// One slot line: its colour mark and the spell's name.
+// One slot line in its well, drawn as a slot before a unit fills it: its colour mark and the spell's name.
 ui::Element slot_line(engine::Ref<engine::Object>& mark, engine::Ref<engine::Text>& text, const std::string& name) {
-    return ui::row(
-        {.gap = 8.0f}, ui::plate(16.0f, 48.0f, theme::muted, 6.0f).into(mark, name + "_mark"),
-        ui::label(theme::body, "", {.width = 300.0f, .height = 48.0f, .align = engine::render::HorizontalAlign::Left})
-            .into(text, name));
+    return ui::group(
+        340.0f, 56.0f, ui::plate(340.0f, 56.0f, theme::well, 12.0f),
+        ui::row({.gap = 8.0f}, ui::plate(16.0f, 40.0f, theme::muted, 6.0f).into(mark, name + "_mark"),
+                ui::label(theme::body, "",
+                          {.width = 292.0f, .height = 48.0f, .align = engine::render::HorizontalAlign::Left})
+                    .into(text, name)));
 }
 
 }  // namespace
@@ -41,7 +43,8 @@ ui::Element spell_install_screen(Unit_Spell_Install_scr*& out) {
             }
             ui::group(
                 1500.0f, 700.0f,
-                spell_unit_panel(s.Unit_name, "Unit_name", "Click_Sel_Unit_button", [&s] { s.Click_Sel_Unit_button(); })
+                spell_unit_panel(
+                    s.Unit_name, "Unit_name", "Click_Sel_Unit_button", [&s] { s.Click_Sel_Unit_button(); }, s.Unit_img)
                     .at(-470.0f, 0.0f),
                 ui::panel(
                     {.width = 900.0f, .height = 700.0f, .padding = 24.0f},
@@ -56,21 +59,27 @@ ui::Element spell_install_screen(Unit_Spell_Install_scr*& out) {
                                            ui::label(theme::small, "インストール後", {.width = 324.0f, .align = left}),
                                            ui::column_of({.gap = 8.0f}, std::move(after)))),
                         ui::row({.gap = 16.0f},
-                                ui::group(72.0f, 72.0f,
-                                          ui::plate(72.0f, 72.0f, theme::muted, 36.0f)
-                                              .into(s.Sel_Spell_NUM_obj, "Sel_Spell_NUM_obj")
-                                              .with([](engine::Object& o) {
-                                                  ui::label(theme::heading, "", {.width = 64.0f, .height = 48.0f})
-                                                      .named("num")
-                                                      .mount(o);
-                                              })),
-                                ui::label(theme::heading, "", {.width = 420.0f, .height = 56.0f, .align = left})
-                                    .into(s.Sel_Spell_text, "Sel_Spell_text"),
+                                // The chosen chip's place, a well that stands framed before a chip is chosen.
+                                ui::panel({.fill = theme::well, .padding = 8.0f},
+                                          ui::row({.gap = 16.0f},
+                                                  ui::group(72.0f, 72.0f,
+                                                            ui::plate(72.0f, 72.0f, theme::muted, 36.0f)
+                                                                .into(s.Sel_Spell_NUM_obj, "Sel_Spell_NUM_obj")
+                                                                .with([](engine::Object& o) {
+                                                                    ui::label(theme::heading, "",
+                                                                              {.width = 64.0f, .height = 48.0f})
+                                                                        .named("num")
+                                                                        .mount(o);
+                                                                })),
+                                                  ui::label(theme::heading, "",
+                                                            {.width = 400.0f, .height = 56.0f, .align = left})
+                                                      .into(s.Sel_Spell_text, "Sel_Spell_text"))),
                                 ui::button("スペルチップ選択", theme::info, {.width = 300.0f})
                                     .on_tap("Click_Sel_SpellChip", [&s] { s.Click_Sel_SpellChip(); })),
                         ui::row({.gap = 24.0f},
-                                ui::label(theme::value, "", {.width = 320.0f, .height = 120.0f})
-                                    .into(s.Money_text, "Money_text"),
+                                ui::group(320.0f, 128.0f, ui::plate(320.0f, 128.0f, theme::well),
+                                          ui::label(theme::value, "", {.width = 304.0f, .height = 120.0f})
+                                              .into(s.Money_text, "Money_text")),
                                 ui::group(
                                     460.0f, 96.0f,
                                     ui::button("インストール", theme::primary,

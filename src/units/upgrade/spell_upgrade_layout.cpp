@@ -16,6 +16,32 @@ ui::Element text_box(const theme::TextRole& role, engine::Ref<engine::Text>& fie
                      float h) {
     return ui::label(role, "", {.width = w, .height = h, .align = LEFT}).into(field, name);
 }
+// A spell's name, cost and description in a well of its own, which stands framed while it is empty too.
+ui::Element spell_view(engine::Ref<engine::Text>& name, engine::Ref<engine::Text>& mp, engine::Ref<engine::Text>& info,
+                       const std::string& prefix) {
+    return ui::panel({.width = 460.0f, .fill = theme::well, .padding = 12.0f},
+                     ui::column({.gap = 4.0f}, text_box(theme::heading, name, prefix + "Name_text", 436.0f, 44.0f),
+                                text_box(theme::value, mp, prefix + "MP_text", 436.0f, 36.0f),
+                                text_box(theme::small, info, prefix + "Info_text", 436.0f, 150.0f)));
+}
+
+// The slot list before a unit is chosen: four slots drawn empty where the unit's slots will stand.
+ui::Element empty_slots(Unit_Spell_Upgrade_scr& s) {
+    std::vector<ui::Element> slots;
+    for (int row = 0; row < 4; ++row)
+        slots.push_back(ui::group(360.0f, 64.0f, ui::plate(360.0f, 64.0f, theme::well, 14.0f),
+                                  ui::label(theme::small, "―", {.width = 320.0f, .height = 40.0f}))
+                            .at(0.0f, 150.0f - 72.0f * static_cast<float>(row)));
+    return ui::Element("Empty_slots", [slots, &s](engine::Object& parent, const std::string& name) -> engine::Object& {
+        auto& o = parent.add_child(name);
+        o.size = {360.0f, 400.0f};
+        for (const auto& e : slots) e.mount(o);
+        o.add<ui::Empty_state>().filled = [&s] {
+            return s.Spell_Name_Frame_base && s.Spell_Name_Frame_base->get_in_children<Spell_name_frame>(false);
+        };
+        return o;
+    });
+}
 }  // namespace
 
 ui::Element spell_name_cell() {
@@ -87,8 +113,9 @@ ui::Element spell_upgrade_screen(Unit_Spell_Upgrade_scr*& out) {
             out = &s;
 
             // The unit's panel stays under the select and item views.
-            spell_unit_panel(s.Spell_Sel_Unit_name_text, "Spell_Sel_Unit_name_text", "Click_Sel_Unit",
-                             [&s] { s.Click_Sel_Unit(); })
+            spell_unit_panel(
+                s.Spell_Sel_Unit_name_text, "Spell_Sel_Unit_name_text", "Click_Sel_Unit", [&s] { s.Click_Sel_Unit(); },
+                s.Unit_img)
                 .named("Unit_panel")
                 .at(-470.0f, 0.0f)
                 .mount(host);
@@ -99,27 +126,21 @@ ui::Element spell_upgrade_screen(Unit_Spell_Upgrade_scr*& out) {
                 ui::row({.gap = 24.0f},
                         ui::column(
                             {.gap = 12.0f}, ui::label(theme::small, "スペルスロット", {.width = 360.0f, .align = LEFT}),
-                            ui::group(360.0f, 400.0f).into(s.Spell_Name_Frame_base, "Spell_Name_Frame_base"),
+                            ui::group(360.0f, 400.0f, empty_slots(s))
+                                .into(s.Spell_Name_Frame_base, "Spell_Name_Frame_base"),
                             ui::button("", theme::danger, {.width = 360.0f, .height = 96.0f})
                                 .on_tap("Click_Spell_Sel_Enter_Button", [&s] { s.Click_Spell_Sel_Enter_Button(); })
                                 .with([&s](engine::Object& o) {
                                     s.Spell_Sel_Enter_Button_obj = engine::Ref<engine::Object>(&o);
                                     s.Spell_Sel_Enter_Button_text = engine::Ref<engine::Text>(text_of(o));
                                 })),
+                        // The spell now and at its top level.
                         ui::column({.gap = 8.0f}, ui::label(theme::small, "現在", {.width = 460.0f, .align = LEFT}),
-                                   text_box(theme::heading, s.Spell_sel_before_Spell_Name_text,
-                                            "Spell_sel_before_Spell_Name_text", 460.0f, 44.0f),
-                                   text_box(theme::value, s.Spell_sel_before_Spell_MP_text,
-                                            "Spell_sel_before_Spell_MP_text", 460.0f, 36.0f),
-                                   text_box(theme::small, s.Spell_sel_before_Spell_Info_text,
-                                            "Spell_sel_before_Spell_Info_text", 460.0f, 150.0f),
+                                   spell_view(s.Spell_sel_before_Spell_Name_text, s.Spell_sel_before_Spell_MP_text,
+                                              s.Spell_sel_before_Spell_Info_text, "Spell_sel_before_Spell_"),
                                    ui::label(theme::small, "最大強化時", {.width = 460.0f, .align = LEFT}),
-                                   text_box(theme::heading, s.Spell_sel_after_Spell_Name_text,
-                                            "Spell_sel_after_Spell_Name_text", 460.0f, 44.0f),
-                                   text_box(theme::value, s.Spell_sel_after_Spell_MP_text,
-                                            "Spell_sel_after_Spell_MP_text", 460.0f, 36.0f),
-                                   text_box(theme::small, s.Spell_sel_after_Spell_Info_text,
-                                            "Spell_sel_after_Spell_Info_text", 460.0f, 150.0f))))
+                                   spell_view(s.Spell_sel_after_Spell_Name_text, s.Spell_sel_after_Spell_MP_text,
+                                              s.Spell_sel_after_Spell_Info_text, "Spell_sel_after_Spell_"))))
                 .into(s.Spell_Upgrade_Spell_Select_screen, "Spell_Upgrade_Spell_Select_screen")
                 .at(290.0f, 0.0f)
                 .mount(host);

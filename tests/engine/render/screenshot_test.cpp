@@ -1,6 +1,7 @@
 // Draws a small scene through the real renderer (offscreen video driver) and reads pixels back.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -165,4 +166,49 @@ TEST(Screenshot, AddedColourBrightensWhatLiesBelowAndFadesWithAlpha) {
     expect_near(at_canvas(shot, w, 0.0f, 0.0f), {0x20 + 100, 0x40 + 50, 0x80, 255}, "added");
     expect_near(at_canvas(shot, w, 200.0f, 0.0f), {0x20, 0x40, 0x80, 255}, "added at no alpha");
     expect_near(at_canvas(shot, w, 400.0f, 0.0f), {(200 + 0x20) / 2, (100 + 0x40) / 2, 0x80 / 2, 255}, "over again");
+}
+
+TEST(Screenshot, RoundShapesAreWholeDiscs) {
+    auto platform = platform::Platform::create({.headless = true});
+    init_shape_textures(platform->textures());
+    DrawList list;
+    const glm::mat3 id = transform_2d({0.0f, 0.0f});
+    draw_rect(list, {}, id, {{-800.0f, -450.0f}, {800.0f, 450.0f}}, Color::rgb(0x000000));
+    // A rounded square whose radius is half its side, large and small against the corner texture, and the glow.
+    draw_rounded_rect(list, {.order = 1}, id, {{-600.0f, -200.0f}, {-200.0f, 200.0f}}, 200.0f, Color::rgb(0xffffff));
+    draw_rounded_rect(list, {.order = 1}, id, {{-100.0f, -40.0f}, {-20.0f, 40.0f}}, 40.0f, Color::rgb(0xffffff));
+    draw_sprite(list, {.order = 1}, id, {{100.0f, -200.0f}, {500.0f, 200.0f}}, soft_disc());
+    platform::FrameData frame;
+    list.finish(platform->letterbox(), frame);
+    platform->request_screenshot("");
+    platform->draw(frame);
+    int w = 0, h = 0;
+    const auto shot = platform->read_canvas(w, h);
+    struct Disc {
+        glm::vec2 centre;
+        float radius;
+    };
+    const auto toward = [](int deg) {
+        const float a = static_cast<float>(deg) * 3.14159265f / 180.0f;
+        return glm::vec2{std::cos(a), std::sin(a)};
+    };
+    for (const Disc d : {Disc{{-400.0f, 0.0f}, 200.0f}, Disc{{-60.0f, 0.0f}, 40.0f}})
+        for (int deg = 0; deg < 360; deg += 15) {
+            const glm::vec2 in = d.centre + toward(deg) * (d.radius - 4.0f);
+            const glm::vec2 out = d.centre + toward(deg) * (d.radius + 4.0f);
+            EXPECT_GT(at_canvas(shot, w, in.x, in.y).r, 200) << "inside at " << deg << " degrees, radius " << d.radius;
+            EXPECT_LT(at_canvas(shot, w, out.x, out.y).r, 60)
+                << "outside at " << deg << " degrees, radius " << d.radius;
+        }
+    // The glow is bright in the middle, fades alike in every direction and is gone at its rim and in its corners.
+    const glm::vec2 glow{300.0f, 0.0f};
+    EXPECT_GT(at_canvas(shot, w, glow.x, glow.y).r, 240);
+    const int half_way = at_canvas(shot, w, glow.x + 100.0f, glow.y).r;
+    EXPECT_GT(half_way, 60);
+    for (int deg = 0; deg < 360; deg += 15) {
+        const glm::vec2 mid = glow + toward(deg) * 100.0f, rim = glow + toward(deg) * 199.0f;
+        EXPECT_NEAR(at_canvas(shot, w, mid.x, mid.y).r, half_way, 8) << "half way at " << deg << " degrees";
+        EXPECT_LT(at_canvas(shot, w, rim.x, rim.y).r, 8) << "rim at " << deg << " degrees";
+    }
+    EXPECT_EQ(at_canvas(shot, w, glow.x + 195.0f, glow.y + 195.0f).r, 0);
 }
