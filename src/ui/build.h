@@ -111,6 +111,9 @@ struct LabelOptions {
     bool raw = false;  // draw tags as they stand (names the player typed)
 };
 Element label(const theme::TextRole& role, std::string text = {}, LabelOptions o = {});
+// Shows a text that comes from outside the game (a server's post or notice) as it stands, tags drawn as typed, cut
+// short with "…" where it would leave its box.
+void show_plain(engine::Text& text, std::string content);
 
 struct ButtonOptions {
     float width = 280.0f;
