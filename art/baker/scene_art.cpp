@@ -73,10 +73,11 @@ std::string title_ring(int k) {
 }
 
 // The loading screens' backdrop: the night sky over the café's counter, a shelf of cups along the floor and faint
-// cups and stars drifting above. The middle is left quiet for the tips.
-std::string loading(int k) {
+// cups and stars above (the loading scene's own drift over it as a pattern instead). The middle is left quiet for
+// the tips.
+std::string loading(int k, bool with_glyphs = true) {
     std::string s = rect(0, 0, 1600, 900, 0, solid(k ? "#211a38" : "#2a2140"));
-    for (int i = 0; i < 10; ++i)
+    for (int i = 0; with_glyphs && i < 10; ++i)
         s += glyph::at(i % 2 ? "cup" : "star", "#352c55", 90 + (i * 157) % 1420, 50 + (i * 211) % 540,
                        56 + 16 * (i % 3));
     // The counter: a wooden top and front, with a row of cups of the café's colours on it.
@@ -90,6 +91,22 @@ std::string loading(int k) {
         s += rect(x - 34, 640, 68, 62, 14, flat(cups[i], 6)) + rect(x - 28, 646, 56, 12, 6, solid("#ffffff55"));
     }
     return doc(1600, 900, s);
+}
+
+// The faint cups and stars of the loading screen's wall above the shelf, 1600 x 620 and seamless both ways, so that the
+// screen can scroll it endlessly: a glyph that crosses an edge comes in again at the opposite one.
+std::string loading_pattern() {
+    constexpr double spots[][2] = {{120, 80},  {430, 230}, {760, 50},  {1050, 270}, {1380, 120},
+                                   {250, 430}, {610, 500}, {900, 400}, {1240, 460}, {1520, 340},
+                                   {60, 300},  {560, 330}, {1150, 30}, {1450, 570}};
+    std::string s;
+    for (int i = 0; i < 14; ++i) {
+        const double x = spots[i][0], y = spots[i][1], size = 52 + 14 * (i % 3);
+        for (double dx : {-1600.0, 0.0, 1600.0})
+            for (double dy : {-620.0, 0.0, 620.0})
+                s += glyph::at(i % 2 ? "cup" : "star", i % 3 ? "#3a3060" : "#40356a", x + dx, y + dy, size);
+    }
+    return doc(1600, 620, s);
 }
 
 // The loading screen's rolling piece, 192 x 192: a cup of latte seen from above on its saucer, a heart drawn in the
@@ -137,7 +154,8 @@ std::string gacha_machine(const std::string& body, const std::string& trim) {
 void add_scene_pictures(std::vector<Asset>& out) {
     out.push_back(picture("Img/Title/Title_bg_00.png", 1600, 900, cafe_front(false)));
     out.push_back(picture("Img/Title/Title_bg_01.png", 1600, 900, cafe_front(true)));
-    out.push_back(picture("Img/Common/Loading_00.png", 1600, 900, loading(0)));
+    out.push_back(picture("Img/Common/Loading_00.png", 1600, 900, loading(0, false)));
+    out.push_back(picture("Img/Common/Loading_pattern.png", 1600, 620, loading_pattern()));
     out.push_back(picture("Img/Common/Loading_01.png", 1600, 900, loading(1)));
     out.push_back(picture("Img/Common/Loading_cup.png", 192, 192, loading_cup()));
     out.push_back(picture("Img/Title/Title_ring_00.png", 640, 640, title_ring(0)));

@@ -282,8 +282,10 @@ std::string write_stage_array(const std::vector<std::shared_ptr<STAGE_DAT::STAGE
 std::optional<std::vector<std::shared_ptr<STAGE_DAT::STAGE_SAVE_DAT_T>>> read_stage_array(std::string_view bytes) {
     auto root = read_root(bytes);
     const auto* n = std::get_if<nrbf::NodePtr>(&root);
+    // Only an array of the old stage records counts: an array of anything else (numbers, strings, objects) is
+    // another type and leaves the slots as they are.
     if (!n || !*n || (*n)->kind != nrbf::Node::Kind::Array || (*n)->lengths.size() != 1) return std::nullopt;
-    if ((*n)->element.kind == nrbf::BinaryType::Class &&
+    if ((*n)->element.kind != nrbf::BinaryType::Class ||
         nrbf::short_name((*n)->element.class_name) != RecordInfo<STAGE_DAT::STAGE_SAVE_DAT_T>::name)
         return std::nullopt;
     std::vector<std::shared_ptr<STAGE_DAT::STAGE_SAVE_DAT_T>> out;

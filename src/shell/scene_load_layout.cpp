@@ -3,6 +3,7 @@
 #include "shell/app_package.h"
 #include "shell/scene_frame.h"
 #include "shell/scene_load.h"
+#include "shell/ui_effects.h"
 #include "ui/build.h"
 #include "ui/skins.h"
 
@@ -15,6 +16,17 @@ void build_loading_scene(engine::Scene& scene) {
     ui::backdrop().named("Background").mount(root);
     if (auto back = shell::package::picture("Img/Common/Loading_00"); back && back->texture != 0)
         ui::picture(back, 1600.0f, 900.0f).named("Background_img").mount(root);
+    // Faint cups and stars drift slowly up and to the left over the wall, above the shelf of cups.
+    if (auto pattern = shell::package::picture("Img/Common/Loading_pattern"); pattern && pattern->texture != 0)
+        ui::picture(pattern, 1600.0f, 620.0f)
+            .named("Background_pattern")
+            .anchor({0.5f, 1.0f}, {0.0f, -310.0f})
+            .with([](engine::Object& o) {
+                auto& scroll = o.add<UV_Scroll>();
+                scroll.scrollSpeedX = 0.02f;
+                scroll.scrollSpeedY = -0.04f;
+            })
+            .mount(root);
     // Wide enough that the longest line of any tip stands on one line rather than break inside a word.
     ui::panel({.width = 1440.0f, .height = 360.0f, .padding = 32.0f},
               ui::column(

@@ -7,19 +7,32 @@
 #include "engine/widgets/graphic.h"
 #include "engine/widgets/text.h"
 
-void Text_Gradation::update() {
+void Text_Gradation::recolour(std::span<engine::platform::Vertex> quads, engine::render::Color top,
+                              engine::render::Color bottom) {
+    using engine::render::color_byte;
+    const std::uint8_t tr = color_byte(top.r), tg = color_byte(top.g), tb = color_byte(top.b);
+    const std::uint8_t br = color_byte(bottom.r), bg = color_byte(bottom.g), bb = color_byte(bottom.b);
+    for (std::size_t i = 0; i < quads.size(); ++i) {
+        auto& v = quads[i];
+        const std::size_t corner = i % 6;
+        const bool upper = corner == 0 || corner == 1 || corner == 5;
+        v.r = upper ? tr : br;
+        v.g = upper ? tg : bg;
+        v.b = upper ? tb : bb;
+    }
+}
+
+void Text_Gradation::hook() {
     auto* t = object().get<engine::Text>();
-    if (!t) return;
-    auto st = t->style();
-    st.gradient = true;
-    // The glyphs keep their own alpha.
-    st.gradient_top = colorTop.with_alpha(1.0f);
-    st.gradient_bottom = colorBottom.with_alpha(1.0f);
-    if (!(st == t->style())) t->style(st);
+    if (!t || !enabled()) return;
+    // The hook outlives nothing: it goes quiet once this component is gone.
+    t->mesh_hook = [self = engine::Ref<Text_Gradation>(this)](std::span<engine::platform::Vertex> quads) {
+        if (const auto* g = self.get()) recolour(quads, g->colorTop, g->colorBottom);
+    };
 }
 
 void Text_Gradation::on_disable() {
-    if (auto* t = object().get<engine::Text>()) t->style().gradient = false;
+    if (auto* t = object().get<engine::Text>()) t->mesh_hook = nullptr;
 }
 
 void Flip_Image::update() {
@@ -42,8 +55,12 @@ glm::vec2 UV_Scroll::offset_at(double t, float speed_x, float speed_y) {
     return {repeat(tf * speed_x) - 1.0f, repeat(tf * speed_y) - 1.0f};
 }
 
+void UV_Scroll::set_offset(glm::vec2 offset) {
+    if (auto* img = object().get<engine::Image>()) img->texture_offset = offset;
+}
+
 void UV_Scroll::update() {
-    offset = offset_at(engine::time::game_time(), scrollSpeedX, scrollSpeedY);
+    set_offset(offset_at(engine::time::game_time(), scrollSpeedX, scrollSpeedY));
 }
 
 float Font_common::bounded(float size, int max, int min) {

@@ -3,17 +3,28 @@
 #pragma once
 #include <glm/glm.hpp>
 
+#include <span>
 #include <string>
 
+#include "engine/platform/draw_batch.h"
 #include "engine/render/color.h"
 #include "engine/scene/object.h"
 
+// The text on its object takes colorTop at the top corners of each glyph and colorBottom at the bottom ones, in
+// place of its own red, green and blue; each corner keeps its alpha.
 class Text_Gradation : public engine::Cloneable<Text_Gradation> {
 public:
     engine::render::Color colorTop = engine::render::WHITE;
     engine::render::Color colorBottom = engine::render::WHITE;
-    void update() override;
+    void on_enable() override { hook(); }
+    void start() override { hook(); }  // a text added after this component
     void on_disable() override;
+    // Recolours quads of six vertices (top-left, top-right, bottom-right, bottom-right, bottom-left, top-left).
+    static void recolour(std::span<engine::platform::Vertex> quads, engine::render::Color top,
+                         engine::render::Color bottom);
+
+private:
+    void hook();
 };
 
 // Mirrors the image on its object about the centre of its rectangle.
@@ -33,15 +44,18 @@ public:
     void apply();
 };
 
-// The offset (texture widths) of a scrolling texture: repeat(t * speed, 2) - 1 on both axes, t the game time.
+// Scrolls the picture of the image on its object endlessly: its offset (picture widths) is repeat(t * speed, 2) - 1
+// on both axes, t the game time.
 class UV_Scroll : public engine::Cloneable<UV_Scroll> {
 public:
     float scrollSpeedX = 0.1f;
     float scrollSpeedY = 0.1f;
-    glm::vec2 offset{0.0f};
     static glm::vec2 offset_at(double t, float speed_x, float speed_y);
-    void start() override { offset = {0.0f, 0.0f}; }
+    void start() override { set_offset({0.0f, 0.0f}); }
     void update() override;
+
+private:
+    void set_offset(glm::vec2 offset);
 };
 
 class Font_common : public engine::Cloneable<Font_common> {

@@ -385,6 +385,8 @@ void W::update() {
     if (Spell_info && Spell_info->active_self() && spell_info_cnt < setup_time) {
         spell_info_cnt += engine::time::delta();
         Spell_info->scale = glm::vec3(std::min(spell_info_cnt / setup_time, 1.0f));
+        // A new description opens at its first line, whatever the one before was scrolled to.
+        if (Spell_info_scroll) Spell_info_scroll->vertical_position(1.0f);
     }
     step_popups();
     if (!setup_flag || !Main_window) return;

@@ -18,6 +18,7 @@
 #include "catalog/units/unit_records.h"
 #include "engine/scene/object.h"
 #include "engine/widgets/graphic.h"
+#include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text.h"
 #include "engine/widgets/text_input.h"
 #include "record/common/game_define.h"
@@ -179,6 +180,7 @@ public:
     engine::Ref<engine::Object> Spell_info;
     engine::Ref<engine::Text> Spell_info_name_text, Spell_info_text, Spell_info_mp_text, Spell_info_Rank_text,
         Spell_info_distance_text;
+    engine::Ref<engine::ScrollView> Spell_info_scroll;  // the description; held at its top while the panel grows
     engine::Ref<engine::Object> Spell_info_range_text, Spell_info_range_window;
     engine::Ref<engine::Object> Spell_info_SP_range_window, Spell_info_SP_range_base, Spell_info_SP_range_text;
     std::vector<engine::Ref<engine::Object>> Spell_info_range_list, Spell_info_SP_range_list;

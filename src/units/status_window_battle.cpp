@@ -175,7 +175,9 @@ void W::Setup_window_Gacha(UK unit_knd) {
 void W::Set_View_Unit_DEFAULT(UK k) {
     if (Active && Active->Tacticse_frame) Active->Tacticse_frame->set_active(false);
     const auto& m = CHAR_DATA_battle::Out_Unit_base_dat(k);
-    // A unit that exists for this fill only: the catalogue's record at level 90 and tier 4.
+    // A unit that exists for this fill only: the catalogue's record at level 90 and tier 4. It learns no ability
+    // and has no unique one, so its stats and rating count the tier lists alone; the pane still lists the
+    // catalogue's abilities below.
     auto state = std::make_shared<Unit_state_t>();
     state->Base_knd = state->App_knd = state->Status_knd = k;
     state->custom_name = m.root_name_jp;
@@ -199,8 +201,6 @@ void W::Set_View_Unit_DEFAULT(UK k) {
     state->Spell_dat.clear();
     for (const auto& [frame, slot] : m.ini_spell_dat)
         if (slot) state->Spell_dat.insert_or_assign(frame, std::make_shared<CHAR_DATA_battle::UNIT_SPELL_DAT>(*slot));
-    state->unique_ability = m.unique_ability;
-    state->Ability_knd.assign(m.Ini_ability.begin(), m.Ini_ability.end());
     for (auto e : base::enum_values<Spell_State::ELEMENT_KND>())
         state->Resist_element.insert_or_assign(e, m.Resist_element.contains(e) ? m.Resist_element.at(e) : 0.0f);
     for (auto b : base::enum_values<Spell_State::BUFF_KND>())

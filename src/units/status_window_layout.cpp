@@ -247,7 +247,7 @@ ui::Element status_window() {
             .at(-500.0f, 0.0f)
             .mount(info);
         text_page(w.Spell_info_text, "Spell_info_text", 440.0f, 344.0f)
-            .named("Spell_info_scroll")
+            .into(w.Spell_info_scroll, "Spell_info_scroll")
             .at(-110.0f, 0.0f)
             .mount(info);
         ui::group(356.0f, 356.0f, ui::plate(356.0f, 356.0f, theme::well))

@@ -162,6 +162,26 @@ TEST_F(LayoutEditor, SelectionAndModesExcludeEachOther) {
     EXPECT_FALSE(L::MoveMODE_flag);
 }
 
+TEST_F(LayoutEditor, TheEntranceMarkerShowsWhileFurnitureOrDecorationsArePlaced) {
+    auto* found = engine::World::get().active_scene().find("Game_Screen/GameManager_CAFE");
+    ASSERT_NE(found, nullptr);
+    const auto& manager = *found->get<GameManager_CAFE::Manager>();
+    const struct {
+        OK tab;
+        bool shown;
+    } cases[] = {{OK::FLOOR, false}, {OK::FURNITURE, true}, {OK::WALL, false}, {OK::DECORATION, true}};
+    for (const auto& c : cases) {
+        L::Set_Tag(c.tab);
+        frames(1);
+        EXPECT_EQ(manager.entrance_marker_shown, c.shown) << base::enum_name(c.tab);
+    }
+    // Outside the editor the furniture tab stays chosen, and the marker goes.
+    L::Set_Tag(OK::FURNITURE);
+    cafe::leave_layout();
+    frames(1);
+    EXPECT_FALSE(manager.entrance_marker_shown);
+}
+
 TEST_F(LayoutEditor, MovingExchangesPiecesAndTilesWithTheirFacings) {
     L::Switc_MoveMODE_flag();
     // Onto an empty cell: the piece moves, the source is left empty.

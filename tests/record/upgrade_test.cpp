@@ -1,9 +1,11 @@
 #include "record/legacy_stage.h"
+#include "record/nrbf/nrbf.h"
 #include "record/save_files.h"
 #include "record/save_graph.h"
 #include "record_fixture.h"
 
 using namespace SAVE_DAT_scr;
+namespace nrbf = record::nrbf;
 
 namespace {
 
@@ -139,6 +141,46 @@ TEST_F(RecordTest, OldestFilesReadTheirLayoutAndStageCompanions) {
                       "Virelle_save_000002000.bin"})
         EXPECT_FALSE(base::files::exists(save_path(name))) << name;
     EXPECT_TRUE(base::files::exists(save_path("Virelle_Event_save_000002025.bin")));
+}
+
+TEST_F(RecordTest, AStageFileOfAnotherTypeChangesNothingAndTheUpgradeGoesOn) {
+    ASSERT_TRUE(record::ensure_save_dir());
+    auto array_of = [](nrbf::TypeSpec type, std::vector<nrbf::Value> values) {
+        auto a = nrbf::make_array(std::move(type), {static_cast<std::int32_t>(values.size())});
+        a->elements = std::move(values);
+        return nrbf::write(a);
+    };
+    auto num = [](int v) { return nrbf::Value(nrbf::prim_int(nrbf::Prim::Int32, v)); };
+    const nrbf::TypeSpec ints = nrbf::primitive_type(nrbf::Prim::Int32);
+    const struct {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"numbers", array_of(ints, {num(3), num(1), num(4)})},
+        {"no numbers", array_of(ints, {})},
+        {"texts", array_of(nrbf::string_type(), {std::string("x")})},
+        {"objects", array_of(nrbf::TypeSpec{nrbf::BinaryType::Object, {}, {}}, {num(7)})},
+        {"the layout record", graph::write_layout(LAYOUT_SAVE_T{})},
+    };
+    const std::string path = save_path("Virelle_stage_000002000.bin");
+    auto& slots = STAGE_DAT::stage_save_dat;
+    for (const auto& c : cases) {
+        slots.assign(static_cast<std::size_t>(STAGE_DAT::STAGE_KND_NUM), nullptr);
+        const auto kept = slots[7] = std::make_shared<STAGE_DAT::STAGE_SAVE_DAT_T>(7);
+        ASSERT_TRUE(base::files::write_atomic(path, c.bytes));
+        EXPECT_NO_THROW(STAGE_DAT::LOAD_STAGE_DAT()) << c.what;
+        ASSERT_EQ(slots.size(), static_cast<std::size_t>(STAGE_DAT::STAGE_KND_NUM)) << c.what;
+        EXPECT_EQ(slots[7], kept) << c.what;
+    }
+    slots.assign(static_cast<std::size_t>(STAGE_DAT::STAGE_KND_NUM), nullptr);
+    // The oldest record beside such a file upgrades from its own values, not from a backup.
+    ASSERT_TRUE(base::files::write_atomic(path, cases[0].bytes));
+    ASSERT_TRUE(base::files::write_atomic(save_path("Virelle_save_000002000.bin"),
+                                          graph::write_player(*old_record(2000), 2000)));
+    INI_Calc();
+    EXPECT_FALSE(base::files::exists(save_path("Virelle_save_000002000.bin.damaged")));
+    EXPECT_EQ(GEM(), 1234);
+    EXPECT_EQ(live().stage_dat.size(), 99u);
 }
 
 TEST_F(RecordTest, FailedUpgradeKeepsTheOldFileAndItsCompanions) {

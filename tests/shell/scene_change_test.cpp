@@ -7,7 +7,6 @@
 #include "shell/error_window.h"
 #include "shell/scene_load.h"
 #include "shell/title.h"
-#include "shell/ui_effects.h"
 
 using Scene_Load::SCENE_KND;
 
@@ -68,14 +67,6 @@ TEST(Title, VersionAndBackupDateTexts) {
     EXPECT_EQ(OP_scr::Change_GAME_VER(2050), "000.002.050");
     EXPECT_EQ(OP_scr::Change_GAME_VER(1002004), "001.002.004");
     EXPECT_NE(OP_scr::damaged_save_text(20250105).find("バックアップデータ(2025年1月5日)"), std::string::npos);
-}
-
-TEST(UiEffects, ScrollOffsetRepeatsEveryTwentySecondsAndFontBoundsApplyMaxThenMin) {
-    EXPECT_FLOAT_EQ(UV_Scroll::offset_at(0.0, 0.1f, 0.1f).x, -1.0f);
-    EXPECT_NEAR(UV_Scroll::offset_at(10.0, 0.1f, 0.1f).x, 0.0f, 1e-6f);
-    EXPECT_NEAR(UV_Scroll::offset_at(20.0, 0.1f, 0.1f).y, -1.0f, 1e-6f);
-    EXPECT_EQ(Font_common::bounded(50.0f, 30, 40), 40.0f);
-    EXPECT_EQ(Font_common::bounded(20.0f, 999, 1), 20.0f);
 }
 
 TEST(ErrorWindow, AnErrorRaisedDuringTheFadeIsShownAgainByTheNextScenesWindow) {

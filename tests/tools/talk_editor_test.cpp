@@ -136,12 +136,12 @@ TEST_F(TalkEditor, TextPreviewTakesTheSpeakersColours) {
     EXPECT_EQ(editor->Talk_frame_Color->color, dera.Color_Frame);
     EXPECT_EQ(editor->Name_back_Color->color, dera.Color_Frame);
     EXPECT_EQ(editor->Name_frame_Color->color, (engine::render::Color{0, 0, 0, 1}));
-    EXPECT_EQ(editor->TalkEdit_text->style().gradient_bottom, dera.Color_Text);
+    EXPECT_EQ(editor->TalkEdit_text_gradation->colorBottom, dera.Color_Text);
 
     editor->Click_Next_Page();
     EXPECT_EQ(editor->Talk_frame_Color->color, (engine::render::Color{0, 0, 0, 1}));
     EXPECT_EQ(editor->Name_back_Color->color, (engine::render::Color{0, 0, 0, 0.5f}));
-    EXPECT_EQ(editor->TalkEdit_text->style().gradient_bottom, (engine::render::Color{1, 1, 0, 1}));
+    EXPECT_EQ(editor->TalkEdit_text_gradation->colorBottom, (engine::render::Color{1, 1, 0, 1}));
 }
 
 TEST_F(TalkEditor, PageConfirmKeepsWhatWasNotChanged) {

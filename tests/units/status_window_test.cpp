@@ -7,6 +7,7 @@
 #include "catalog/units/unit_catalog.h"
 #include "catalog/units/unit_labels.h"
 #include "catalog/units/unit_stats.h"
+#include "catalog/units/unit_strength.h"
 #include "engine/scene/world.h"
 #include "record/store.h"
 #include "record/store_life.h"
@@ -204,6 +205,31 @@ TEST_F(StatusWindowTest, SpellInformationShowsCostRankAndAreaAndForgetsTheLastDi
     EXPECT_EQ(W::Spell_Frame_list.at(F::FREE_SPELL_01)->Use_Button_text->text(), "OFF");
 }
 
+TEST_F(StatusWindowTest, TheSpellDescriptionIsHeldAtItsTopWhileThePanelGrows) {
+    using F = GAME_define::SPELL_FRAME;
+    W::Setup_window_UNITLIST(UK::RURIRUZA_ZE);
+    w->Push_Button_TAB_SPELL();
+    frame();
+    ASSERT_TRUE(w->Spell_info_scroll);
+    auto& view = *w->Spell_info_scroll;
+    // A description longer than its page, scrolled to its end, as the one shown before may have been left.
+    auto scrolled_down = [&view] {
+        view.content->size.y = 2000.0f;
+        view.vertical_position(0.0f);
+    };
+    W::Push_Spell_info(F::FREE_SPELL_02);
+    scrolled_down();
+    frame();
+    EXPECT_LT(w->Spell_info->scale.x, 1.0f);
+    EXPECT_EQ(view.vertical_position(), 1.0f);
+    for (int i = 0; i < 10; ++i) frame();
+    ASSERT_EQ(w->Spell_info->scale.x, 1.0f);
+    // Once whole, the page scrolls as the player leaves it.
+    scrolled_down();
+    frame();
+    EXPECT_EQ(view.vertical_position(), 0.0f);
+}
+
 TEST_F(StatusWindowTest, AStageEnemyShowsItsOwnRecordAndNoUseSwitches) {
     using F = GAME_define::SPELL_FRAME;
     STAGE_DAT::Enemy_dat_T e(UK::INK_BIRD, 7);
@@ -252,6 +278,33 @@ TEST_F(StatusWindowTest, TheGachaViewIsTheCatalogueUnitAtNinetyAndTierFour) {
     const auto text = w->Help->Help_Main_Text->text();
     EXPECT_TRUE(text.starts_with("◎【" + first->name + "】\n　　"));
     EXPECT_EQ(text.find("◎【" + first->name + "】"), text.rfind("◎【" + first->name + "】"));
+}
+
+TEST_F(StatusWindowTest, TheGachaRatingCountsNoAbilityBeyondTheTierLists) {
+    // The unit built for the view learns nothing and has no unique ability: its rating is its stats, its
+    // catalogue spells and the four tier lists, while the pane still lists the catalogue's abilities.
+    for (UK k : CHAR_DATA_battle::UNIT_KND_ALL()) {
+        if (k == UK::None) continue;
+        const auto& m = CHAR_DATA_battle::Out_Unit_base_dat(k);
+        W::Setup_window_Gacha(k);
+        CHAR_DATA_battle::STRENGTH_DAT_T s{.MAX_HP = W::view_unit_HP,
+                                           .MAX_MP = W::view_unit_MP,
+                                           .ATK = W::view_unit_ATK,
+                                           .DEF = W::view_unit_DEF,
+                                           .S_ATK = W::view_unit_S_ATK,
+                                           .S_DEF = W::view_unit_S_DEF,
+                                           .SPD = W::view_unit_SPD,
+                                           .CRI = W::view_unit_CRI,
+                                           .AVD = W::view_unit_AVD,
+                                           .LUK = W::view_unit_LUK,
+                                           .MOV = W::view_unit_MOV,
+                                           .spell_dat = m.ini_spell_dat};
+        CHAR_DATA_battle::strength_rules::append_tier_lists(s.ability_dat, k, 4);
+        EXPECT_EQ(W::view_unit_strength, CHAR_DATA_battle::Calc_STRENGTH(s)) << base::enum_name(k);
+        EXPECT_EQ(W::view_unit_ability_knd[0], m.unique_ability) << base::enum_name(k);
+    }
+    W::Setup_window_Gacha(UK::RURIRUZA_ZE);
+    EXPECT_EQ(W::view_unit_strength, 5747);
 }
 
 TEST_F(StatusWindowTest, ABattleUnitShowsItsEffectsAndWalksItsSide) {

@@ -209,8 +209,10 @@ void Manager::update() {
         Start_Catering_window_flag = false;
         Cafe_state(CAFE_STATE::CATERING);
     }
-    entrance_marker_shown =
-        Cafe_state() == CAFE_STATE::LAYOUT && layout_tab_shows_entrance && layout_tab_shows_entrance();
+    // The marker shows the cell that takes no furniture while furniture or decorations are being placed.
+    const auto tab = Layout_menu_scr::TAB_knd;
+    entrance_marker_shown = Cafe_state() == CAFE_STATE::LAYOUT &&
+                            (tab == OBJ_base::OBJECT_KND::FURNITURE || tab == OBJ_base::OBJECT_KND::DECORATION);
     door_alpha = Cafe_state() == CAFE_STATE::LAYOUT ? 0.3f : 1.0f;
     if (Cafe_state() == CAFE_STATE::LAYOUT) layout_tutorial_shown = SAVE_DAT_scr::TUTORIAL_CAFE_LAYOUT_flag();
     if (Cafe_state() == CAFE_STATE::MAIN) main_tutorial_shown = SAVE_DAT_scr::TUTORIAL_CAFE_MAIN_flag();

@@ -43,8 +43,6 @@ public:
     float door_alpha = 1.0f;
     bool main_tutorial_shown = false;
     bool layout_tutorial_shown = false;
-    // Set by the layout editor: its open tab shows the entrance marker (furniture or decoration).
-    std::function<bool()> layout_tab_shows_entrance;
 
     void awake() override;
     void start() override;

@@ -217,7 +217,7 @@ struct Text::Layout {
         float slant_top = 0.0f, slant_bottom = 0.0f;
         glm::vec2 uv0, uv1;
         TextureId page = 0;
-        Bytes4 top, bottom;
+        Bytes4 color;
         int index = 0;  // code point index, for the typewriter
     };
 
@@ -514,8 +514,6 @@ void Text::ensure_layout() {
     const int outline_px = static_cast<int>(std::round(style_.outline_width * Fonts::raster_scale()));
     const bool shadow =
         style_.shadow_color.a > 0.0f && (style_.shadow_offset.x != 0.0f || style_.shadow_offset.y != 0.0f);
-    const Color grad_top = style_.gradient ? style_.gradient_top : WHITE;
-    const Color grad_bottom = style_.gradient ? style_.gradient_bottom : WHITE;
     const int passes = 1 + (outline_px > 0 ? 1 : 0) + (shadow ? 1 : 0);
     L.quads.reserve(L.chars.size() * passes);
     for (int pass = 0; pass < 3; ++pass) {
@@ -558,12 +556,11 @@ void Text::ensure_layout() {
                     q.page = g.page;
                     Color base = c.has_color ? c.color : style_.color;
                     if (is_shadow) {
-                        q.top = q.bottom = bytes(style_.shadow_color.with_alpha(style_.shadow_color.a * base.a));
+                        q.color = bytes(style_.shadow_color.with_alpha(style_.shadow_color.a * base.a));
                     } else if (is_outline) {
-                        q.top = q.bottom = bytes(style_.outline_color.with_alpha(style_.outline_color.a * base.a));
+                        q.color = bytes(style_.outline_color.with_alpha(style_.outline_color.a * base.a));
                     } else {
-                        q.top = bytes(base * grad_top);
-                        q.bottom = bytes(base * grad_bottom);
+                        q.color = bytes(base);
                     }
                     q.index = index;
                     L.quads.push_back(q);
@@ -696,7 +693,7 @@ void Text::draw(DrawList& list, const SortKey& key, const glm::mat3& to_canvas, 
                 for (int j = 0; j < 6; ++j) {
                     const int c = ORDER[j];
                     const glm::vec2 p = glm::vec2(m * glm::vec3(corner[c], 1.0f));
-                    Bytes4 col = c < 2 ? q.top : q.bottom;
+                    Bytes4 col = q.color;
                     if (tinted) col = {mul(col.r, tr), mul(col.g, tg), mul(col.b, tb), mul(col.a, ta)};
                     v[n * 6 + j] = {p.x, p.y, col.r, col.g, col.b, col.a, uv[c].x, uv[c].y};
                 }

@@ -1,5 +1,5 @@
 // Text drawn from glyph atlases: rich-text tags, wrapping with Japanese line breaking, alignment, best fit,
-// outline, shadow, a vertical gradient and the typewriter. A text is laid out again only when its content, style,
+// outline, shadow and the typewriter. A text is laid out again only when its content, style,
 // box or the fonts' raster scale change; drawing a laid-out text allocates nothing.
 #pragma once
 #include <glm/glm.hpp>
@@ -38,9 +38,6 @@ struct TextStyle {
     Color outline_color = BLACK;
     glm::vec2 shadow_offset{0.0f};  // pixels, y up; (0, 0) with a clear colour: none
     Color shadow_color = CLEAR;
-    bool gradient = false;  // vertical two colours per glyph, multiplied with the glyph's colour
-    Color gradient_top = WHITE;
-    Color gradient_bottom = WHITE;
     bool operator==(const TextStyle&) const = default;
 };
 

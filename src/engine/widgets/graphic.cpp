@@ -75,7 +75,13 @@ void Image::paint(DrawContext& ctx) {
     }
     render::SpriteLook look{.color = c, .flip_x = flip_x, .flip_y = flip_y};
     switch (type) {
-        case Type::Simple: render::draw_sprite(ctx.list(), ctx.key(), ctx.matrix(), r, *picture, look); break;
+        case Type::Simple:
+            if (texture_offset == glm::vec2(0.0f))
+                render::draw_sprite(ctx.list(), ctx.key(), ctx.matrix(), r, *picture, look);
+            else
+                render::draw_sprite_scrolled(ctx.list(), ctx.key(), ctx.matrix(), r, *picture,
+                                             {texture_offset.x, -texture_offset.y}, look);
+            break;
         case Type::Sliced:
             render::draw_nine_slice(ctx.list(), ctx.key(), ctx.matrix(), r, *picture, c, border_scale);
             break;

@@ -43,6 +43,9 @@ public:
     bool preserve_aspect = false;
     bool flip_x = false;
     bool flip_y = false;
+    // Simple: the point of the picture drawn at each place is moved by this many picture widths and heights, y up
+    // as on the canvas, and the picture wraps round (a scrolling background).
+    glm::vec2 texture_offset{0.0f};
     float border_scale = 1.0f;  // sliced: insets times this
     // Sets the object's size to the picture's own size.
     void set_native_size();

@@ -41,7 +41,7 @@ void Text::paint(DrawContext& ctx) {
     const glm::vec2 centre = ctx.rect().centre();
     glm::mat3 m = ctx.matrix();
     if (centre != glm::vec2(0.0f)) m = m * glm::mat3(1, 0, 0, 0, 1, 0, centre.x, centre.y, 1);
-    layout_.draw(ctx.list(), ctx.key(), m, tint_all);
+    layout_.draw(ctx.list(), ctx.key(), m, tint_all, mesh_hook ? &mesh_hook : nullptr);
     if (inspect::enabled()) {
         const render::Rect r = ctx.rect();
         inspect::add_text(*this,

@@ -37,6 +37,9 @@ public:
 
     // Typewriter: code points shown, -1 for all.
     int visible_characters = -1;
+    // Rewrites the glyph quads each time the text is drawn (six vertices a quad). A copy of the text has none:
+    // whatever set it sets it again on the copy.
+    render::MeshHook mesh_hook;
     int character_count();
     // After the last layout: did it fit, what was cut, which glyphs are missing.
     const render::TextReport& report();

@@ -213,7 +213,7 @@ void Talk_main::Reset_Talk() {
     if (Talk_text) Talk_text->text("");
     show(Name_box, false);
     if (Name_back_Color) Name_back_Color->color = NAME_BACK;
-    if (Talk_text) Talk_text->style().gradient_bottom = YELLOW;
+    if (Talk_text_gradation) Talk_text_gradation->colorBottom = YELLOW;
     if (Talk_frame_Color) Talk_frame_Color->color = BLACK;
     show(Warning_Window, false);
     show(Skip_Window, false);
@@ -409,14 +409,14 @@ void Talk_main::speaker_colours(const Talk_dat_T& p) {
     if (s) {
         if (Name_back_Color) Name_back_Color->color = s->Color_Frame;
         if (Talk_frame_Color) Talk_frame_Color->color = s->Color_Frame;
-        if (Talk_text) Talk_text->style().gradient_bottom = s->Color_Text;
+        if (Talk_text_gradation) Talk_text_gradation->colorBottom = s->Color_Text;
         return;
     }
     // Any speaker other than "none" that names no cast member is an authoring slip.
     if (p.talk_char != -1) base::log::warning("talk_charの数値が範囲外です");
     if (Name_back_Color) Name_back_Color->color = NAME_BACK;
     if (Talk_frame_Color) Talk_frame_Color->color = BLACK;
-    if (Talk_text) Talk_text->style().gradient_bottom = YELLOW;
+    if (Talk_text_gradation) Talk_text_gradation->colorBottom = YELLOW;
 }
 
 void Talk_main::play_music(int bgm_num) {
@@ -448,10 +448,9 @@ void Talk_main::Set_Talk() {
     int count = 0;
     if (Talk_text) {
         Talk_text->text(text);
-        Talk_text->style().gradient = true;
-        Talk_text->style().gradient_top = WHITE;
         count = Talk_text->character_count();
     }
+    if (Talk_text_gradation) Talk_text_gradation->colorTop = WHITE;
     if (Talk_back_Color) Talk_back_Color->color = TEXT_BACK;
     if (Name_text) Name_text->color = WHITE;
     if (Name_frame_Color) Name_frame_Color->color = BLACK;

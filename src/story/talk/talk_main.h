@@ -18,6 +18,7 @@
 #include "engine/scene/object.h"
 #include "engine/widgets/graphic.h"
 #include "engine/widgets/text.h"
+#include "shell/ui_effects.h"
 #include "story/talk/talk_face_frame.h"
 #include "story/talk/talk_script.h"
 #include "story/talk/typewriter.h"
@@ -50,6 +51,7 @@ public:
     engine::Ref<engine::Object> Name_box;
     engine::Ref<engine::Text> Name_text;
     engine::Ref<engine::Text> Talk_text;
+    engine::Ref<Text_Gradation> Talk_text_gradation;  // on the text: white at the top, the speaker's colour below
     engine::Ref<engine::Object> Arrow_img;
     engine::Ref<engine::Image> Talk_frame_Color;
     engine::Ref<engine::Image> Talk_back_Color;

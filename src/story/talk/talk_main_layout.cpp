@@ -165,10 +165,10 @@ Talk_main& build_talk_player(engine::Object& parent) {
     body.vertical = engine::render::VerticalAlign::Top;
     body.line_spacing = 1.15f;
     body.color = theme::Color{1, 1, 1, 1};
-    body.gradient = true;
     auto& line = window.add_child("Talk_text");
     line.position = {0.0f, -14.0f, 0.0f};
     t.Talk_text = engine::Ref<engine::Text>(&text(line, {WINDOW_WIDTH - 120.0f, WINDOW_HEIGHT - 60.0f}, body));
+    t.Talk_text_gradation = engine::Ref<Text_Gradation>(&line.add<Text_Gradation>());
 
     auto& name_box = window.add_child("Name_box", false);
     name_box.position = {-WINDOW_WIDTH / 2.0f + 210.0f, WINDOW_HEIGHT / 2.0f + 22.0f, 0.0f};

@@ -251,10 +251,7 @@ void TEST_Talk::show_page(bool with_player) {
 
     // The text box preview in the player's colours.
     constexpr theme::Color WHITE{1, 1, 1, 1}, BLACK{0, 0, 0, 1};
-    if (TalkEdit_text) {
-        TalkEdit_text->style().gradient = true;
-        TalkEdit_text->style().gradient_top = WHITE;
-    }
+    if (TalkEdit_text_gradation) TalkEdit_text_gradation->colorTop = WHITE;
     if (NameEdit_text) NameEdit_text->color = WHITE;
     if (Name_frame_Color) Name_frame_Color->color = BLACK;
     const int s = page->talk_char;
@@ -262,12 +259,12 @@ void TEST_Talk::show_page(bool with_player) {
         const auto& e = CHAR_DATA_talk::Talk_char_base_dat().at(TALK_MAIN->talk_char_knd[static_cast<std::size_t>(s)]);
         if (Name_back_Color) Name_back_Color->color = e.Color_Frame;
         if (Talk_frame_Color) Talk_frame_Color->color = e.Color_Frame;
-        if (TalkEdit_text) TalkEdit_text->style().gradient_bottom = e.Color_Text;
+        if (TalkEdit_text_gradation) TalkEdit_text_gradation->colorBottom = e.Color_Text;
     } else {
         if (s != -1) base::log::warning("talk_charの数値が範囲外です");
         if (Name_back_Color) Name_back_Color->color = theme::Color{0, 0, 0, 0.5f};
         if (Talk_frame_Color) Talk_frame_Color->color = BLACK;
-        if (TalkEdit_text) TalkEdit_text->style().gradient_bottom = theme::Color{1, 1, 0, 1};
+        if (TalkEdit_text_gradation) TalkEdit_text_gradation->colorBottom = theme::Color{1, 1, 0, 1};
     }
 }
 

@@ -19,6 +19,7 @@
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text.h"
 #include "engine/widgets/text_input.h"
+#include "shell/ui_effects.h"
 #include "shell/view_loaders.h"
 #include "story/talk/talk_main.h"
 
@@ -110,6 +111,7 @@ public:
     bool TalkEdit_flag = false;
     engine::Ref<engine::TextInput> TalkEdit_Input;
     engine::Ref<engine::Text> TalkEdit_text;
+    engine::Ref<Text_Gradation> TalkEdit_text_gradation;  // the player's text colours on the preview
     engine::Ref<engine::TextInput> NameEdit_Input;
     engine::Ref<engine::Text> NameEdit_text;
     engine::Ref<engine::Image> Talk_frame_Color;

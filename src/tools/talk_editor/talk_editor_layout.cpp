@@ -247,6 +247,9 @@ void TEST_Talk::build(engine::Object& root) {
                 ui::label(theme::body, "",
                           {.width = 900, .height = 120, .align = engine::render::HorizontalAlign::Left})
                     .into(TalkEdit_text, "TalkEdit_text")
+                    .with([this](engine::Object& o) {
+                        TalkEdit_text_gradation = engine::Ref<Text_Gradation>(&o.add<Text_Gradation>());
+                    })
                     .at(0, -25),
                 swatch(300, 52, theme::text, 14).into(Name_frame_Color, "Name_frame_Color").at(-300, 72),
                 swatch(290, 42, theme::Color{0, 0, 0, 0.5f}, 10).into(Name_back_Color, "Name_back_Color").at(-300, 72),

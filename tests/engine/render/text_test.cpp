@@ -212,23 +212,6 @@ TEST_F(TextTest, LongTextsInAClipDrawOnlyTheLinesInside) {
     EXPECT_LE(lines_drawn, 5u);
 }
 
-TEST_F(TextTest, GradientColoursTopAndBottom) {
-    Text text("あ", {.size = 24.0f,
-                     .color = Color::rgb(0xffffff),
-                     .gradient = true,
-                     .gradient_top = Color::rgb(0xff0000),
-                     .gradient_bottom = Color::rgb(0x0000ff)});
-    DrawList list;
-    std::vector<Vertex> seen;
-    const MeshHook hook = [&](std::span<Vertex> v) { seen.assign(v.begin(), v.end()); };
-    text.draw(list, {}, transform_2d({0, 0}), WHITE, &hook);
-    ASSERT_EQ(seen.size(), 6u);
-    EXPECT_EQ(seen[0].r, 255);  // TL
-    EXPECT_EQ(seen[0].b, 0);
-    EXPECT_EQ(seen[2].r, 0);  // BR
-    EXPECT_EQ(seen[2].b, 255);
-}
-
 TEST_F(TextTest, HighDensityWindowsDrawFinerGlyphsAtTheSameCanvasSize) {
     Text text("漢", {.size = 24.0f});
     DrawList list;

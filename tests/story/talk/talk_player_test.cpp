@@ -109,7 +109,7 @@ TEST_F(TalkPlayer, StandsStepBackWhenInactiveAndFacesFollowTheirSlots) {
     // Speaker colours: Kurohebi's frame on the text box.
     const auto& kurohebi = CHAR_DATA_talk::Talk_char_base_dat().at(CHAR_DATA_talk::TALK_CHAR_KND::QZ_E_KUROHEBI);
     EXPECT_EQ(talk->Talk_frame_Color->color, kurohebi.Color_Frame);
-    EXPECT_EQ(talk->Talk_text->style().gradient_bottom, kurohebi.Color_Text);
+    EXPECT_EQ(talk->Talk_text_gradation->colorBottom, kurohebi.Color_Text);
 }
 
 TEST_F(TalkPlayer, CafeCastStandInColourAndHiddenSlotsShowNothing) {
@@ -132,7 +132,7 @@ TEST_F(TalkPlayer, CafeCastStandInColourAndHiddenSlotsShowNothing) {
     EXPECT_TRUE(stand(0).active_self());
     EXPECT_TRUE(logged("talk_charの数値が範囲外です"));
     EXPECT_EQ(talk->Talk_frame_Color->color, (engine::render::Color{0, 0, 0, 1}));
-    EXPECT_EQ(talk->Talk_text->style().gradient_bottom, (engine::render::Color{1, 1, 0, 1}));
+    EXPECT_EQ(talk->Talk_text_gradation->colorBottom, (engine::render::Color{1, 1, 0, 1}));
 }
 
 TEST_F(TalkPlayer, BrokenSlotsAndMusicAreSkippedAndTheRestIsShown) {
