@@ -74,6 +74,17 @@ std::string read_from(int fd, bool one_line = false) {
     return got;
 }
 
+// The address a started server says it listens on, or "" with all it said instead.
+std::string listening_url(Child& run, std::string& said) {
+    said = read_from(run.out, true);
+    const auto at = said.find("http://127.0.0.1:");
+    if (at == std::string::npos) {
+        said += read_from(run.err);
+        return {};
+    }
+    return said.substr(at, said.find('\n', at) - at);
+}
+
 int finish(Child& run) {
     int status = 0;
     ::waitpid(run.pid, &status, 0);
@@ -159,10 +170,9 @@ TEST_F(ServerProgram, BadOptionsAndUnusableFoldersGiveOneLineAndAFailingStatus) 
 TEST_F(ServerProgram, ServesOnLoopbackAndStopsCleanlyOnTerm) {
     Child run = start({"--data-dir", root + "/data", "--port", "0"});
     ASSERT_GT(run.pid, 0);
-    std::string line = read_from(run.out, true);
-    auto at = line.find("http://127.0.0.1:");
-    ASSERT_NE(at, std::string::npos) << line << read_from(run.err);
-    std::string url = line.substr(at, line.find('\n', at) - at);
+    std::string said;
+    const std::string url = listening_url(run, said);
+    ASSERT_FALSE(url.empty()) << said;
 
     Client c = Client::http(url);
     auto date = await<DateResult>(c, [&](auto done) { c.date_get(done); });
@@ -183,10 +193,9 @@ TEST_F(ServerProgram, ServesOnLoopbackAndStopsCleanlyOnTerm) {
 TEST_F(ServerProgram, GuessesSlowClientsAndBulkyAccountsAreHeldOffWhileOthersAreServed) {
     Child run = start({"--data-dir", root + "/data", "--port", "0"});
     ASSERT_GT(run.pid, 0);
-    std::string line = read_from(run.out, true);
-    auto at = line.find("http://127.0.0.1:");
-    ASSERT_NE(at, std::string::npos) << line << read_from(run.err);
-    const std::string url = line.substr(at, line.find('\n', at) - at);
+    std::string said;
+    const std::string url = listening_url(run, said);
+    ASSERT_FALSE(url.empty()) << said;
     const int port = std::stoi(url.substr(url.rfind(':') + 1));
     struct Stop {
         Child& run;
