@@ -11,6 +11,7 @@
 #include "record/game_clock.h"
 #include "record/paths.h"
 #include "record/store.h"
+#include "record/store_life.h"
 
 namespace SAVE_DAT_scr {
 
@@ -96,7 +97,14 @@ void UploadSaveFile(const std::string& file_name) {
         finish(false);
         return;
     }
-    const std::string bytes = base::files::read(record::save_path(file_name)).value_or("");
+    // Only a file that reads as a save may replace a cloud copy.
+    const auto readable = cloud_backup_bytes(file_name);
+    if (!readable) {
+        base::log::warning("UploadPlayer : 失敗 (読めるセーブデータがありません)");
+        finish(false);
+        return;
+    }
+    const std::string bytes = *readable;
     record::backend().query(
         CLASS, "username", Login_Calc::UserName, "date", [bytes](record::Answer<std::vector<record::StoredObject>> a) {
             if (!a.ok()) {

@@ -2,6 +2,8 @@
 // Backups are copies: the live file is never moved away before its successor is written.
 #include <algorithm>
 #include <cctype>
+#include <functional>
+#include <optional>
 
 #include "base/files.h"
 #include "base/log.h"
@@ -20,11 +22,20 @@ bool digits(std::string_view s) {
     return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-// Names of the family that fit "BackUp_<name>_<8 digits>.bin"; any other name is ignored.
+// Exactly "BackUp_<name>_<9-digit version>_<yyyyMMdd>.bin", or "BackUp_<name>_<yyyyMMdd>.bin" for the event file
+// of the oldest releases; a name that only resembles one is not a backup, so it neither counts nor goes.
+bool is_backup_of(const std::string& common, const std::string& name) {
+    const std::string head = "BackUp_" + common + "_";
+    if (!base::starts_with(name, head) || backup_date(name) < 0) return false;
+    const std::size_t middle = name.size() - head.size() - 4 - 8;  // between the head and the date
+    if (middle == 0) return common == EVENT_SAVE_NAME;
+    return middle == 10 && backup_version(name) >= 0;
+}
+
 std::vector<std::string> family(const std::string& common) {
     std::vector<std::string> out;
     for (auto& n : base::files::list(record::save_dir(), "BackUp_" + common + "*.bin"))
-        if (backup_date(n) >= 0) out.push_back(std::move(n));
+        if (is_backup_of(common, n)) out.push_back(std::move(n));
     return out;
 }
 
@@ -33,6 +44,10 @@ std::string first_with_date(const std::string& common, std::int32_t date) {
     for (const auto& n : family(common))
         if (base::ends_with(n, suffix)) return n;
     return {};
+}
+
+std::string without_bin_name(const std::string& name) {
+    return base::ends_with(name, ".bin") ? name.substr(0, name.size() - 4) : name;
 }
 
 std::int32_t today() {
@@ -46,7 +61,10 @@ std::int32_t backup_date(const std::string& name) {
     const std::string_view stem(name.data(), name.size() - 4);
     const auto date = stem.substr(stem.size() - 8);
     if (!digits(date) || stem[stem.size() - 9] != '_') return -1;
-    return std::stoi(std::string(date));
+    const int value = std::stoi(std::string(date));
+    const int month = value / 100 % 100, day = value % 100;
+    if (month < 1 || month > 12 || day < 1 || day > 31) return -1;
+    return value;
 }
 
 std::int32_t backup_version(const std::string& name) {
@@ -63,10 +81,11 @@ void Create_BackUp(const std::string& common, const std::string& back_file_name)
         if (!record::ensure_save_dir()) throw std::runtime_error("cannot create the save folder");
         auto list = family(common);
         if (!back_file_name.empty()) {
-            std::int32_t newest = 0;
-            for (const auto& n : list) newest = std::max(newest, backup_date(n));
+            // One backup per server day: a backup dated later (a clock that once ran ahead) does not stand for today.
             const std::int32_t now = today();
-            if (list.empty() || newest < now) {
+            const bool made_today =
+                std::any_of(list.begin(), list.end(), [&](const std::string& n) { return backup_date(n) == now; });
+            if (!made_today) {
                 const std::string to = record::save_path(base::cformat("BackUp_{0}_{1}.bin", back_file_name, now));
                 if (!base::files::copy(record::save_path(back_file_name + ".bin"), to))
                     base::log::warningf("BackUp Error: cannot copy {} to {}", back_file_name,
@@ -95,6 +114,8 @@ bool Load_BackUp(const std::string& common) {
     std::sort(dates.begin(), dates.end());
     dates.erase(std::unique(dates.begin(), dates.end()), dates.end());
     std::reverse(dates.begin(), dates.end());
+    // Newest first among the days up to today; a backup dated in the future is read only when no other one can be.
+    std::stable_partition(dates.begin(), dates.end(), [now = today()](std::int32_t d) { return d <= now; });
     LOAD_BACKUP_DATE = -1;
     for (auto date : dates) {
         try {
@@ -119,6 +140,36 @@ bool Load_BackUp(const std::string& common) {
         }
     }
     return false;
+}
+
+std::optional<std::string> cloud_backup_bytes(const std::string& main_file_name) {
+    auto reads = [](const std::string& bytes) {
+        try {
+            PLAYER_DAT_0_2_50_T scratch;
+            Decode_SAVE_DAT(scratch, bytes);
+            return true;
+        } catch (const std::exception&) {
+            return false;
+        }
+    };
+    const auto file = base::files::read(record::save_path(main_file_name));
+    if (!file) return std::string();
+    if (reads(*file)) return file;
+    std::vector<std::int32_t> dates;
+    for (const auto& n : family(MAIN_SAVE_NAME))
+        if (backup_version(n) == MAIN_SAVE_VERSION[0]) dates.push_back(backup_date(n));
+    std::sort(dates.begin(), dates.end(), std::greater<>());
+    std::stable_partition(dates.begin(), dates.end(), [now = today()](std::int32_t d) { return d <= now; });
+    for (auto date : dates) {
+        const auto bytes = base::files::read(
+            record::save_path(base::cformat("BackUp_{0}_{1}.bin", without_bin_name(main_file_name), date)));
+        if (bytes && reads(*bytes)) {
+            base::log::warningf("読めないセーブファイルの代わりに{}のバックアップを送ります", date);
+            return bytes;
+        }
+    }
+    base::log::warning("読めるセーブファイルもバックアップもないため何も送りません");
+    return std::nullopt;
 }
 
 void Delete_Old_Save() {

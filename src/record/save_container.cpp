@@ -51,28 +51,36 @@ std::string SaveContainer::read_text(const std::string& key, const std::string& 
     return it == map_.end() ? fallback : it->second;
 }
 
+std::optional<std::int32_t> SaveContainer::parse_int(std::string_view text) {
+    auto t = base::trim(text);
+    if (!t.empty() && t[0] == '+') t.remove_prefix(1);
+    std::int32_t v = 0;
+    auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
+    if (ec != std::errc() || p != t.data() + t.size() || t.empty()) return std::nullopt;
+    return v;
+}
+
+std::optional<float> SaveContainer::parse_float(std::string_view text) {
+    auto t = base::trim(text);
+    if (!t.empty() && t[0] == '+') t.remove_prefix(1);
+    float v = 0;
+    auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
+    if (ec != std::errc() || p != t.data() + t.size() || t.empty()) return std::nullopt;
+    return v;
+}
+
 std::int32_t SaveContainer::read_int(const std::string& key, std::int32_t fallback) const {
     check_key(key);
     auto it = map_.find(key);
     if (it == map_.end()) return fallback;
-    auto t = base::trim(it->second);
-    if (!t.empty() && t[0] == '+') t.remove_prefix(1);
-    std::int32_t v = 0;
-    auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
-    if (ec != std::errc() || p != t.data() + t.size() || t.empty()) return 0;
-    return v;
+    return parse_int(it->second).value_or(0);
 }
 
 float SaveContainer::read_float(const std::string& key, float fallback) const {
     check_key(key);
     auto it = map_.find(key);
     if (it == map_.end()) return fallback;
-    auto t = base::trim(it->second);
-    if (!t.empty() && t[0] == '+') t.remove_prefix(1);
-    float v = 0;
-    auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
-    if (ec != std::errc() || p != t.data() + t.size() || t.empty()) return 0;
-    return v;
+    return parse_float(it->second).value_or(0.0f);
 }
 
 bool SaveContainer::read_bool(const std::string& key, bool fallback) const {
@@ -159,7 +167,9 @@ void SaveContainer::decode(std::string_view bytes) {
     auto v = json.find("values");
     if (k == json.end() || v == json.end() || !k->is_array() || !v->is_array())
         throw SaveError("save file: keys or values missing");
-    const std::size_t n = std::min(k->size(), v->size());
+    // Every key has its value: lists of unequal length are not a file this game wrote.
+    if (k->size() != v->size()) throw SaveError("save file: keys and values differ in number");
+    const std::size_t n = k->size();
     base::ordered_map<std::string, std::string> fresh;
     fresh.reserve(n);
     for (std::size_t i = 0; i < n; ++i) {
@@ -176,8 +186,8 @@ void SaveContainer::decode(std::string_view bytes) {
 
 void SaveContainer::save(const std::string& path) const {
     const std::string bytes = encode();
-    if (!base::files::make_dirs(base::files::parent(path))) throw SaveError("cannot create folder for " + path);
-    if (!base::files::write_atomic(path, bytes)) throw SaveError("cannot write " + path);
+    if (!base::files::make_dirs(base::files::parent(path))) throw StorageError("cannot create folder for " + path);
+    if (!base::files::write_atomic(path, bytes)) throw StorageError("cannot write " + path);
 }
 
 void SaveContainer::load(const std::string& path) {

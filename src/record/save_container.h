@@ -3,6 +3,7 @@
 // and one line feed. Lists are stored as the JSON text {"target":[...]}.
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -16,6 +17,12 @@ namespace record {
 class SaveError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+};
+
+// A file that cannot be written, replaced or made: the storage is full, read-only or gone.
+class StorageError : public SaveError {
+public:
+    using SaveError::SaveError;
 };
 
 class SaveContainer {
@@ -33,6 +40,9 @@ public:
     std::int32_t read_int(const std::string& key, std::int32_t fallback) const;
     float read_float(const std::string& key, float fallback) const;
     bool read_bool(const std::string& key, bool fallback) const;
+    // A stored number's text as a number; nothing when it does not parse.
+    static std::optional<std::int32_t> parse_int(std::string_view text);
+    static std::optional<float> parse_float(std::string_view text);
     // The stored wrapper text, or nothing (after the warning) when the key is missing.
     const std::string* read_list_text(const std::string& key) const;
 

@@ -1,6 +1,8 @@
 // Start-up, load and save of the store. A read goes into a fresh record that becomes live only when it succeeded;
 // an unreadable file is renamed to "<name>.damaged" before anything is saved; old files are removed only once the
 // upgraded record is on disk.
+#include <algorithm>
+
 #include "base/files.h"
 #include "base/log.h"
 #include "base/strings.h"
@@ -58,18 +60,69 @@ std::string without_bin(const std::string& name) {
     return base::ends_with(name, ".bin") ? name.substr(0, name.size() - 4) : name;
 }
 
+// The two files are committed as a pair. Each new file is first written whole under a staging name; when both
+// change, a marker naming them is written before the first one takes its place and removed after the second. A
+// start that finds the marker completes the pair; staged files without a marker are an interrupted save and go. So a
+// stop at any point leaves the old pair or the new one, never a new main file beside an old event file.
+const std::string PAIR_MARKER = ".save_pair";
+
+std::string staged(const std::string& name) {
+    return "." + name + ".next";
+}
+
+// Finishes the pair a stopped save left behind; false when that cannot be done now (nothing is lost then: the
+// marker and the staged files stay for the next try).
+bool finish_pending_pair() {
+    const std::string marker = record::save_path(PAIR_MARKER);
+    const std::string names[] = {current_main(), current_event()};
+    if (!base::files::exists(marker)) {
+        for (const auto& n : names)
+            if (base::files::exists(record::save_path(staged(n)))) base::files::remove(record::save_path(staged(n)));
+        return true;
+    }
+    const std::string listed = base::files::read(marker).value_or("");
+    for (const auto& n : names) {
+        const std::string from = record::save_path(staged(n));
+        if (listed.find(n) == std::string::npos || !base::files::exists(from)) continue;
+        if (!base::files::rename(from, record::save_path(n))) {
+            base::log::errorf("保存の続きを完了できません: {}", n);
+            return false;
+        }
+        base::log::warningf("中断された保存を完了しました: {}", n);
+    }
+    return base::files::remove(marker);
+}
+
+void commit_pair(const std::string* main_bytes, const std::string* event_bytes) {
+    struct Part {
+        std::string name;
+        const std::string* bytes;
+    };
+    std::vector<Part> parts;
+    if (main_bytes) parts.push_back({current_main(), main_bytes});
+    if (event_bytes) parts.push_back({current_event(), event_bytes});
+    if (parts.empty()) return;
+    for (const auto& p : parts)
+        if (!base::files::write_atomic(record::save_path(staged(p.name)), *p.bytes))
+            throw record::StorageError("cannot write " + p.name);
+    const bool pair = parts.size() == 2;
+    if (pair && !base::files::write_atomic(record::save_path(PAIR_MARKER), parts[0].name + "\n" + parts[1].name + "\n"))
+        throw record::StorageError("cannot write " + PAIR_MARKER);
+    for (const auto& p : parts)
+        if (!base::files::rename(record::save_path(staged(p.name)), record::save_path(p.name)))
+            throw record::StorageError("cannot replace " + p.name);
+    if (pair && !base::files::remove(record::save_path(PAIR_MARKER)))
+        base::log::warningf("保存の目印を消せません: {}", PAIR_MARKER);
+}
+
 bool save_files(bool write_main, bool write_event) {
-    if (!record::ensure_save_dir()) throw SaveError("cannot create the save folder");
-    // Main file: back up the file the save replaces, write the new one in place.
+    if (!record::ensure_save_dir()) throw record::StorageError("cannot create the save folder");
+    if (!finish_pending_pair()) throw record::StorageError("cannot finish the previous save");
+    // Main file: back up the file the save replaces.
     const auto existing = existing_main_version();
     if (existing && write_main) Create_BackUp(MAIN_SAVE_NAME, without_bin(versioned_name(MAIN_SAVE_NAME, *existing)));
-    if (write_main) Output_SAVE_DAT(live(), current_main());
-    // An older-version file is superseded once the new file is in place; keep it unless it has a backup.
-    if (write_main && existing && *existing != MAIN_SAVE_VERSION[0]) {
-        const std::string old = versioned_name(MAIN_SAVE_NAME, *existing);
-        if (!base::files::list(record::save_dir(), "BackUp_" + without_bin(old) + "_*.bin").empty())
-            base::files::remove(record::save_path(old));
-    }
+    std::optional<std::string> main_bytes;
+    if (write_main) main_bytes = Encode_SAVE_DAT(live());
     // Event file.
     std::string found;
     if (base::files::exists(record::save_path(current_event()))) {
@@ -85,16 +138,38 @@ bool save_files(bool write_main, bool write_event) {
             found = EVENT_SAVE_NAME + ".bin";
     }
     if (write_event) Create_BackUp(EVENT_SAVE_NAME, found.empty() ? std::string() : without_bin(found));
+    std::optional<std::string> event_bytes;
     if (write_event) {
         if (!EVENT_SAVE_DAT) EVENT_SAVE_DAT = std::make_shared<EVENT_SAVE_DAT_T>();
-        const std::string bytes = Encode_EVENT_SAVE_DAT(*EVENT_SAVE_DAT);
-        const std::string path = record::save_path(current_event());
+        event_bytes = Encode_EVENT_SAVE_DAT(*EVENT_SAVE_DAT);
         // The event marks change rarely: a file that already holds these bytes needs no second write and sync.
-        const auto on_disk = base::files::read(path);
-        if ((!on_disk || *on_disk != bytes) && !base::files::write_atomic(path, bytes))
-            throw SaveError("cannot write " + current_event());
+        const auto on_disk = base::files::read(record::save_path(current_event()));
+        if (on_disk && *on_disk == *event_bytes) event_bytes.reset();
+    }
+    commit_pair(main_bytes ? &*main_bytes : nullptr, event_bytes ? &*event_bytes : nullptr);
+    // An older-version file is superseded once the new file is in place; keep it unless it has a backup.
+    if (write_main && existing && *existing != MAIN_SAVE_VERSION[0]) {
+        const std::string old = versioned_name(MAIN_SAVE_NAME, *existing);
+        if (!base::files::list(record::save_dir(), "BackUp_" + without_bin(old) + "_*.bin").empty())
+            base::files::remove(record::save_path(old));
     }
     return true;
+}
+
+// A failed save raises the error window: a full or read-only storage by its own kind, with the free space the
+// player has, so that the player knows what to free; anything else as an unknown error.
+bool save_reporting(bool write_main, bool write_event) {
+    try {
+        return save_files(write_main, write_event);
+    } catch (const record::StorageError& e) {
+        base::log::errorf("Save Error: {}", e.what());
+        const std::int64_t free = std::max<std::int64_t>(0, base::files::free_mb(record::save_dir()));
+        if (Raise_Error_Window) Raise_Error_Window(MyException(ERROR_KND::Storage_Lack, "Storage_Lack", free));
+    } catch (const std::exception& e) {
+        base::log::errorf("Save Error: {}", e.what());
+        if (Raise_Error_Window) Raise_Error_Window(MyException(ERROR_KND::Unkown_Error, "Save_Error", 0));
+    }
+    return false;
 }
 
 }  // namespace
@@ -141,8 +216,11 @@ void INI_Calc() {
 
 void Load_SaveData() {
     record::ensure_save_dir();
+    // A save stopped between its two files is completed before either is read.
+    finish_pending_pair();
     BACKUP_NOT_FOUND_flag = false;
     SAVE_LOAD_FAILD_flag = false;
+    DAMAGED_NOT_RESTORED_flag = false;
     keep_main_file = false;
     keep_event_file = false;
     if (!SAVE_DAT || !EVENT_SAVE_DAT) Create_Records();
@@ -166,7 +244,10 @@ void Load_SaveData() {
         SAVE_LOAD_FAILD_flag = true;
         base::log::warning(std::string("Load Error: ") + e.what());
         if (version && !set_aside(versioned_name(MAIN_SAVE_NAME, *version))) keep_main_file = true;
-        if (!Load_BackUp(MAIN_SAVE_NAME)) BACKUP_NOT_FOUND_flag = true;
+        if (!Load_BackUp(MAIN_SAVE_NAME)) {
+            BACKUP_NOT_FOUND_flag = true;
+            if (version) DAMAGED_NOT_RESTORED_flag = true;
+        }
     }
 
     FaileSafe_SAVE();
@@ -188,29 +269,20 @@ void Load_SaveData() {
         SAVE_LOAD_FAILD_flag = true;
         base::log::warning(std::string("Load Error: ") + e.what());
         if (event_version && !set_aside(event_file_name(*event_version))) keep_event_file = true;
-        if (!Load_BackUp(EVENT_SAVE_NAME)) BACKUP_NOT_FOUND_flag = true;
+        if (!Load_BackUp(EVENT_SAVE_NAME)) {
+            BACKUP_NOT_FOUND_flag = true;
+            if (event_version) DAMAGED_NOT_RESTORED_flag = true;
+        }
     }
 
-    bool saved = false;
-    try {
-        saved = save_files(!keep_main_file, !keep_event_file);
-    } catch (const std::exception& e) {
-        base::log::errorf("Save Error: {}", e.what());
-        if (Raise_Error_Window) Raise_Error_Window(MyException(ERROR_KND::Unkown_Error, "Save_Error", 0));
-    }
+    const bool saved = save_reporting(!keep_main_file, !keep_event_file);
     if (main_read && saved && !keep_main_file) Delete_Old_Save();
     Ini_Event_dat();
     LOAD_FINISH_flag = true;
 }
 
 bool Save_SaveData() {
-    try {
-        return save_files(true, true);
-    } catch (const std::exception& e) {
-        base::log::errorf("Save Error: {}", e.what());
-        if (Raise_Error_Window) Raise_Error_Window(MyException(ERROR_KND::Unkown_Error, "Save_Error", 0));
-        return false;
-    }
+    return save_reporting(true, true);
 }
 
 void Calc_Game_Version_Updat() {

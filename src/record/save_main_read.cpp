@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "base/files.h"
+#include "base/log.h"
 #include "record/game_clock.h"
 #include "record/paths.h"
 #include "record/save_files.h"
@@ -66,6 +67,23 @@ const Json& member_array(const Json& o, const char* name) {
     if (it == o.end() || it->is_null()) return empty;
     if (!it->is_array()) throw SaveError(std::string("save file: not a list: ") + name);
     return *it;
+}
+
+// A scalar key: `missing` when the key is absent; a text that does not parse is damage to that one value, which
+// gets the record's starting value `start` (the reader fills a new-game record) and is logged.
+std::int32_t whole(const record::SaveContainer& c, const std::string& key, std::int32_t missing, std::int64_t start) {
+    if (!c.contains(key)) return missing;
+    const std::string text = c.read_text(key, "");
+    if (auto v = record::SaveContainer::parse_int(text)) return *v;
+    base::log::warningf("読めない値を初期値にしました: {} [{}]", key, text);
+    return static_cast<std::int32_t>(start);
+}
+float fraction(const record::SaveContainer& c, const std::string& key, float missing, float start) {
+    if (!c.contains(key)) return missing;
+    const std::string text = c.read_text(key, "");
+    if (auto v = record::SaveContainer::parse_float(text)) return *v;
+    base::log::warningf("読めない値を初期値にしました: {} [{}]", key, text);
+    return start;
 }
 
 base::DateTime parse_date(const std::string& text) {
@@ -246,10 +264,10 @@ void read(PLAYER_DAT_0_2_50_T& r, const record::SaveContainer& c) {
         return w;
     });
     r.Furniture_dat = Furniture_dat_to_SAVE(c);
-    r.GAME_version = c.read_int("GAME_version", 0);
+    r.GAME_version = whole(c, "GAME_version", 0, r.GAME_version);
     r.New_flag = bool_list(c, "New_flag");
     r.Screen_Rotaion_flag = bool_list(c, "Screen_Rotaion_flag");
-    r.Battle_Speed = as<std::uint8_t>(c.read_int("Battle_Speed", 0));
+    r.Battle_Speed = as<std::uint8_t>(whole(c, "Battle_Speed", 0, r.Battle_Speed));
     r.Limit_Item_num = Limit_Item_dat_to_SAVE(c);
     r.stage_dat = Stage_dat_to_SAVE(c);
     {
@@ -278,15 +296,15 @@ void read(PLAYER_DAT_0_2_50_T& r, const record::SaveContainer& c) {
         f->direction = as<CAFE_DATA::DIRECTION>(member_int(o, "direction", 0));
         return f;
     });
-    r.Ad_Power = c.read_int("Ad_Power", 0);
-    r.Ad_cnt = as<std::uint16_t>(c.read_int("Ad_cnt", 0));
+    r.Ad_Power = whole(c, "Ad_Power", 0, r.Ad_Power);
+    r.Ad_cnt = as<std::uint16_t>(whole(c, "Ad_cnt", 0, r.Ad_cnt));
     r.Ad_Use_cnt = int_list<std::uint16_t>(c, "Ad_Use_cnt");
-    r.Gacha_Point = c.read_int("Gacha_Point", 0);
+    r.Gacha_Point = whole(c, "Gacha_Point", 0, r.Gacha_Point);
     r.first_flag = c.read_bool("first_flag", r.first_flag);
     r.tutorial_cafe_main = c.read_bool("tutorial_cafe_main", false);
     r.tutorial_cafe_layout = c.read_bool("tutorial_cafe_layout", false);
-    r.BGM_val = c.read_float("BGM_val", 0.0f);
-    r.SE_val = c.read_float("SE_val", 0.0f);
+    r.BGM_val = fraction(c, "BGM_val", 0.0f, r.BGM_val);
+    r.SE_val = fraction(c, "SE_val", 0.0f, r.SE_val);
     r.Day_change_flag = c.read_bool("Day_change_flag", false);
     r.Week_change_flag = c.read_bool("Week_change_flag", false);
     r.Month_change_flag = c.read_bool("Month_change_flag", false);
@@ -297,16 +315,16 @@ void read(PLAYER_DAT_0_2_50_T& r, const record::SaveContainer& c) {
     r.LastLogin_date = make_time(parse_date(c.read_text("LastLogin_date", "")));
     r.Stamina_update = make_time(parse_date(c.read_text("Stamina_update", "")));
     r.cafe_name = c.read_text("cafe_name", "");
-    r.cafe_lv = c.read_int("cafe_lv", 0);
-    r.cafe_exp = c.read_int("cafe_exp", 0);
-    r.stamina_now = c.read_int("stamina_now", 0);
-    r.unit_exp = c.read_int("unit_exp", 0);
-    r.cafe_money = c.read_int("cafe_money", 0);
-    r.battle_money = c.read_int("battle_money", 0);
-    r.gem = c.read_int("gem", r.gem);
+    r.cafe_lv = whole(c, "cafe_lv", 0, r.cafe_lv);
+    r.cafe_exp = whole(c, "cafe_exp", 0, r.cafe_exp);
+    r.stamina_now = whole(c, "stamina_now", 0, r.stamina_now);
+    r.unit_exp = whole(c, "unit_exp", 0, r.unit_exp);
+    r.cafe_money = whole(c, "cafe_money", 0, r.cafe_money);
+    r.battle_money = whole(c, "battle_money", 0, r.battle_money);
+    r.gem = whole(c, "gem", r.gem, r.gem);
     r.cafe_lvup_flag = c.read_bool("cafe_lvup_flag", false);
-    r.plate_now = c.read_int("plate_now", 0);
-    r.Popular_now_val = c.read_int("Popular_now_val", 0);
+    r.plate_now = whole(c, "plate_now", 0, r.plate_now);
+    r.Popular_now_val = whole(c, "Popular_now_val", 0, r.Popular_now_val);
     auto missions = [&](const char* key) {
         std::vector<MISSION_SAVE_T_OUTPUT> out;
         if (auto l = list(c, key))
@@ -378,23 +396,23 @@ void read(PLAYER_DAT_0_2_50_T& r, const record::SaveContainer& c) {
         r.Catering_dat = std::move(list_out);
     }
     r.Catering_priority_Top_flag = c.read_bool("Catering_priority_Top_flag", false);
-    r.unit_formation_num = c.read_int("unit_formation_num", 0);
+    r.unit_formation_num = whole(c, "unit_formation_num", 0, r.unit_formation_num);
     r.Unit_Formation_01 = formations(c, "Unit_Formation_01");
     r.Unit_Formation_02 = formations(c, "Unit_Formation_02");
     r.Unit_Formation_03 = formations(c, "Unit_Formation_03");
     r.Unit_Formation_04 = formations(c, "Unit_Formation_04");
     r.Unit_Formation_06 = formations(c, "Unit_Formation_06");
     r.Unit_Formation_09 = formations(c, "Unit_Formation_09");
-    r.now_sel_formation_01 = c.read_int("now_sel_formation_01", r.now_sel_formation_01);
-    r.now_sel_formation_02 = c.read_int("now_sel_formation_02", r.now_sel_formation_02);
-    r.now_sel_formation_03 = c.read_int("now_sel_formation_03", r.now_sel_formation_03);
-    r.now_sel_formation_04 = c.read_int("now_sel_formation_04", r.now_sel_formation_04);
-    r.now_sel_formation_06 = c.read_int("now_sel_formation_06", r.now_sel_formation_06);
-    r.now_sel_formation_09 = c.read_int("now_sel_formation_09", r.now_sel_formation_09);
+    r.now_sel_formation_01 = whole(c, "now_sel_formation_01", r.now_sel_formation_01, r.now_sel_formation_01);
+    r.now_sel_formation_02 = whole(c, "now_sel_formation_02", r.now_sel_formation_02, r.now_sel_formation_02);
+    r.now_sel_formation_03 = whole(c, "now_sel_formation_03", r.now_sel_formation_03, r.now_sel_formation_03);
+    r.now_sel_formation_04 = whole(c, "now_sel_formation_04", r.now_sel_formation_04, r.now_sel_formation_04);
+    r.now_sel_formation_06 = whole(c, "now_sel_formation_06", r.now_sel_formation_06, r.now_sel_formation_06);
+    r.now_sel_formation_09 = whole(c, "now_sel_formation_09", r.now_sel_formation_09, r.now_sel_formation_09);
     r.Auto_Battle_flag = c.read_bool("Auto_Battle_flag", false);
     r.BATTLE_flag = c.read_bool("BATTLE_flag", false);
     r.BATTLE_path = c.read_text("BATTLE_path", "");
-    r.BATTLE_diff = as<GAME_DATA::DIFF_KND>(c.read_int("BATTLE_diff", 0));
+    r.BATTLE_diff = as<GAME_DATA::DIFF_KND>(whole(c, "BATTLE_diff", 0, static_cast<std::int64_t>(r.BATTLE_diff)));
     r.Stage_chalenge_num = Stage_Challenge_dat_to_SAVE(c);
 }
 

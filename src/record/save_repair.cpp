@@ -1,7 +1,11 @@
 // The load's repair: every per-kind list gets exactly one entry per member of its kind, the lists a file may hold
 // short get their new-game entries, numbers out of range come back into range, and unit records with kinds,
-// spells or abilities that the catalogues do not know are reset field by field.
+// spells or abilities that the catalogues do not know are reset field by field, other kinds the catalogues do not know
+// are taken out, and every value comes back within the record's own limits.
+#include <type_traits>
+
 #include "base/log.h"
+#include "base/strings.h"
 #include "catalog/spells/ability_kinds.h"
 #include "catalog/spells/spell_kinds.h"
 #include "catalog/stages/stage_kinds.h"
@@ -63,6 +67,113 @@ void repair_unit(CHAR_DATA_battle::UNIT_KND own, const UnitPtr& u) {
             base::log::warningf("アビリティを修復しました: {}", static_cast<int>(a));
             a = Ability_State::ABILITY_KND::None;
         }
+    }
+}
+
+template <class E>
+bool known(E k) {
+    return base::enum_contains<E>(static_cast<std::int64_t>(k));
+}
+
+// A kind the catalogues do not know would stop the screen that shows it: it goes, and the place it held is empty.
+template <class E>
+void drop_unknown(E& k, E empty, const char* what) {
+    if (known(k)) return;
+    base::log::warningf("不明な{}の種類を外しました: {}", what, static_cast<std::int64_t>(k));
+    k = empty;
+}
+
+void drop_unknown_kinds(PLAYER_DAT_0_2_50_T& r) {
+    using ITEM_DATA::FURNITURE_KND;
+    for (auto& w : r.Worker_Cheam_list) {
+        if (known(w->knd)) continue;
+        base::log::warningf("不明な店員の種類を外しました: {}", static_cast<std::int64_t>(w->knd));
+        w = std::make_shared<WORKER_SAVE_T>();
+    }
+    for (auto* list : {&r.Unit_Formation_01, &r.Unit_Formation_02, &r.Unit_Formation_03, &r.Unit_Formation_04,
+                       &r.Unit_Formation_06, &r.Unit_Formation_09})
+        for (auto& f : *list)
+            for (auto& k : f->Unit_knd) drop_unknown(k, CHAR_DATA_battle::UNIT_KND::None, "ユニット");
+    for (auto& column : r.Furniture_dat) {
+        for (auto& c : column) {
+            drop_unknown(c->knd, FURNITURE_KND::None, "家具");
+            drop_unknown(c->deco_knd, FURNITURE_KND::None, "家具");
+            drop_unknown(c->dish, DISH_DATA::DISH_KND::None, "料理");
+        }
+    }
+    for (auto* grid : {&r.Wall_X_dat, &r.Wall_Y_dat}) {
+        for (auto& column : *grid) {
+            for (auto& c : column) {
+                drop_unknown(c->knd, ITEM_DATA::WALL_KND::INI_WALL_00, "壁");
+                drop_unknown(c->furniture_knd, FURNITURE_KND::None, "家具");
+                drop_unknown(c->deco_knd, FURNITURE_KND::None, "家具");
+            }
+        }
+    }
+    for (auto& column : r.Floor_dat)
+        for (auto& c : column) drop_unknown(c->knd, ITEM_DATA::FLOOR_KND::INI_FLOOR_00, "床");
+    // A catering entry sits at its dish's index; one naming a dish nobody knows stands for that dish again.
+    for (std::size_t i = 0; i < r.Catering_dat.size(); ++i)
+        drop_unknown(r.Catering_dat[i]->knd, static_cast<DISH_DATA::DISH_KND>(i), "料理");
+    for (auto& p : r.post_dat) {
+        std::erase_if(p->gift_list, [](const std::shared_ptr<GIFT_T_0_2_50>& g) {
+            const bool ok = known(g->unit_knd) && known(g->server_knd) && known(g->item_knd) && known(g->dish_knd) &&
+                            known(g->category);
+            if (!ok) base::log::warningf("不明な種類の贈り物を外しました: {}", g->knd_name);
+            return !ok;
+        });
+    }
+}
+
+// The record's own limits, as its setters apply them, for every value a file may hold out of range.
+void repair_limits(PLAYER_DAT_0_2_50_T& r) {
+    auto fix = [](const char* what, auto& field, auto lo, auto hi) {
+        using T = std::remove_reference_t<decltype(field)>;
+        const double v = static_cast<double>(field);
+        T fixed = field;
+        if (!(v >= static_cast<double>(lo)))  // NaN comes to the lower end too
+            fixed = static_cast<T>(lo);
+        else if (v > static_cast<double>(hi))
+            fixed = static_cast<T>(hi);
+        else
+            return;
+        base::log::warningf("範囲外の値を修復しました: {} {} -> {}", what, v, static_cast<double>(fixed));
+        field = fixed;
+    };
+    fix("gem", r.gem, 0, lim(P_DAT::GEM_MAX));
+    fix("cafe_money", r.cafe_money, 0, lim(P_DAT::MONEY_MAX));
+    fix("battle_money", r.battle_money, 0, lim(P_DAT::MONEY_MAX));
+    fix("unit_exp", r.unit_exp, 0, lim(P_DAT::UNIT_EXP_MAX));
+    fix("Ad_Power", r.Ad_Power, 0, lim(P_DAT::AD_POINT_MAX));
+    fix("Ad_cnt", r.Ad_cnt, 0, 999);
+    fix("stamina_now", r.stamina_now, 0, lim(P_DAT::STAMINA_OVER_MAX));
+    fix("cafe_lv", r.cafe_lv, 0, lim(P_DAT::CAFE_LV_MAX));
+    fix("cafe_exp", r.cafe_exp, 0, lim(P_DAT::CAFE_EXP_MAX));
+    fix("plate_now", r.plate_now, 0, lim(P_DAT::PLATE_MAX));
+    fix("Popular_now_val", r.Popular_now_val, 0, 99999999);
+    fix("BGM_val", r.BGM_val, 0.0f, 1.0f);
+    fix("SE_val", r.SE_val, 0.0f, 1.0f);
+    for (auto& d : r.Dish_dat) {
+        fix("Dish Have_num", d->Have_num, 0, lim(P_DAT::DISH_MAX_NUM));
+        fix("Dish LV", d->LV, 1, lim(P_DAT::DISH_MAX_LV));
+        fix("Dish EXP", d->EXP, 0, 999999999);
+    }
+    for (auto& c : r.Catering_dat) fix("Catering NUM", c->NUM, 0, 99999);
+    for (auto* owned : {&r.have_Furniture, &r.have_Floor, &r.have_Wall})
+        for (auto& n : *owned) fix("interior", n, 0, lim(P_DAT::INTERIOR_MAX));
+    // The café's name holds at most as many UTF-16 units as its field takes (the limit NAME_MAX).
+    constexpr std::int32_t name_max = lim(P_DAT(12));
+    std::string name;
+    int units = 0;
+    for (std::size_t pos = 0; pos < r.cafe_name.size();) {
+        const char32_t c = base::utf8_next(r.cafe_name, pos);
+        units += c >= 0x10000 ? 2 : 1;
+        if (units > name_max) break;
+        base::utf8_append(name, c);
+    }
+    if (name != r.cafe_name) {
+        base::log::warningf("店名を{}文字までにしました", name_max);
+        r.cafe_name = std::move(name);
     }
 }
 
@@ -173,6 +284,8 @@ void FaileSafe_SAVE() {
         std::erase(p->gift_list, nullptr);
     }
     std::erase(r.post_dat, nullptr);
+    drop_unknown_kinds(r);
+    repair_limits(r);
 }
 
 }  // namespace SAVE_DAT_scr

@@ -34,6 +34,9 @@ inline RecordPtr SAVE_DAT;
 inline bool BACKUP_NOT_FOUND_flag = false;
 inline bool SAVE_LOAD_FAILD_flag = false;
 inline std::int32_t LOAD_BACKUP_DATE = 0;
+// The last load found a file it could not read and no backup to put in its place: the damaged file was kept and
+// that part of the record started anew.
+inline bool DAMAGED_NOT_RESTORED_flag = false;
 inline std::int32_t POPULAR_LV = 0;
 inline std::int32_t POPULAR_REM = 0;
 

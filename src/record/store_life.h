@@ -31,6 +31,10 @@ void Delete_Old_Save();
 std::int32_t backup_date(const std::string& file_name);
 // The version in a versioned backup's name, or -1.
 std::int32_t backup_version(const std::string& file_name);
+// What the day's cloud backup may send for the named main file: its bytes when they read as a save, the empty text
+// when there is no such file, and for an unreadable file the newest readable backup of the current version (the one
+// the load falls back to). Nothing when the file is unreadable and no backup reads: a damaged file is never sent.
+std::optional<std::string> cloud_backup_bytes(const std::string& main_file_name);
 
 // Older files; both throw record::SaveError ("Error_Main_Save_Update..." / "Error_Event_Save_Update:...") and return
 // null for a missing file or a version not in the table. Neither touches the live records.

@@ -54,6 +54,13 @@ std::string OP_scr::damaged_save_text(int backup_date) {
         year, month, day);
 }
 
+std::string OP_scr::damaged_not_restored_text() {
+    return "セーブデータの一部に破損が確認されました。\n"
+           "復元できるバックアップデータがありませんでした。\n"
+           "破損したデータは消さずに保管してあります。\n"
+           "お問い合わせよりご報告頂けると幸いです。";
+}
+
 void OP_scr::awake() {
     show(OP_frame, false);
     show(Cach_Clear_Window, false);
@@ -81,9 +88,14 @@ void OP_scr::start() {
 }
 
 void OP_scr::show_damaged_save_notice() {
+    // A damaged file with nothing to restore is told too; a first start (no files at all) is not damage.
+    const bool lost = SAVE_DAT_scr::DAMAGED_NOT_RESTORED_flag;
     const bool restored = SAVE_DAT_scr::SAVE_LOAD_FAILD_flag && !SAVE_DAT_scr::BACKUP_NOT_FOUND_flag;
-    if (restored) set_text(Load_Faild_text, damaged_save_text(SAVE_DAT_scr::LOAD_BACKUP_DATE));
-    show(Load_Faild_Window, restored);
+    if (lost)
+        set_text(Load_Faild_text, damaged_not_restored_text());
+    else if (restored)
+        set_text(Load_Faild_text, damaged_save_text(SAVE_DAT_scr::LOAD_BACKUP_DATE));
+    show(Load_Faild_Window, lost || restored);
 }
 
 void OP_scr::start_colour(bool ready) {

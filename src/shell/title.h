@@ -70,6 +70,8 @@ public:
     static std::string Change_GAME_VER(int version);
     // The damaged-save notice's text for a backup date yyyyMMdd.
     static std::string damaged_save_text(int backup_date);
+    // The notice's text when a damaged file had no readable backup.
+    static std::string damaged_not_restored_text();
 
 private:
     engine::Routine Start_INI_Work();

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include "../cafe/headless_cafe.h"
+#include "cafe/ui/cafe_scene.h"
 #include "cafe/ui/world_views.h"
 #include "engine/platform/platform.h"
 #include "engine/render/draw_list.h"
@@ -13,6 +14,16 @@
 #include "shell/load_asset.h"
 
 namespace {
+
+// The world emptied, the café's statics dropped, the log back and the folder gone.
+void tear_down(const std::string& dir) {
+    engine::World::get().reset();
+    OBJ_base::drop_grids();
+    Worker_base::drop();
+    Customer_base::drop();
+    base::log::set_sink(nullptr);
+    std::filesystem::remove_all(dir);
+}
 
 void cafe_step(benchmark::State& state) {
     base::log::set_sink([](base::log::Level, std::string_view) {});
@@ -29,12 +40,7 @@ void cafe_step(benchmark::State& state) {
             if (f->gimmick() == ITEM_DATA::GIMMICK_KND::TABLE && f->Target_Customer) ++n;
         return n;
     }();
-    engine::World::get().reset();
-    OBJ_base::drop_grids();
-    Worker_base::drop();
-    Customer_base::drop();
-    base::log::set_sink(nullptr);
-    std::filesystem::remove_all(dir);
+    tear_down(dir);
 }
 BENCHMARK(cafe_step)->Unit(benchmark::kMicrosecond);
 
@@ -42,15 +48,19 @@ BENCHMARK(cafe_step)->Unit(benchmark::kMicrosecond);
 
 namespace {
 
+// Sorting layers, shape textures and fonts, once per process.
+void drawing_ready() {
+    static bool ready = false;
+    if (ready) return;
+    engine::render::register_game_sorting_layers();
+    engine::render::init_shape_textures(engine::platform::memory_textures());
+    engine::render::Fonts::init(engine::platform::memory_textures(), engine::platform::find_game_font());
+    ready = true;
+}
+
 // The same café with its world drawn: every view synced and the draw list built each frame (no SDL).
 void cafe_frame(benchmark::State& state) {
-    static bool ready = false;
-    if (!ready) {
-        engine::render::register_game_sorting_layers();
-        engine::render::init_shape_textures(engine::platform::memory_textures());
-        engine::render::Fonts::init(engine::platform::memory_textures(), engine::platform::find_game_font());
-        ready = true;
-    }
+    drawing_ready();
     base::log::set_sink([](base::log::Level, std::string_view) {});
     const auto dir =
         (std::filesystem::temp_directory_path() / ("virelle_cafe_frame_" + std::to_string(::getpid()))).string();
@@ -85,5 +95,30 @@ void cafe_frame(benchmark::State& state) {
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(cafe_frame)->Unit(benchmark::kMicrosecond);
+
+// Opening the café from the save on disk, with a plain name and with one of 200,000 characters in the file: the load
+// and the café's start, name field included, should cost the same.
+void cafe_open_with_saved_name(benchmark::State& state) {
+    base::log::set_sink([](base::log::Level, std::string_view) {});
+    const auto dir =
+        (std::filesystem::temp_directory_path() / ("virelle_cafe_name_" + std::to_string(::getpid()))).string();
+    headless::start(dir);
+    drawing_ready();
+    // The whole café scene, top bar and its name field included.
+    engine::World::get().register_scene("cafe", [](engine::Scene& s) { cafe::ui_scene::build(s); });
+    const std::string name(static_cast<std::size_t>(state.range(0)), 'a');
+    for (auto _ : state) {
+        state.PauseTiming();
+        SAVE_DAT_scr::CAFE_NAME(name);
+        SAVE_DAT_scr::Save_SaveData();
+        engine::World::get().load_scene("title");
+        headless::frames(1);
+        state.ResumeTiming();
+        SAVE_DAT_scr::Load_SaveData();
+        headless::open_cafe();
+    }
+    tear_down(dir);
+}
+BENCHMARK(cafe_open_with_saved_name)->Arg(12)->Arg(200'000)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "engine/widgets/graphic.h"
 #include "engine/widgets/layout.h"
 #include "engine/widgets/text.h"
+#include "engine/widgets/text_input.h"
 
 namespace {
 
@@ -77,5 +78,32 @@ void frame_hidden_screen(benchmark::State& state) {
 BENCHMARK(frame_hidden_screen)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+// A name field given a text far over its limit of 12: the cost must grow with the text's length, not its square.
+void text_field_over_its_limit(benchmark::State& state) {
+    const std::string text(static_cast<std::size_t>(state.range(0)), 'a');
+    auto& world = engine::World::get();
+    world.reset();
+    world.register_scene("field", [](engine::Scene& s) {
+        auto& root = s.add("Canvas");
+        root.add<engine::Canvas>("UI");
+        auto& o = root.add_child("Name");
+        o.size = {400, 60};
+        o.add<engine::TextInput>().character_limit = 12;
+    });
+    world.load_scene("field");
+    world.frame(1.0 / 60);
+    auto& field = *world.active_scene().find("Canvas/Name")->get<engine::TextInput>();
+    for (auto _ : state) {
+        field.text(text);
+        benchmark::DoNotOptimize(field.caret());
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(text_field_over_its_limit)
+    ->RangeMultiplier(10)
+    ->Range(2'000, 2'000'000)
+    ->Complexity()
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

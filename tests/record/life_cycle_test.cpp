@@ -170,18 +170,24 @@ TEST_F(RecordTest, VersionBadgesAndEventPreparation) {
     EXPECT_EQ(out_POST_BOX_DAT()[before + 1]->gift_list.at(0)->num, 500);
 }
 
-TEST_F(RecordTest, AFailedSaveKeepsTheFilesAndRaisesTheErrorWindow) {
+// A full disk or a read-only folder is told as a storage error, with the free space, not as an unknown one.
+TEST_F(RecordTest, AFailedSaveKeepsTheFilesAndRaisesTheStorageErrorWindow) {
     INI_Calc();
     const auto before = *base::files::read(save_path(MAIN));
     std::vector<ERROR_KND> raised;
-    Raise_Error_Window = [&](const MyException& e) { raised.push_back(e.Error_knd); };
+    std::int64_t free_mb = -1;
+    Raise_Error_Window = [&](const MyException& e) {
+        raised.push_back(e.Error_knd);
+        free_mb = e.Val_01;
+    };
     base::log::set_sink([](base::log::Level, std::string_view) {});
     base::files::set_fault_hook([](base::files::Op op, const std::string&) { return op == base::files::Op::Write; });
     GEM(999);
     EXPECT_FALSE(Save_SaveData());
     base::files::set_fault_hook(nullptr);
     Raise_Error_Window = nullptr;
-    EXPECT_EQ(raised, std::vector<ERROR_KND>{ERROR_KND::Unkown_Error});
+    EXPECT_EQ(raised, std::vector<ERROR_KND>{ERROR_KND::Storage_Lack});
+    EXPECT_EQ(free_mb, base::files::free_mb(record::save_dir()));
     EXPECT_EQ(*base::files::read(save_path(MAIN)), before);
     EXPECT_TRUE(Save_SaveData());
 }

@@ -110,8 +110,10 @@ TEST(SaveContainer, DamageFailsAndKeepsTheMap) {
     EXPECT_THROW(c.decode("{\"keys\":[\"a\"],\"values\":[\"1\"]"), record::SaveError);
     EXPECT_THROW(c.decode("{\"keys\":[\"a\"],\"values\":[1]}"), record::SaveError);
     EXPECT_EQ(c.keys(), std::vector<std::string>{"keep"});
-    c.decode("{\"keys\":[\"a\",\"b\",\"c\"],\"values\":[\"1\",\"2\"]}");
-    EXPECT_EQ(c.keys(), (std::vector<std::string>{"a", "b"}));
+    // Keys without values (or values without keys) are damage too, not a shorter file.
+    EXPECT_THROW(c.decode("{\"keys\":[\"a\",\"b\",\"c\"],\"values\":[\"1\",\"2\"]}"), record::SaveError);
+    EXPECT_THROW(c.decode("{\"keys\":[\"a\"],\"values\":[\"1\",\"2\"]}"), record::SaveError);
+    EXPECT_EQ(c.keys(), std::vector<std::string>{"keep"});
 
     GAME_define::SAVE_CRYPT_flag = true;
     EXPECT_THROW(c.decode("\xEF\xBB\xBFnot base64!\n"), record::SaveError);

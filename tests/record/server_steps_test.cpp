@@ -25,6 +25,14 @@ protected:
         record::set_backend(nullptr);
         RecordTest::TearDown();
     }
+    // One cloud-backup run of the main file, answered at once; its success.
+    bool upload() {
+        UploadSaveFile(main);
+        fake->pump();
+        EXPECT_TRUE(SAVE_Upload_Finish_flag);
+        return SAVE_Upload_Success_flag;
+    }
+    const std::string main = "Virelle_save_000002050.bin";
     std::shared_ptr<FakeBackend> fake;
 };
 
@@ -242,13 +250,7 @@ TEST_F(ServerTest, CloudBackupKeepsOnePerDayAndTheThreeNewest) {
     INI_Calc();
     Login_Calc::Start();
     fake->pump();
-    const std::string main = "Virelle_save_000002050.bin";
-    auto run = [&] {
-        UploadSaveFile(main);
-        fake->pump();
-        EXPECT_TRUE(SAVE_Upload_Finish_flag);
-        return SAVE_Upload_Success_flag;
-    };
+    auto run = [&] { return upload(); };
     for (int d = 11; d <= 15; ++d) {
         set_now(at(2025, 6, d, 9));
         GEM(d);
@@ -284,6 +286,36 @@ TEST_F(ServerTest, CloudBackupKeepsOnePerDayAndTheThreeNewest) {
     EXPECT_TRUE(SAVE_Upload_Finish_flag);
     EXPECT_FALSE(SAVE_Upload_Success_flag);
     EXPECT_TRUE(fake->calls.empty());
+}
+
+TEST_F(ServerTest, ADamagedMainFileNeverReplacesAReadableCloudCopy) {
+    INI_Calc();
+    Login_Calc::Start();
+    fake->pump();
+    auto run = [&] { return upload(); };
+    GEM(11);
+    Save_SaveData();
+    ASSERT_TRUE(run());
+    set_now(at(2025, 6, 12, 9));
+    GEM(12);
+    Save_SaveData();  // the day's backup holds the file of the 11th
+    const auto whole = *base::files::read(save_path(main));
+    base::files::write_atomic(save_path(main), whole.substr(0, whole.size() / 2));
+    base::log::set_sink([](base::log::Level, std::string_view) {});
+    // The same day: the upload sends the backup the load falls back to, in place of the torn file.
+    set_now(at(2025, 6, 12, 10));
+    EXPECT_TRUE(run());
+    ASSERT_FALSE(fake->objects.empty());
+    const auto sent = fake->files.at(fake->objects.back().fields.at("savedatafile"));
+    EXPECT_EQ(sent, *base::files::read(save_path("BackUp_Virelle_save_000002050_20250612.bin")));
+    // With no backup that reads, nothing goes up and the cloud keeps what it had; start-up goes on all the same.
+    for (const auto& n : base::files::list(record::save_dir(), "BackUp_*")) base::files::remove(save_path(n));
+    const auto before = fake->files;
+    set_now(at(2025, 6, 13, 9));
+    EXPECT_FALSE(run());
+    EXPECT_EQ(fake->files, before);
+    for (const auto& [name, bytes] : fake->files) EXPECT_NE(bytes, whole.substr(0, whole.size() / 2)) << name;
+    base::log::set_sink(nullptr);
 }
 
 TEST_F(ServerTest, GameWideSetUp) {

@@ -39,6 +39,18 @@ int units16(std::u32string_view s) {
     return n;
 }
 
+// Keeps the longest start of `s` that holds at most `limit` UTF-16 units, in one pass.
+void cut_to_units(std::u32string& s, int limit) {
+    int n = 0;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        n += s[i] >= 0x10000 ? 2 : 1;
+        if (n > limit) {
+            s.resize(i);
+            return;
+        }
+    }
+}
+
 // Line breaks become "\n" (or go, on a single line); other control characters go.
 std::u32string clean(std::u32string s, bool multi_line) {
     std::u32string out;
@@ -92,8 +104,7 @@ std::string TextInput::text() const {
 
 void TextInput::text(const std::string& value) {
     std::u32string v = clean(decode(value), multi_line);
-    if (character_limit > 0)
-        while (units16(v) > character_limit) v.pop_back();
+    if (character_limit > 0) cut_to_units(v, character_limit);
     value_ = std::move(v);
     caret_ = anchor_ = static_cast<int>(value_.size());
     refresh();
@@ -180,8 +191,7 @@ void TextInput::insert(std::u32string piece) {
     std::u32string before = value_;
     erase_selection();
     if (character_limit > 0) {
-        const int room = character_limit - units16(value_);
-        while (!piece.empty() && units16(piece) > room) piece.pop_back();
+        cut_to_units(piece, character_limit - units16(value_));
     }
     value_.insert(static_cast<std::size_t>(caret_), piece);
     caret_ += static_cast<int>(piece.size());

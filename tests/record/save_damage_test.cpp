@@ -1,0 +1,245 @@
+// Saves that were damaged or tampered with: values out of range or unreadable, kinds nobody knows, backups that only
+// look like backups or carry a date to come, and a save stopped between its two files.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <functional>
+
+#include "record/save_container.h"
+#include "record/save_files.h"
+#include "record_fixture.h"
+
+using namespace SAVE_DAT_scr;
+
+namespace {
+
+const std::string MAIN = "Virelle_save_000002050.bin";
+
+struct Logged {
+    std::vector<std::string> lines;
+    Logged() {
+        base::log::set_sink([this](base::log::Level, std::string_view m) { lines.emplace_back(m); });
+    }
+    ~Logged() { base::log::set_sink(nullptr); }
+    bool has(std::string_view piece) const {
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](const std::string& l) { return l.find(piece) != std::string::npos; });
+    }
+};
+
+std::size_t april_posts() {
+    return static_cast<std::size_t>(std::count_if(out_POST_BOX_DAT().begin(), out_POST_BOX_DAT().end(),
+                                                  [](const PostPtr& p) { return p->name == "四月馬鹿"; }));
+}
+
+}  // namespace
+
+// Each row damages one value of a sound file; the load keeps the rest, brings the value back to something the
+// game can use, logs the repair, and the café's record opens.
+TEST_F(RecordTest, DamagedValuesAreRepairedAndLogged) {
+    struct Row {
+        const char* what;
+        std::function<void(record::SaveContainer&)> damage;
+        std::function<void()> check;
+        const char* logged;
+    };
+    const std::string long_name(200000, 'a');
+    const Row rows[] = {
+        {"unreadable café level", [](auto& c) { c.put_text("cafe_lv", "12a"); }, [] { EXPECT_EQ(CAFE_LV(), 1); },
+         "cafe_lv"},
+        {"unreadable stamina", [](auto& c) { c.put_text("stamina_now", "lots"); },
+         [] { EXPECT_EQ(NOW_STAMINA(), 150); }, "stamina_now"},
+        {"unreadable volume", [](auto& c) { c.put_text("BGM_val", "loud"); }, [] { EXPECT_EQ(BGM_VAL(), 1.0f); },
+         "BGM_val"},
+        {"café money far below zero", [](auto& c) { c.put_int("cafe_money", -2147483648LL); },
+         [] { EXPECT_EQ(CAFE_MONEY(), 0); }, "cafe_money"},
+        {"café level 100,000", [](auto& c) { c.put_int("cafe_lv", 100000); }, [] { EXPECT_EQ(CAFE_LV(), 999); },
+         "cafe_lv"},
+        {"gems beyond their cap", [](auto& c) { c.put_int("gem", 2147483647); },
+         [] { EXPECT_EQ(GEM(), lim(P_DAT::GEM_MAX)); }, "gem"},
+        {"a café name of 200,000 characters", [&](auto& c) { c.put_text("cafe_name", long_name); },
+         [] { EXPECT_EQ(CAFE_NAME(), std::string(12, 'a')); }, "店名"},
+        {"a name cut inside a character", [](auto& c) { c.put_text("cafe_name", "翠環カフェ翠環カフェ翠環カフェ"); },
+         [] { EXPECT_EQ(CAFE_NAME(), "翠環カフェ翠環カフェ翠環"); }, "店名"},
+        {"a dish level of minus five", [](auto& c) { c.put_list("Dish_dat", "[{\"Have_num\":500,\"LV\":-5}]"); },
+         [] {
+             EXPECT_EQ(live().Dish_dat[0]->LV, 1);
+             EXPECT_EQ(live().Dish_dat[0]->Have_num, 90);
+         },
+         "Dish"},
+        {"an unknown staff kind in the team",
+         [](auto& c) { c.put_list("Worker_Cheam_list", "[{\"knd\":9999,\"state\":3},{\"knd\":1}]"); },
+         [] {
+             EXPECT_EQ(WORKER_CHEAM_LIST()[0]->knd, CHAR_DATA_cafe::WORKER_KND::None);
+             EXPECT_EQ(WORKER_CHEAM_LIST()[0]->state, Worker_base::WORKER_STATE::None);
+             EXPECT_EQ(WORKER_CHEAM_LIST()[1]->knd, CHAR_DATA_cafe::WORKER_KND::RURIRUZA_ZE);
+         },
+         "店員"},
+        {"an unknown unit in a formation",
+         [](auto& c) { c.put_list("Unit_Formation_03", "[{\"name\":\"x\",\"Unit_knd\":[1,9999,2]}]"); },
+         [] {
+             using U = CHAR_DATA_battle::UNIT_KND;
+             EXPECT_EQ(live().Unit_Formation_03[0]->Unit_knd,
+                       (std::vector<U>{U::RURIRUZA_ZE, U::None, static_cast<U>(2)}));
+         },
+         "ユニット"},
+        {"unknown furniture and floor in the layout",
+         [](auto& c) {
+             c.put_list("Furniture_dat_0", "[{\"knd\":9999,\"deco_knd\":-3}]");
+             c.put_list("Floor_dat_0", "[{\"knd\":777}]");
+         },
+         [] {
+             EXPECT_EQ(get_Layout_Furniture(0, 0)->knd, ITEM_DATA::FURNITURE_KND::None);
+             EXPECT_EQ(get_Layout_Furniture(0, 0)->deco_knd, ITEM_DATA::FURNITURE_KND::None);
+             EXPECT_EQ(get_Layout_Floor(0, 0)->knd, ITEM_DATA::FLOOR_KND::INI_FLOOR_00);
+         },
+         "家具"},
+        {"an unknown dish in the catering stock",
+         [](auto& c) { c.put_list("Catering_dat", "[{\"knd\":0},{\"knd\":4444,\"NUM\":3,\"ORDER\":0}]"); },
+         [] {
+             EXPECT_EQ(CATERING_LIST()[1]->knd, static_cast<DISH_DATA::DISH_KND>(1));
+             EXPECT_EQ(CATERING_LIST()[1]->NUM, 3);
+         },
+         "料理"},
+        {"a gift of an unknown item",
+         [](auto& c) {
+             c.put_list("post_dat",
+                        "[{\"name\":\"p\",\"limit_time\":\"20300101000000\",\"gift_list\":"
+                        "[{\"item_knd\":9999,\"num\":5},{\"item_knd\":1,\"num\":7}]}]");
+         },
+         [] {
+             ASSERT_EQ(out_POST_BOX_DAT().size(), 1u);
+             ASSERT_EQ(out_POST_BOX_DAT()[0]->gift_list.size(), 1u);
+             EXPECT_EQ(out_POST_BOX_DAT()[0]->gift_list[0]->num, 7);
+         },
+         "贈り物"},
+    };
+    INI_Calc();
+    Save_SaveData();
+    const std::string sound = *base::files::read(save_path(MAIN));
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        record::SaveContainer c;
+        c.decode(sound);
+        row.damage(c);
+        c.save(save_path(MAIN));
+        Logged log;
+        restart();
+        EXPECT_FALSE(SAVE_LOAD_FAILD_flag);
+        row.check();
+        EXPECT_TRUE(log.has(row.logged));
+        // What was repaired is what the next start reads.
+        restart();
+        EXPECT_FALSE(SAVE_LOAD_FAILD_flag);
+        row.check();
+    }
+}
+
+// Only exact backup names count toward the limit of eight and are ever deleted; a backup dated after today (a clock
+// that once ran ahead) neither stands in for today's backup nor wins the restore.
+TEST_F(RecordTest, BackupNamesMustMatchExactlyAndFutureDatesDoNotCount) {
+    INI_Calc();
+    for (int d = 12; d <= 17; ++d) {
+        set_now(at(2025, 6, d, 9));
+        GEM(d);
+        Save_SaveData();
+    }
+    const auto real = base::files::list(record::save_dir(), "BackUp_Virelle_save_*");
+    ASSERT_EQ(real.size(), 6u);
+    for (int i = 1; i <= 9; ++i)
+        base::files::write_atomic(save_path("BackUp_Virelle_save_00000205_2027010" + std::to_string(i) + ".bin"), "x");
+    base::files::write_atomic(save_path("BackUp_Virelle_save_000002050_20251399.bin"), "x");
+    set_now(at(2025, 6, 18, 9));
+    Save_SaveData();
+    for (const auto& n : real) EXPECT_TRUE(base::files::exists(save_path(n))) << n;
+    EXPECT_TRUE(base::files::exists(save_path("BackUp_Virelle_save_000002050_20250618.bin")));
+    EXPECT_TRUE(base::files::exists(save_path("BackUp_Virelle_save_00000205_20270109.bin")));
+
+    // A sound backup dated next year, made while the clock ran ahead.
+    const std::string future = "BackUp_Virelle_save_000002050_20260618.bin";
+    GEM(999);
+    base::files::write_atomic(save_path(future), Encode_SAVE_DAT(live()));
+    set_now(at(2025, 6, 19, 9));
+    GEM(19);
+    Save_SaveData();
+    EXPECT_TRUE(base::files::exists(save_path("BackUp_Virelle_save_000002050_20250619.bin")));
+    GEM(20);
+    Save_SaveData();  // the backup of the 19th holds the file of the 18th (17 gems): the day's first save made it
+    base::files::write_atomic(save_path(MAIN), "damaged");
+    Logged quiet;
+    restart();
+    EXPECT_EQ(LOAD_BACKUP_DATE, 20250619);
+    EXPECT_EQ(GEM(), 17);
+    EXPECT_TRUE(base::files::exists(save_path(future)));
+}
+
+// A save that stops after the main file took its place and before the event file did, by a failure or by the
+// process being killed, must not hand the dated presents out a second time.
+TEST_F(RecordTest, ASaveStoppedBetweenItsTwoFilesPaysNothingTwice) {
+    const std::string event_path = save_path("Virelle_Event_save_000002025.bin");
+    for (bool kill : {false, true}) {
+        SCOPED_TRACE(kill ? "killed" : "failed");
+        std::filesystem::remove_all(record::save_dir());
+        set_now(at(2022, 4, 8, 12));
+        restart();
+        Save_SaveData();
+        ASSERT_EQ(april_posts(), 0u);
+        // The café opens: both April presents go into the post box and are marked given, then the café saves.
+        auto stop_at_event_file = [event_path](base::files::Op, const std::string& path) { return path == event_path; };
+        if (kill) {
+            const pid_t child = ::fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                base::log::set_sink([](base::log::Level, std::string_view) {});
+                calc_EVENT_PRESENT();
+                base::files::set_fault_hook([&](base::files::Op op, const std::string& path) {
+                    if (stop_at_event_file(op, path)) ::_exit(0);
+                    return false;
+                });
+                Save_SaveData();
+                ::_exit(3);  // never reached the event file
+            }
+            int status = 0;
+            ASSERT_EQ(::waitpid(child, &status, 0), child);
+            ASSERT_TRUE(WIFEXITED(status));
+            ASSERT_EQ(WEXITSTATUS(status), 0);
+        } else {
+            calc_EVENT_PRESENT();
+            ASSERT_EQ(april_posts(), 1u);
+            Logged quiet;
+            base::files::set_fault_hook(stop_at_event_file);
+            Save_SaveData();
+            base::files::set_fault_hook(nullptr);
+        }
+        restart();
+        EXPECT_FALSE(SAVE_LOAD_FAILD_flag);
+        calc_EVENT_PRESENT();  // the next café start
+        EXPECT_LE(april_posts(), 1u);
+        EXPECT_EQ(april_posts() == 1, EVENT_SAVE_DAT->bool_list.at(EVENT_KND::APRIL_FOOL_2022));
+        Save_SaveData();
+        restart();
+        calc_EVENT_PRESENT();
+        EXPECT_EQ(april_posts(), 1u);
+    }
+}
+
+// A file that is there but cannot be read, with no backup to restore, is told to the player (the damaged file is
+// kept); a first start, with no files at all, is not.
+TEST_F(RecordTest, DamageWithNothingToRestoreIsReported) {
+    INI_Calc();
+    EXPECT_FALSE(DAMAGED_NOT_RESTORED_flag);
+    Save_SaveData();
+    for (const std::string& name : {MAIN, std::string("Virelle_Event_save_000002025.bin")}) {
+        SCOPED_TRACE(name);
+        for (const auto& n : base::files::list(record::save_dir(), "BackUp_*")) base::files::remove(save_path(n));
+        base::files::write_atomic(save_path(name), "damaged");
+        Logged quiet;
+        restart();
+        EXPECT_TRUE(SAVE_LOAD_FAILD_flag);
+        EXPECT_TRUE(DAMAGED_NOT_RESTORED_flag);
+        EXPECT_EQ(*base::files::read(save_path(name + ".damaged")), "damaged");
+        restart();
+        EXPECT_FALSE(DAMAGED_NOT_RESTORED_flag);
+    }
+}
