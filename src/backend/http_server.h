@@ -18,8 +18,8 @@ struct HttpServerOptions {
     std::size_t max_request_bytes = (4u << 20) + (64u << 10);
     // Threads that answer connections, and how many connections one address may have open at once (more are
     // closed as they come).
-    int workers = 128;
-    int connections_per_address = 16;
+    int workers = 256;
+    int connections_per_address = 32;
     // A request (its line, headers and body) must have come whole this long after its first byte; each read and
     // each write may wait this long.
     int request_seconds = 30;

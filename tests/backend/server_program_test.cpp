@@ -236,12 +236,12 @@ TEST_F(ServerProgram, GuessesSlowClientsAndBulkyAccountsAreHeldOffWhileOthersAre
     // those past the share are closed at once, and calls from elsewhere are answered meanwhile.
     const std::string head = "GET /script/Date_get.js HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: ";
     std::vector<int> slow;
-    for (int i = 0; i < 24; ++i)
+    for (int i = 0; i < 40; ++i)
         if (int fd = connect_from("127.0.0.2", port); fd >= 0) {
             ::send(fd, head.data(), 1, MSG_NOSIGNAL | MSG_DONTWAIT);
             slow.push_back(fd);
         }
-    ASSERT_EQ(slow.size(), 24u);
+    ASSERT_EQ(slow.size(), 40u);
     std::atomic<bool> trickling = true;
     std::thread trickle([&] {
         for (std::size_t i = 1; trickling && i < 60; ++i) {
@@ -258,7 +258,7 @@ TEST_F(ServerProgram, GuessesSlowClientsAndBulkyAccountsAreHeldOffWhileOthersAre
         char byte;
         if (::poll(&p, 1, 0) > 0 && ::recv(fd, &byte, 1, MSG_DONTWAIT) <= 0) ++closed;
     }
-    EXPECT_EQ(closed, 24 - 16);
+    EXPECT_EQ(closed, 40 - 32);
     trickling = false;
     trickle.join();
     for (int fd : slow) ::close(fd);
