@@ -642,6 +642,8 @@ void GameManager_BATTLE::Set_Retry() {
     Battle_end_knd = END::BATTLE;
     view_->show_action_panel(false);
     view_->show_button_canvas(true);
+    // Begun between two steps, the new phase has its counter at 0 at once (see Change_Battel_Phase): the next
+    // phase step is the turn's first tick.
     Next_Turn();
     battle_end_cnt = 0;
     Result_flag = false;

@@ -202,6 +202,19 @@ TEST_F(BattleTest, TheInPlaceRetryRevivesFriendsOnTheirStartCellsAndGoesOn) {
     Unit& f = *b.friends()[0];
     b.request_retry();
     b.frame(GameManager_BATTLE::TICK_SECONDS);
+    // The next turn begins from its first tick: the phase counter stands at 0 with no reset left pending.
+    EXPECT_EQ(b.Battle_Phase, PH::TURN_BEGIN);
+    EXPECT_EQ(b.PHASE_CNT.COUNT, 0);
+    EXPECT_FALSE(b.PHASE_CNT.Reset_flag);
+    EXPECT_EQ(b.battle_end_cnt, 0);
+    EXPECT_FALSE(b.Result_flag);
+    // The death that lost the battle plays to its end first; the phase machine waits with it.
+    while (b.Death_loop_flag) b.step();
+    EXPECT_EQ(b.PHASE_CNT.COUNT, 0);
+    EXPECT_EQ(b.Turn_now_num, turn);
+    b.step();
+    EXPECT_EQ(b.Turn_now_num, turn + 1) << "tick 0 of the new turn ran once";
+    EXPECT_EQ(b.PHASE_CNT.COUNT, 1);
     EXPECT_EQ(b.Battle_end_knd, END::BATTLE);
     EXPECT_TRUE(f.survive_flag());
     EXPECT_EQ(f.st.HP, f.st.MAX_HP);
