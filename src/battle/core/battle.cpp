@@ -302,7 +302,7 @@ void GameManager_BATTLE::Calc_PHASE_State() {
             } else {
                 if (n == 30) {
                     for (Unit* f : roster_.F_Unit_list) {
-                        Enter_DOT_damage(*f, -9'999'999, false);
+                        Enter_DOT_damage(*f, -BATTLE_DATA::DAMAGE_CAP, false);
                         view_->play_sound(battle_se::BATTLE_SLASH_01, -1, 1);
                         f->Set_Action_text("記憶が色褪せていく", 2, 1);
                     }
