@@ -27,6 +27,7 @@ ErrorCode code_for_status(int status) {
         case 404: return ErrorCode::NotFound;
         case 409: return ErrorCode::NameTaken;
         case 413: return ErrorCode::TooLarge;
+        case 429: return ErrorCode::TooManyAttempts;
         case 503: return ErrorCode::Unavailable;
         default: return status >= 400 && status < 500 ? ErrorCode::BadRequest : ErrorCode::Server;
     }

@@ -10,7 +10,8 @@
 namespace backend {
 
 VIRELLE_ENUM(ErrorCode, std::uint8_t, None = 0, NameTaken = 1, BadCredentials = 2, NotSignedIn = 3, NotFound = 4,
-             Refused = 5, BadRequest = 6, TooLarge = 7, Unavailable = 8, Timeout = 9, Network = 10, Server = 11)
+             Refused = 5, BadRequest = 6, TooLarge = 7, Unavailable = 8, Timeout = 9, Network = 10, Server = 11,
+             TooManyAttempts = 12)
 
 struct Result {
     bool ok = false;

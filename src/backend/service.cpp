@@ -10,6 +10,7 @@
 #include <variant>
 
 #include "backend/asset_pack.h"
+#include "backend/log_in_limit.h"
 #include "backend/names.h"
 #include "backend/password.h"
 #include "backend/store.h"
@@ -31,6 +32,7 @@ int status_of(ErrorCode code) {
         case ErrorCode::NotFound: return 404;
         case ErrorCode::Refused: return 403;
         case ErrorCode::TooLarge: return 413;
+        case ErrorCode::TooManyAttempts: return 429;
         case ErrorCode::Unavailable: return 503;
         case ErrorCode::Server: return 500;
         default: return 400;
@@ -78,14 +80,25 @@ std::string two(int v) {
 }  // namespace
 
 struct Service::Impl {
-    Impl(const ServiceOptions& o, ServerClock& c)
-        : options(o), clock(c), store(base::files::join(o.folder, "store.sqlite3")), pack(o.pack_folder) {}
+    Impl(const ServiceOptions& o, ServerClock& c, std::mutex& m)
+        : options(o),
+          clock(c),
+          store_mutex(m),
+          store(base::files::join(o.folder, "store.sqlite3")),
+          pack(o.pack_folder),
+          dummy_hash(secrets::hash_password("-", o.password_iterations)),
+          log_in_limit({.per_account = o.failed_log_ins_per_account,
+                        .per_address = o.failed_log_ins_per_address,
+                        .window_seconds = o.failed_log_in_window_seconds}) {}
 
     const ServiceOptions& options;
     ServerClock& clock;
+    // Held by `handle` around every call but log-in and sign-up, which take it only around their store work.
+    std::mutex& store_mutex;
     Store store;
     AssetPack pack;
-    std::string dummy_hash;
+    const std::string dummy_hash;
+    LogInLimit log_in_limit;
 
     using Handler = std::function<Response()>;
 
@@ -136,7 +149,12 @@ struct Service::Impl {
         if (name == START_FILE || !names::valid_file_name(name)) return error(ErrorCode::Refused, "file name refused");
         auto user = session_user(request);
         if (!user) return error(ErrorCode::NotSignedIn, "not signed in");
-        if (request.body.size() > options.max_file_bytes) return error(ErrorCode::TooLarge, "file too large");
+        if (request.body.size() > options.max_file_bytes)
+            return error(ErrorCode::TooLarge,
+                         "file too large (at most " + std::to_string(options.max_file_bytes) + " bytes)");
+        if (store.file_count(*user) >= options.max_files && !store.has_file(*user, name))
+            return error(ErrorCode::Refused, "this account holds " + std::to_string(options.max_files) +
+                                                 " files, the most it may; delete one first");
         store.put_file(*user, name, request.body);
         return ok_json(json::object());
     }
@@ -152,7 +170,7 @@ struct Service::Impl {
     Response open_session(std::int64_t user, const std::string& name) {
         std::string token = secrets::new_token();
         std::int64_t expires = wall_now() + static_cast<std::int64_t>(options.session_days) * 86'400;
-        store.add_session(secrets::sha256_hex(token), user, expires);
+        store.add_session(secrets::sha256_hex(token), user, expires, options.max_sessions);
         return ok_json(json{{"name", name}, {"token", token}, {"expires", expires}});
     }
 
@@ -169,14 +187,21 @@ struct Service::Impl {
         return Credentials{*name, *password};
     }
 
+    // Sign-up and log-in run outside the store's lock: they take it only to read or write the store, never while
+    // a password is hashed.
     Response sign_up(const Request& request) {
         auto c = credentials(request);
         if (!c) return error(ErrorCode::BadRequest, "name and password expected");
         if (!names::valid_user_name(c->name)) return error(ErrorCode::BadRequest, "user name refused");
         if (c->password.empty() || c->password.size() > 256)
             return error(ErrorCode::BadRequest, "password must be 1 to 256 bytes");
-        if (store.find_user(c->name)) return error(ErrorCode::NameTaken, "user name taken");
-        auto id = store.create_user(c->name, secrets::hash_password(c->password, options.password_iterations));
+        {
+            std::lock_guard lock(store_mutex);
+            if (store.find_user(c->name)) return error(ErrorCode::NameTaken, "user name taken");
+        }
+        const std::string hash = secrets::hash_password(c->password, options.password_iterations);
+        std::lock_guard lock(store_mutex);
+        auto id = store.create_user(c->name, hash);
         if (!id) return error(ErrorCode::NameTaken, "user name taken");
         return open_session(*id, c->name);
     }
@@ -184,16 +209,22 @@ struct Service::Impl {
     Response log_in(const Request& request) {
         auto c = credentials(request);
         if (!c) return error(ErrorCode::BadRequest, "name and password expected");
-        store.drop_expired_sessions(wall_now());
-        auto account = names::valid_user_name(c->name) ? store.find_user(c->name) : std::nullopt;
-        if (!account) {
-            // Same cost as a real check, so timing does not tell which names exist.
-            if (dummy_hash.empty()) dummy_hash = secrets::hash_password("-", options.password_iterations);
-            secrets::verify_password(c->password, dummy_hash);
-            return error(ErrorCode::BadCredentials, "wrong user name or password");
+        const std::int64_t now = wall_now();
+        const std::string counted = names::valid_user_name(c->name) ? c->name : std::string();
+        if (const std::int64_t wait = log_in_limit.begin(counted, request.peer, now); wait > 0)
+            return error(ErrorCode::TooManyAttempts,
+                         "too many failed log-ins; try again in " + std::to_string((wait + 59) / 60) + " minutes");
+        std::optional<Store::Account> account;
+        {
+            std::lock_guard lock(store_mutex);
+            store.drop_expired_sessions(now);
+            if (!counted.empty()) account = store.find_user(c->name);
         }
-        if (!secrets::verify_password(c->password, account->password_hash))
-            return error(ErrorCode::BadCredentials, "wrong user name or password");
+        // An unknown name costs as much as a real check, so timing does not tell which names exist.
+        const bool right = secrets::verify_password(c->password, account ? account->password_hash : dummy_hash);
+        if (!account || !right) return error(ErrorCode::BadCredentials, "wrong user name or password");
+        log_in_limit.succeeded(counted, request.peer);
+        std::lock_guard lock(store_mutex);
         return open_session(account->id, c->name);
     }
 
@@ -236,6 +267,9 @@ struct Service::Impl {
         }
         auto user = session_user(request);
         if (!user) return error(ErrorCode::NotSignedIn, "not signed in");
+        if (store.record_count(*user) >= options.max_records)
+            return error(ErrorCode::Refused, "this account holds " + std::to_string(options.max_records) +
+                                                 " records, the most it may; delete one first");
         return ok_json(json{{"id", std::to_string(store.add_record(*user, *cls, fields))}});
     }
 
@@ -340,7 +374,7 @@ Service::Service(ServiceOptions options) : options_(std::move(options)) {
         if (!base::files::copy(options_.default_start_file, start))
             base::log::warningf("default start-up file not copied from {}", options_.default_start_file);
     }
-    impl_ = std::make_unique<Impl>(options_, clock_);
+    impl_ = std::make_unique<Impl>(options_, clock_, store_mutex_);
 }
 
 Service::~Service() = default;
@@ -350,7 +384,6 @@ std::string Service::start_file_path() const {
 }
 
 Response Service::handle(const Request& request) {
-    std::lock_guard lock(mutex_);
     try {
         auto routed = impl_->route(request);
         if (auto* r = std::get_if<Response>(&routed)) return *r;
@@ -362,6 +395,8 @@ Response Service::handle(const Request& request) {
             return silent;
         }
         if (fault.failure) return error(*fault.failure, "injected failure");
+        if (kind == CallKind::SignUp || kind == CallKind::LogIn) return handler();
+        std::lock_guard lock(store_mutex_);
         return handler();
     } catch (const std::exception& e) {
         base::log::errorf("backend: {}", e.what());

@@ -1,11 +1,13 @@
 // The backend service: accounts, records, files, time and the asset pack, on one SQLite store in its own folder.
-// Both transports end here; `handle` is safe to call from several threads.
+// Both transports end here; `handle` is safe to call from several threads. Calls take turns on the store, while the
+// slow password hashes of log-ins and sign-ups run beside them.
 //
 // Calls (a session is "Authorization: Bearer TOKEN"; errors are {"code": ErrorCode name, "message": text}):
 //   GET    /script/Date_get.js   {"date": ISO 8601 with zone, "formatted": "yyyy/MM/dd HH:mm:ss"}
 //   GET    /files/NAME           bytes; "INI_State.txt" is read from the folder on disk and needs no session
 //   PUT    /files/NAME           bytes in the body; DELETE /files/NAME (never "INI_State.txt")
-//   POST   /users, /sessions     {"name", "password"} -> {"name", "token", "expires"}
+//   POST   /users, /sessions     {"name", "password"} -> {"name", "token", "expires"}; too many failed log-ins of a
+//                                name or from an address: TooManyAttempts until the window has passed
 //   POST   /records              {"class", "fields": {name: text}} -> {"id"}
 //   POST   /records/query        {"class", "field", "value", "order_by", "descending"} -> {"records": [...]}
 //   DELETE /records/ID
@@ -33,9 +35,17 @@ struct ServiceOptions {
     std::string pack_folder;
     // Cost of the password hash; stored with each hash, so lowering it for tests keeps old hashes readable.
     int password_iterations = 200'000;
-    std::size_t max_file_bytes = 16u << 20;
-    // Days a session stays valid after log-in.
+    // What one account may keep: the game keeps one backup a day and the three newest, each one save file.
+    std::size_t max_file_bytes = 4u << 20;
+    int max_files = 10;
+    int max_records = 10;
+    // Days a session stays valid after log-in, and how many of an account's newest sessions stay valid.
     int session_days = 180;
+    int max_sessions = 5;
+    // Failed log-ins allowed per account name and per caller address within the window.
+    int failed_log_ins_per_account = 10;
+    int failed_log_ins_per_address = 30;
+    int failed_log_in_window_seconds = 900;
 };
 
 class Service {
@@ -63,7 +73,7 @@ private:
     ServiceOptions options_;
     ServerClock clock_;
     Faults faults_;
-    std::mutex mutex_;
+    std::mutex store_mutex_;
     base::files::FolderLock lock_;
     std::unique_ptr<Impl> impl_;
 };

@@ -110,10 +110,16 @@ std::optional<Store::Account> Store::find_user(const std::string& name) {
     return Account{s.integer(0), s.text(1)};
 }
 
-void Store::add_session(const std::string& token_hash, std::int64_t user, std::int64_t expires) {
+void Store::add_session(const std::string& token_hash, std::int64_t user, std::int64_t expires, int keep) {
     Statement s(db_, "INSERT INTO sessions (token_hash, user_id, expires) VALUES (?1, ?2, ?3)");
     s.bind(1, token_hash).bind(2, user).bind(3, expires);
     s.step();
+    // Rows are added in log-in order, so the highest row ids are the newest sessions.
+    Statement old(db_,
+                  "DELETE FROM sessions WHERE user_id = ?1 AND rowid NOT IN "
+                  "(SELECT rowid FROM sessions WHERE user_id = ?1 ORDER BY rowid DESC LIMIT ?2)");
+    old.bind(1, user).bind(2, static_cast<std::int64_t>(keep));
+    old.step();
 }
 
 std::optional<std::int64_t> Store::session_user(const std::string& token_hash, std::int64_t now) {
@@ -201,6 +207,13 @@ bool Store::delete_record(std::int64_t owner, std::int64_t id) {
     }
 }
 
+std::int64_t Store::record_count(std::int64_t owner) {
+    Statement s(db_, "SELECT COUNT(*) FROM records WHERE owner = ?1");
+    s.bind(1, owner);
+    s.step();
+    return s.integer(0);
+}
+
 void Store::put_file(std::int64_t owner, const std::string& name, const std::string& bytes) {
     Statement s(db_,
                 "INSERT INTO files (owner, name, bytes) VALUES (?1, ?2, ?3) "
@@ -221,6 +234,19 @@ bool Store::delete_file(std::int64_t owner, const std::string& name) {
     s.bind(1, owner).bind(2, name);
     s.step();
     return sqlite3_changes(db_) > 0;
+}
+
+bool Store::has_file(std::int64_t owner, const std::string& name) {
+    Statement s(db_, "SELECT 1 FROM files WHERE owner = ?1 AND name = ?2");
+    s.bind(1, owner).bind(2, name);
+    return s.step();
+}
+
+std::int64_t Store::file_count(std::int64_t owner) {
+    Statement s(db_, "SELECT COUNT(*) FROM files WHERE owner = ?1");
+    s.bind(1, owner);
+    s.step();
+    return s.integer(0);
 }
 
 }  // namespace backend

@@ -28,7 +28,8 @@ public:
     std::optional<std::int64_t> create_user(const std::string& name, const std::string& password_hash);
     std::optional<Account> find_user(const std::string& name);
 
-    void add_session(const std::string& token_hash, std::int64_t user, std::int64_t expires);
+    // Adds a session and ends the user's older ones past the newest `keep`.
+    void add_session(const std::string& token_hash, std::int64_t user, std::int64_t expires, int keep);
     // The session's user while it has not expired at `now` (Unix seconds).
     std::optional<std::int64_t> session_user(const std::string& token_hash, std::int64_t now);
     void drop_expired_sessions(std::int64_t now);
@@ -39,10 +40,13 @@ public:
     std::vector<Record> query(std::int64_t owner, const std::string& class_name, const std::string& field,
                               const std::string& value, const std::string& order_by, bool descending);
     bool delete_record(std::int64_t owner, std::int64_t id);
+    std::int64_t record_count(std::int64_t owner);
 
     void put_file(std::int64_t owner, const std::string& name, const std::string& bytes);
     std::optional<std::string> get_file(std::int64_t owner, const std::string& name);
     bool delete_file(std::int64_t owner, const std::string& name);
+    bool has_file(std::int64_t owner, const std::string& name);
+    std::int64_t file_count(std::int64_t owner);
 
 private:
     class Statement;

@@ -12,6 +12,7 @@ struct Request {
     std::string path;   // decoded: "/files/Virelle_SAVE-x.json"
     std::string token;  // session token, empty for none
     std::string body;
+    std::string peer;  // the caller's network address; empty in-process
 };
 
 struct Response {

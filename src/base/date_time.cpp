@@ -150,7 +150,7 @@ DateTime DateTime::from_unix_local(double unix_seconds) {
     localtime_r(&whole, &tm);
     auto dt = from_civil(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min,
                          tm.tm_sec > 59 ? 59 : tm.tm_sec);
-    return dt ? dt->add(TimeSpan(static_cast<std::int64_t>(frac * TimeSpan::TICKS_PER_SECOND))) : DateTime();
+    return dt ? dt->add(TimeSpan::from_seconds(frac)) : DateTime();
 }
 
 DateTime DateTime::now_local() {
@@ -223,7 +223,7 @@ DateTime DateTime::date() const {
 }
 
 DateTime DateTime::add(TimeSpan span) const {
-    return from_ticks(ticks_ + span.ticks());
+    return from_ticks(TimeSpan::add(ticks_, span.ticks()));
 }
 
 DateTime DateTime::add_months(int months) const {

@@ -1,8 +1,10 @@
 // Zoneless civil date and time with 100 ns ticks from 0001-01-01 00:00:00, and spans of the same ticks.
-// All game dates are local times; arithmetic works on civil fields, never on a time zone.
+// All game dates are local times; arithmetic works on civil fields, never on a time zone. Spans saturate at
+// +-`TimeSpan::MAX_TICKS` and dates at their first and last instant, so no figure read from a file can overflow.
 #pragma once
 #include <compare>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,14 +15,32 @@ class TimeSpan {
 public:
     static constexpr std::int64_t TICKS_PER_SECOND = 10'000'000;
     static constexpr std::int64_t TICKS_PER_DAY = TICKS_PER_SECOND * 86'400;
+    // The longest span either way; the lowest 64-bit value is left out so that every span can be negated.
+    static constexpr std::int64_t MAX_TICKS = std::numeric_limits<std::int64_t>::max();
 
     constexpr TimeSpan() = default;
-    constexpr explicit TimeSpan(std::int64_t ticks) : ticks_(ticks) {}
-    static constexpr TimeSpan from_seconds(double s) {
-        return TimeSpan(static_cast<std::int64_t>(s * TICKS_PER_SECOND));
-    }
+    constexpr explicit TimeSpan(std::int64_t ticks) : ticks_(ticks < -MAX_TICKS ? -MAX_TICKS : ticks) {}
+    static constexpr TimeSpan from_seconds(double s) { return TimeSpan(ticks_of(s * TICKS_PER_SECOND)); }
     static constexpr TimeSpan from_dhms(std::int64_t d, std::int64_t h, std::int64_t m, std::int64_t s) {
-        return TimeSpan((((d * 24 + h) * 60 + m) * 60 + s) * TICKS_PER_SECOND);
+        return TimeSpan(mul(add(mul(add(mul(add(mul(d, 24), h), 60), m), 60), s), TICKS_PER_SECOND));
+    }
+    // Whole ticks of a figure in ticks, truncated toward zero; NaN is 0.
+    static constexpr std::int64_t ticks_of(double ticks) {
+        if (!(ticks == ticks)) return 0;
+        if (ticks >= 9.2e18) return MAX_TICKS;
+        if (ticks <= -9.2e18) return -MAX_TICKS;
+        return static_cast<std::int64_t>(ticks);
+    }
+    // Saturating sum and product of tick counts.
+    static constexpr std::int64_t add(std::int64_t a, std::int64_t b) {
+        std::int64_t r = 0;
+        if (__builtin_add_overflow(a, b, &r)) return a < 0 ? -MAX_TICKS : MAX_TICKS;
+        return r < -MAX_TICKS ? -MAX_TICKS : r;
+    }
+    static constexpr std::int64_t mul(std::int64_t a, std::int64_t b) {
+        std::int64_t r = 0;
+        if (__builtin_mul_overflow(a, b, &r)) return (a < 0) != (b < 0) ? -MAX_TICKS : MAX_TICKS;
+        return r < -MAX_TICKS ? -MAX_TICKS : r;
     }
 
     constexpr std::int64_t ticks() const { return ticks_; }
@@ -37,8 +57,8 @@ public:
     // Reads "d.hh:mm:ss", "hh:mm:ss", "dd:hh:mm:ss" or a whole number of days.
     static std::optional<TimeSpan> parse(std::string_view text);
 
-    constexpr TimeSpan operator+(TimeSpan o) const { return TimeSpan(ticks_ + o.ticks_); }
-    constexpr TimeSpan operator-(TimeSpan o) const { return TimeSpan(ticks_ - o.ticks_); }
+    constexpr TimeSpan operator+(TimeSpan o) const { return TimeSpan(add(ticks_, o.ticks_)); }
+    constexpr TimeSpan operator-(TimeSpan o) const { return TimeSpan(add(ticks_, -o.ticks_)); }
     constexpr TimeSpan operator-() const { return TimeSpan(-ticks_); }
     constexpr auto operator<=>(const TimeSpan&) const = default;
 
@@ -76,9 +96,7 @@ public:
     // year * 10000 + month * 100 + day: how day rules compare dates.
     int date_number() const { return year() * 10000 + month() * 100 + day(); }
 
-    DateTime add_days(double days) const {
-        return add(TimeSpan(static_cast<std::int64_t>(days * TimeSpan::TICKS_PER_DAY)));
-    }
+    DateTime add_days(double days) const { return add(TimeSpan(TimeSpan::ticks_of(days * TimeSpan::TICKS_PER_DAY))); }
     DateTime add_seconds(double s) const { return add(TimeSpan::from_seconds(s)); }
     DateTime add_months(int months) const;
     DateTime add(TimeSpan span) const;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/strings.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/canvas.h"
@@ -135,6 +136,28 @@ void rim(engine::Object& label) {
         t->style().outline_width = 3.0f;
         t->style().outline_color = theme::outline;
     }
+}
+
+void show_plain(engine::Text& text, std::string content) {
+    text.style().rich = false;
+    text.text(content);
+    if (!engine::render::Fonts::ready() || text.report().fits) return;
+    // The longest start of the text that fits with the mark after it.
+    std::vector<std::size_t> ends;  // byte offset after each code point
+    for (std::size_t pos = 0; pos < content.size();) {
+        base::utf8_next(content, pos);
+        ends.push_back(pos);
+    }
+    std::size_t lo = 0, hi = ends.size();
+    while (lo < hi) {
+        const std::size_t mid = (lo + hi + 1) / 2;
+        text.text(content.substr(0, ends[mid - 1]) + "…");
+        if (text.report().fits)
+            lo = mid;
+        else
+            hi = mid - 1;
+    }
+    text.text((lo == 0 ? std::string() : content.substr(0, ends[lo - 1])) + "…");
 }
 
 Element button(std::string text, const theme::ButtonLook& look, ButtonOptions o) {

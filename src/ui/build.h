@@ -113,6 +113,9 @@ struct LabelOptions {
 Element label(const theme::TextRole& role, std::string text = {}, LabelOptions o = {});
 // Gives a label a dark rim, for a figure that stands on a coloured fill or over a gauge (use with `with`).
 void rim(engine::Object& label);
+// Shows a text that comes from outside the game (a server's post or notice) as it stands, tags drawn as typed, cut
+// short with "…" where it would leave its box.
+void show_plain(engine::Text& text, std::string content);
 
 struct ButtonOptions {
     float width = 280.0f;

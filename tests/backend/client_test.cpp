@@ -332,3 +332,33 @@ INSTANTIATE_TEST_SUITE_P(Transports, ClientTest, ::testing::Values(Via::Local, V
 
 }  // namespace
 }  // namespace backend_test
+
+namespace backend_test {
+namespace {
+
+TEST(LogInLimit, ASuccessClearsTheNamesFailuresAndARefusalEndsWithItsWindow) {
+    const std::string root = temp_folder();
+    {
+        Service service({.folder = root + "/backend",
+                         .password_iterations = 1000,
+                         .failed_log_ins_per_account = 3,
+                         .failed_log_in_window_seconds = 1});
+        Client c = Client::local(service);
+        auto log_in = [&](const std::string& name, const std::string& pw) {
+            return await<UserResult>(c, [&](auto done) { c.log_in(name, pw, done); }).code;
+        };
+        ASSERT_TRUE((await<UserResult>(c, [&](auto done) { c.sign_up("limited", "right", done); }).ok));
+        for (const char* pw : {"wrong", "wrong", "right", "wrong", "wrong", "wrong"})
+            EXPECT_EQ(log_in("limited", pw), std::string(pw) == "right" ? ErrorCode::None : ErrorCode::BadCredentials);
+        EXPECT_EQ(log_in("limited", "right"), ErrorCode::TooManyAttempts);
+        // Names no account can have are not kept, so they cannot fill the table (an address counts them instead).
+        for (int i = 0; i < 5; ++i) EXPECT_EQ(log_in(std::string(70, 'n'), "wrong"), ErrorCode::BadCredentials);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+        EXPECT_EQ(log_in("limited", "right"), ErrorCode::None);
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(root, ec);
+}
+
+}  // namespace
+}  // namespace backend_test

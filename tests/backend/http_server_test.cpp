@@ -2,6 +2,7 @@
 // or the start-up file.
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/time.h>
 #include <unistd.h>
@@ -122,6 +123,30 @@ TEST(HttpServer, ListensOnLoopbackUnlessTold) {
     }
     EXPECT_TRUE(loopback);
     EXPECT_FALSE(elsewhere);
+}
+
+TEST(HttpServer, ARequestThatTricklesInIsCutOffAtItsDeadlineAndAPromptOneIsAnswered) {
+    Backend b(Via::Http, {.request_seconds = 1});
+    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_port = htons(static_cast<std::uint16_t>(b.port()));
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+    // A byte every 100 ms keeps every single read in time; the request as a whole is not.
+    const std::string head =
+        "GET /script/Date_get.js HTTP/1.1\r\nHost: a\r\nX-Slow: aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa";
+    std::size_t sent = 0;
+    bool cut = false;
+    for (; sent < head.size() && !cut; ++sent) {
+        cut = ::send(fd, &head[sent], 1, MSG_NOSIGNAL) <= 0;
+        pollfd p{fd, POLLIN, 0};
+        if (::poll(&p, 1, 100) > 0) cut = true;  // the server closed it (or answered, which it must not)
+    }
+    ::close(fd);
+    EXPECT_TRUE(cut);
+    EXPECT_LT(sent, 25u);  // within about two seconds
+    EXPECT_EQ(status_of(raw_exchange(b.port(), "GET /script/Date_get.js HTTP/1.1\r\nHost: a\r\n\r\n")), 200);
 }
 
 TEST(HttpServer, NoServerIsANetworkErrorAndAStoppedOneToo) {

@@ -1,12 +1,17 @@
 // The `virelle_server` program itself: its options, its one-line refusals and a real run on a loopback port.
+#include <arpa/inet.h>
 #include <fcntl.h>
+#include <netinet/in.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <filesystem>
+#include <future>
+#include <nlohmann/json.hpp>
 
 #include "backend_fixture.h"
 #include "base/files.h"
@@ -69,12 +74,59 @@ std::string read_from(int fd, bool one_line = false) {
     return got;
 }
 
+// The address a started server says it listens on, or "" with all it said instead.
+std::string listening_url(Child& run, std::string& said) {
+    said = read_from(run.out, true);
+    const auto at = said.find("http://127.0.0.1:");
+    if (at == std::string::npos) {
+        said += read_from(run.err);
+        return {};
+    }
+    return said.substr(at, said.find('\n', at) - at);
+}
+
 int finish(Child& run) {
     int status = 0;
     ::waitpid(run.pid, &status, 0);
     ::close(run.out);
     ::close(run.err);
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+// A loopback socket to `port` on 127.0.0.1 from the source address `from` (any of 127.0.0.0/8), or -1.
+int connect_from(const char* from, int port) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in source{};
+    source.sin_family = AF_INET;
+    ::inet_pton(AF_INET, from, &source.sin_addr);
+    sockaddr_in server{};
+    server.sin_family = AF_INET;
+    server.sin_port = htons(static_cast<std::uint16_t>(port));
+    server.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&source), sizeof source) != 0 ||
+        ::connect(fd, reinterpret_cast<sockaddr*>(&server), sizeof server) != 0) {
+        if (fd >= 0) ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// One log-in sent from `from`; the answer's error code, "" for success, "(none)" when nothing came.
+std::string log_in_from(const char* from, int port, const std::string& name, const std::string& password) {
+    const int fd = connect_from(from, port);
+    if (fd < 0) return "(none)";
+    const std::string body = nlohmann::json{{"name", name}, {"password", password}}.dump();
+    const std::string request =
+        "POST /sessions HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n"
+        "Content-Type: application/json\r\nContent-Length: " +
+        std::to_string(body.size()) + "\r\n\r\n" + body;
+    ::send(fd, request.data(), request.size(), MSG_NOSIGNAL);
+    std::string got = read_from(fd);
+    ::close(fd);
+    if (!base::starts_with(got, "HTTP/1.1 ")) return "(none)";
+    if (base::starts_with(got, "HTTP/1.1 200")) return "";
+    auto answer = nlohmann::json::parse(got.substr(got.find("\r\n\r\n") + 4), nullptr, false);
+    return answer.is_object() ? answer.value("code", "(none)") : "(none)";
 }
 
 class ServerProgram : public ::testing::Test {
@@ -118,10 +170,9 @@ TEST_F(ServerProgram, BadOptionsAndUnusableFoldersGiveOneLineAndAFailingStatus) 
 TEST_F(ServerProgram, ServesOnLoopbackAndStopsCleanlyOnTerm) {
     Child run = start({"--data-dir", root + "/data", "--port", "0"});
     ASSERT_GT(run.pid, 0);
-    std::string line = read_from(run.out, true);
-    auto at = line.find("http://127.0.0.1:");
-    ASSERT_NE(at, std::string::npos) << line << read_from(run.err);
-    std::string url = line.substr(at, line.find('\n', at) - at);
+    std::string said;
+    const std::string url = listening_url(run, said);
+    ASSERT_FALSE(url.empty()) << said;
 
     Client c = Client::http(url);
     auto date = await<DateResult>(c, [&](auto done) { c.date_get(done); });
@@ -137,6 +188,119 @@ TEST_F(ServerProgram, ServesOnLoopbackAndStopsCleanlyOnTerm) {
 
     ::kill(run.pid, SIGTERM);
     EXPECT_EQ(finish(run), 0);
+}
+
+TEST_F(ServerProgram, GuessesSlowClientsAndBulkyAccountsAreHeldOffWhileOthersAreServed) {
+    Child run = start({"--data-dir", root + "/data", "--port", "0"});
+    ASSERT_GT(run.pid, 0);
+    std::string said;
+    const std::string url = listening_url(run, said);
+    ASSERT_FALSE(url.empty()) << said;
+    const int port = std::stoi(url.substr(url.rfind(':') + 1));
+    struct Stop {
+        Child& run;
+        ~Stop() {
+            ::kill(run.pid, SIGTERM);
+            finish(run);
+        }
+    } stop{run};
+    Client victim = Client::http(url);
+    Client owner = Client::http(url);
+    ASSERT_TRUE((await<UserResult>(victim, [&](auto done) { victim.sign_up("guessed01", "the-password", done); }).ok));
+    ASSERT_TRUE((await<UserResult>(owner, [&](auto done) { owner.sign_up("bulky01", "own-password", done); }).ok));
+    auto log_in = [](Client& c, const std::string& name, const std::string& password) {
+        return await<UserResult>(c, [&](auto done) { c.log_in(name, password, done); });
+    };
+
+    // Wrong passwords: ten are checked, then the account is refused, the right password too, until the window
+    // has passed; another account is not.
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(log_in(victim, "guessed01", "guess").code, ErrorCode::BadCredentials) << i;
+    const auto refused = log_in(victim, "guessed01", "the-password");
+    EXPECT_EQ(refused.code, ErrorCode::TooManyAttempts);
+    EXPECT_NE(refused.message.find("try again in 15 minutes"), std::string::npos) << refused.message;
+    EXPECT_TRUE(log_in(owner, "bulky01", "own-password").ok);
+    // Guesses at many names from one address: that address is refused, others are not.
+    std::vector<std::future<std::string>> guesses;
+    for (int i = 0; i < 10; ++i)
+        guesses.push_back(std::async(std::launch::async, [port, i] {
+            std::string codes;
+            for (int j = 0; j < 3; ++j)
+                codes += log_in_from("127.0.0.3", port, "nobody" + std::to_string(i * 3 + j), "guess") + " ";
+            return codes;
+        }));
+    for (auto& g : guesses) EXPECT_EQ(g.get(), "BadCredentials BadCredentials BadCredentials ");
+    EXPECT_EQ(log_in_from("127.0.0.3", port, "bulky01", "own-password"), "TooManyAttempts");
+    EXPECT_EQ(log_in_from("127.0.0.1", port, "bulky01", "own-password"), "");
+
+    // Connections that trickle a byte at a time from one address hold a share of the workers, not all of them:
+    // those past the share are closed at once, and calls from elsewhere are answered meanwhile.
+    const std::string head = "GET /script/Date_get.js HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: ";
+    std::vector<int> slow;
+    for (int i = 0; i < 40; ++i)
+        if (int fd = connect_from("127.0.0.2", port); fd >= 0) {
+            ::send(fd, head.data(), 1, MSG_NOSIGNAL | MSG_DONTWAIT);
+            slow.push_back(fd);
+        }
+    ASSERT_EQ(slow.size(), 40u);
+    std::atomic<bool> trickling = true;
+    std::thread trickle([&] {
+        for (std::size_t i = 1; trickling && i < 60; ++i) {
+            for (int fd : slow) ::send(fd, &head[i % head.size()], 1, MSG_NOSIGNAL | MSG_DONTWAIT);
+            std::this_thread::sleep_for(std::chrono::milliseconds(250));
+        }
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    const auto date = await<DateResult>(owner, [&](auto done) { owner.date_get(done); });
+    EXPECT_TRUE(date.ok) << date.message;
+    int closed = 0;
+    for (int fd : slow) {
+        pollfd p{fd, POLLIN, 0};
+        char byte;
+        if (::poll(&p, 1, 0) > 0 && ::recv(fd, &byte, 1, MSG_DONTWAIT) <= 0) ++closed;
+    }
+    EXPECT_EQ(closed, 40 - 32);
+    trickling = false;
+    trickle.join();
+    for (int fd : slow) ::close(fd);
+
+    // What one account may keep: files of a save's size, ten of them, ten records, and its five newest sessions.
+    auto upload = [&](const std::string& name, std::size_t size) {
+        return await<Result>(owner, [&](auto done) { owner.upload_file(name, std::string(size, 'x'), done); });
+    };
+    EXPECT_EQ(upload("huge.json", (4u << 20) + 1).code, ErrorCode::TooLarge);
+    for (int i = 0; i < 10; ++i) ASSERT_TRUE(upload("save" + std::to_string(i) + ".json", 1000).ok) << i;
+    const auto eleventh = upload("save10.json", 1000);
+    EXPECT_EQ(eleventh.code, ErrorCode::Refused);
+    EXPECT_NE(eleventh.message.find("10 files"), std::string::npos) << eleventh.message;
+    EXPECT_TRUE(upload("save3.json", 4u << 20).ok);  // one kept is replaced
+    ASSERT_TRUE((await<Result>(owner, [&](auto done) { owner.delete_file("save0.json", done); }).ok));
+    EXPECT_TRUE(upload("save10.json", 1000).ok);
+    auto save_record = [&] {
+        return await<SaveResult>(owner, [&](auto done) {
+            owner.save_record("Backup", {{"username", "bulky01"}}, done);
+        });
+    };
+    std::string first;
+    for (int i = 0; i < 10; ++i) {
+        const auto r = save_record();
+        ASSERT_TRUE(r.ok) << i;
+        if (i == 0) first = r.id;
+    }
+    EXPECT_EQ(save_record().code, ErrorCode::Refused);
+    ASSERT_TRUE((await<Result>(owner, [&](auto done) { owner.delete_record(first, done); }).ok));
+    EXPECT_TRUE(save_record().ok);
+    std::vector<Client> devices;
+    for (int i = 0; i < 6; ++i) {
+        devices.push_back(Client::http(url));
+        ASSERT_TRUE(log_in(devices.back(), "bulky01", "own-password").ok) << i;
+    }
+    auto signed_in = [](Client& c) {
+        return await<BytesResult>(c, [&](auto done) { c.fetch_file("save1.json", done); }).code !=
+               ErrorCode::NotSignedIn;
+    };
+    EXPECT_FALSE(signed_in(owner));  // its session was among the oldest
+    EXPECT_FALSE(signed_in(devices[0]));
+    for (int i = 1; i < 6; ++i) EXPECT_TRUE(signed_in(devices[static_cast<std::size_t>(i)])) << i;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 
 #include "base/date_time.h"
 #include "base/enum.h"
@@ -80,6 +81,36 @@ TEST(DateTime, YearOneRoundTripsAndCivilArithmetic) {
     auto iso = base::DateTime::parse_iso_to_local("2025-06-11T09:30:00Z");
     ASSERT_TRUE(iso);
     EXPECT_FALSE(base::DateTime::parse_iso_to_local("2025-06-11T09:30:00"));
+}
+
+TEST(DateTime, SpansAndDatesSaturateInsteadOfOverflowing) {
+    using base::DateTime;
+    using base::TimeSpan;
+    constexpr std::int64_t MAX = TimeSpan::MAX_TICKS;
+    const struct {
+        TimeSpan got;
+        std::int64_t want;
+    } spans[] = {
+        {*TimeSpan::parse("99999999:00:00:00"), MAX},  // a post limit typed with too many digits
+        {*TimeSpan::parse("-99999999:00:00:00"), -MAX},
+        {*TimeSpan::parse("2147483647.23:59:59"), MAX},
+        {TimeSpan::from_dhms(1, 0, 0, 0), TimeSpan::TICKS_PER_DAY},
+        {TimeSpan(MAX) + TimeSpan(1), MAX},
+        {TimeSpan(-MAX) - TimeSpan(MAX), -MAX},
+        {-TimeSpan(std::numeric_limits<std::int64_t>::min()), MAX},
+        {TimeSpan::from_seconds(1e300), MAX},
+        {TimeSpan::from_seconds(-1e300), -MAX},
+        {TimeSpan::from_seconds(std::numeric_limits<double>::quiet_NaN()), 0},
+        {TimeSpan::from_seconds(1.5), 15'000'000},
+    };
+    for (const auto& c : spans) EXPECT_EQ(c.got.ticks(), c.want);
+    const DateTime day = DateTime::from_civil(2026, 12, 29).value();
+    EXPECT_EQ(day + TimeSpan(MAX), DateTime::max_value());
+    EXPECT_EQ(day - TimeSpan(MAX), DateTime::min_value());
+    EXPECT_EQ(DateTime::max_value().add(TimeSpan(MAX)), DateTime::max_value());
+    EXPECT_EQ(day.add_days(1e300), DateTime::max_value());
+    EXPECT_EQ(day.add_seconds(-1e300), DateTime::min_value());
+    EXPECT_EQ(day.add_days(1.5).format("yyyy/MM/dd-HH:mm:ss"), "2026/12/30-12:00:00");
 }
 
 TEST(Random, RangesAndRepeatability) {

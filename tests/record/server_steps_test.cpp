@@ -113,6 +113,14 @@ TEST_F(ServerTest, DayWeekAndMonthChangeOnceHoweverLongTheGap) {
     EXPECT_EQ(Get_Stage_challenge().begin()->first, "Root/DAILY/EXP");
 }
 
+TEST_F(ServerTest, APostLimitBeyondTheCalendarKeepsThePostToTheLastDay) {
+    fake->ini_file = "Post,A,x,2026/01/01-00:00:00,99999999:00:00:00,7,\n";
+    GAME_DATA::INI_BAAS();
+    fake->pump();
+    ASSERT_EQ(GAME_DATA::INI_Post_dat.size(), 1u);
+    EXPECT_EQ(GAME_DATA::INI_Post_dat[0]->limit_time->text(), "99991231235959");
+}
+
 TEST_F(ServerTest, StartUpFileRowsPostsAndImport) {
     fake->ini_file =
         "// comment\n\nMaint_flag,TRUE\nMaint_text,ただいま@メンテ中\nNotice,題@名,本@文\n"

@@ -45,7 +45,8 @@ void PostGift_frame_scr::SetUp(int index) {
     if (!post) return;
     const auto& gifts = post->gift_list;
     show_gifts(!gifts.empty() && gifts.front() ? gift_picture(*gifts.front(), false) : nullptr, gifts.size());
-    if (Name_text) Name_text->text(post->name);
+    // Names come from the server's start-up file as typed: drawn plain, and cut short to the row.
+    if (Name_text) ui::show_plain(*Name_text, post->name);
     Set_LimitTime_text();
 }
 
@@ -124,13 +125,13 @@ void PostBox_screen::Open_Gift_Window(int post_index) {
         }
         if (num) num->text("×" + base::thousands(g->num));
     }
-    if (Gift_win_name) Gift_win_name->text(post->name);
+    if (Gift_win_name) ui::show_plain(*Gift_win_name, post->name);
     if (Gift_win_text) {
         if (Limit_flag) {
-            Gift_win_text->text("所持数限界を超えているので\n受け取れませんでした");
+            ui::show_plain(*Gift_win_text, "所持数限界を超えているので\n受け取れませんでした");
             Gift_win_text->style().color = RED;
         } else {
-            Gift_win_text->text(base::cformat("以上のものを受け取ります\n{0}", post->text));
+            ui::show_plain(*Gift_win_text, "以上のものを受け取ります\n" + post->text);
             Gift_win_text->style().color = WHITE;
         }
     }

@@ -17,6 +17,7 @@ void Notice_screen::start() {
     if (Info_window) Info_window->set_active(false);
     Notice_dat_list.clear();
     for (const auto& n : GAME_DATA::INI_Notice_dat) Notice_dat_list.push_back(n);
+    server_notices = Notice_dat_list.size();
     // The newest release note leads the game's own notices, the help pages follow it, then the older notes.
     const auto& notes = release_notes();
     if (!notes.empty()) Notice_dat_list.push_back(notes.front());
@@ -54,7 +55,8 @@ void Notice_screen::Set_Notice_List() {
         auto& row = made.add<Notice_frame>();
         row.info_index = i;
         row.frame_name = engine::Ref<engine::Text>(made.get_in_children<engine::Text>(true));
-        if (row.frame_name) row.frame_name->text(Notice_dat_list.at(static_cast<std::size_t>(i)).name);
+        if (row.frame_name)
+            show(*row.frame_name, static_cast<std::size_t>(i), Notice_dat_list.at(static_cast<std::size_t>(i)).name);
         Notice_frame_list.emplace_back(&made);
     }
     if (Scroll_View) Scroll_View->vertical_position(1.0f);
@@ -81,8 +83,11 @@ void Notice_screen::Open_Info_Window() {
         return;
     }
     const auto& n = Notice_dat_list.at(static_cast<std::size_t>(Info_index));
-    if (Info_name) Info_name->text(n.name);
+    const auto at = static_cast<std::size_t>(Info_index);
+    if (Info_name) show(*Info_name, at, n.name);
     if (Info_text) {
+        // The body grows in its scroll view, so nothing of it is cut.
+        Info_text->style().rich = at >= server_notices;
         Info_text->text(n.text);
         Info_text->auto_height = true;  // the body grows downward with its text
     }
@@ -96,6 +101,15 @@ void Notice_screen::Open_Info_Window() {
     }
     if (info_Scroll_View) info_Scroll_View->vertical_position(1.0f);
     SE_control::Start_SE(SE_control::SE_KND::COOKING_MENU_02, -1.0f, 1.0f);
+}
+
+void Notice_screen::show(engine::Text& text, std::size_t index, const std::string& content) const {
+    if (index < server_notices) {
+        ui::show_plain(text, content);
+        return;
+    }
+    text.style().rich = true;
+    text.text(content);
 }
 
 void Notice_screen::Click_Info_Cansel() {

@@ -50,6 +50,8 @@ public:
     engine::Ref<engine::Text> Info_text;
     std::vector<engine::Ref<engine::Object>> Notice_frame_list;
     std::vector<Notice_dat_T> Notice_dat_list;
+    // The list's first notices, those of the server's start-up file: drawn as typed, never as rich text.
+    std::size_t server_notices = 0;
     // Run when the screen closes (the side menu restores the café).
     std::function<void()> End_Calc;
 
@@ -66,6 +68,8 @@ public:
 
 private:
     void Set_Notice_List();
+    // A server's notice text plainly and cut to its box; the game's own as rich text.
+    void show(engine::Text& text, std::size_t index, const std::string& content) const;
     bool filled_ = false;
 };
 

@@ -68,7 +68,9 @@ bool Talk_main::Loading_Talk_dat(const My_Library::my_CSV::Rows& rows, const std
     CHAR_DATA_talk::Ini_Talk_char_base_dat();
     try {
         talk::Loading_Talk_dat(rows, talk_char_knd, Talk_dat);
-        return true;
+        // A cast and no page has nothing to show: it is skipped as a broken script is, so the stage goes on.
+        if (!Talk_dat.empty()) return true;
+        base::log::errorf("会話データにページがありません：{0}", what);
     } catch (const talk::ScriptError& e) {
         base::log::errorf("会話データを読み込めません：{0} {1}", what, e.what());
     }

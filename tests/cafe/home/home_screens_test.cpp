@@ -10,6 +10,8 @@
 #include "cafe/ui/menus/cafe_question.h"
 #include "catalog/items/dish_catalog.h"
 #include "catalog/spells/spell_records.h"
+#include "engine/platform/textures.h"
+#include "engine/render/text.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
 #include "record/game_clock.h"
@@ -81,6 +83,40 @@ TEST_F(HomeScreens, TakeAllThatRemovesOnlyGiftlessPostsStillRebuildsTheRows) {
     EXPECT_EQ(SAVE_DAT_scr::out_POST_BOX_DAT().size(), 1u);
     EXPECT_EQ(SAVE_DAT_scr::get_DISH_HAVE_NUM(dish), 0);
     EXPECT_EQ(saves, 1);  // the giftless post's removal
+}
+
+TEST_F(HomeScreens, PostNamesAndBodiesAreDrawnAsTypedAndCutToTheirBoxes) {
+    // Fitting needs the real font.
+    engine::render::Fonts::init(engine::platform::memory_textures(), engine::platform::find_game_font());
+    struct Fonts {
+        ~Fonts() { engine::render::Fonts::shutdown(); }
+    } fonts;
+    const auto tagged = post({});
+    tagged->name = "<color=red>贈り物</color>{0}";
+    tagged->text = "<b>本文</b>{0}";
+    const auto endless = post({});
+    for (int i = 0; i < 1250; ++i) endless->name += "お知らせ";
+    m->Start_PostBox();
+    frame();
+    auto& box = *m->PostBox_obj;
+    ASSERT_EQ(box.Gift_frame_list.size(), 2u);
+    auto name_of = [&](int row) -> engine::Text& {
+        return *box.Gift_frame_list.at(row)->get<PostBox_scr::PostGift_frame_scr>()->Name_text;
+    };
+    EXPECT_FALSE(name_of(0).style().rich);
+    EXPECT_EQ(name_of(0).text(), tagged->name);
+    EXPECT_TRUE(name_of(1).report().fits);
+    EXPECT_TRUE(name_of(1).text().ends_with("…"));
+    EXPECT_TRUE(endless->name.starts_with(name_of(1).text().substr(0, name_of(1).text().size() - 3)));
+
+    box.Open_Gift_Window(0);
+    EXPECT_EQ(box.Gift_win_name->text(), tagged->name);
+    EXPECT_FALSE(box.Gift_win_name->style().rich);
+    EXPECT_EQ(box.Gift_win_text->text(), "以上のものを受け取ります\n<b>本文</b>{0}");
+    EXPECT_FALSE(box.Gift_win_text->style().rich);
+    box.Open_Gift_Window(1);
+    EXPECT_TRUE(box.Gift_win_name->report().fits);
+    EXPECT_TRUE(endless->name.starts_with(box.Gift_win_name->text().substr(0, box.Gift_win_name->text().size() - 3)));
 }
 
 TEST_F(HomeScreens, BadgesFollowTheRecordOnlyWhenThePanelMoves) {

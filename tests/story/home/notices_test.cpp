@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "app/catalogue_fill.h"
+#include "engine/platform/textures.h"
+#include "engine/render/text.h"
 #include "engine/scene/world.h"
 #include "record/store.h"
 #include "story/home/notices.h"
@@ -89,4 +91,38 @@ TEST_F(NoticesTest, ATapOpensTheReadingWindowOnTheNextFrameAndABadIndexOpensNoth
     w->object().set_active(true);
     w->SetUp();
     EXPECT_EQ(w->Notice_frame_list.size(), 19u);
+}
+
+TEST_F(NoticesTest, ServerNoticesAreDrawnAsTypedAndCutToTheirBoxesWhileTheGamesOwnKeepTheirStyle) {
+    // Fitting needs the real font.
+    engine::render::Fonts::init(engine::platform::memory_textures(), engine::platform::find_game_font());
+    struct Fonts {
+        ~Fonts() { engine::render::Fonts::shutdown(); }
+    } fonts;
+    std::string endless;
+    for (int i = 0; i < 1250; ++i) endless += "お知らせ";
+    GAME_DATA::INI_Notice_dat = {{.name = "<color=red>赤</color>{0}", .text = "<b>太字</b>{1}"},
+                                 {.name = endless, .text = "本文"}};
+    open();
+    const auto& tagged = *w->Notice_frame_list.at(0)->get<Notice_main::Notice_frame>()->frame_name;
+    EXPECT_FALSE(tagged.style().rich);
+    EXPECT_EQ(tagged.text(), "<color=red>赤</color>{0}");
+    auto& cut = *w->Notice_frame_list.at(1)->get<Notice_main::Notice_frame>()->frame_name;
+    EXPECT_TRUE(cut.report().fits);
+    EXPECT_TRUE(cut.text().ends_with("…")) << cut.text().size();
+    EXPECT_TRUE(endless.starts_with(cut.text().substr(0, cut.text().size() - 3)));
+    EXPECT_TRUE(w->Notice_frame_list.at(2)->get<Notice_main::Notice_frame>()->frame_name->style().rich);
+
+    Notice_main::Click_Info_frame(0);
+    frame();
+    EXPECT_FALSE(w->Info_text->style().rich);
+    EXPECT_EQ(w->Info_text->text(), "<b>太字</b>{1}");
+    Notice_main::Click_Info_frame(1);
+    frame();
+    EXPECT_TRUE(w->Info_name->report().fits);
+    // The game's own notices are written with tags.
+    Notice_main::Click_Info_frame(2);
+    frame();
+    EXPECT_TRUE(w->Info_name->style().rich);
+    EXPECT_TRUE(w->Info_text->style().rich);
 }

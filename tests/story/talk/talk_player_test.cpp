@@ -154,11 +154,16 @@ TEST_F(TalkPlayer, BrokenSlotsAndMusicAreSkippedAndTheRestIsShown) {
     EXPECT_EQ(play_to_end(), 1);
 }
 
-TEST_F(TalkPlayer, AScriptWithoutPagesClosesByItself) {
-    ASSERT_TRUE(start("QZ_E_KUROHEBI,\n"));
-    EXPECT_TRUE(talk->Talk_flag);
-    seconds(1.1f);
+TEST_F(TalkPlayer, AScriptOfOnlyItsCastIsSkippedAndLoggedAsABrokenOneIs) {
+    // Such a script asks for no pictures, so the stage lists none of the player's: opening it would want them.
+    const ScriptText cast_only{"QZ_E_KUROHEBI,\n"};
+    EXPECT_TRUE(Talk_main::Check_Talk_Resource(cast_only).empty());
+    Load_Asset::reset();
+    EXPECT_FALSE(talk->SetUp(cast_only));
     EXPECT_FALSE(talk->Talk_flag);
+    EXPECT_TRUE(logged("会話データにページがありません"));
+    frame(90);
+    EXPECT_FALSE(logged("アセットのアドレスが無効です"));
 }
 
 TEST_F(TalkPlayer, SkipAsksFirstAndEndsWithTheScriptsLastMusic) {
