@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -41,9 +42,10 @@ protected:
             DISH_DATA::Ini_Dish_knd_dat();
             filled = true;
         }
-        dir = (std::filesystem::temp_directory_path() /
-               ("virelle_rec_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
-                std::to_string(::getpid())))
+        // A parameterised test's name holds a '/', which would nest the folder and leave its parent behind.
+        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::ranges::replace(name, '/', '_');
+        dir = (std::filesystem::temp_directory_path() / ("virelle_rec_" + name + "_" + std::to_string(::getpid())))
                   .string();
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);

@@ -157,4 +157,5 @@ TEST(SaveContainer, EncipheredFileDecryptsWithOpenSsl) {
 
     back.load(dir + "/missing.bin");
     EXPECT_TRUE(back.keys().empty());
+    std::filesystem::remove_all(dir);
 }

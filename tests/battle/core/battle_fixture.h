@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -61,9 +62,10 @@ class BattleTest : public ::testing::Test {
 protected:
     void SetUp() override {
         fill_catalogues();
-        dir_ = (std::filesystem::temp_directory_path() /
-                ("virelle_battle_" + std::to_string(::getpid()) + "_" +
-                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name())))
+        // A parameterised test's name holds a '/', which would nest the folder and leave its parent behind.
+        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::ranges::replace(name, '/', '_');
+        dir_ = (std::filesystem::temp_directory_path() / ("virelle_battle_" + std::to_string(::getpid()) + "_" + name))
                    .string();
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);

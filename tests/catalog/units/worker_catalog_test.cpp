@@ -19,6 +19,7 @@ void fill_without_csv() {
     std::filesystem::create_directories(empty);
     My_Library::set_resource_folder(empty.string());
     Set_Worker_base_dat();
+    std::filesystem::remove_all(empty);
 }
 
 glm::vec2 stand(WORKER_KND k) {
