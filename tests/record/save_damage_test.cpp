@@ -7,8 +7,8 @@
 #include <functional>
 
 #include "record/save_container.h"
-#include "record/save_graph.h"
 #include "record/save_files.h"
+#include "record/save_graph.h"
 #include "record_fixture.h"
 
 using namespace SAVE_DAT_scr;
@@ -275,7 +275,8 @@ void copy_folder(const std::string& from, const std::string& to) {
 
 // A kill before any one change of a save that writes both files, or of the start that completes such a save, leaves
 // the old pair or the new one: the next start reads it without damage, the dated present is in the post box exactly
-// when the event file marks it given, and no staging file or marker outlives that start. The player's files are a
+// when the event file marks it given, and no staging file or marker outlives that start. A start that cannot complete
+// the commit (a change failing once) plays on with the pair the commit stands for. The player's files are a
 // current pair, or a main file of an older release alone, whose first start upgrades it and writes both files anew.
 TEST_F(RecordTest, AKillAtAnyStepOfAPairedSaveLeavesOnePairOrTheOther) {
     set_now(at(2022, 4, 8, 12));
@@ -327,9 +328,22 @@ TEST_F(RecordTest, AKillAtAnyStepOfAPairedSaveLeavesOnePairOrTheOther) {
                 ++pairs_left;
                 copy_folder(record::save_dir(), pending);
                 for (int again = 0;; ++again) {
-                    SCOPED_TRACE("start killed before change " + std::to_string(again));
+                    SCOPED_TRACE("start killed before, or failing at, change " + std::to_string(again));
                     copy_folder(pending, record::save_dir());
                     if (!killed_before_change(again, [] { restart(); })) break;
+                    consistent();
+                    // The same change fails instead, once: the game plays on, and what it saves later is one pair.
+                    copy_folder(pending, record::save_dir());
+                    {
+                        Logged quiet;
+                        int seen = 0;
+                        base::files::set_fault_hook(
+                            [&](base::files::Op, const std::string&) { return seen++ == again; });
+                        restart();
+                        base::files::set_fault_hook(nullptr);
+                        calc_EVENT_PRESENT();
+                        Save_SaveData();
+                    }
                     consistent();
                 }
                 copy_folder(pending, record::save_dir());
