@@ -27,11 +27,20 @@ using record::SaveError;
 bool keep_main_file = false;
 bool keep_event_file = false;
 
+// A damaged file set aside earlier stays: with no backup to restore, it is all that is left of the progress before
+// it. Up to eight are kept ("<name>.damaged", then ".damaged.2" on); past them the newest takes the last place.
+std::string aside_path(const std::string& path) {
+    std::string to = path + ".damaged";
+    for (int n = 2; n <= 8 && base::files::exists(to); ++n) to = path + ".damaged." + std::to_string(n);
+    return to;
+}
+
 bool set_aside(const std::string& name) {
     const std::string path = record::save_path(name);
     if (!base::files::exists(path)) return true;
-    if (base::files::rename(path, path + ".damaged")) {
-        base::log::warningf("読めないセーブファイルを退避しました: {}.damaged", name);
+    const std::string to = aside_path(path);
+    if (base::files::rename(path, to)) {
+        base::log::warningf("読めないセーブファイルを退避しました: {}", base::files::file_name(to));
         return true;
     }
     base::log::errorf("読めないセーブファイルを退避できません: {}", name);

@@ -242,6 +242,18 @@ TEST_F(RecordTest, DamageWithNothingToRestoreIsReported) {
         EXPECT_EQ(*base::files::read(save_path(name + ".damaged")), "damaged");
         restart();
         EXPECT_FALSE(DAMAGED_NOT_RESTORED_flag);
+        // The file that replaced it is damaged as well: the first damaged file, all that is left of the progress
+        // before, is still kept beside the second.
+        for (const auto& n : base::files::list(record::save_dir(), "BackUp_*")) base::files::remove(save_path(n));
+        base::files::write_atomic(save_path(name), "damaged again");
+        restart();
+        EXPECT_TRUE(DAMAGED_NOT_RESTORED_flag);
+        EXPECT_EQ(*base::files::read(save_path(name + ".damaged")), "damaged");
+        const auto kept = base::files::list(record::save_dir(), name + ".damaged*");
+        EXPECT_TRUE(std::any_of(kept.begin(), kept.end(), [&](const std::string& n) {
+            return base::files::read(save_path(n)) == "damaged again";
+        }));
+        for (const auto& n : kept) base::files::remove(save_path(n));
     }
 }
 
