@@ -245,6 +245,7 @@ void Load_SaveData() {
     if (!SAVE_DAT || !EVENT_SAVE_DAT) Create_Records();
 
     bool main_read = false;
+    std::int32_t main_restored_on = -1;
     auto version = existing_main_version();
     std::string main_name = version ? versioned_name(MAIN_SAVE_NAME, *version) : std::string();
     if (to_read(current_main()) != current_main()) {
@@ -268,7 +269,9 @@ void Load_SaveData() {
         SAVE_LOAD_FAILD_flag = true;
         base::log::warning(std::string("Load Error: ") + e.what());
         if (version && !set_aside(main_name)) keep_main_file = true;
-        if (!Load_BackUp(MAIN_SAVE_NAME)) {
+        if (Load_BackUp(MAIN_SAVE_NAME)) {
+            main_restored_on = LOAD_BACKUP_DATE;
+        } else {
             BACKUP_NOT_FOUND_flag = true;
             if (version) DAMAGED_NOT_RESTORED_flag = true;
         }
@@ -299,8 +302,13 @@ void Load_SaveData() {
         base::log::warning(std::string("Load Error: ") + e.what());
         if (event_version && !set_aside(event_name)) keep_event_file = true;
         if (!Load_BackUp(EVENT_SAVE_NAME)) {
-            BACKUP_NOT_FOUND_flag = true;
             if (event_version) DAMAGED_NOT_RESTORED_flag = true;
+            // An event file that is simply not there beside a main file restored from a backup: the notice still
+            // tells the player the day their progress went back to.
+            if (!event_version && main_restored_on >= 0)
+                LOAD_BACKUP_DATE = main_restored_on;
+            else
+                BACKUP_NOT_FOUND_flag = true;
         }
     }
 
