@@ -254,13 +254,12 @@ void Load_SaveData() {
     }
     try {
         if (!version) throw SaveError("Main_Save not found:");
-        const std::string& name = main_name;
         RecordPtr rec;
         if (*version >= 2050) {
             rec = std::make_shared<PLAYER_DAT_0_2_50_T>();
-            Input_SAVE_DAT(*rec, name);
+            Input_SAVE_DAT(*rec, main_name);
         } else {
-            rec = Load_and_Upgrade_MAIN_SAVE(record::save_path(name), *version);
+            rec = Load_and_Upgrade_MAIN_SAVE(record::save_path(main_name), *version);
             if (!rec) throw SaveError("Error_Main_Save_Update: unknown version");
         }
         SAVE_DAT = rec;
