@@ -27,6 +27,7 @@ void add_cafe_pictures(std::vector<Asset>& out);
 void add_menu_pictures(std::vector<Asset>& out);
 void add_scene_pictures(std::vector<Asset>& out);
 void add_battle_pictures(std::vector<Asset>& out);
+void add_battle_backgrounds(std::vector<Asset>& out);
 void add_characters(std::vector<Asset>& out);
 void add_effects(std::vector<Asset>& out);
 void add_menu_art(std::vector<Asset>& out);

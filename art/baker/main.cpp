@@ -65,6 +65,7 @@ int run(int argc, char** argv) {
         bake::add_menu_pictures(assets);
         bake::add_scene_pictures(assets);
         bake::add_battle_pictures(assets);
+        bake::add_battle_backgrounds(assets);
         bake::add_characters(assets);
         bake::add_effects(assets);
         bake::add_menu_art(assets);

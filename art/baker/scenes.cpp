@@ -1,13 +1,9 @@
-// Menu, title and battle pictures: gacha banners, logo, window icon, battle backgrounds, grid and hit captions.
+// Menu, title and battle pictures: gacha banners, logo, window icon, grid and hit captions.
 #include <fmt/format.h>
-
-#include <cmath>
 
 #include "baker/assets.h"
 #include "baker/glyphs.h"
 #include "baker/svg_kit.h"
-#include "base/enum.h"
-#include "catalog/stages/stage_kinds.h"
 
 namespace bake {
 
@@ -53,90 +49,6 @@ std::string banner_svg(const std::string& file, const std::string& title) {
     s += text(40, 230, title, title.size() > 12 ? 58 : 72, text_col, "start", 12);
     s += rect(40, 252, 200, 8, 4, solid(amber));
     return doc(640, 320, s, defs);
-}
-
-// Battle backgrounds: sky, far hills, trees and ground, each kind its own time and place.
-std::string background_svg(const std::string& k) {
-    struct Look {
-        std::string sky_top, sky_low, hill, ground, tree, feature;
-    };
-    Look L{"#2a2452", "#5a4a8a", "#4a3f78", "#3d6a5a", "#2f5a4a", "moon"};
-    if (k == "QZ_01")
-        L = {"#8fd0f5", "#e8f6ff", "#7fb8a0", "#8cc56a", "#3e9b5e", "sun"};
-    else if (k == "QZ_02")
-        L = {"#f5a05a", "#ffe0a8", "#c27a5a", "#c9a86a", "#8a6a3a", "sunset"};
-    else if (k == "QZ_03")
-        L = {"#1a2a4a", "#3a5a7a", "#2a4a5a", "#3a5a5a", "#1f3a3a", "rain"};
-    else if (k == "QZ_04")
-        L = {"#cfe8ff", "#ffffff", "#b8c8e0", "#e8f0f8", "#5a7a9a", "snow"};
-    else if (k == "QZ_05")
-        L = {"#3a1a2a", "#8a3a3a", "#5a2a2a", "#6a4a3a", "#3a2a2a", "embers"};
-    else if (k == "QZ_06")
-        L = {"#2a2452", "#5a4a8a", "#4a3f78", "#3d6a5a", "#2f5a4a", "moon"};
-    else if (k == "QZ_EX")
-        L = {"#0a0a1a", "#3a1a5a", "#2a1a4a", "#2a2a3a", "#1a1a2a", "stars"};
-    else if (k == "QZ_EX_01")
-        L = {"#f5f0e6", "#d8d0c4", "#a8a098", "#bdb5aa", "#4a4550", "mono"};
-    else if (k == "Grid_World")
-        L = {"#101830", "#203860", "#18304a", "#1a2a40", "#2a4a6a", "grid"};
-    const std::string defs = fmt::format(
-        "<linearGradient id=\"sky\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"1\"><stop offset=\"0\" stop-color=\"{}\"/>"
-        "<stop offset=\"1\" stop-color=\"{}\"/></linearGradient>",
-        L.sky_top, L.sky_low);
-    std::string s = rect(0, 0, 1600, 900, 0, solid("url(#sky)"));
-    const std::uint32_t h = name_hash(k);
-    if (L.feature == "sun") s += circle(1280, 160, 80, solid("#fff2b0")) + circle(1280, 160, 110, solid("#fff2b044"));
-    if (L.feature == "sunset") s += circle(800, 520, 200, solid("#ffd27a"));
-    if (L.feature == "moon" || L.feature == "stars" || L.feature == "grid")
-        for (std::uint32_t i = 0, r = h | 1; i < 60; ++i) {
-            r = r * 1664525u + 1013904223u;
-            const double x = (r >> 8) % 1600;
-            r = r * 1664525u + 1013904223u;
-            s += circle(x, (r >> 8) % 420, 1.5 + i % 3, solid("#fff6e5cc"));
-        }
-    if (L.feature == "moon") s += circle(1240, 150, 70, solid("#fff2c8"));
-    if (L.feature == "stars") s += circle(800, 200, 120, solid("#7a3ab8")) + circle(800, 200, 80, solid("#0a0a1a"));
-    if (L.feature == "grid")
-        for (int i = 0; i < 16; ++i)
-            s += line(i * 100, 0, i * 100, 900, "#58a8ee33", 2) + line(0, i * 60, 1600, i * 60, "#58a8ee33", 2);
-    if (L.feature == "mono")
-        s += circle(400, 180, 90, solid("#2a2a30")) + circle(1200, 180, 90, {"#ffffff", "#2a2a30", 8, 1});
-    // Far mountains, paled towards the sky, with light caps.
-    {
-        const std::string far = mix(L.hill, L.sky_low, 0.35), cap = mix(far, "#ffffff", 0.45);
-        std::string range = "M0,600", caps;
-        for (int i = 0; i < 6; ++i) {
-            const double x = i * 300 + 60 + (h >> (i * 2)) % 90, top = 250 + (h >> (i * 3)) % 120;
-            range += fmt::format(" L{},{} L{},{}", x, top, x + 150, 420 + (h >> i) % 60);
-            caps += path(fmt::format("M{},{} L{},{} L{},{} L{},{} L{},{}Z", x - 34, top + 50, x, top, x + 34, top + 50,
-                                     x + 14, top + 42, x - 8, top + 54),
-                         solid(cap));
-        }
-        s += path(range + " L1600,600 L1600,900 L0,900Z", solid(far)) + caps;
-    }
-    // Hills.
-    std::string d = "M0,520";
-    for (int x = 0; x <= 1600; x += 200)
-        d += fmt::format(" Q{},{} {},{}", x + 100, 380 + (h >> (x / 200)) % 90, x + 200, 500 + (h >> (x / 100)) % 40);
-    s += path(d + " L1600,900 L0,900Z", flat(L.hill, 0));
-    s += rect(0, 600, 1600, 300, 0, solid(L.ground));
-    // Trees along the horizon, round crowns as in the café, of several sizes; some have a second crown.
-    for (int i = 0; i < 7; ++i) {
-        const double r = 44 + static_cast<double>((h >> (i * 3)) % 32);
-        const double x = 80 + i * 240 + (h >> i) % 60, y = 550 + (i % 2) * 26 + (h >> (i + 5)) % 20;
-        s += ellipse(x, y + 70, r, 14, solid("#00000022")) + rect(x - 10, y, 20, 70, 6, flat("#6a4a2a", 5));
-        if (i % 3 == 1) s += circle(x + r * 0.55, y - r * 0.25, r * 0.7, flat(shade(L.tree, -0.12), 6));
-        s += circle(x, y - r * 0.45, r, flat(L.tree, 6)) +
-             ellipse(x - r * 0.3, y - r * 0.85, r * 0.28, r * 0.16, solid(shade(L.tree, 0.25)));
-    }
-    if (L.feature == "rain")
-        for (int i = 0; i < 80; ++i)
-            s += line((i * 53) % 1600, (i * 97) % 900, (i * 53) % 1600 - 14, (i * 97) % 900 + 40, "#9fd6ff66", 3);
-    if (L.feature == "snow")
-        for (int i = 0; i < 70; ++i) s += circle((i * 83) % 1600, (i * 59) % 900, 4 + i % 4, solid("#ffffffdd"));
-    if (L.feature == "embers")
-        for (int i = 0; i < 50; ++i) s += circle((i * 89) % 1600, (i * 67) % 900, 3 + i % 3, solid("#f5a05acc"));
-    return doc(1600, 900, s, defs);
 }
 
 std::string caption_svg(const std::string& label, const std::string& colour) {
@@ -228,10 +140,6 @@ void add_menu_pictures(std::vector<Asset>& out) {
 }
 
 void add_battle_pictures(std::vector<Asset>& out) {
-    for (auto k : base::enum_values<STAGE_DAT::BACKGROUND_KND>()) {
-        const std::string n(base::enum_name(k));
-        out.push_back(picture("Img/Battle/3D_book/" + n + "/" + n + ".fbx", 1600, 900, background_svg(n)));
-    }
     out.push_back(picture("Img/Battle/stage_grid_00.png", 256, 256, grid_svg(0)));
     out.push_back(picture("Img/Battle/stage_grid_01.png", 256, 256, grid_svg(1)));
     out.push_back(picture("Img/Battle/stage_grid_thick.png", 320, 64, grid_svg(2)));

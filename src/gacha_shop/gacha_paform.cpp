@@ -171,13 +171,15 @@ void Gacha_win_frame::Setup(ITEM_DATA::ITEM_KND item, ITEM_DATA::FURNITURE_KND f
         auto rec = ITEM_DATA::Out_Floor_knd_dat(floor);
         name = rec ? rec->name : "";
         const float s = (rec ? rec->Icon_scale : 1.0f) * 0.4f;
-        if (img) picture_at(*img, Load_Asset::Get_Floor_img(floor, 0), s, {0.0f, 50.0f});
+        const glm::vec2 c = rec ? rec->correct_XY : glm::vec2(0.0f);
+        if (img) picture_at(*img, Load_Asset::Get_Floor_img(floor, 0), s, c * s * 100.0f + glm::vec2(0.0f, 50.0f));
     } else if (wall != ITEM_DATA::WALL_KND::None) {
         Wall_knd = wall;
         auto rec = ITEM_DATA::Out_Wall_knd_dat(wall);
         name = rec ? rec->name : "";
         const float s = (rec ? rec->Icon_scale : 1.0f) * 0.4f;
-        if (img) picture_at(*img, Load_Asset::Get_Wall_img(wall), s, {-50.0f, 50.0f});
+        const glm::vec2 c = rec ? rec->correct_XY : glm::vec2(0.0f);
+        if (img) picture_at(*img, Load_Asset::Get_Wall_img(wall), s, c * s * 100.0f + glm::vec2(-50.0f, 50.0f));
     }
     if (auto* t = Name_text.get()) t->text(name);
     Change_flag = change_flag;
@@ -201,8 +203,11 @@ void Gacha_win_frame::Setup(DISH_DATA::DISH_KND knd, bool change_flag) {
     if (auto* t = Name_text.get()) t->text(rec ? rec->name : "");
     if (auto* t = Warning_text.get()) t->object().set_active(false);
     if (img) {
-        const float s = rec ? rec->Icon_Scale.x * 0.6f : 0.6f;
-        picture_at(*img, Load_Asset::Get_Dish_img(knd), s, {0.0f, 30.0f});
+        // Scaled per axis, and the picture's offset with it.
+        const glm::vec2 s = rec ? glm::vec2(rec->Icon_Scale) * 0.6f : glm::vec2(0.6f);
+        const glm::vec2 c = rec ? rec->correct_XY.at(CAFE_DATA::DIRECTION::BACK) : glm::vec2(0.0f);
+        picture_at(*img, Load_Asset::Get_Dish_img(knd), 1.0f, c * s * 100.0f);
+        img->object().scale = glm::vec3(s.x, s.y, 1.0f);
     }
     if (change_flag) After_image();
 }
@@ -559,15 +564,21 @@ void Gacha_paform_new::Ini_Gacha_Animation() {
     } else if (w.floor_knd != ITEM_DATA::FLOOR_KND::None) {
         auto rec = ITEM_DATA::Out_Floor_knd_dat(w.floor_knd);
         name = rec ? rec->name : "";
-        use_picture(Load_Asset::Get_Floor_img(w.floor_knd, 0), (rec ? rec->Icon_scale : 1.0f) * 0.75f, {0.0f, 50.0f});
+        const float s = (rec ? rec->Icon_scale : 1.0f) * 0.75f;
+        const glm::vec2 c = rec ? rec->correct_XY : glm::vec2(0.0f);
+        use_picture(Load_Asset::Get_Floor_img(w.floor_knd, 0), s, c * s * 100.0f + glm::vec2(0.0f, 50.0f));
     } else if (w.wall_knd != ITEM_DATA::WALL_KND::None) {
         auto rec = ITEM_DATA::Out_Wall_knd_dat(w.wall_knd);
         name = rec ? rec->name : "";
-        use_picture(Load_Asset::Get_Wall_img(w.wall_knd), (rec ? rec->Icon_scale : 1.0f) * 0.75f, {-100.0f, 100.0f});
+        const float s = (rec ? rec->Icon_scale : 1.0f) * 0.75f;
+        const glm::vec2 c = rec ? rec->correct_XY : glm::vec2(0.0f);
+        use_picture(Load_Asset::Get_Wall_img(w.wall_knd), s, c * s * 100.0f + glm::vec2(-100.0f, 100.0f));
     } else if (w.dish_knd != DISH_DATA::DISH_KND::None) {
         auto rec = DISH_DATA::Out_Dish_knd_dat(w.dish_knd);
         name = rec ? rec->name : "";
-        use_picture(Load_Asset::Get_Dish_img(w.dish_knd), rec ? rec->Icon_Scale.x : 1.0f, {0.0f, 30.0f});
+        const float s = rec ? rec->Icon_Scale.x : 1.0f;
+        const glm::vec2 c = rec ? rec->correct_XY.at(CAFE_DATA::DIRECTION::BACK) : glm::vec2(0.0f);
+        use_picture(Load_Asset::Get_Dish_img(w.dish_knd), s, c * s * 100.0f + glm::vec2(0.0f, 30.0f));
     }
     if (auto* t = Win_name.get()) t->text(name);
     if (auto* f = Fade_black.get()) f->color = Color{0.0f, 0.0f, 0.0f, 0.0f};
@@ -746,18 +757,21 @@ void Gacha_paform_new::Calc_Gacha_Paform(float dt) {
         c->text(base::cformat("{0}/{1}：{2:F2}秒", Gacha_Eff_num + 1, Gacha_win_list.size(), Gacha_Eff_cnt));
 }
 
+void Turn_BackGround(float c, engine::Object* img_00, engine::Object* img_01) {
+    if (img_00) {
+        img_00->rotation.z = std::sin(c * PI / 60.0f) * 270.0f;
+        img_00->position = {std::sin(c * PI / 200.0f) * 1024.0f, 0.0f, 0.0f};
+    }
+    if (img_01) {
+        img_01->rotation.z = std::cos((c - 15.0f) * PI / 60.0f) * 270.0f;
+        img_01->position = {std::sin((c - 200.0f) * PI / 200.0f) * 1024.0f, 0.0f, 0.0f};
+    }
+}
+
 void Gacha_paform_new::update() {
     const float dt = engine::time::delta();
     BackGround_cnt += dt;
-    const float c = BackGround_cnt;
-    if (auto* b = BackGround_img_00.get()) {
-        b->rotation.z = std::sin(c * PI / 60.0f) * 270.0f;
-        b->position = {std::sin(c * PI / 200.0f) * 1024.0f, 0.0f, 0.0f};
-    }
-    if (auto* b = BackGround_img_01.get()) {
-        b->rotation.z = std::cos((c - 15.0f) * PI / 60.0f) * 270.0f;
-        b->position = {std::sin((c - 200.0f) * PI / 200.0f) * 1024.0f, 0.0f, 0.0f};
-    }
+    Turn_BackGround(BackGround_cnt, BackGround_img_00.get(), BackGround_img_01.get());
     if (!set_up_ok_) return;
     if (Gacha_Eff_flag) {
         Calc_Gacha_Paform(dt);

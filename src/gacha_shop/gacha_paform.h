@@ -159,6 +159,9 @@ Gacha_paform_new::GACHA_MOTION_KND Choose_Motion(const std::vector<WinPtr>& wins
 std::optional<Gacha_paform_new::GACHA_ANIM_KND> Anim_knd_of(Gacha_DATA::GACHA_KND knd);
 // The local position of result cell i.
 glm::vec2 Result_cell_position(int i);
+// The two background pictures of the gacha and its performance, c seconds after the scene began: each turns to and
+// fro about the view axis and drifts from side to side.
+void Turn_BackGround(float c, engine::Object* img_00, engine::Object* img_01);
 
 inline constexpr const char* PAFORM_SCENE = "Gacha_paform";
 void build_gacha_paform_scene(engine::Scene& scene);

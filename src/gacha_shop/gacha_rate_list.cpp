@@ -195,7 +195,7 @@ void Gacha_list_frame::Set_info_frame() {
         Gacha_info_LIST_scr::Reflesh_info_flag = true;
         if (Gacha_knd_frame::Call_Status_Window) Gacha_knd_frame::Call_Status_Window(row.prize.Unit_knd);
     } else {
-        if (auto* t = Info_text.get()) t->text(Prize_list_name(row.prize) + "\n" + Prize_info(row.prize));
+        if (auto* t = Info_text.get()) t->text(Prize_info(row.prize));
         if (auto* p = Info_frame_obj.get()) p->set_active(true);
         info_shown_ = true;
     }

@@ -29,12 +29,6 @@ namespace {
 using Gacha_DATA::GACHA_RARE_KND;
 using ITEM_DATA::ITEM_KND;
 
-std::string cost_name(ITEM_KND k) {
-    if (k == ITEM_KND::GEM_STONE) return "ジェム";
-    auto rec = ITEM_DATA::Out_Item_knd_dat(k);
-    return rec ? rec->name : base::enum_name(k);
-}
-
 void se(SE_control::SE_KND k) {
     SE_control::Start_SE(k);
 }
@@ -83,12 +77,13 @@ void Set_Main_screen_dat(Gacha_knd_frame& f, std::int32_t p) {
                         : prize.Dish_knd != DISH_DATA::DISH_KND::None          ? P::DISH
                                                                                : P::ITEM;
         f.Anim_flag = f.Preview_knd == P::UNIT || f.Preview_knd == P::WORKER;
+        Fit_preview_holder(f);
         // A character shows as its model once loaded; its icon stands in meanwhile.
         if (f.Loading_model) f.Loading_model->Reset_Loading();
         if (auto* parent = f.Preview_anim.get()) {
             if (prize.Unit_knd != CHAR_DATA_battle::UNIT_KND::None)
                 f.Loading_model->Set_Battle_Unit(prize.Unit_knd,
-                                                 CHAR_DATA_battle::Out_Unit_base_dat(prize.Unit_knd).img_scale * 200.0f,
+                                                 CHAR_DATA_battle::Out_Unit_base_dat(prize.Unit_knd).img_scale * 512.0f,
                                                  *parent, "");
             else if (prize.Worker_knd != CHAR_DATA_cafe::WORKER_KND::None)
                 f.Loading_model->Set_Cafe_Worker(prize.Worker_knd, *parent, "");
@@ -116,12 +111,24 @@ void Set_Main_screen_dat(Gacha_knd_frame& f, std::int32_t p) {
             if (prize.Floor_knd != ITEM_DATA::FLOOR_KND::None) icon = Load_Asset::Get_Floor_img(prize.Floor_knd, 0);
             if (prize.Wall_knd != ITEM_DATA::WALL_KND::None) icon = Load_Asset::Get_Wall_img(prize.Wall_knd);
         }
-        if (auto* t = f.Preview_name.get())
-            t->text(base::cformat("【{0}】{1}", Gacha_DATA::GACHA_RARE_KND_name(band), Prize_list_name(prize)));
+        if (auto* t = f.Preview_name.get()) t->text(Prize_list_name(prize));
         if (auto* t = f.Preview_status.get()) t->text(status);
         if (auto* i = f.Preview_img.get()) i->picture = icon;
         return;
     }
+}
+
+void Fit_preview_holder(Gacha_knd_frame& f) {
+    auto* holder = f.Preview_holder.get();
+    if (!holder) return;
+    // The stand and the model keep their own figures (a model scale of 512 for both kinds), which are drawn for a
+    // larger preview than the status well. Our staff models come out at about half the height of unit models at the
+    // same scale, so each kind has its own zoom; and the staff stand's offset to the right is taken back, since our
+    // staff models stand centred on their origin.
+    const bool staff = f.Preview_knd == Gacha_knd_frame::PREVIEW_KND::WORKER;
+    const float zoom = (staff ? 420.0f : 200.0f) / 512.0f;
+    holder->scale = glm::vec3(zoom);
+    holder->position = {staff ? -150.0f * zoom : 0.0f, (staff ? -100.0f : -70.0f) + 150.0f * zoom, 0.0f};
 }
 
 static float Smooth_step(float current, float target, float dt, float smooth_time) {
@@ -230,7 +237,7 @@ void Gacha_Screen::Click_Cost_Button(Gacha_DATA::GACHA_KND knd, const Gacha_DATA
         Load_Asset::Get_Item_img(pay->Cost_knd),
         base::cformat("<color=red>{0}</color>を<color=red>{1:#,0}</color>消費して\nこのガチャを<color=red>{2}</"
                       "color>回まわしますか？",
-                      item ? item->name : cost_name(pay->Cost_knd), pay->Cost_num, pay->Draw_num),
+                      item ? item->name : base::enum_name(pay->Cost_knd), pay->Cost_num, pay->Draw_num),
         base::cformat("所持数 : {0:#,0}→{1:#,0}", have, have - pay->Cost_num),
         base::cformat("{0}回まわす", pay->Draw_num), "もどる");
     // The box draws from the banner whose button opened it, whatever the rail shows when it is confirmed.
@@ -323,6 +330,8 @@ void Gacha_Screen::Click_Reset_SIM_button() {
 
 void Gacha_Screen::update() {
     const float dt = engine::time::delta();
+    BackGround_cnt += dt;
+    Turn_BackGround(BackGround_cnt, BackGround_img_00.get(), BackGround_img_01.get());
     if (auto* r = rail())
         if (auto* obj = Rail.at(Gacha_step == GACHA_STEP::WORKER_SEL ? 0 : 1).get()) {
             const float target = -1600.0f * static_cast<float>(Sel_Gacha_knd_frame_num);
@@ -363,10 +372,12 @@ void Gacha_knd_frame::Set_Animation_Worker(CHAR_DATA_cafe::CHAR_ANIM_KND anim, b
     auto* model = Loading_model->Anim_obj.get();
     if (!model) return;
     auto rec = CHAR_DATA_cafe::Out_Worker_base_dat(preview_worker_knd);
-    constexpr float s = 420.0f;
-    model->scale = glm::vec3(right_flag ? s : -s, s, s);
-    if (rec)
-        model->position = {rec->correct_Stand_Front_XY.x * s / 10.0f, rec->correct_Stand_Front_XY.y * s / 10.0f, 0.0f};
+    if (auto* stand = Preview_base.get()) stand->position = {150.0f, -150.0f, 0.0f};
+    if (rec) {
+        const glm::vec2 at = rec->correct_Stand_Front_XY * 512.0f / 8.0f;
+        model->position = {at.x, at.y, 0.0f};
+    }
+    model->scale = glm::vec3(right_flag ? 512.0f : -512.0f, 512.0f, 512.0f);
     auto* m = model->get<engine::animation::Model>();
     if (!m) return;
     m->set_float("para_X", static_cast<float>(base::enum_int(anim)));
@@ -378,8 +389,10 @@ void Gacha_knd_frame::Set_Animation_Worker(CHAR_DATA_cafe::CHAR_ANIM_KND anim, b
 void Gacha_knd_frame::Set_Animation_Unit(CHAR_DATA_battle::CHAR_ANIM_KND anim, bool right_flag) {
     auto* model = Loading_model->Anim_obj.get();
     if (!model) return;
-    // The loader sized the unit by its own scale; only the facing changes here.
-    model->scale.x = right_flag ? std::abs(model->scale.x) : -std::abs(model->scale.x);
+    if (auto* stand = Preview_base.get()) stand->position = {0.0f, -150.0f, 0.0f};
+    const auto& rec = CHAR_DATA_battle::Out_Unit_base_dat(preview_unit_knd);
+    model->position = {rec.look_stand.x * 512.0f, rec.look_stand.y * 512.0f, 0.0f};
+    model->scale = glm::vec3(right_flag ? 512.0f : -512.0f, 512.0f, 512.0f);
     if (auto* m = model->get<engine::animation::Model>()) m->set_int("MOTION_STATE", base::enum_int(anim));
 }
 

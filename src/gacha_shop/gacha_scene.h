@@ -51,9 +51,10 @@ struct Gacha_knd_frame {
     engine::Ref<engine::Text> Preview_name, Preview_status;
     engine::Ref<engine::Image> Preview_img;
     engine::Ref<engine::Text> Period_text;
-    engine::Ref<engine::Object> Info_button;   // shown for a unit preview
-    engine::Ref<engine::Object> Preview_base;  // the stand under the model
-    engine::Ref<engine::Object> Preview_anim;  // parent of the previewed character's model
+    engine::Ref<engine::Object> Info_button;     // shown for a unit preview
+    engine::Ref<engine::Object> Preview_holder;  // fits the stand into the status well
+    engine::Ref<engine::Object> Preview_base;    // the stand under the model
+    engine::Ref<engine::Object> Preview_anim;    // parent of the previewed character's model
     std::shared_ptr<Loading_Model_T> Loading_model = std::make_shared<Loading_Model_T>();
     CHAR_DATA_cafe::WORKER_KND preview_worker_knd = CHAR_DATA_cafe::WORKER_KND::None;
     CHAR_DATA_battle::UNIT_KND preview_unit_knd = CHAR_DATA_battle::UNIT_KND::None;
@@ -95,6 +96,8 @@ public:
     bool Loading_flag = false;
     std::vector<engine::assets::RequestPtr> Handle_list;
     float Gacha_cnt = 0.0f;
+    engine::Ref<engine::Object> BackGround_img_00, BackGround_img_01;
+    float BackGround_cnt = 0.0f;
     Gacha_DATA::GACHA_KND Box_knd = Gacha_DATA::GACHA_KND::None;
     Gacha_DATA::PayPtr Box_pay;
 
@@ -147,6 +150,9 @@ std::vector<std::size_t> Pay_button_order(const Gacha_DATA::GACHA_DAT_T& dat);
 
 // Shows the prize at preview position p (pick-up first, the jackpot never).
 void Set_Main_screen_dat(Gacha_knd_frame& f, std::int32_t p);
+// Zooms and places the stand's holder so that the previewed character stands on the preview's spot at the size of
+// its icon.
+void Fit_preview_holder(Gacha_knd_frame& f);
 
 // Whether the banner belongs on its rail now: open, and one option paid in gems or covered by held tickets.
 bool Shows_on_rail(const Gacha_DATA::GACHA_DAT_T& dat);

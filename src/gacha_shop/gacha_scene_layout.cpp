@@ -83,12 +83,14 @@ ui::Element banner_frame(Gacha_Screen& m, Gacha_knd_frame& f) {
                                {.gap = 16.0f},
                                ui::column(
                                    {.gap = 8.0f},
-                                   ui::group(160.0f, 160.0f,
-                                             ui::picture(nullptr, 160.0f, 160.0f).into(f.Preview_img, "Preview_img"),
-                                             ui::group(10.0f, 10.0f,
-                                                       ui::group(10.0f, 10.0f).into(f.Preview_anim, "Preview_anim"))
-                                                 .at(0.0f, -70.0f)
-                                                 .into(f.Preview_base, "Preview_base")),
+                                   ui::group(
+                                       160.0f, 160.0f,
+                                       ui::picture(nullptr, 160.0f, 160.0f).into(f.Preview_img, "Preview_img"),
+                                       ui::group(10.0f, 10.0f,
+                                                 ui::group(10.0f, 10.0f,
+                                                           ui::group(10.0f, 10.0f).into(f.Preview_anim, "Preview_anim"))
+                                                     .into(f.Preview_base, "Preview_base"))
+                                           .into(f.Preview_holder, "Preview_holder")),
                                    ui::group(160.0f, 64.0f,
                                              ui::button("詳細", theme::info, {.width = 150.0f})
                                                  .on_tap(base::cformat("Info_{0}", base::enum_name(f.Gacha_knd)),
@@ -229,6 +231,17 @@ void build_gacha_scene(engine::Scene& scene) {
 
     // The stage behind every screen, and the top screen: the two gachas.
     ui::picture(Load_Asset::Get_Asset_Sprite("Img/Gacha/Stage_bg.png"), 1600.0f, 900.0f).named("Stage_bg").mount(root);
+    // Two faint sweeps of light turn and drift over the stage.
+    for (int i = 0; i < 2; ++i)
+        ui::picture(Load_Asset::Get_Asset_Sprite("Img/Gacha/Rays.png"), 1400.0f, 1400.0f)
+            .with([i](engine::Object& o) {
+                if (auto* img = o.get<engine::Image>()) {
+                    img->color = i ? Color{0.35f, 0.66f, 0.93f, 0.10f} : Color{1.0f, 0.96f, 0.9f, 0.10f};
+                    img->raycast_target = false;
+                }
+            })
+            .into(i ? m.BackGround_img_01 : m.BackGround_img_00, i ? "BackGround_img_01" : "BackGround_img_00")
+            .mount(root);
     ui::row({.gap = 60.0f},
             top_gacha("Img/Gacha/Top_WORKER.png", GACHA_KND::WORKER_ALPHA, "個性豊かな店員がカフェを彩ります")
                 .on_tap("Click_Top_Worker_Button", [&m] { m.Click_Top_Worker_Button(); }),
@@ -292,7 +305,7 @@ void build_gacha_scene(engine::Scene& scene) {
                           .on_tap("Click_Return_Button", [&m] { m.Click_Return_Button(); })
                           .into(m.Return_button, "Click_Return_Button"),
                       ui::label(theme::heading, "ガチャ", {.width = 320.0f, .height = 48.0f}),
-                      ui::label(theme::small, "ジェム"),
+                      ui::label(theme::small, "墨石"),
                       ui::label(theme::value, "0", {.width = 180.0f, .height = 40.0f}).into(m.Gem_text, "Gem_text"),
                       ui::label(theme::small, "カフェマネー"),
                       ui::label(theme::value, "0", {.width = 180.0f, .height = 40.0f})

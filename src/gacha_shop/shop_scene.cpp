@@ -396,6 +396,7 @@ void Shop_Scene::Enter_Shop(SHOP_STEP step, SHOP_KND knd) {
     show(Next_Time_NORMAL_text, knd == SHOP_KND::NORMAL);
     show(Next_Time_GEM_text, knd == SHOP_KND::GEM);
     show(Next_Time_AD_text, knd == SHOP_KND::AD);
+    if (auto* c = Next_Time_caption.get()) c->set_active(knd != SHOP_KND::INTERIOR);
 }
 
 void Shop_Scene::SetUp_Shop(SHOP_KND knd) {
@@ -454,7 +455,7 @@ void Shop_Scene::SetUp_Shop(SHOP_KND knd) {
     if (auto* t = Shop_title.get()) {
         t->object().set_active(labels.size() <= 1);
         t->text(knd == SHOP_KND::NORMAL ? "ノーマルショップ"
-                : knd == SHOP_KND::GEM  ? "ジェムショップ"
+                : knd == SHOP_KND::GEM  ? "墨石ショップ"
                 : knd == SHOP_KND::AD   ? "広告ポイントショップ"
                                         : "");
     }
@@ -521,7 +522,7 @@ void Shop_Scene::Reflesh_ItemFrame() {
         // The holding cap, then the period cap, then the café level: a later seal replaces the text of an earlier one.
         const auto seal = Seal_of(*f);
         f->Set_Seal_img(!seal.empty(), seal);
-        if (auto* t = f->Price_text.get()) t->style().color = f->Now_Cost < f->Cost ? theme::coral : theme::amber;
+        if (auto* t = f->Price_text.get()) t->style().color = f->Now_Cost < f->Cost ? theme::coral : theme::text;
         show(f->Sel_img, f->NUM == Sel_Item_num);
     }
 }
@@ -577,7 +578,7 @@ void Shop_Scene::update() {
     // The weekly change of limited goods comes with the café's first day change of the week.
     const auto left = Next_reset_text(GAME_DATA::SERVER_TIME(), SAVE_DAT_scr::NEXT_MONDAY());
     for (const auto* t : {&Next_Time_NORMAL_text, &Next_Time_GEM_text, &Next_Time_AD_text})
-        set_text(*t, base::cformat("限定品のリセットまで\n{0}", left));
+        set_text(*t, base::cformat("{0}", left));
 }
 
 void Shop_Scene::Click_Buy_button() {

@@ -125,6 +125,7 @@ public:
     engine::Ref<engine::Object> Buy_button, Return_button;
     engine::Ref<engine::Text> Cafe_Money_text, Battle_Money_text, Gem_text, Ad_Power_text;
     engine::Ref<engine::Text> Next_Time_NORMAL_text, Next_Time_GEM_text, Next_Time_AD_text;
+    engine::Ref<engine::Object> Next_Time_caption;  // names the countdown beside it
     engine::Ref<engine::Object> Now_Cost_frame;
     engine::Ref<engine::Image> Cost_img;
     engine::Ref<engine::Text> Now_Cost_text;

@@ -140,12 +140,18 @@ ui::Element shop_screen(Shop_Scene& m) {
             ui::label(theme::small, "", {.width = side_width - 40.0f, .height = 92.0f})
                 .into(m.Item_info_text, "Item_info_text"),
             ui::group(side_width - 40.0f, 72.0f,
-                      ui::label(theme::small, "", {.width = side_width - 40.0f, .height = 72.0f})
-                          .into(m.Next_Time_NORMAL_text, "Next_Time_NORMAL_text"),
-                      ui::label(theme::small, "", {.width = side_width - 40.0f, .height = 72.0f})
-                          .into(m.Next_Time_GEM_text, "Next_Time_GEM_text"),
-                      ui::label(theme::small, "", {.width = side_width - 40.0f, .height = 72.0f})
-                          .into(m.Next_Time_AD_text, "Next_Time_AD_text")),
+                      ui::label(theme::small, "限定品のリセットまで", {.width = side_width - 40.0f, .height = 32.0f})
+                          .into(m.Next_Time_caption, "Next_Time_caption")
+                          .at(0.0f, 18.0f),
+                      ui::label(theme::small, "", {.width = side_width - 40.0f, .height = 36.0f})
+                          .into(m.Next_Time_NORMAL_text, "Next_Time_NORMAL_text")
+                          .at(0.0f, -18.0f),
+                      ui::label(theme::small, "", {.width = side_width - 40.0f, .height = 36.0f})
+                          .into(m.Next_Time_GEM_text, "Next_Time_GEM_text")
+                          .at(0.0f, -18.0f),
+                      ui::label(theme::small, "", {.width = side_width - 40.0f, .height = 36.0f})
+                          .into(m.Next_Time_AD_text, "Next_Time_AD_text")
+                          .at(0.0f, -18.0f)),
             ui::panel({.width = side_width - 40.0f, .fill = theme::well, .padding = 10.0f},
                       ui::row({.gap = 10.0f}, ui::picture(nullptr, 44.0f, 44.0f).into(m.Cost_img, "Cost_img"),
                               ui::label(theme::value, "", {.width = 300.0f, .height = 48.0f})
@@ -202,7 +208,7 @@ ui::Element gem_screen(Shop_Scene& m) {
     return ui::panel(
         {.width = 1000.0f, .padding = 24.0f},
         ui::column(
-            {.gap = 12.0f}, ui::label(theme::title, "ジェム商品"),
+            {.gap = 12.0f}, ui::label(theme::title, "墨石商品"),
             ui::label(theme::value, "", {.width = 600.0f, .height = 44.0f}).named("Now_Gem"),
             ui::scroll(940.0f, 420.0f,
                        ui::group(940.0f, 150.0f, item_frame_template(900.0f, gem_frame_height).named("Item_frame_obj"))
@@ -232,11 +238,10 @@ void build_shop_scene(engine::Scene& scene) {
         .anchor({0.5f, 0.5f}, {0.0f, front_drop})
         .mount(root);
 
-    ui::panel(
-        {.width = 1100.0f, .padding = 12.0f},
-        ui::row({.gap = 32.0f}, wallet("カフェマネー", m.Cafe_Money_text, "Cafe_Money_text"),
-                wallet("バトルマネー", m.Battle_Money_text, "Battle_Money_text"),
-                wallet("ジェム", m.Gem_text, "Gem_text"), wallet("広告ポイント", m.Ad_Power_text, "Ad_Power_text")))
+    ui::panel({.width = 1100.0f, .padding = 12.0f},
+              ui::row({.gap = 32.0f}, wallet("カフェマネー", m.Cafe_Money_text, "Cafe_Money_text"),
+                      wallet("バトルマネー", m.Battle_Money_text, "Battle_Money_text"),
+                      wallet("墨石", m.Gem_text, "Gem_text"), wallet("広告ポイント", m.Ad_Power_text, "Ad_Power_text")))
         .named("Wallet_frame")
         .anchor({0.5f, 1.0f}, {0.0f, -56.0f})
         .mount(root);
@@ -249,11 +254,11 @@ void build_shop_scene(engine::Scene& scene) {
                                  ui::button("インテリアショップ", theme::primary, {.width = 420.0f, .height = 96.0f})
                                      .on_tap("Click_Shop_INTERIOR", [&m] { m.Click_Shop_INTERIOR(); })),
                          ui::row({.gap = 24.0f},
-                                 ui::button("ジェムショップ", theme::valued, {.width = 420.0f, .height = 96.0f})
+                                 ui::button("墨石ショップ", theme::valued, {.width = 420.0f, .height = 96.0f})
                                      .on_tap("Click_Shop_GEM_SHOP", [&m] { m.Click_Shop_GEM_SHOP(); }),
                                  ui::button("広告ポイントショップ", theme::info, {.width = 420.0f, .height = 96.0f})
                                      .on_tap("Click_Shop_AD_SHOP", [&m] { m.Click_Shop_AD_SHOP(); })),
-                         ui::button("ジェム商品", theme::quiet, {.width = 420.0f})
+                         ui::button("墨石商品", theme::quiet, {.width = 420.0f})
                              .on_tap("Click_Gem_Goods",
                                      [&m] {
                                          if (auto* g = m.Gem_Shop_Screen ? m.Gem_Shop_Screen->get<Gem_Shop::Gem_Shop>()

@@ -43,7 +43,7 @@ ui::Element stamina_window() {
                     {.gap = 24.0f},
                     ui::label(theme::value, "", {.width = 900.0f, .height = 72.0f}).into(w.Lack_text, "Lack_text"),
                     step_row(
-                        "ジェム", w.Gem_text, "Click_Gem_Minus", [&w] { w.Click_Gem_Minus(); }, "Click_Gem_Plus",
+                        "墨石", w.Gem_text, "Click_Gem_Minus", [&w] { w.Click_Gem_Minus(); }, "Click_Gem_Plus",
                         [&w] { w.Click_Gem_Plus(); }, w.Gem_Plus_Button),
                     step_row(
                         "墨電池[50]", w.Item_text, "Click_Item_Minus", [&w] { w.Click_Item_Minus(); },

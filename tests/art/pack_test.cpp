@@ -281,4 +281,32 @@ TEST_F(Pack, MusicRunsPastItsLoopEndAndNothingClips) {
     }
 }
 
+// Each battle background is a picture of its own place; the dimension cave, which its talk calls dark and cold, has
+// no daylight in its upper half where an outdoor place has its sky.
+TEST_F(Pack, BattleBackgroundsAreTheirOwnPlaces) {
+    std::map<std::string, std::string> seen;  // content hash -> kind
+    for (auto k : base::enum_values<STAGE_DAT::BACKGROUND_KND>()) {
+        const std::string address = STAGE_DAT::background_address(k);
+        ASSERT_TRUE(listed(address)) << address;
+        const std::string sha = catalogue["assets"][address]["sha256"].get<std::string>();
+        const auto [it, fresh] = seen.emplace(sha, std::string(base::enum_name(k)));
+        EXPECT_TRUE(fresh) << base::enum_name(k) << " draws the same picture as " << it->second;
+    }
+    GError* error = nullptr;
+    GdkPixbuf* pb = gdk_pixbuf_new_from_file(
+        (dir + "/" + STAGE_DAT::background_address(STAGE_DAT::BACKGROUND_KND::QZ_01)).c_str(), &error);
+    ASSERT_NE(pb, nullptr);
+    const int w = gdk_pixbuf_get_width(pb), h = gdk_pixbuf_get_height(pb), n = gdk_pixbuf_get_n_channels(pb);
+    const int stride = gdk_pixbuf_get_rowstride(pb);
+    const guchar* px = gdk_pixbuf_get_pixels(pb);
+    double light = 0;
+    for (int y = 0; y < h / 2; ++y)
+        for (int x = 0; x < w; ++x) {
+            const guchar* p = px + static_cast<std::ptrdiff_t>(y) * stride + static_cast<std::ptrdiff_t>(x) * n;
+            light += (0.2126 * p[0] + 0.7152 * p[1] + 0.0722 * p[2]) / 255.0;
+        }
+    g_object_unref(pb);
+    EXPECT_LT(light / (w * (h / 2)), 0.3) << "the cave's upper half is lit like a sky";
+}
+
 }  // namespace

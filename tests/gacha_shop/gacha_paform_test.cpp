@@ -129,6 +129,36 @@ TEST_F(PaformTest, SkipsShortenEachActAndATenDrawFillsTwoRows) {
     EXPECT_EQ(cell.Warning_text->text(), "所持数限界\n×10,000");
 }
 
+TEST_F(PaformTest, WallsFloorsAndDishesStandByTheirPictureOffsets) {
+    // Where the reveal and the result cell put a prize's picture.
+    struct Case {
+        Gacha_main::WinPtr win;
+        glm::vec2 reveal, cell;
+    };
+    auto prize = [](auto fill) {
+        auto w = std::make_shared<GACHA_WIN_DAT_T>(GACHA_WIN_DAT_T{.rare_knd = GACHA_RARE_KND::COMMON});
+        fill(*w);
+        return w;
+    };
+    const Case cases[] = {
+        {prize([](GACHA_WIN_DAT_T& w) { w.wall_knd = ITEM_DATA::WALL_KND::WOOD_00; }), {-4.0f, 148.0f}, {1.2f, 75.6f}},
+        {prize([](GACHA_WIN_DAT_T& w) { w.dish_knd = DISH_DATA::DISH_KND::TAKOYAKI_00; }),
+         {-7.0f, 75.0f},
+         {-4.2f, 27.0f}},
+    };
+    for (const auto& c : cases) {
+        open({c.win});
+        ASSERT_NE(p, nullptr);
+        step(1);  // the first prize is prepared on the performance's first frame
+        const auto at = p->Win_img->object().position;
+        EXPECT_NEAR(at.x, c.reveal.x, 1e-3f) << c.reveal.y;
+        EXPECT_NEAR(at.y, c.reveal.y, 1e-3f) << c.reveal.y;
+        const auto in_cell = p->Win_frame_list.at(0)->Win_img->object().position;
+        EXPECT_NEAR(in_cell.x, c.cell.x, 1e-3f) << c.cell.y;
+        EXPECT_NEAR(in_cell.y, c.cell.y, 1e-3f) << c.cell.y;
+    }
+}
+
 TEST_F(PaformTest, NothingDrawnSendsTheScreenBack) {
     open({});
     step(1);

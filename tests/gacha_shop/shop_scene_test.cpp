@@ -5,7 +5,9 @@
 #include "engine/scene/world.h"
 #include "gacha_fixture.h"
 #include "gacha_shop/shop_scene.h"
+#include "record/game_clock.h"
 #include "record/store.h"
+#include "ui/theme.h"
 
 namespace {
 
@@ -94,6 +96,33 @@ TEST_F(ShopSceneTest, GemGoodsAreAPriceListThatSelectsNothingOfTheShopList) {
     EXPECT_EQ(m->selected(), nullptr);
     m->Click_Buy_button();
     EXPECT_FALSE(m->Buy_Window->object().active_self());
+}
+
+TEST_F(ShopSceneTest, TheCountdownStandsAloneAndAnAffordablePriceIsWhite) {
+    SAVE_DAT_scr::NEXT_MONDAY(GAME_DATA::SERVER_TIME().add_seconds(3 * 86400 + 4 * 3600 + 5 * 60 + 6));
+    SAVE_DAT_scr::BATTLE_MONEY(0);
+    m->Click_Shop_NORMAL();
+    step(1);
+    EXPECT_EQ(m->Next_Time_NORMAL_text->text(), "03.04:05:06");
+    EXPECT_TRUE(m->Next_Time_caption->active_self());
+    ASSERT_FALSE(m->Item_frame_list.empty());
+    auto& f = *m->Item_frame_list.front();
+    ASSERT_GT(f.Cost, 0);
+    EXPECT_EQ(f.Price_text->style().color, theme::coral);
+    SAVE_DAT_scr::BATTLE_MONEY(f.Cost);
+    Shop_main::Refresh_flag_ItemFrame = true;
+    step(1);
+    EXPECT_EQ(f.Price_text->style().color, theme::text);
+    // The interior shop sells no limited goods: no countdown and no caption.
+    m->Click_Return_Button();
+    m->Click_Shop_INTERIOR();
+    step(1);
+    EXPECT_FALSE(m->Next_Time_caption->active_self());
+    // Every caption of the shop names the premium item as the catalogue does.
+    for (auto* o : m->object().descendants())
+        if (auto* t = o->get<engine::Text>()) {
+            EXPECT_EQ(t->text().find("ジェム"), std::string::npos) << t->text();
+        }
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ ui::Element login_window() {
                 {.gap = 24.0f},
                 ui::label(theme::body,
                           "今日のプレゼントをポストに届けました！\n"
-                          "ジェム×100とステージスキップチケット×5も一緒です。（７日以内に受け取ってね）",
+                          "墨石×100とステージスキップチケット×5も一緒です。（７日以内に受け取ってね）",
                           {.width = 1340.0f, .height = 96.0f}),
                 ui::row_of({.gap = 8.0f}, std::move(cells)),
                 ui::button("OK", theme::primary).on_tap("Click_Login_Desition", [&w] { w.Click_Login_Desition(); })))

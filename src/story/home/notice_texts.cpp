@@ -135,7 +135,7 @@ const std::vector<Notice_dat_T>& help_notices() {
              "<color=red>Q.敵が強くて勝てない</color>\nA.強化画面でレベルやティアを上げてみましょう。\n\n"
              "<color=red>Q.丸いマークは何？</color>\nA.押すとその項目の説明が出ます。\n\n"
              "<color=red>Q.キャラの詳しい能力を見たい</color>\nA.キャラを長押しするとステータス画面が開きます。\n\n"
-             "<color=red>Q.ジェムは何に使うのがいいの？</color>\nA.まずはガチャで仲間を増やすのがおすすめです。\n\n"},
+             "<color=red>Q.墨石は何に使うのがいいの？</color>\nA.まずはガチャで仲間を増やすのがおすすめです。\n\n"},
         {.name = "よくありそうな質問[カフェ画面]",
          .text = "<color=red>Q.料理を作りたい</color>\nA.店員をタップしてから厨房をタップし、作る料理を選んでください。"
                  "\n\n<color=red>Q.できた料理はどうするの？</color>\nA.完成した厨房に店員を送ると回収して、"

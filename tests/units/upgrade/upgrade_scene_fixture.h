@@ -15,6 +15,7 @@
 #include "engine/scene/world.h"
 #include "record/common/game_define.h"
 #include "record/record_fixture.h"
+#include "shell/empty_asset_store.h"
 #include "shell/load_asset.h"
 
 class UpgradeSceneTest : public RecordTest {
@@ -35,20 +36,7 @@ protected:
             filled = true;
         }
         SAVE_DAT_scr::INI_Calc();
-        engine::assets::Source source;
-        source.catalogue = [](const std::function<void(engine::assets::Fetched)>& done) {
-            done({.ok = true, .bytes = engine::assets::Catalogue().to_json(), .error = {}});
-        };
-        source.fetch = [](const std::string&, const std::function<void(engine::assets::Fetched)>& done) {
-            done({.ok = false, .bytes = {}, .error = "no such file"});
-        };
-        store = std::make_unique<engine::assets::Store>(engine::assets::StoreOptions{
-            .cache_dir = {},
-            .source = source,
-            .textures = nullptr,
-            .address_root = std::string(GAME_define::ADDRESS_ASSET_PATH),
-            .worker_thread = false,
-        });
+        store = empty_asset_store();
         Load_Asset::set_store(store.get());
         engine::World::get().register_scene("A", [this](engine::Scene& s) {
             auto& root = s.add("Canvas");
