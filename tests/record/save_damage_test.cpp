@@ -371,12 +371,7 @@ TEST_F(RecordTest, AKillAtAnyStepOfAPairedSaveLeavesOnePairOrTheOther) {
 // A main file restored from a backup is told to the player even when the event file is missing with no backup of its
 // own (as beside a main file of the oldest releases): the player's progress went back to the backup's day.
 TEST_F(RecordTest, AMainFileRestoredBesideAMissingEventFileIsTold) {
-    INI_Calc();
-    GEM(300);
-    Save_SaveData();
-    set_now(at(2025, 6, 12, 9));
-    GEM(400);
-    Save_SaveData();  // the day's backup holds 300
+    saved_over_two_days(300, 400);  // the day's backup holds 300
     base::files::write_atomic(save_path(MAIN), "damaged");
     for (const auto& n : base::files::list(record::save_dir(), "*Event_save*")) base::files::remove(save_path(n));
     Logged quiet;
