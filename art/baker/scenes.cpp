@@ -105,12 +105,17 @@ std::string mark_svg(const std::string& m) {
 }
 
 // Ten digits in a row, 64 x 96 each, for counters drawn from a packaged sheet.
-std::string digits_svg(const std::string& fill) {
+// A damage digit's cell: as wide as the stride between a number's digits at their usual size.
+constexpr int DAMAGE_DIGIT_W = 112, DAMAGE_DIGIT_H = 150;
+
+// Ten digits side by side in equal cells of the given size, each as large as its cell allows.
+std::string digits_svg(const std::string& fill, int cell_w, int cell_h) {
     std::string s;
+    const double size = cell_h * 0.96, base = cell_h * 0.875, outline = cell_h * 0.146;
     for (int d = 0; d < 10; ++d)
-        s += text(32 + d * 64, 84, std::to_string(d), 92, fill, "middle", 14) +
-             text(32 + d * 64, 84, std::to_string(d), 92, fill);
-    return doc(640, 96, s);
+        s += text(cell_w * (d + 0.5), base, std::to_string(d), size, fill, "middle", outline) +
+             text(cell_w * (d + 0.5), base, std::to_string(d), size, fill);
+    return doc(10 * cell_w, cell_h, s);
 }
 
 }  // namespace
@@ -119,10 +124,12 @@ void add_menu_pictures(std::vector<Asset>& out) {
     for (const char* m : {"Balloon_01", "Balloon_02", "Tekateka", "Guruguru", "Onpu", "Ikari", "Damage", "Exclamation",
                           "Ase", "Question", "Point", "Heart", "Frame"})
         out.push_back(picture(std::string("Img/Talk_img/Mark/") + m + ".png", 256, 256, mark_svg(m)));
-    out.push_back(picture("Img/Etc/Damage_Num_00.png", 640, 96, digits_svg("#fff6e5")));
-    out.push_back(picture("Img/Etc/Damage_Num_01.png", 640, 96, digits_svg(amber)));
-    out.push_back(picture("Img/Etc/Damage_Num_02.png", 640, 96, digits_svg(jade)));
-    out.push_back(picture("Img/Etc/Turn_num_img.png", 640, 96, digits_svg("#fff6e5")));
+    // A damage number's digits stand 0.85 of a cell apart at three quarters of their size, so each cell is as wide as
+    // a digit's stride: the digits of a number touch and read as one.
+    for (auto [name, colour] : {std::pair{"00", "#fff6e5"}, std::pair{"01", amber}, std::pair{"02", jade}})
+        out.push_back(picture(std::string("Img/Etc/Damage_Num_") + name + ".png", 10 * DAMAGE_DIGIT_W, DAMAGE_DIGIT_H,
+                              digits_svg(colour, DAMAGE_DIGIT_W, DAMAGE_DIGIT_H)));
+    out.push_back(picture("Img/Etc/Turn_num_img.png", 640, 96, digits_svg("#fff6e5", 64, 96)));
     for (const auto& row : read_list("gacha_banners"))
         out.push_back(
             picture("Img/Gacha/MemoryDevice_" + row.at(0) + ".png", 640, 320, banner_svg(row.at(0), row.at(1))));

@@ -12,7 +12,8 @@
 #include "gacha_shop/shop_list.h"
 #include "ui/skins.h"
 
-// Three goods priced in gems, shown as a price list: nothing on it grants or charges anything yet.
+// Three goods priced in gems, shown as a price list and nothing more: by design nothing on it grants or charges
+// anything, now or later.
 namespace Gem_Shop {
 VIRELLE_ENUM(GEM_GOODS_KND, std::int32_t, None = 0, UNIT_CHEAM_UP = 1, CAFE_EXPANSION = 2, VIP_PASS = 3, Num = 4)
 std::string GEM_GOODS_KND_Name(GEM_GOODS_KND knd);

@@ -26,7 +26,9 @@ inline base::ordered_map<NORMAL_MISSION_KND, MISSION_DAT_T> Normal_mission_dat;
 // Builds the three catalogues, then restarts the daily and the weekly missions of the current record.
 void Ini_Mission_dat();
 
-// Counters: each adds `value` to a fixed set of missions; counts stop at the largest 32-bit value.
+// Counters: each adds `value` to a fixed set of missions; counts stop at the largest 32-bit value. No mission kind
+// counts staff upgrades, so add_MISSION_WORKER_UPGRADE_NUM adds to nothing; the screens that upgrade staff call it
+// all the same.
 void add_MISSION_COOK_NUM(std::int32_t value);
 void add_MISSION_EAT_NUM(std::int32_t value);
 void add_MISSION_WASH_NUM(std::int32_t value);

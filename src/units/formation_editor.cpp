@@ -1,6 +1,5 @@
 #include "units/formation_editor.h"
 
-#include <algorithm>
 #include <vector>
 
 #include "base/text_format.h"
@@ -72,37 +71,10 @@ void Unit_Formation_Window::Set_Formation_window() {
     if (Formation_Name_text && sets && sel >= 0 && sel < static_cast<int>(sets->size()))
         Formation_Name_text->text(sets->at(static_cast<std::size_t>(sel))->name);
     if (!Formation_window) return;
-    auto& well = *Formation_window;
-    formation_sets::show_selected_set(Member_num, well, fl::Formation_obj_list, 0.55f,
+    // The chooser's places, order and scale: the well is laid out to hold the largest team whole.
+    formation_sets::show_selected_set(Member_num, *Formation_window, fl::Formation_obj_list, SLOT_SCALE,
                                       Common_Unit_button::UNIT_BUTTON_KND::FORMATION_EDIT_CHEAM,
                                       Formation_unit_button_obj);
-    // Fill the well: the slots keep their places in the table (its columns and rows), at the largest size for
-    // which the table fits, and never larger than life.
-    std::vector<float> xs, ys;
-    for (const auto& c : fl::Formation_obj_list)
-        if (c) xs.push_back(c->object().position.x), ys.push_back(c->object().position.y);
-    if (xs.empty()) return;
-    auto ranks = [](std::vector<float> v) {
-        std::sort(v.begin(), v.end());
-        v.erase(std::unique(v.begin(), v.end()), v.end());
-        return v;
-    };
-    const auto cols = ranks(xs), rows = ranks(ys);
-    constexpr float margin = 20.0f, gap = 14.0f;
-    const auto nc = static_cast<float>(cols.size()), nr = static_cast<float>(rows.size());
-    const float scale = std::min({1.0f, (SLOT_WELL_W - 2.0f * margin - (nc - 1.0f) * gap) / (nc * units::UNIT_CELL_W),
-                                  (SLOT_WELL_H - 2.0f * margin - (nr - 1.0f) * gap) / (nr * units::UNIT_CELL_H)});
-    const float px = units::UNIT_CELL_W * scale + gap, py = units::UNIT_CELL_H * scale + gap;
-    auto place = [](const std::vector<float>& line, float v, float pitch) {
-        const auto i = static_cast<float>(std::lower_bound(line.begin(), line.end(), v) - line.begin());
-        return (i - (static_cast<float>(line.size()) - 1.0f) / 2.0f) * pitch;
-    };
-    for (const auto& c : fl::Formation_obj_list) {
-        if (!c) continue;
-        auto& o = c->object();
-        o.position = {place(cols, o.position.x, px), place(rows, o.position.y, py), 0.0f};
-        o.scale = glm::vec3(scale);
-    }
 }
 
 void Unit_Formation_Window::Click_Change() {

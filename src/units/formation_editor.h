@@ -15,9 +15,12 @@
 #include "ui/build.h"
 #include "units/unit_list.h"
 
-// The slot well's size on screen; its scale follows the team size.
-inline constexpr float SLOT_WELL_W = 450.0f;
-inline constexpr float SLOT_WELL_H = 380.0f;
+// The slots stand as in the chooser, at this scale; the well holds a nine-unit team's three rows whole (cells of
+// 256 × 270 at 0.55 in columns 200 apart and rows 150 apart: 541 × 449), with the slot frame below its centre by
+// the middle row's height.
+inline constexpr float SLOT_SCALE = 0.55f;
+inline constexpr float SLOT_WELL_W = 560.0f;
+inline constexpr float SLOT_WELL_H = 464.0f;
 
 class Unit_Formation_Window : public engine::Component {
 public:

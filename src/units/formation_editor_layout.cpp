@@ -49,67 +49,81 @@ ui::Element formation_editor() {
             .mount(host);
         if (scene_list) UNITLIST_base::Active_list = scene_list;
 
-        // The side panel keeps its buttons clear of the side menu's tab in the top right corner.
-        const float side_w = 720.0f, side_x = list_x + list_w / 2.0f + 10.0f + side_w / 2.0f;
-        auto& side = ui::plate(side_w, 860.0f, theme::panel).named("Edit_frame").at(side_x, 0.0f).mount(host);
-        ui::row(
-            {.gap = 16.0f},
-            ui::label(theme::heading, "", {.width = 440.0f, .height = 64.0f, .align = HorizontalAlign::Left})
-                .into(w.Formation_Name_text, "Formation_Name_text"),
-            ui::button("閉じる", theme::quiet, {.width = 140.0f}).on_tap("Click_Cancel", [&w] { w.Click_Cancel(); }))
-            .at(-side_w / 2.0f + 20.0f + (440.0f + 16.0f + 140.0f) / 2.0f, 388.0f)
+        // The side panel keeps its buttons clear of the side menu's tab in the top right corner. From the top: the
+        // set's name with the one of Change and Remove that applies and the close button; the slot well; the mini
+        // status.
+        const float side_w = 720.0f, side_h = 880.0f, side_x = list_x + list_w / 2.0f + 10.0f + side_w / 2.0f;
+        auto& side = ui::plate(side_w, side_h, theme::panel).named("Edit_frame").at(side_x, 0.0f).mount(host);
+        constexpr float top_h = 64.0f, name_w = 320.0f, edit_w = 180.0f, close_w = 140.0f;
+        const float top_y = side_h / 2.0f - 12.0f - top_h / 2.0f, inner_left = -side_w / 2.0f + 20.0f;
+        ui::label(theme::heading, "", {.width = name_w, .height = top_h, .align = HorizontalAlign::Left})
+            .into(w.Formation_Name_text, "Formation_Name_text")
+            .at(inner_left + name_w / 2.0f, top_y)
             .mount(side);
-        // The well's scale follows the team size, so that its slots fill it (see Set_Formation_window).
-        auto& slots = ui::plate(SLOT_WELL_W, SLOT_WELL_H, theme::well)
-                          .named("Formation_window")
-                          .at(-side_w / 2.0f + 20.0f + SLOT_WELL_W / 2.0f, 156.0f)
-                          .mount(side);
-        w.Formation_window = engine::Ref<engine::Object>(&slots);
-        const float buttons_x = -side_w / 2.0f + 20.0f + SLOT_WELL_W + 20.0f + 105.0f;
-        ui::button("入れ替える", theme::primary, {.width = 210.0f})
+        // Change and Remove never show together: they share a place.
+        const float edit_x = inner_left + name_w + 16.0f + edit_w / 2.0f;
+        ui::button("入れ替える", theme::primary, {.width = edit_w})
             .on_tap("Click_Change", [&w] { w.Click_Change(); })
             .into(w.Change_button_obj, "Click_Change")
-            .at(buttons_x, 60.0f)
+            .at(edit_x, top_y)
             .hidden()
             .mount(side);
-        ui::button("外す", theme::danger, {.width = 210.0f})
+        ui::button("外す", theme::danger, {.width = edit_w})
             .on_tap("Click_Remove", [&w] { w.Click_Remove(); })
             .into(w.Remove_button_obj, "Click_Remove")
-            .at(buttons_x, -10.0f)
+            .at(edit_x, top_y)
             .hidden()
             .mount(side);
+        ui::button("閉じる", theme::quiet, {.width = close_w})
+            .on_tap("Click_Cancel", [&w] { w.Click_Cancel(); })
+            .at(side_w / 2.0f - 20.0f - close_w / 2.0f, top_y)
+            .mount(side);
+        // The slots hang from a frame below the well's centre by the middle row's height, so that every team size
+        // stands centred in the well.
+        const float well_y = top_y - top_h / 2.0f - 8.0f - SLOT_WELL_H / 2.0f;
+        ui::plate(SLOT_WELL_W, SLOT_WELL_H, theme::well).named("Formation_well").at(0.0f, well_y).mount(side);
+        auto& slots = side.add_child("Formation_window");
+        slots.size = {10.0f, 10.0f};
+        slots.position = {0.0f, well_y - 20.0f, 0.0f};
+        w.Formation_window = engine::Ref<engine::Object>(&slots);
 
-        // Mini status: the name and the page arrows on top, the icon on the left, the page on the right.
-        constexpr float mini_w = 680.0f, mini_h = 376.0f;
-        auto& mini = ui::plate(mini_w, mini_h, theme::well).named("MiniStatus").at(0.0f, -232.0f).mount(side);
+        // Mini status: the name, the icon and the page arrows down the left, the page on the right.
+        constexpr float mini_w = 680.0f, left_w = 144.0f;
+        const float mini_top = well_y - SLOT_WELL_H / 2.0f - 8.0f, mini_h = mini_top + side_h / 2.0f - 12.0f;
+        auto& mini =
+            ui::plate(mini_w, mini_h, theme::well).named("MiniStatus").at(0.0f, mini_top - mini_h / 2.0f).mount(side);
+        const float left_x = -mini_w / 2.0f + 10.0f + left_w / 2.0f;
+        ui::label(theme::small, "", {.width = left_w, .height = 64.0f, .raw = true})
+            .into(w.Name_text, "Name_text")
+            .with([](engine::Object& o) {
+                if (auto* t = o.get<engine::Text>()) t->style().color = theme::text;
+            })
+            .at(left_x, mini_h / 2.0f - 8.0f - 32.0f)
+            .mount(mini);
         auto& icon = mini.add_child("MiniStatus_unit_img");
-        icon.size = {130.0f, 130.0f};
-        icon.position = {-mini_w / 2.0f + 10.0f + 65.0f, 20.0f, 0.0f};
+        icon.size = {116.0f, 116.0f};
+        icon.position = {left_x, mini_h / 2.0f - 80.0f - 58.0f, 0.0f};
         auto& img = icon.add<engine::Image>();
         img.preserve_aspect = true;
         img.raycast_target = false;
         w.MiniStatus_unit_img = engine::Ref<engine::Image>(&img);
         icon.set_active(false);
-        ui::label(theme::body, "", {.width = 380.0f, .height = 52.0f, .align = HorizontalAlign::Left, .raw = true})
-            .into(w.Name_text, "Name_text")
-            .with([](engine::Object& o) {
-                if (auto* t = o.get<engine::Text>()) t->style().color = theme::text;
-            })
-            .at(-mini_w / 2.0f + 16.0f + 190.0f, mini_h / 2.0f - 40.0f)
+        ui::label(theme::small, "〇・・", {.width = left_w, .height = 36.0f})
+            .into(w.MiniStatus_Page_text, "MiniStatus_Page_text")
+            .at(left_x, -mini_h / 2.0f + 10.0f + 56.0f + 4.0f + 18.0f)
             .mount(mini);
         ui::row({.gap = 8.0f},
                 ui::button("◀", theme::quiet, {.width = 64.0f})
                     .on_tap("Click_Status_Left", [&w] { w.Click_Status_Left(); }),
-                ui::label(theme::small, "〇・・", {.width = 90.0f, .height = 40.0f})
-                    .into(w.MiniStatus_Page_text, "MiniStatus_Page_text"),
                 ui::button("▶", theme::quiet, {.width = 64.0f})
                     .on_tap("Click_Status_Right", [&w] { w.Click_Status_Right(); }))
-            .at(mini_w / 2.0f - 12.0f - 121.0f, mini_h / 2.0f - 40.0f)
+            .at(left_x, -mini_h / 2.0f + 10.0f + 28.0f)
             .mount(mini);
 
         // The pages share one area right of the icon; lines run from its top.
-        constexpr float page_w = 520.0f, page_h = 300.0f;
-        const glm::vec3 page_at{mini_w / 2.0f - 10.0f - page_w / 2.0f, -mini_h / 2.0f + 8.0f + page_h / 2.0f, 0.0f};
+        constexpr float page_w = 520.0f;
+        const float page_h = mini_h - 12.0f;
+        const glm::vec3 page_at{mini_w / 2.0f - 10.0f - page_w / 2.0f, 0.0f, 0.0f};
         auto page = [&](const std::string& n) -> engine::Object& {
             auto& o = mini.add_child(n);
             o.size = {page_w, page_h};
@@ -136,7 +150,7 @@ ui::Element formation_editor() {
 
         // Spells on the left, abilities on the right, one line each.
         auto& ab = page("MiniStatus_ABILITY");
-        auto line = [&ab](engine::Ref<engine::Text>& f, const std::string& n, float x, int i) {
+        auto line = [&ab, page_h](engine::Ref<engine::Text>& f, const std::string& n, float x, int i) {
             constexpr float pitch = 40.0f, h = 36.0f;
             ui::label(theme::small, "", {.width = 250.0f, .height = h, .align = HorizontalAlign::Left})
                 .into(f, n)

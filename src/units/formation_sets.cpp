@@ -13,21 +13,26 @@ bool is_team_size(int m) {
     return m == 1 || m == 2 || m == 3 || m == 4 || m == 6 || m == 9;
 }
 
-std::vector<glm::vec2> slot_positions(BATTLE_MAMBER size) {
+std::vector<glm::vec2> slot_positions(BATTLE_MAMBER size, float column_pitch, float middle_y) {
     const int n = static_cast<int>(size);
-    std::vector<float> xs, ys;
+    int columns = 0, rows = 0;
     switch (n) {
-        case 1: xs = {0.0f}, ys = {20.0f}; break;
-        case 2: xs = {200.0f, -200.0f}, ys = {20.0f}; break;
-        case 3: xs = {200.0f, 0.0f, -200.0f}, ys = {20.0f}; break;
-        case 4: xs = {200.0f, -200.0f}, ys = {95.0f, -55.0f}; break;
-        case 6: xs = {200.0f, 0.0f, -200.0f}, ys = {95.0f, -55.0f}; break;
-        case 9: xs = {200.0f, 0.0f, -200.0f}, ys = {170.0f, 20.0f, -130.0f}; break;
+        case 1: columns = 1, rows = 1; break;
+        case 2: columns = 2, rows = 1; break;
+        case 3: columns = 3, rows = 1; break;
+        case 4: columns = 2, rows = 2; break;
+        case 6: columns = 3, rows = 2; break;
+        case 9: columns = 3, rows = 3; break;
         default: return {};
     }
+    // Two columns stand at the outer places of three; the rows are centred on the middle row's height.
+    const std::vector<float> xs = columns == 1   ? std::vector<float>{0.0f}
+                                  : columns == 2 ? std::vector<float>{column_pitch, -column_pitch}
+                                                 : std::vector<float>{column_pitch, 0.0f, -column_pitch};
     std::vector<glm::vec2> out;
     for (float x : xs)
-        for (float y : ys) out.emplace_back(x, y);
+        for (int r = 0; r < rows; ++r)
+            out.emplace_back(x, middle_y + ROW_PITCH * (0.5f * static_cast<float>(rows - 1) - static_cast<float>(r)));
     return out;
 }
 

@@ -14,8 +14,13 @@
 
 namespace formation_sets {
 
-// Slot positions of a team size: columns right to left, each column top to bottom. Empty for an unknown size.
-std::vector<glm::vec2> slot_positions(GAME_DATA::BATTLE_MAMBER size);
+// Rows of slots stand this far apart on every screen that shows a set.
+inline constexpr float ROW_PITCH = 150.0f;
+// Slot positions of a team size: columns right to left, each column top to bottom. The chooser and the editor
+// place their columns 200 apart around a middle row at 20; the stage screen's preview 210 apart around 40. Empty for
+// an unknown size.
+std::vector<glm::vec2> slot_positions(GAME_DATA::BATTLE_MAMBER size, float column_pitch = 200.0f,
+                                      float middle_y = 20.0f);
 // The neighbour of set s among n sets, wrapping at both ends (delta -1 or +1).
 int step_set(int s, int n, int delta);
 // Steps the selected set of a size in the live record (not saved).

@@ -95,6 +95,23 @@ const engine::Object* shown_named(const engine::Object& root, const std::string&
     return nullptr;
 }
 
+// An object by its name or its path, in the scene and then among the objects that outlive scenes. A path that does
+// not start at the root starts at the shown object named by its first part ("DISH_FRAME_001/num_text").
+const engine::Object* find_object(const std::string& name_or_path) {
+    auto& world = engine::World::get();
+    for (auto* root : {&world.active_scene().root(), &world.persistent().root()}) {
+        const engine::Object* object = root->find(name_or_path);
+        // A name that several objects share means the one on the screen, if any.
+        if (!object) object = shown_named(*root, name_or_path);
+        if (!object) object = root->find_descendant(name_or_path);
+        if (const auto slash = name_or_path.find('/'); !object && slash != std::string::npos)
+            if (const auto* from = shown_named(*root, name_or_path.substr(0, slash)))
+                object = from->find(std::string_view(name_or_path).substr(slash + 1));
+        if (object) return object;
+    }
+    return nullptr;
+}
+
 bool is_ancestor_or_self(const engine::Object* a, const engine::Object* of) {
     for (const engine::Object* o = of; o; o = o->parent())
         if (o == a) return true;
@@ -240,6 +257,26 @@ bool Driver::shows(const std::string& part) {
     return false;
 }
 
+// A number is a part of many texts ("6" of "DISH:16", of the clock "10:03"), so an expectation of one names the
+// whole text, and where the same text could stand elsewhere, the object that shows it.
+std::optional<std::string> Driver::shows_whole(const std::string& whole, const std::string& within, bool& found) {
+    found = false;
+    const engine::Object* scope = nullptr;
+    if (!within.empty()) {
+        scope = find_object(within);
+        if (!scope) return "no object named " + within;
+    }
+    for (const auto& t : engine::inspect::texts()) {
+        if (!t.text || !engine::inspect::visible_rect(t)) continue;
+        if (scope && !is_ancestor_or_self(scope, t.object.get())) continue;
+        if (plain(t.text->text()) == whole) {
+            found = true;
+            break;
+        }
+    }
+    return std::nullopt;
+}
+
 std::string Driver::dump() {
     std::ostringstream out;
     out << "scene " << engine::World::get().active_scene().name() << "\n";
@@ -311,14 +348,7 @@ std::optional<std::string> Driver::resolve(const std::string& target_text, Targe
         }
         if (!object) return "no visible text \"" + part + "\"";
     } else {
-        auto& world = engine::World::get();
-        for (auto* root : {&world.active_scene().root(), &world.persistent().root()}) {
-            object = root->find(target_text);
-            // A name that several objects share means the one on the screen, if any.
-            if (!object) object = shown_named(*root, target_text);
-            if (!object) object = root->find_descendant(target_text);
-            if (object) break;
-        }
+        object = find_object(target_text);
         if (!object) return "no object named " + target_text;
         if (!object->active_in_hierarchy()) return target_text + " is hidden";
         // Where it lies: its pointer area, else anything it or its children drew.
@@ -518,10 +548,16 @@ std::optional<std::string> Driver::line(const std::vector<std::string>& w, const
     } else if (cmd == "until") {
         if (auto e = need(1)) return e;
         const bool by_scene = w[1] == "scene";
-        if (by_scene && w.size() < 3) return "until scene needs a name";
+        const bool whole = w[1] == "whole";
+        if ((by_scene || whole) && w.size() < 3) return "until " + w[1] + " needs a name";
         bool found = false;
         for (int i = 0; i < UNTIL_LIMIT_FRAMES && !found; ++i) {
-            found = by_scene ? engine::World::get().active_scene().name() == w[2] : shows(unquote(w[1]));
+            if (by_scene)
+                found = engine::World::get().active_scene().name() == w[2];
+            else if (whole)
+                (void)shows_whole(unquote(w[2]), "", found);
+            else
+                found = shows(unquote(w[1]));
             if (found) break;
             frames(1);
             if (auto e = check_errors()) return e;
@@ -529,9 +565,24 @@ std::optional<std::string> Driver::line(const std::vector<std::string>& w, const
         if (!found) return "gave up waiting for " + raw.substr(6);
     } else if (cmd == "expect") {
         if (auto e = need(1)) return e;
-        if (w[1] == "no") {
+        if (w[1] == "no" && w.size() > 2 && w[2] == "whole") {
+            if (auto e = need(3)) return e;
+            bool found = false;
+            if (auto e = shows_whole(unquote(w[3]), "", found)) return e;
+            if (found) return "the screen shows the text \"" + unquote(w[3]) + "\"";
+        } else if (w[1] == "no") {
             if (auto e = need(2)) return e;
             if (shows(unquote(w[2]))) return "the screen shows \"" + unquote(w[2]) + "\"";
+        } else if (w[1] == "whole") {
+            // `expect whole "text"`, or `expect whole NAME "text"` for a text that the object NAME (or an object
+            // within it) shows.
+            if (auto e = need(2)) return e;
+            const bool named = w.size() > 3;
+            const std::string text = unquote(w[named ? 3 : 2]);
+            bool found = false;
+            if (auto e = shows_whole(text, named ? w[2] : "", found)) return e;
+            if (!found)
+                return named ? w[2] + " shows no text \"" + text + "\"" : "the screen shows no text \"" + text + "\"";
         } else if (w[1] == "saved") {
             if (auto e = need(3)) return e;
             if (!hooks().saved) return "no save file yet";

@@ -1,4 +1,15 @@
 // The playtest driver: runs the real game without a display on a simulated clock, line by line from a script.
+//
+// What a script expects of the screen:
+//   expect "text"              some visible text holds this text
+//   expect no "text"           no visible text holds it
+//   expect whole "text"        some visible text is exactly this text
+//   expect whole NAME "text"   a visible text of the object NAME (a name or a path), or of an object within it, is
+//                              exactly this text
+//   expect no whole "text"     no visible text is exactly this text
+//   expect saved KEY VALUE     the save file on disk holds this value
+//   until "text", until whole "text", until scene NAME    the same, waited for (ten game minutes at most)
+// A number is expected whole: "6" is a part of "DISH:16" and of the clock's "10:03".
 #pragma once
 #include <glm/glm.hpp>
 
@@ -52,6 +63,8 @@ private:
     std::optional<std::string> audit();
     std::vector<std::string> visible_texts();
     bool shows(const std::string& part);
+    // A visible text that is exactly `whole`, within the object at `within` when one is named.
+    std::optional<std::string> shows_whole(const std::string& whole, const std::string& within, bool& found);
     void tap_at(glm::vec2 p);
     // Frames without new input, drawn only now and then.
     void settle(int n);

@@ -111,6 +111,29 @@ TEST_F(EditorTest, TheMiniStatusNamesEachSpellSlotAndAbilityOfTheRecord) {
     EXPECT_EQ(w->ABILITY_00_text->text(), "");
 }
 
+TEST_F(EditorTest, SlotsStandAsInTheChooserAtItsScaleInsideTheWell) {
+    const auto& panel = *w->Formation_window;
+    const auto* well = panel.parent()->find("Formation_well");
+    ASSERT_NE(well, nullptr);
+    for (const int n : {1, 2, 3, 4, 6, 9}) {
+        const auto size = static_cast<BATTLE_MAMBER>(n);
+        Unit_Formation_Window::SetUp(size);
+        frame();
+        const auto places = formation_sets::slot_positions(size);
+        const auto& cells = fl::Formation_obj_list;
+        ASSERT_EQ(cells.size(), places.size()) << n;
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            const auto& o = cells[i]->object();
+            EXPECT_EQ(glm::vec2(o.position), places[i]) << n << " slot " << i;
+            EXPECT_EQ(o.scale, glm::vec3(0.55f)) << n << " slot " << i;
+            const glm::vec2 at = glm::vec2(panel.position - well->position) + places[i];
+            const glm::vec2 far = glm::abs(at) + o.size * 0.55f * 0.5f;
+            EXPECT_LE(far.x, well->size.x / 2.0f) << n << " slot " << i;
+            EXPECT_LE(far.y, well->size.y / 2.0f) << n << " slot " << i;
+        }
+    }
+}
+
 TEST(MiniStatus, ResistanceHasEightClassesOnly) {
     struct Case {
         float v;

@@ -384,6 +384,14 @@ TEST_F(StoryScene, ChapterEntriesPlaceMarksByDifficultyAndShowBonusesAndTries) {
     frame();
     STORY_Canvas::Push_Button("Root/DAILY");
     frame();
+    // The list holds one pitch of 200 per child, and the first entry stands 200 below the content's top edge.
+    const auto& daily = *STORY_DAT::Story_tree().at("Root/DAILY");
+    EXPECT_EQ(STORY_Canvas::Chapter_Scroll_content->size.y,
+              200.0f * static_cast<float>(daily.Chiled_name.size()) + 450.0f);
+    for (std::size_t k = 0; k < STORY_Canvas::Chapter_Button_dat.size(); ++k)
+        EXPECT_EQ(STORY_Canvas::Chapter_Button_dat[k]->object().position,
+                  glm::vec3(0.0f, -200.0f * static_cast<float>(k) - 200.0f, 0.0f))
+            << k;
     auto& exp = *STORY_Canvas::Chapter_Button_dat.at(0);
     ASSERT_EQ(exp.path, "Root/DAILY/EXP");
     ASSERT_EQ(exp.Diff_BOX_list.size(), 2u);
@@ -401,6 +409,39 @@ TEST_F(StoryScene, ChapterEntriesPlaceMarksByDifficultyAndShowBonusesAndTries) {
     for (int i = 0; i < 150; ++i) frame();
     EXPECT_EQ(text(season.Event_text), "ドロップ量ＵＰ！");
     EXPECT_FALSE(shown(season.Challenge_num_frame));
+}
+
+TEST_F(StoryScene, TheFormationPreviewStandsAtTheTablesPlacesAtHalfSizeInsideItsWell) {
+    struct Case {
+        const char* path;
+        std::vector<glm::vec2> slots;
+    };
+    const std::vector<Case> cases = {
+        {"Root/REKISEN/XMAS_01", {{210, 40}, {-210, 40}}},
+        {"Root/REKISEN/MELON_01", {{210, 40}, {0, 40}, {-210, 40}}},
+        {"Root/DAILY/MONEY", {{210, 115}, {210, -35}, {0, 115}, {0, -35}, {-210, 115}, {-210, -35}}},
+        {"Root/REKISEN/HAZEWALK_01",
+         {{210, 190}, {210, 40}, {210, -110}, {0, 190}, {0, 40}, {0, -110}, {-210, 190}, {-210, 40}, {-210, -110}}},
+    };
+    engine::World::get().load_scene("S");
+    frame();
+    for (const auto& c : cases) {
+        STORY_Canvas::Push_Button(c.path);
+        frame();
+        auto& s = *STORY_Canvas::Stage_Screen_scr;
+        ASSERT_EQ(s.Unit_button_list.size(), c.slots.size()) << c.path;
+        // The well holds every cell whole: the frame's place in it plus the cell's, at half the cell's size.
+        const auto& well = s.Unit_frame->parent()->size;
+        const glm::vec2 frame_at(s.Unit_frame->position);
+        for (std::size_t i = 0; i < c.slots.size(); ++i) {
+            const auto& o = s.Unit_button_list[i]->object();
+            EXPECT_EQ(glm::vec2(o.position), c.slots[i]) << c.path << " slot " << i;
+            EXPECT_EQ(o.scale, glm::vec3(0.5f)) << c.path << " slot " << i;
+            const glm::vec2 far = glm::abs(frame_at + c.slots[i]) + o.size * 0.5f * 0.5f;
+            EXPECT_LE(far.x, well.x / 2.0f) << c.path << " slot " << i;
+            EXPECT_LE(far.y, well.y / 2.0f) << c.path << " slot " << i;
+        }
+    }
 }
 
 TEST_F(StoryScene, AFailedLoadBindsNothingAndTheFrameStepsLeaveTheStaticsAlone) {

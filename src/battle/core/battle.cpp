@@ -302,7 +302,7 @@ void GameManager_BATTLE::Calc_PHASE_State() {
             } else {
                 if (n == 30) {
                     for (Unit* f : roster_.F_Unit_list) {
-                        Enter_DOT_damage(*f, -9'999'999, false);
+                        Enter_DOT_damage(*f, -BATTLE_DATA::DAMAGE_CAP, false);
                         view_->play_sound(battle_se::BATTLE_SLASH_01, -1, 1);
                         f->Set_Action_text("記憶が色褪せていく", 2, 1);
                     }
@@ -642,6 +642,8 @@ void GameManager_BATTLE::Set_Retry() {
     Battle_end_knd = END::BATTLE;
     view_->show_action_panel(false);
     view_->show_button_canvas(true);
+    // Begun between two steps, the new phase has its counter at 0 at once (see Change_Battel_Phase): the next
+    // phase step is the turn's first tick.
     Next_Turn();
     battle_end_cnt = 0;
     Result_flag = false;

@@ -109,9 +109,10 @@ GameManager_BATTLE::Damage_DAT GameManager_BATTLE::Calc_Damage(Unit& A, const Un
         h = base::rng::range(-2.0f, 0.0f);
     }
     if (rate == 0 || (rate > 0 && h < 0)) h = 0;
-    h = base::limit(h, -9'999'999.0, 9'999'999.0);
+    constexpr double CAP = BATTLE_DATA::DAMAGE_CAP;
+    h = base::limit(h, -CAP, CAP);
     std::int32_t v = base::f2i(h);
-    v = rate < 0 ? base::limit(v, -9'999'999, 0) : base::limit(v, 0, 9'999'999);
+    v = rate < 0 ? base::limit(v, -BATTLE_DATA::DAMAGE_CAP, 0) : base::limit(v, 0, BATTLE_DATA::DAMAGE_CAP);
     return {v, regist};
 }
 
@@ -310,7 +311,7 @@ bool GameManager_BATTLE::Calc_Begin_Buff() {
         };
         switch (k) {
             case BUFF_KND::DEATH:
-                Enter_DOT_damage(*u, -9'999'999, false);
+                Enter_DOT_damage(*u, -BATTLE_DATA::DAMAGE_CAP, false);
                 u->Buff_Death_flag = false;
                 text = "致死", eff = Effect_dat::EFFECT_KND::BUFF_DEATH;
                 break;

@@ -4,20 +4,22 @@
 // and auto battle.
 //
 // What the screens build on this (read-only while a tick runs, between ticks anything may be read):
-//  - GameManager_BATTLE: phase, choice step, turn number, outcome, the unit in turn, its allowances, time scale, gauge,
-//  bombs.
+//  - GameManager_BATTLE: phase, choice step, turn number, outcome, the unit in turn, its allowances, time scale,
+//    gauge, bombs.
 //  - Units (GameManager_BATTLE::friends(), GameManager_BATTLE::enemies()): cells, world points, poses (Img_knd,
-//  Img_cnt), action text and
-//    spell-name banner with their ages, HP bar values (View_HP, back bar colour), shake offset, escape offset.
+//    Img_cnt), action text and spell-name banner with their ages, HP bar values (View_HP, back bar colour), shake
+//    offset, escape offset.
 //  - Stage_Grid_Base (GameManager_BATTLE::grid()): every cell's events and the portrait previews (expect HP/MP per
-//  unit).
+//    unit).
 // What the screens call:
-//  - GameManager_BATTLE::Set_Move_Phase() to confirm the player's move and action; GameManager_BATTLE::click_cell(x, y)
-//  for a cell tap;
-//    Unit::Set_Unit_Move_Taget / Ini_Unit_Attack_Target / Reset_Attack and GameManager_BATTLE::choose_spell for the
-//    panel; GameManager_BATTLE::Change_Sel_F_Unit_Step; GameManager_BATTLE::request_retry() from the result window
-//    (consumed at the next frame, GameManager_BATTLE::frame()); GameManager_BATTLE::give_up();
-//    BATTLE_DATA::Auto_battle_button_flag for the auto switch.
+//  - GameManager_BATTLE::click_cell(Cell) for a cell tap, and GameManager_BATTLE::Set_Move_Phase() to confirm the
+//    player's move and action;
+//  - for the panel: a spell is chosen by setting the unit's Sel_spell_num and its action kind
+//    (Unit::Change_Action_Knd), then Unit::Ini_Unit_Attack_Target and GameManager_BATTLE::Change_Sel_F_Unit_Step;
+//    Unit::Set_Unit_Move_Taget for the course; GameManager_BATTLE::Reset_Attack(unit) to cancel;
+//  - GameManager_BATTLE::request_retry() from the result window (consumed at the next frame,
+//    GameManager_BATTLE::frame()); GameManager_BATTLE::give_up(); BATTLE_DATA::Auto_battle_button_flag for the auto
+//    switch.
 #pragma once
 #include <cstdint>
 #include <string>

@@ -90,6 +90,9 @@ public:
 
 // World size of one cell.
 inline constexpr float GRID_CELL_SIZE = 5.12f;
+// World size of one model unit of a battle figure (before its kind's own scale): a figure, about one model unit
+// tall, stands about one and a half cells high, large enough to tell apart across the whole board.
+inline constexpr float UNIT_MODEL_SCALE = 1.5f * GRID_CELL_SIZE;
 // An edge strip: as wide as a cell and a fifth of its height, upright at the near edge of row 0, its middle resting
 // this far below the board's top.
 inline constexpr float THICK_GRID_SCALE_Y = 0.2f;

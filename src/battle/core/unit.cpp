@@ -101,7 +101,7 @@ void Unit::Update_Status() {
     auto r = [&](BUFF_KND k) { return modifier(t, a, k, false); };
     auto b = [&](BUFF_KND k) { return modifier(t, a, k, true); };
     const auto& S = *unit_state;
-    constexpr float CAP_HP = 9'999'999.0f;
+    constexpr auto CAP_HP = static_cast<float>(GAME_define::STATE_CAP_HP);
     constexpr float CAP_STAT = 99'999.0f;
 
     st.MAX_HP = trunc_clamp(r(BUFF_KND::HP) * static_cast<float>(S.MAX_HP), 0, CAP_HP);
@@ -151,11 +151,11 @@ void Unit::set_NOW_MAX_MP(std::int32_t val) {
 }
 
 void Unit::set_MAX_HP(std::int32_t val) {
-    unit_state->MAX_HP = base::limit(val, 0, 9'999'999);
+    unit_state->MAX_HP = base::limit(val, 0, GAME_define::STATE_CAP_HP);
 }
 
 void Unit::set_MAX_MP(std::int32_t val) {
-    unit_state->MAX_MP = base::limit(val, 0, 9'999'999);
+    unit_state->MAX_MP = base::limit(val, 0, GAME_define::STATE_CAP_MP);
 }
 
 // --- Queries ---
@@ -638,7 +638,7 @@ void Unit::Add_Damage(std::int32_t d, bool MAX_flag, std::int32_t hit_count) {
 
 glm::vec3 Unit::Camera_Forcus_XYZ() const {
     const glm::vec2 look = look_stand();
-    const float scale = 5.12f * CHAR_DATA_battle::Out_Unit_base_dat(unit_state->App_knd).img_scale;
+    const float scale = UNIT_MODEL_SCALE * CHAR_DATA_battle::Out_Unit_base_dat(unit_state->App_knd).img_scale;
     const float sx = enemy_ ? -scale : scale;
     return {Unit_XYZ.x + look.x * sx, Unit_XYZ.y + look.y * scale, Unit_XYZ.z};
 }

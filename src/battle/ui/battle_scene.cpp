@@ -153,9 +153,11 @@ void BattleStage::build_field(engine::Scene& scene) {
     touch_control = engine::Ref<Touch_control_BATTLE>(&cam.add<Touch_control_BATTLE>());
     touch_control->battle = battle.get();
     touch_control->camera_control = camera_control;
-    // The view's middle is the middle of what the top bar and the action panel leave of the screen.
-    camera->view_centre = {0.0f, 40.0f};
-    camera->field_of_view = 50.0f;
+    // The view's middle is the middle of what the top bar and the action panel leave of the screen. The lens is
+    // narrow enough that the whole-board view spans the screen between the portrait columns, from the smallest
+    // board to the largest, and a figure reads at its size from afar.
+    camera->view_centre = {0.0f, -40.0f};
+    camera->field_of_view = BATTLE_FIELD_OF_VIEW;
 
     auto& field = scene.add("Field");
     field_obj = engine::Ref<engine::Object>(&field);
@@ -207,7 +209,8 @@ namespace {
 
 // The field's pieces are laid out in canvas pixels at the units' own scale: 100 pixels are one cell.
 constexpr float UNIT_CANVAS_SCALE = GRID_CELL_SIZE;
-constexpr glm::vec2 HP_BAR_SIZE{110.0f, 16.0f};
+// Narrower than a cell, so that the bars of neighbours stand apart.
+constexpr glm::vec2 HP_BAR_SIZE{72.0f, 12.0f};
 constexpr float ELEMENT_ICON_STEP = 35.0f;
 constexpr float ELEMENT_ICON_SIZE = 30.0f;
 // The buff badge: the icon's side and the frame round it, in pixels.
@@ -220,6 +223,17 @@ constexpr float BANNER_TEXT_PX = 28.0f;
 
 engine::PictureRef plain_picture() {
     return std::make_shared<engine::render::Picture>(engine::render::Picture{.texture = 0, .texture_size = {100, 100}});
+}
+
+// The HP bar, the weakness icons and the buff badge stand among the figures, drawn far to near with them: a figure in
+// front hides what hangs on the one behind it rather than having it painted across itself. The badge's frame, icon
+// and value stand a little nearer in turn.
+template <typename T>
+T& among_figures(T& piece) {
+    piece.sorting.sorting_layer = "UNIT";
+    piece.sorting.order = 0;
+    piece.view = engine::world::View::Perspective;
+    return piece;
 }
 
 template <typename T>
@@ -254,7 +268,7 @@ BattleStage::UnitView BattleStage::build_unit(engine::Object& field, Unit& u) {
     v.unit = &u;
     auto& o = field.add_child(u.object_name());
     v.obj = engine::Ref<engine::Object>(&o);
-    const float s = GRID_CELL_SIZE * CHAR_DATA_battle::Out_Unit_base_dat(u.char_app_knd()).img_scale;
+    const float s = UNIT_MODEL_SCALE * CHAR_DATA_battle::Out_Unit_base_dat(u.char_app_knd()).img_scale;
     auto& body = o.add_child("Body");
     body.scale = {u.Enemy_flag() ? -s : s, s, s};
     v.body = engine::Ref<engine::Object>(&body);
@@ -283,7 +297,7 @@ BattleStage::UnitView BattleStage::build_unit(engine::Object& field, Unit& u) {
     status.scale = {UNIT_CANVAS_SCALE, UNIT_CANVAS_SCALE, 1.0f};
     v.Status_Canvas = engine::Ref<engine::Object>(&status);
     auto slider = [&status](const char* name, engine::render::Color fill, bool first) {
-        auto& bar = on_unit_layer(status.add_child(name).add<engine::WorldBar>());
+        auto& bar = among_figures(status.add_child(name).add<engine::WorldBar>());
         bar.size = HP_BAR_SIZE;
         bar.fill_color = fill;
         if (!first) {
@@ -303,7 +317,7 @@ BattleStage::UnitView BattleStage::build_unit(engine::Object& field, Unit& u) {
     auto& element_frame = element_base.add_child("Element_frame_obj", false);
     auto& element_img = element_frame.add_child("element_img");
     element_img.add<engine::SpriteRenderer>().face_camera = true;
-    on_unit_layer(*element_img.get<engine::SpriteRenderer>());
+    among_figures(*element_img.get<engine::SpriteRenderer>());
     v.Element_frame_obj = engine::Ref<engine::Object>(&element_frame);
 
     // The buff badge beside the unit at its waist, on the left of its own cell where neither the unit behind nor
@@ -311,19 +325,20 @@ BattleStage::UnitView BattleStage::build_unit(engine::Object& field, Unit& u) {
     auto& buff = o.add_child("buff_icon");
     buff.position = {-1.8f, 2.2f, -0.6f};
     auto& frame = buff.add_child("buff_frame");
-    auto& fr = on_unit_layer(frame.add<engine::SpriteRenderer>(plain_picture()), 1);
+    auto& fr = among_figures(frame.add<engine::SpriteRenderer>(plain_picture()));
     fr.face_camera = true;
     fit_sprite(fr, BUFF_ICON_SIZE + 2.0f * BUFF_FRAME_BORDER, false);
     v.buff_frame = engine::Ref<engine::SpriteRenderer>(&fr);
     auto& icon = buff.add_child("Buff_img");
-    auto& bs = on_unit_layer(icon.add<engine::SpriteRenderer>(), 2);
+    icon.position.z = -0.02f;
+    auto& bs = among_figures(icon.add<engine::SpriteRenderer>());
     bs.face_camera = true;
     v.buff_icon = engine::Ref<engine::SpriteRenderer>(&bs);
     auto& val = buff.add_child("buff_val_obj");
     const float corner = (BUFF_ICON_SIZE * 0.5f + BUFF_FRAME_BORDER) * UNIT_CANVAS_SCALE / 100.0f;
     val.position = {corner * 0.9f, -corner * 0.75f, -0.05f};
     val.scale = glm::vec3(3.6f);
-    auto& vt = on_unit_layer(val.add<engine::WorldText>("", outlined(theme::body)), 2);
+    auto& vt = among_figures(val.add<engine::WorldText>("", outlined(theme::body)));
     vt.color = theme::text;
     v.buff_val_obj = engine::Ref<engine::WorldText>(&vt);
     buff.set_active(false);
@@ -413,7 +428,12 @@ void BattleStage::open_stage() {
 void BattleStage::show_backdrop_when_loaded() {
     // Shown from the opening on, as soon as its picture has come.
     if (!stage_opened_ || !Book_3d_obj || Book_3d_obj->active_self()) return;
-    if (auto* img = Book_3d_obj->get<engine::Image>(); img && img->picture) Book_3d_obj->set_active(true);
+    if (auto* img = Book_3d_obj->get<engine::Image>(); img && img->picture) {
+        Book_3d_obj->set_active(true);
+        // The backdrop covers the whole screen: the dark box under it need not be painted as well.
+        if (auto* box = BackGround_base ? BackGround_base->find("Back_ground_box") : nullptr)
+            if (auto* skin = box->get<ui::PanelSkin>()) skin->visible = false;
+    }
 }
 
 void BackGround_control::update() {
@@ -576,7 +596,13 @@ void BattleStage::sync_lines(UnitView& v) {
     draw(v.Attack_Line.get(), u.Attack_Line);
 }
 
-// The unit's weaknesses over its bar (35 canvas pixels apart, centred) and the buff its portrait shows.
+float BattleStage::Element_icon_x(std::int32_t i, std::int32_t n) {
+    // The first of n at -35n/2, whole pixels toward zero; each next one 35 further right.
+    return static_cast<float>(-static_cast<std::int32_t>(ELEMENT_ICON_STEP) * n / 2) +
+           ELEMENT_ICON_STEP * static_cast<float>(i);
+}
+
+// The unit's weaknesses over its bar, 35 canvas pixels apart, and the buff its portrait shows.
 void BattleStage::sync_marks(UnitView& v) {
     Unit& u = *v.unit;
     if (v.Element_base && v.Element_frame_obj && v.weak_count != u.weaknesses.size()) {
@@ -587,9 +613,7 @@ void BattleStage::sync_marks(UnitView& v) {
         for (std::int32_t i = 0; i < n; ++i) {
             auto& o = v.Element_frame_obj->clone(*v.Element_base);
             o.name = base::cformat("Element_frame_{0}", i);
-            // The row of icons is centred under the unit.
-            const float from_middle = static_cast<float>(i) + 0.5f - static_cast<float>(n) / 2.0f;
-            o.position = {ELEMENT_ICON_STEP * from_middle / 100.0f, 0.0f, 0.0f};
+            o.position = {Element_icon_x(i, n) / 100.0f, 0.0f, 0.0f};
             o.set_active(true);
             if (auto* img = o.find_descendant("element_img"))
                 if (auto* sp = img->get<engine::SpriteRenderer>()) {

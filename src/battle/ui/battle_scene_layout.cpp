@@ -62,9 +62,13 @@ void BattleStage::build_interface(engine::Object& root) {
         .into(Menu_Button, "Click_Menu_Button")
         .anchor({0.5f, 1.0f}, {-315.0f, -48.0f})
         .mount(bar);
-    ui::label(theme::body, "", {.width = 700, .height = 40})
-        .into(Hint_text, "Hint_text")
-        .anchor({0.5f, 1.0f}, {0.0f, -136.0f})
+    // Whose turn it is, under the turn counter, on a plate of its own so that nothing of the field reads through it.
+    ui::panel({.fill = theme::panel, .padding = 4, .blocks = false},
+              ui::label(theme::body, "", {.width = 620, .height = 40}).into(Hint_text, "Hint_text"))
+        .named("Hint_plate")
+        .into(Hint_plate)
+        .anchor({0.5f, 1.0f}, {0.0f, -128.0f})
+        .hidden()
         .mount(bar);
 
     Unit_button_base = engine::Ref<Unit_Button_Base>(&build_unit_buttons(bar, *battle, *this));
@@ -194,6 +198,11 @@ void BattleStage::sync_hud() {
                                      : "<color=#58a8ee>みかた</color>のターン：" + unit_name(*now);
         }
         Hint_text->text(hint);
+        // The phase banner, which stands across the same band, and a spell's name over its caster, which a close
+        // view lifts up to the same band, have the screen to themselves while they show.
+        bool banner_up = Phase_banner && Phase_banner->active_self();
+        for (const Unit* u : battle->roster().ALL_Batlle_Unit()) banner_up = banner_up || u->Spell_Name_shown;
+        if (Hint_plate) Hint_plate->set_active(!hint.empty() && !banner_up);
     }
 }
 

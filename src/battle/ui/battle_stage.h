@@ -31,6 +31,9 @@
 
 namespace battle_ui {
 
+// The battle camera's vertical field of view, in degrees.
+inline constexpr float BATTLE_FIELD_OF_VIEW = 35.0f;
+
 // Keeps the background's box as large as the screen.
 class BackGround_control : public engine::Component {
 public:
@@ -110,6 +113,9 @@ public:
     engine::Ref<Phase_img> phase_banner;
     engine::Ref<Turn_Eff> turn_eff;
     engine::Ref<engine::Text> Hint_text;
+    engine::Ref<engine::Object> Hint_plate;
+    // The x of weakness icon i of n over a unit's bar, in canvas pixels.
+    static float Element_icon_x(std::int32_t i, std::int32_t n);
     engine::Ref<Unit_Button_Base> Unit_button_base;
     // The battle's button canvas, the portraits: hidden until the units appear and once the result opens.
     engine::Ref<engine::Object> Button_Canvas_ST;

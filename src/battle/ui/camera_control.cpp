@@ -7,7 +7,6 @@
 #include "base/numbers.h"
 #include "battle/core/battle.h"
 #include "battle/ui/action_panel.h"
-#include "engine/render/camera.h"
 #include "engine/widgets/canvas.h"
 
 namespace battle_ui {
@@ -66,39 +65,7 @@ void Camera_Control::Forcus_XYZ_range(glm::vec3 target, float time, float range,
 }
 
 void Camera_Control::Forcus_XYZ_gridNum(glm::vec3 target, float time, std::int32_t n, bool limit) {
-    const float range = Zoom_to_Grid_NUM(n);
-    Forcus_XYZ_range(Keep_Grid_In_View(target, range), time, range, limit);
-}
-
-glm::vec3 Camera_Control::Keep_Grid_In_View(glm::vec3 target, float range) const {
-    if (!battle || !camera) return target;
-    const auto size = battle->grid().Grid_NUM_XY;
-    if (size.x <= 0) return target;
-    // Where the camera would stand for this request, at the pitch it is heading for.
-    const float p = Angle_liner ? Angle_liner->endPosition.x : Camera_ang.x;
-    const float a = (90.0f - p) * DEG;
-    engine::render::PerspectiveCamera lens;
-    lens.position = target + glm::vec3(0.0f, range * std::cos(a), -range * std::sin(a));
-    lens.pitch = p;
-    lens.field_of_view = camera->field_of_view;
-    lens.centre = camera->view_centre;
-    // The near edge of the board is the widest thing on the screen: both of its corners must be on it.
-    constexpr float half_cell = 2.56f;
-    const float near_z = battle->Out_Grid_XYZ(0.0f, 0.0f).z - half_cell;
-    const float left_x = battle->Out_Grid_XYZ(0.0f, 0.0f).x - half_cell;
-    const float right_x = battle->Out_Grid_XYZ(static_cast<float>(size.x - 1), 0.0f).x + half_cell;
-    const auto left = lens.project({left_x, 0.0f, near_z});
-    const auto right = lens.project({right_x, 0.0f, near_z});
-    if (!left.in_front || !right.in_front) return target;
-    constexpr float edge = engine::render::CANVAS_HALF_WIDTH - 64.0f;
-    // A board wider than the screen at this distance keeps the aim where it was asked for.
-    if (right.canvas.x - left.canvas.x > 2.0f * edge) return target;
-    float shift = 0.0f;
-    if (right.canvas.x > edge) shift = right.canvas.x - edge;
-    if (left.canvas.x < -edge) shift = left.canvas.x + edge;
-    // Canvas pixels per world unit along the near edge: the aim slides that far to the side.
-    target.x += shift * (right_x - left_x) / (right.canvas.x - left.canvas.x);
-    return target;
+    Forcus_XYZ_range(target, time, Zoom_to_Grid_NUM(n), limit);
 }
 
 void Camera_Control::Forcus_Grid_gridNum(glm::vec2 cell, float time, std::int32_t n, glm::vec3 offset) {

@@ -46,10 +46,8 @@ public:
     static glm::vec3 start_position(glm::ivec2 grid);
 
     void Forcus_XYZ_range(glm::vec3 target, float time, float range, bool limit);
-    // Frames n cells about the point; when the whole board fits that framing, the aim slides sideways just far
-    // enough to keep both near corners of the board on the screen.
+    // Frames n cells about the point.
     void Forcus_XYZ_gridNum(glm::vec3 target, float time, std::int32_t n, bool limit);
-    glm::vec3 Keep_Grid_In_View(glm::vec3 target, float range) const;
     void Forcus_Grid_gridNum(glm::vec2 cell, float time, std::int32_t n, glm::vec3 offset);
     // Frames every cell of the list.
     void Set_Camera_Multi_Grid(const std::vector<glm::ivec2>& cells, float time);

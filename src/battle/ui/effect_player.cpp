@@ -213,46 +213,46 @@ void Effect_battle::Enter_Bom_Eff(const std::string& name) {
 }
 
 namespace {
-constexpr float POP_SCALE = 3.0f;
-// Pop-ups stand a unit nearer the camera than the point they are given, above the unit's head.
-const glm::vec3 POP_RAISE{0.0f, 5.0f, -1.0f};
+constexpr float POP_SCALE = 2.0f;
+// Pop-ups stand a unit nearer the camera than the point they are given.
+constexpr glm::vec3 POP_OFFSET{0.0f, 0.0f, -1.0f};
 }  // namespace
 
 Damage_eff* Effect_battle::add_pop() {
     if (!damage_root) return nullptr;
     auto& o = damage_root->add_child("Damage_eff");
-    // Digits of about a unit, over the unit's head.
+    // A number's digits about half a cell high.
     o.scale = glm::vec3(POP_SCALE);
     return &o.add<Damage_eff>();
 }
 
 Damage_eff* Effect_battle::Set_Damage_EFF(std::int32_t value, glm::vec3 pos, std::int32_t, float rate, bool max_flag) {
     auto* p = add_pop();
-    if (p) p->Set_Damage_img(pos + POP_RAISE, value, rate, max_flag);
+    if (p) p->Set_Damage_img(pos + POP_OFFSET, value, rate, max_flag);
     return p;
 }
 
 Damage_eff* Effect_battle::Set_CRI_EFF(glm::vec3 pos, std::int32_t) {
     auto* p = add_pop();
-    if (p) p->Set_CRI_img(pos + POP_RAISE);
+    if (p) p->Set_CRI_img(pos + POP_OFFSET);
     return p;
 }
 
 Damage_eff* Effect_battle::Set_Miss_EFF(glm::vec3 pos, std::int32_t) {
     auto* p = add_pop();
-    if (p) p->Set_Miss_img(pos + POP_RAISE);
+    if (p) p->Set_Miss_img(pos + POP_OFFSET);
     return p;
 }
 
 Damage_eff* Effect_battle::Set_NO_EFFECT_EFF(glm::vec3 pos, std::int32_t) {
     auto* p = add_pop();
-    if (p) p->Set_No_Effect_img(pos + POP_RAISE);
+    if (p) p->Set_No_Effect_img(pos + POP_OFFSET);
     return p;
 }
 
 Damage_eff* Effect_battle::Set_NO_DAMAGE_EFF(glm::vec3 pos, std::int32_t) {
     auto* p = add_pop();
-    if (p) p->Set_No_Damage_img(pos + POP_RAISE);
+    if (p) p->Set_No_Damage_img(pos + POP_OFFSET);
     return p;
 }
 

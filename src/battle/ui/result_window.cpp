@@ -68,7 +68,7 @@ void Result_Window::Setup() {
                                         : "<color=#ef6555>" + TEXT_out_dat::text(R::LOSE) + "</color>");
     set_text(Title_Text, paid.title);
     set_text(text_add_money, base::cformat("+{0}", base::thousands(Price_money)));
-    set_text(text_now_money, base::cformat("所持 {0}", base::thousands(SAVE_DAT_scr::BATTLE_MONEY())));
+    set_text(text_now_money, base::cformat("{0:#,0}", SAVE_DAT_scr::BATTLE_MONEY()));
     set_text(text_add_exp, base::cformat("+{0}", base::thousands(Price_exp)));
     set_text(text_turn_val, base::cformat("{0}", b.Turn_now_num));
     set_up_mission_rows(Mission_frame, paid.missions_cleared);

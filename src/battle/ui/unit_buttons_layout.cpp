@@ -84,17 +84,17 @@ void card(engine::Object& root, GameManager_BATTLE& battle, Unit& u, std::int32_
         .anchor({0.5f, 0.0f}, {0.0f, -16.0f})
         .hidden()
         .mount(o);
-    // The buff in turn at the end of the HP number's row: its icon in a frame of its colour, and its value on the
-    // frame's lower corner, outlined so that it reads over the icon.
+    // The buff in turn at the end of the HP number's row: its icon in a frame of its colour, and its value in the
+    // frame's lower corner, outlined so that it reads over the icon; all of it above the HP gauge.
     auto& buff = ui::group(32, 32).named("Buff_icon").anchor({0.0f, 1.0f}, {166.0f, -22.0f}).hidden().mount(o);
     auto& frame = buff.add<engine::Image>();
     frame.corner_radius = 6.0f;
     frame.raycast_target = false;
     b.Buff_frame = engine::Ref<engine::Image>(&frame);
     ui::picture(nullptr, 26, 26).into(b.Buff_icon, "Buff_img").mount(buff);
-    ui::label(theme::TextRole{22, theme::text}, "", {.width = 40, .height = 32})
+    ui::label(theme::TextRole{18, theme::text}, "", {.width = 28, .height = 28})
         .into(b.Buff_val_obj, "Buff_val_obj")
-        .anchor({0.5f, 0.0f}, {14.0f, -10.0f})
+        .anchor({1.0f, 0.0f}, {-6.0f, 11.0f})
         .mount(buff);
     if (b.Buff_val_obj) {
         auto& st = b.Buff_val_obj->style();

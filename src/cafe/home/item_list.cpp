@@ -104,7 +104,6 @@ void Item_list_screen::Click_TAB(int tab_num) {
     if (!t) return;
     Tab_knd = *t;
     Setup();
-    SE_control::Start_SE(SE_control::SE_KND::BUTTON_01, -1.0f, 1.0f);
 }
 
 void Item_list_screen::Click_Return() {

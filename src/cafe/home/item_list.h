@@ -42,7 +42,7 @@ public:
 };
 
 ui::Element item_list_screen();
-// A spell's chip counts: its name and "【n】×count" for the four slots.
+// A spell's chip cell: its chip, its name and the count of each of its four slots, as the chip picker fills it.
 ui::Element Spell_frame_obj(Spell_State::SPELL_KND spell);
 
 }  // namespace Item_menu

@@ -2,11 +2,9 @@
 #include "base/text_format.h"
 #include "cafe/home/home_look.h"
 #include "cafe/home/item_list.h"
-#include "catalog/spells/spell_records.h"
-#include "catalog/spells/spell_totals.h"
 #include "record/store.h"
-#include "shell/asset_lists.h"
 #include "ui/skins.h"
+#include "units/upgrade/spell_chip_list.h"
 
 namespace Item_menu {
 
@@ -18,28 +16,39 @@ using engine::render::HorizontalAlign;
 }  // namespace
 
 ui::Element Spell_frame_obj(Spell_State::SPELL_KND spell) {
-    const auto element = Spell_State::chip_element(spell);
-    const auto chip = SAVE_DAT_scr::get_ITEM_SPELL_CHIP(spell);
-    std::vector<ui::Element> counts;
-    for (int n = 0; n < 4; ++n) {
-        const int have = chip ? chip->frame_num.at(static_cast<std::size_t>(n)) : 0;
-        auto count =
-            ui::label(theme::small, base::cformat("【{0}】×{1}", n + 1, have), {.width = 112.0f, .height = 40.0f});
-        if (have > 0)
-            count.with([](engine::Object& o) {
-                if (auto* t = o.get<engine::Text>()) t->style().color = theme::amber;
-            });
-        counts.push_back(std::move(count));
-    }
-    return ui::group(CHIP_W, CHIP_H, cafe::home::backing(CHIP_W, CHIP_H, theme::panel_light),
-                     ui::picture(Load_Asset::Get_Spell_Chip_img(element), 90.0f, 90.0f)
-                         .named("Chip_img")
-                         .at(-CHIP_W / 2.0f + 50.0f, 0.0f),
-                     ui::label(theme::body, Spell_State::Out_spell_state(spell).name.value_or(""),
-                               {.width = 420.0f, .height = 56.0f, .align = HorizontalAlign::Left})
-                         .named("Name_text")
-                         .at(50.0f, 30.0f),
-                     ui::row_of({.gap = 0.0f}, std::move(counts)).named("Counts").at(45.0f, -36.0f));
+    return ui::Element("Spell_frame_obj", [spell](engine::Object& parent, const std::string& name) -> engine::Object& {
+        auto& o = ui::group(CHIP_W, CHIP_H, cafe::home::backing(CHIP_W, CHIP_H, theme::panel_light))
+                      .named(name)
+                      .mount(parent);
+        auto& cell = o.add<SpellChip_frame>();
+        ui::picture(nullptr, 90.0f, 90.0f).into(cell.Chip_img, "Chip_img").at(-CHIP_W / 2.0f + 50.0f, 0.0f).mount(o);
+        ui::label(theme::body, "", {.width = 420.0f, .height = 56.0f, .align = HorizontalAlign::Left})
+            .into(cell.Spell_name, "Name_text")
+            .at(50.0f, 30.0f)
+            .mount(o);
+        // Each chip slot: its number as a caption, its count, and a bar in the slot's colour under them.
+        for (int n = 0; n < 4; ++n) {
+            const float x = 45.0f + 112.0f * (static_cast<float>(n) - 1.5f);
+            ui::label(theme::small, base::cformat("【{0}】", n + 1), {.width = 64.0f, .height = 40.0f})
+                .at(x - 22.0f, -30.0f)
+                .mount(o);
+            ui::label(theme::small, "00", {.width = 44.0f, .height = 40.0f})
+                .into(cell.Spell_num_text.at(static_cast<std::size_t>(n)), base::cformat("Spell_num_text_{0}", n))
+                .at(x + 32.0f, -30.0f)
+                .mount(o);
+            ui::plate(100.0f, 8.0f, theme::muted, 4.0f)
+                .into(cell.spell_color.at(static_cast<std::size_t>(n)), base::cformat("spell_color_{0}", n))
+                .at(x, -56.0f)
+                .mount(o);
+        }
+        cell.Setup(spell);
+        // A count above nothing stands out.
+        const auto chip = SAVE_DAT_scr::get_ITEM_SPELL_CHIP(spell);
+        for (std::size_t n = 0; n < 4; ++n)
+            if (chip && chip->frame_num.at(n) > 0 && cell.Spell_num_text.at(n))
+                cell.Spell_num_text.at(n)->style().color = theme::amber;
+        return o;
+    });
 }
 
 ui::Element item_list_screen() {

@@ -70,7 +70,8 @@ public:
     Ref<U> as() const {
         return Ref<U>(dynamic_cast<U*>(get()));
     }
-    // Identity, also for dead handles (a dead handle equals only null and other dead ones of the same target).
+    // Identity of live targets. A dead handle reads as null, so it equals null and every other dead handle,
+    // whatever target each once had.
     bool operator==(const Ref& o) const { return get() == o.get(); }
     bool operator==(std::nullptr_t) const { return !alive(); }
 

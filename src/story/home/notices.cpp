@@ -67,7 +67,7 @@ void Notice_screen::End_Notice() {
 }
 
 void Notice_screen::Click_Notice_Cansel() {
-    SE_control::Start_SE(SE_control::SE_KND::CANCEL_02, -1.0f, 1.0f);
+    // The side menu's close plays the one cancel sound.
     End_Notice();
     if (Info_window) Info_window->set_active(false);
     object().set_active(false);

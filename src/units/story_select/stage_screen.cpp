@@ -42,28 +42,6 @@ void tint(engine::Ref<engine::Object>& o, engine::render::Color c) {
     if (o) units::tint_button(*o, c);
 }
 
-// The slots are half-size cells at the team's positions; together they shrink and centre when they would not fit
-// the well (three rows of a nine-unit team).
-void place_slots(engine::Object& well, const std::vector<engine::Ref<Common_Unit_button>>& cells,
-                 const std::vector<glm::vec2>& positions) {
-    if (cells.empty() || !cells.front() || positions.empty()) return;
-    const glm::vec2 cell = cells.front()->object().size * 0.5f;
-    glm::vec2 lo = positions.front() - cell * 0.5f, hi = positions.front() + cell * 0.5f;
-    for (const auto& p : positions) {
-        lo = glm::min(lo, p - cell * 0.5f);
-        hi = glm::max(hi, p + cell * 0.5f);
-    }
-    const glm::vec2 room = well.size - glm::vec2(16.0f), span = hi - lo;
-    const float fit = std::min({1.0f, room.x / span.x, room.y / span.y});
-    for (std::size_t i = 0; i < positions.size() && i < cells.size(); ++i) {
-        auto* c = cells[i].get();
-        if (!c) continue;
-        const glm::vec2 at = (positions[i] - (lo + hi) * 0.5f) * fit;
-        c->object().position = {at.x, at.y, 0.0f};
-        c->object().scale = glm::vec3(0.5f * fit);
-    }
-}
-
 engine::render::Color diff_color(DIFF_KND d) {
     auto it = GAME_DATA::DIFF_COLOR.find(d);
     if (it == GAME_DATA::DIFF_COLOR.end()) return engine::render::WHITE;
@@ -291,18 +269,19 @@ void STORY_Stage_Screen::Set_Unit_Formation() {
     if (sets && sel >= 0 && static_cast<std::size_t>(sel) < sets->size() && sets->at(sel))
         set_text(Formation_name_text, sets->at(sel)->name);
     if (Unit_frame) {
-        const auto positions = formation_sets::slot_positions(member_knd);
+        const auto positions = formation_sets::slot_positions(member_knd, PREVIEW_COLUMN_PITCH, PREVIEW_MIDDLE_Y);
         for (std::size_t i = 0; i < positions.size(); ++i) {
             engine::Ref<Common_Unit_button> cell;
             auto made = Unit_button_obj;
-            made.named("Slot_" + std::to_string(i)).into(cell).mount(*Unit_frame);
-            const float x = positions[i].x;
-            const auto color = x > 0.0f ? theme::coral : x < 0.0f ? theme::sky : theme::amber;
+            auto& o = made.named("Slot_" + std::to_string(i)).into(cell).mount(*Unit_frame);
+            const glm::vec2 at = positions[i];
+            o.position = {at.x, at.y, 0.0f};
+            o.scale = glm::vec3(PREVIEW_SCALE);
+            const auto color = at.x > 0.0f ? theme::coral : at.x < 0.0f ? theme::sky : theme::amber;
             cell->SetUp(0, i < set.size() ? set[i] : UK::None, color,
                         Common_Unit_button::UNIT_BUTTON_KND::FORMATION_VIEW);
             Unit_button_list.push_back(cell);
         }
-        place_slots(*Unit_frame, Unit_button_list, positions);
     }
     Reflesh_seal_flag = true;
     set_text(STRENGTH_text, base::cformat("戦力：{0:#,0}", story_rules::formation_strength(set)));

@@ -70,6 +70,10 @@ public:
     ui::Element Item_frame_obj = units::item_cell();
     // The drop list's cells are wide enough to break the long item names between whole words.
     static constexpr float DROP_CELL_W = 280.0f;
+    // The formation preview: half-size cells in columns 210 apart, the rows around 40 above the frame's centre.
+    static constexpr float PREVIEW_COLUMN_PITCH = 210.0f;
+    static constexpr float PREVIEW_MIDDLE_Y = 40.0f;
+    static constexpr float PREVIEW_SCALE = 0.5f;
     ui::Element Drop_Item_frame_obj = units::item_cell(DROP_CELL_W);
     ui::Element Need_Unit_frame_obj = story_select::need_unit_frame();
     ui::Element Enemy_frame_obj = story_select::enemy_frame();

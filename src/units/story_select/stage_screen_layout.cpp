@@ -178,21 +178,24 @@ ui::Element stage_screen(STORY_Stage_Screen*& out) {
             .at(-192.0f, -50.0f)
             .mount(host);
 
-        // Formation, toggles, cost, start and skip.
+        // Formation, toggles, cost, start and skip. The preview's well holds a nine-unit team's three rows of
+        // half-size cells whole; its frame stands below the well's centre by the rows' middle height, so that every
+        // team size sits centred in it.
+        constexpr float well_w = 560.0f, well_h = 448.0f;
         auto start =
-            ui::group(290.0f, 100.0f,
-                      ui::button("出撃", theme::primary, {.width = 290.0f, .height = 100.0f, .role = &theme::title})
+            ui::group(320.0f, 72.0f,
+                      ui::button("出撃", theme::primary, {.width = 320.0f, .height = 72.0f, .role = &theme::title})
                           .on_tap("Click_Start_Button", [&s] { s.Click_Start_Button(); }),
-                      seal(290.0f, 100.0f, s.Start_Seal_img, "Start_Seal_img", s.Start_Seal_text, "Start_Seal_text"));
-        auto skip = ui::group(
-            240.0f, 100.0f,
-            ui::button("スキップ", theme::valued, {.width = 240.0f, .height = 100.0f, .role = &theme::heading})
-                .on_tap("Click_Stage_Skip", [&s] { s.Click_Stage_Skip(); }),
-            seal(240.0f, 100.0f, s.Stage_Skip_Seal_img, "Stage_Skip_Seal_img", s.Stage_Skip_Seal_text,
-                 "Stage_Skip_Seal_text"));
+                      seal(320.0f, 72.0f, s.Start_Seal_img, "Start_Seal_img", s.Start_Seal_text, "Start_Seal_text"));
+        auto skip = ui::group(176.0f, 76.0f,
+                              ui::button("スキップ", theme::valued, {.width = 176.0f, .height = 76.0f})
+                                  .on_tap("Click_Stage_Skip", [&s] { s.Click_Stage_Skip(); }),
+                              seal(176.0f, 76.0f, s.Stage_Skip_Seal_img, "Stage_Skip_Seal_img", s.Stage_Skip_Seal_text,
+                                   "Stage_Skip_Seal_text"));
+        // Each toggle's caption stands on two lines at the small size.
         auto toggle = [](const std::string& handler, std::function<void()> tap, engine::Ref<engine::Object>& button,
                          engine::Ref<engine::Text>& text, const std::string& text_name) {
-            return ui::button("", theme::quiet, {.width = 250.0f, .height = 84.0f})
+            return ui::button("", theme::quiet, {.width = 176.0f, .height = 76.0f, .role = &theme::small})
                 .on_tap(handler, std::move(tap))
                 .into(button, handler)
                 .with([&text, text_name](engine::Object& o) {
@@ -202,42 +205,46 @@ ui::Element stage_screen(STORY_Stage_Screen*& out) {
                     }
                 });
         };
-        ui::panel(
-            {.width = 584.0f, .height = 760.0f, .padding = 16.0f},
-            ui::column(
-                {.gap = 10.0f},
-                ui::row({.gap = 12.0f},
-                        ui::button("◀", theme::quiet, {.width = 72.0f})
-                            .on_tap("Click_Formation_Left", [&s] { s.Click_Formation_Left(); }),
-                        ui::label(theme::body, "", {.width = 260.0f, .height = 48.0f})
-                            .into(s.Formation_name_text, "Formation_name_text"),
-                        ui::button("▶", theme::quiet, {.width = 72.0f})
-                            .on_tap("Click_Formation_Right", [&s] { s.Click_Formation_Right(); }),
-                        ui::button("！", theme::danger, {.width = 64.0f})
-                            .on_tap("Click_Need_Unit_button", [&s] { s.Click_Need_Unit_button(); })
-                            .into(s.Need_Unit_button, "Click_Need_Unit_button")),
-                ui::group(552.0f, 300.0f, ui::plate(552.0f, 300.0f, theme::well)).into(s.Unit_frame, "Unit_frame"),
-                ui::row({.gap = 16.0f},
-                        ui::label(theme::value, "", {.width = 300.0f, .height = 48.0f})
-                            .into(s.STRENGTH_text, "STRENGTH_text"),
-                        ui::button("編成する", theme::info, {.width = 220.0f})
-                            .on_tap("Click_Formation_Button", [&s] { s.Click_Formation_Button(); })),
-                ui::row({.gap = 16.0f},
-                        toggle(
-                            "Click_Autp_Battle_button", [&s] { s.Click_Autp_Battle_button(); }, s.Auto_Battle_button,
-                            s.Auto_Battle_text, "Auto_Battle_text"),
-                        toggle(
-                            "Click_Talk_Skip_button", [&s] { s.Click_Talk_Skip_button(); }, s.Talk_Skip_button,
-                            s.Talk_Skip_text, "Talk_Skip_text")
-                            .with([&s](engine::Object& o) {
-                                ui::label(theme::small, "会話なし", {.width = 230.0f, .height = 48.0f})
-                                    .into(s.No_Talk_text, "No_Talk_text")
-                                    .hidden()
-                                    .mount(o);
-                            })),
-                ui::label(theme::value, "", {.width = 540.0f, .height = 40.0f})
-                    .into(s.Start_stamina_text, "Start_stamina_text"),
-                ui::row({.gap = 20.0f}, std::move(skip), std::move(start))))
+        ui::panel({.width = 584.0f, .height = 760.0f, .padding = 8.0f},
+                  ui::column({.gap = 8.0f},
+                             ui::row({.gap = 12.0f},
+                                     ui::button("◀", theme::quiet, {.width = 72.0f, .height = 56.0f})
+                                         .on_tap("Click_Formation_Left", [&s] { s.Click_Formation_Left(); }),
+                                     ui::label(theme::body, "", {.width = 260.0f, .height = 48.0f})
+                                         .into(s.Formation_name_text, "Formation_name_text"),
+                                     ui::button("▶", theme::quiet, {.width = 72.0f, .height = 56.0f})
+                                         .on_tap("Click_Formation_Right", [&s] { s.Click_Formation_Right(); }),
+                                     ui::button("！", theme::danger, {.width = 64.0f, .height = 56.0f})
+                                         .on_tap("Click_Need_Unit_button", [&s] { s.Click_Need_Unit_button(); })
+                                         .into(s.Need_Unit_button, "Click_Need_Unit_button")),
+                             ui::group(well_w, well_h, ui::plate(well_w, well_h, theme::well),
+                                       ui::group(10.0f, 10.0f)
+                                           .at(0.0f, -STORY_Stage_Screen::PREVIEW_MIDDLE_Y)
+                                           .into(s.Unit_frame, "Unit_frame"))
+                                 .named("Unit_well"),
+                             ui::row({.gap = 16.0f},
+                                     ui::label(theme::value, "", {.width = 336.0f, .height = 48.0f})
+                                         .into(s.STRENGTH_text, "STRENGTH_text"),
+                                     ui::button("編成する", theme::info, {.width = 208.0f, .height = 56.0f})
+                                         .on_tap("Click_Formation_Button", [&s] { s.Click_Formation_Button(); })),
+                             ui::row({.gap = 16.0f},
+                                     toggle(
+                                         "Click_Autp_Battle_button", [&s] { s.Click_Autp_Battle_button(); },
+                                         s.Auto_Battle_button, s.Auto_Battle_text, "Auto_Battle_text"),
+                                     toggle(
+                                         "Click_Talk_Skip_button", [&s] { s.Click_Talk_Skip_button(); },
+                                         s.Talk_Skip_button, s.Talk_Skip_text, "Talk_Skip_text")
+                                         .with([&s](engine::Object& o) {
+                                             ui::label(theme::small, "会話なし", {.width = 160.0f, .height = 48.0f})
+                                                 .into(s.No_Talk_text, "No_Talk_text")
+                                                 .hidden()
+                                                 .mount(o);
+                                         }),
+                                     std::move(skip)),
+                             ui::row({.gap = 16.0f},
+                                     ui::label(theme::value, "", {.width = 224.0f, .height = 48.0f})
+                                         .into(s.Start_stamina_text, "Start_stamina_text"),
+                                     std::move(start))))
             .at(432.0f, -50.0f)
             .mount(host);
 

@@ -247,7 +247,7 @@ void STORY_Canvas::Push_Back_Button() {
 void STORY_Canvas::Create_Button_List(const std::string& pass_name) {
     auto* node = node_at(pass_name);
     const std::size_t n = node ? node->Chiled_name.size() : 0;
-    if (Chapter_Scroll_content) Chapter_Scroll_content->size.y = ENTRY_PITCH * static_cast<float>(n) + 40.0f;
+    if (Chapter_Scroll_content) Chapter_Scroll_content->size.y = ENTRY_PITCH * static_cast<float>(n) + 450.0f;
     if (Chapter_Scroll_View) Chapter_Scroll_View->vertical_position(1.0f);
     for (auto& b : Chapter_Button_dat)
         if (b) b->object().destroy();
@@ -266,7 +266,7 @@ void STORY_Canvas::Create_Button_List(const std::string& pass_name) {
         Chapter_Button_dat.push_back(b);
         if (b->button_text) b->button_text->text(child->Name);
         b->SetUp(p);
-        o.position = {0.0f, -ENTRY_PITCH * static_cast<float>(k) - ENTRY_PITCH / 2.0f - 10.0f, 0.0f};
+        o.position = {0.0f, -ENTRY_PITCH * static_cast<float>(k) - 200.0f, 0.0f};  // from the content's top edge
         ++k;
     }
 }

@@ -117,11 +117,11 @@ void build_story_scene(engine::Scene& scene) {
 
     auto& chapter =
         ui::panel(
-            {.width = 1320.0f, .height = 700.0f, .padding = 24.0f},
-            ui::scroll(1260.0f, 650.0f,
+            {.width = 1320.0f, .height = 772.0f, .padding = 24.0f},
+            ui::scroll(1260.0f, 722.0f,
                        ui::group(1200.0f, 200.0f).into(canvas.Chapter_Scroll_content_SERI, "Chapter_Scroll_content")))
             .into(canvas.Chapter_Screen_SERI, "Chapter_Screen")
-            .at(-40.0f, -60.0f)
+            .at(-40.0f, -56.0f)
             .hidden()
             .mount(root);
     if (auto* view = chapter.get_in_children<engine::ScrollView>(true))

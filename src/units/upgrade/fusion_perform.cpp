@@ -42,6 +42,17 @@ void Assem_Unit_Ability::advance_performance(bool next) {
 
 void Assem_Unit_Ability::end_draw_performance() {
     Fusion_step = FUSION_STEP::SEL_ABILITY;
+    Reflesh_ability_flag = true;
+    upgrade::show(Perform_menu, false);
+    upgrade::show(Sel_menu, true);
+    StartUp_Sel_Ability();
+    perform_cnt = 0.0f;
+    perform_step = 0;
+}
+
+void Assem_Unit_Ability::Skip_Fusion_Perform() {
+    if (Fusion_step != FUSION_STEP::FUSION) return;
+    // Cut short, the slots stand as they were before the spin, and the unit goes dark as the full run leaves it.
     for (auto& slot : Ability_unit_img) {
         if (!slot.slot || !slot.slot->active_self()) continue;
         if (slot.unit_img) {
@@ -50,18 +61,8 @@ void Assem_Unit_Ability::end_draw_performance() {
         }
         if (slot.Unit_Fusion) slot.Unit_Fusion->play(Fusion_Anim_Reset);
     }
-    upgrade::show(Perform_menu, false);
-    upgrade::show(Sel_menu, true);
-    StartUp_Sel_Ability();
-    perform_cnt = 0.0f;
-    perform_step = 0;
-    Reflesh_ability_flag = true;
-    unit_model_colour(0.0f);
-}
-
-void Assem_Unit_Ability::Skip_Fusion_Perform() {
-    if (Fusion_step != FUSION_STEP::FUSION) return;
     end_draw_performance();
+    unit_model_colour(0.0f);
 }
 
 void Assem_Unit_Ability::Calc_Fusion_Perform() {
@@ -155,8 +156,6 @@ void Assem_Unit_Ability::end_commit_performance() {
     upgrade::show(Front_screen, true);
     upgrade::show(Fusion_screen, false);
     upgrade::show(Ability_perform_screen, false);
-    for (std::size_t j = 0; j < 3; ++j)
-        if (Get_Ability_frame[j].D3_eff) Get_Ability_frame[j].D3_eff->stop();
     Reset_Front_Screen();
     Active_Screen_Shift(true);
     perform_cnt = 0.0f;
@@ -168,6 +167,9 @@ void Assem_Unit_Ability::end_commit_performance() {
 void Assem_Unit_Ability::Skip_Fusion_Ability() {
     if (Fusion_step != FUSION_STEP::ABILITY_PEFORM) return;
     end_commit_performance();
+    // Cut short, the frames' sparks would still be burning.
+    for (std::size_t j = 0; j < 3; ++j)
+        if (Get_Ability_frame[j].D3_eff) Get_Ability_frame[j].D3_eff->stop();
 }
 
 void Assem_Unit_Ability::Calc_Fusion_Abilty() {

@@ -287,7 +287,7 @@ void Assem_Unit_Ability::StartUp_Sel_Ability() {
     }
     for (auto a : Ability_knd_list)
         if (a != ABILITY_KND::None) list.push_back(a);
-    if (Sel_content) Sel_content->size.y = 90.0f * static_cast<float>(list.size()) + 40.0f;
+    if (Sel_content) Sel_content->size.y = 90.0f * static_cast<float>(list.size());
     if (Sel_scroll) Sel_scroll->vertical_position(1.0f);
     int c = 0;
     for (auto a : list) {

@@ -17,10 +17,14 @@ using SE = SE_control::SE_KND;
 
 namespace {
 
-constexpr float CELL_W = 400.0f;
+// Two cells to a row, their centres 300 left and right of the list's middle, rows 180 apart.
+constexpr float CELL_W = 336.0f;
 constexpr float CELL_H = 160.0f;
-constexpr float PITCH_X = 210.0f;
+constexpr float PITCH_X = 300.0f;
 constexpr float PITCH_Y = 180.0f;
+// The list's well holds both columns with a margin.
+constexpr float LIST_W = 2.0f * PITCH_X + CELL_W + 32.0f;
+constexpr float INFO_W = 528.0f;
 
 GAME_define::SPELL_FRAME free_frame(int n) {
     return static_cast<GAME_define::SPELL_FRAME>(101 + n);
@@ -201,21 +205,21 @@ ui::Element spell_chip_cell() {
             })
             .into(cell.Sel_img)
             .mount(o);
-        ui::picture(nullptr, 96.0f, 96.0f).into(cell.Chip_img, "Chip_img").at(-140.0f, 8.0f).mount(b);
-        ui::label(theme::body, "", {.width = 260.0f, .height = 44.0f, .align = engine::render::HorizontalAlign::Left})
+        ui::picture(nullptr, 96.0f, 96.0f).into(cell.Chip_img, "Chip_img").at(-112.0f, 8.0f).mount(b);
+        ui::label(theme::body, "", {.width = 220.0f, .height = 44.0f, .align = engine::render::HorizontalAlign::Left})
             .into(cell.Spell_name, "Spell_name")
             .at(50.0f, 40.0f)
             .mount(b);
         for (int i = 0; i < 4; ++i) {
-            const float x = -30.0f + 70.0f * static_cast<float>(i);
-            ui::plate(60.0f, 12.0f, theme::muted, 6.0f)
+            const float x = -50.0f + 62.0f * static_cast<float>(i);
+            ui::plate(54.0f, 12.0f, theme::muted, 6.0f)
                 .into(cell.spell_color.at(i), base::cformat("spell_color_{0}", i))
                 .at(x, -20.0f)
                 .with([](engine::Object& p) {
                     if (auto* g = p.get<engine::Graphic>()) g->raycast_target = false;
                 })
                 .mount(b);
-            ui::label(theme::small, "00", {.width = 64.0f, .height = 32.0f})
+            ui::label(theme::small, "00", {.width = 58.0f, .height = 32.0f})
                 .into(cell.Spell_num_text.at(i), base::cformat("Spell_num_text_{0}", i))
                 .at(x, -50.0f)
                 .mount(b);
@@ -246,13 +250,13 @@ ui::Element spell_chip_list() {
                     }));
         }
         ui::modal(
-            {.title = "スペルチップ選択", .width = 1520.0f, .height = 840.0f},
+            {.title = "スペルチップ選択", .width = LIST_W + 24.0f + INFO_W + 64.0f, .height = 840.0f},
             ui::row(
                 {.gap = 24.0f},
                 ui::column(
                     {.gap = 16.0f},
-                    ui::group(860.0f, 600.0f, ui::plate(860.0f, 600.0f, theme::well),
-                              ui::scroll(860.0f, 600.0f, ui::group(860.0f, 320.0f)).with([&list](engine::Object& o) {
+                    ui::group(LIST_W, 600.0f, ui::plate(LIST_W, 600.0f, theme::well),
+                              ui::scroll(LIST_W, 600.0f, ui::group(LIST_W, 320.0f)).with([&list](engine::Object& o) {
                                   list.Scroll_View = engine::Ref<engine::ScrollView>(o.get<engine::ScrollView>());
                                   list.Scroll_Content = list.Scroll_View->content;
                               }),
@@ -262,26 +266,26 @@ ui::Element spell_chip_list() {
                     ui::button("やめる", theme::quiet)
                         .on_tap("Click_Cancel_button", [&list] { list.Click_Cancel_button(); })),
                 ui::panel(
-                    {.width = 560.0f, .height = 680.0f, .fill = theme::panel_light, .padding = 16.0f},
+                    {.width = INFO_W, .height = 680.0f, .fill = theme::panel_light, .padding = 16.0f},
                     ui::column(
                         {.gap = 12.0f},
-                        ui::label(theme::heading, "", {.width = 520.0f, .height = 44.0f, .align = left})
+                        ui::label(theme::heading, "", {.width = INFO_W - 40.0f, .height = 44.0f, .align = left})
                             .into(list.Spell_info_name_text, "Spell_info_name_text"),
                         ui::row({.gap = 8.0f},
-                                ui::label(theme::value, "", {.width = 256.0f, .align = left})
+                                ui::label(theme::value, "", {.width = 236.0f, .align = left})
                                     .into(list.Spell_info_mp_text, "Spell_info_mp_text"),
-                                ui::label(theme::body, "", {.width = 256.0f, .align = left})
+                                ui::label(theme::body, "", {.width = 236.0f, .align = left})
                                     .into(list.Spell_info_distance_text, "Spell_info_distance_text")),
                         ui::row({.gap = 16.0f},
                                 ui::label(theme::small, "", {.width = 300.0f, .height = 180.0f, .align = left})
                                     .into(list.Spell_info_text, "Spell_info_text"),
-                                ui::group(200.0f, 180.0f, ui::plate(200.0f, 180.0f, theme::well),
+                                ui::group(180.0f, 180.0f, ui::plate(180.0f, 180.0f, theme::well),
                                           ui::group(10.0f, 10.0f)
                                               .with([](engine::Object& g) {
                                                   g.scale = {0.45f, 0.45f, 1.0f};
                                               })
                                               .into(list.Spell_info_range_window, "Spell_info_range_window"),
-                                          ui::label(theme::body, "範囲：\n全体", {.width = 180.0f, .height = 96.0f})
+                                          ui::label(theme::body, "範囲：\n全体", {.width = 164.0f, .height = 96.0f})
                                               .into(list.Spell_info_range_text, "Spell_info_range_text"))),
                         ui::column_of({.gap = 8.0f}, std::move(slots)),
                         ui::button("戻る", theme::quiet, {.width = 200.0f})

@@ -18,6 +18,9 @@
 
 namespace upgrade {
 
+// Where the spell screens stand the unit while nothing is playing: left of the screen's middle.
+inline constexpr float SPELL_UNIT_REST_X = -550.0f;
+
 // The loaded model, or null while it is absent.
 engine::animation::Model* loaded_model(const Loading_Model_T& loader);
 void set_motion(const Loading_Model_T& loader, int motion_state);

@@ -52,7 +52,7 @@ void Unit_Spell_Out::SetUp() {
     };
     sel_spell = -1;
     Reflesh_Calc();
-    if (Unit_base) Unit_base->position = {-470.0f, -200.0f, 0.0f};
+    if (Unit_base) Unit_base->position = {upgrade::SPELL_UNIT_REST_X, -200.0f, 0.0f};
     Magic_circle_flag = false;
     Thunder_flag = false;
 }
@@ -323,7 +323,7 @@ void Unit_Spell_Out::Calc_Paform() {
         if (Spell_Out_Main_screen) Spell_Out_Main_screen->set_active(true);
         if (Spell_Out_Paform_screen) Spell_Out_Paform_screen->set_active(false);
         Active_Screen_Shift(true);
-        if (Unit_base) Unit_base->position = {-470.0f, -200.0f, 0.0f};
+        if (Unit_base) Unit_base->position = {upgrade::SPELL_UNIT_REST_X, -200.0f, 0.0f};
     }
     paform_cnt += engine::time::delta();
 }

@@ -15,7 +15,7 @@ using Spell_State::SPELL_KND;
 using SE = SE_control::SE_KND;
 
 namespace {
-constexpr float REST_X = -470.0f;
+constexpr float REST_X = upgrade::SPELL_UNIT_REST_X;
 constexpr float REST_Y = -125.0f;
 
 GAME_define::SPELL_FRAME free_frame(int n) {

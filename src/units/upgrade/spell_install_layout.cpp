@@ -107,7 +107,7 @@ ui::Element spell_install_screen(Unit_Spell_Install_scr*& out) {
             perform.set_active(false);
 
             auto& unit_base = host.add_child("Unit_base");
-            unit_base.position = {-470.0f, -125.0f, 0.0f};
+            unit_base.position = {upgrade::SPELL_UNIT_REST_X, -125.0f, 0.0f};
             s.Unit_base = engine::Ref<engine::Object>(&unit_base);
             auto& unit_img = unit_base.add_child("Unit_img");
             unit_img.position = {0.0f, -100.0f, 0.0f};

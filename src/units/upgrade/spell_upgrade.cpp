@@ -26,7 +26,7 @@ using SE = SE_control::SE_KND;
 namespace {
 
 constexpr auto NO_FRAME = static_cast<SPELL_FRAME>(-1);
-constexpr float REST_X = -470.0f;
+constexpr float REST_X = upgrade::SPELL_UNIT_REST_X;
 constexpr float REST_Y = -200.0f;
 constexpr std::size_t MAX_ICONS = 30;
 

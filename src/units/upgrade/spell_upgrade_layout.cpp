@@ -201,7 +201,7 @@ ui::Element spell_upgrade_screen(Unit_Spell_Upgrade_scr*& out) {
             }
 
             auto& unit_base = host.add_child("Unit_base");
-            unit_base.position = {-470.0f, -200.0f, 0.0f};
+            unit_base.position = {upgrade::SPELL_UNIT_REST_X, -200.0f, 0.0f};
             s.Unit_base = engine::Ref<engine::Object>(&unit_base);
             auto& unit_img = unit_base.add_child("Unit_img");
             unit_img.scale = {0.72f, 0.72f, 1.0f};

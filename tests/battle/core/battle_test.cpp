@@ -2,6 +2,7 @@
 // retry and the mends of the phase machine, the death loop, shields and lookups.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <stdexcept>
 
@@ -77,10 +78,16 @@ TEST_F(BattleTest, FirstStageReadsAsANewGameSeesIt) {
     EXPECT_EQ(f.st.MP, 125);
     EXPECT_EQ(f.st.MOV, 2);
     EXPECT_EQ(e.st.HP, 30);
+    EXPECT_EQ(f.st.ATK, 46);
+    EXPECT_EQ(e.st.DEF, 37);
+    // Its blows follow from those two stats: the strike hurts at rate -1 and 正拳突き at -1.8, both at level 0, and
+    // neither has an ability or a resistance in play.
+    constexpr float STRIKE = -1.0f, SEIKEN = -1.8f;
     f.CRITICAL_flag = false;
-    EXPECT_EQ(b.Calc_Damage(f, e, FRAME::N_ATTACK, 0, false).damage_val, -26);
+    EXPECT_EQ(b.Calc_Damage(f, e, FRAME::N_ATTACK, 0, false).damage_val,
+              worked_blow(STRIKE, f.st.ATK, e.st.DEF, false));
     f.CRITICAL_flag = true;
-    EXPECT_EQ(b.Calc_Damage(f, e, FRAME::N_ATTACK, 0, false).damage_val, -42);
+    EXPECT_EQ(b.Calc_Damage(f, e, FRAME::N_ATTACK, 0, false).damage_val, worked_blow(STRIKE, f.st.ATK, e.st.DEF, true));
     // The friend's own move cells: its cell and every free cell within two steps short of the enemy's column.
     std::int32_t cyan = 0;
     for (std::int32_t x = 0; x < b.W(); ++x)
@@ -94,9 +101,9 @@ TEST_F(BattleTest, FirstStageReadsAsANewGameSeesIt) {
         ++found;
         EXPECT_EQ(f.NEED_MP(frame), 81);
         f.CRITICAL_flag = false;
-        EXPECT_EQ(b.Calc_Damage(f, e, frame, 0, false).damage_val, -47);
+        EXPECT_EQ(b.Calc_Damage(f, e, frame, 0, false).damage_val, worked_blow(SEIKEN, f.st.ATK, e.st.DEF, false));
         f.CRITICAL_flag = true;
-        EXPECT_EQ(b.Calc_Damage(f, e, frame, 0, false).damage_val, -76);
+        EXPECT_EQ(b.Calc_Damage(f, e, frame, 0, false).damage_val, worked_blow(SEIKEN, f.st.ATK, e.st.DEF, true));
     }
     EXPECT_EQ(found, 1);
     e.CRITICAL_flag = false;
@@ -202,6 +209,19 @@ TEST_F(BattleTest, TheInPlaceRetryRevivesFriendsOnTheirStartCellsAndGoesOn) {
     Unit& f = *b.friends()[0];
     b.request_retry();
     b.frame(GameManager_BATTLE::TICK_SECONDS);
+    // The next turn begins from its first tick: the phase counter stands at 0 with no reset left pending.
+    EXPECT_EQ(b.Battle_Phase, PH::TURN_BEGIN);
+    EXPECT_EQ(b.PHASE_CNT.COUNT, 0);
+    EXPECT_FALSE(b.PHASE_CNT.Reset_flag);
+    EXPECT_EQ(b.battle_end_cnt, 0);
+    EXPECT_FALSE(b.Result_flag);
+    // The death that lost the battle plays to its end first; the phase machine waits with it.
+    while (b.Death_loop_flag) b.step();
+    EXPECT_EQ(b.PHASE_CNT.COUNT, 0);
+    EXPECT_EQ(b.Turn_now_num, turn);
+    b.step();
+    EXPECT_EQ(b.Turn_now_num, turn + 1) << "tick 0 of the new turn ran once";
+    EXPECT_EQ(b.PHASE_CNT.COUNT, 1);
     EXPECT_EQ(b.Battle_end_knd, END::BATTLE);
     EXPECT_TRUE(f.survive_flag());
     EXPECT_EQ(f.st.HP, f.st.MAX_HP);
@@ -482,9 +502,11 @@ TEST_F(BattleTest, WhenTheBattleGoesItsSideListsGoWithIt) {
 
 namespace {
 
-// A unit outside the roster with exactly these stats, an ordinary strike at level 0 in its attack slot and a small
-// heal in its first free slot, no tier and no resistances; one_damage gives it the ability that turns plain hits to 1.
-std::unique_ptr<Unit> fighter(std::int32_t atk, std::int32_t def, bool one_damage = false, float resist = 0) {
+// A unit outside the roster with exactly these stats, an ordinary strike in its attack slot and a small heal in its
+// first free slot, both at the spell level given, no tier and no resistances but `resist` on the strike's element;
+// one_damage gives it the ability that turns plain hits to 1.
+std::unique_ptr<Unit> fighter(std::int32_t atk, std::int32_t def, bool one_damage = false, float resist = 0,
+                              std::int32_t spell_level = 0) {
     auto s = std::make_shared<Unit_state_t>();
     s->Base_knd = s->App_knd = s->Status_knd = UNIT_KND::RURIRUZA_ZE;
     s->ATK = s->S_ATK = atk;
@@ -493,6 +515,7 @@ std::unique_ptr<Unit> fighter(std::int32_t atk, std::int32_t def, bool one_damag
                                                        Spell_State::SPELL_KND::NORMAL_ATTACK_STRIKE));
     s->Spell_dat.insert_or_assign(
         FRAME::FREE_SPELL_01, std::make_shared<CHAR_DATA_battle::UNIT_SPELL_DAT>(Spell_State::SPELL_KND::PUCHI_HEAL));
+    for (auto& [slot, spell] : s->Spell_dat) spell->LV = spell_level;
     if (one_damage) s->Ability_knd.at(0) = Ability_State::ABILITY_KND::ONE_DAMAGE;
     s->Resist_element.insert_or_assign(Spell_State::ELEMENT_KND::NORMAL, resist);
     auto u = std::make_unique<Unit>();
@@ -505,44 +528,84 @@ std::unique_ptr<Unit> fighter(std::int32_t atk, std::int32_t def, bool one_damag
 TEST_F(BattleTest, DamageFollowsStatsCriticalsGuardsAndStatuses) {
     weak_team(GAME_DATA::BATTLE_MAMBER::MAMBER_01);
     auto& b = start(FIRST);
+    // Each case works its value out of its inputs. A blow is the source's rate, raised by half a percent for each
+    // level of the spell, times 90 % of the attacker's stat less 40 % of the target's; a critical hit takes 130 % of
+    // the first and 75 % of the second. That much is reckoned in single precision (1.3 is stored a little below
+    // itself), hence the f on its factors. A hurting blow is then scaled by the share that gets through the
+    // target's resistance, a frozen target (-3) takes 1.3 times of either kind, the sum is cut toward zero, and
+    // nothing passes the cap either way. The strike hurts at rate -1 against DEF; the small heal mends at 0.64 and
+    // ignores the guard.
     struct Case {
         const char* what;
+        FRAME slot;
+        std::int32_t level;
         std::int32_t atk, def;
         bool critical;
-        FRAME slot;
-        bool one_damage;
-        float resist;
+        float resist;  // percent, on the strike's element
         std::int32_t freeze;
-        std::int32_t low, high;  // the damage lies in [low, high]
+        bool one_damage;
+        double worked;  // before the cut toward zero and the cap
     };
     constexpr auto HIT = FRAME::N_ATTACK, HEAL = FRAME::FREE_SPELL_01;
+    constexpr std::int32_t HUGE_ATK = 20'000'000;  // beyond any stat a unit can reach, to show the cap
     const Case cases[] = {
-        {"90 of attack against 40 of guard", 100, 100, false, HIT, false, 0, 0, -50, -50},
-        // 117 - 30, in single precision, where 1.3 is stored a little below itself.
-        {"a critical hit", 100, 100, true, HIT, false, 0, 0, -86, -86},
-        {"a blow the guard outweighs", 10, 100, true, HIT, false, 0, 0, -1, 0},
-        {"a resisted element", 100, 100, false, HIT, false, 100, 0, -1, 0},
-        {"a frozen target takes 1.3 times", 100, 100, false, HIT, false, 0, -3, -65, -65},
-        {"one damage, no critical", 100, 100, false, HIT, true, 0, 0, -1, -1},
-        {"one damage, a critical", 100, 100, true, HIT, true, 0, 0, -86, -86},
-        // 0.64 x 90, the guard ignored.
-        {"a heal past the guard", 100, 1000, false, HEAL, false, 0, 0, 57, 57},
-        {"a heal on the frozen", 100, 100, false, HEAL, false, 0, -3, 74, 74},
-        {"one damage turns a plain heal to none", 100, 100, false, HEAL, true, 0, 0, 0, 0},
+        {"90 of attack against 40 of guard", HIT, 0, 100, 100, false, 0, 0, false, -1 * (100 * 0.9f - 100 * 0.4f)},
+        {"a critical hit", HIT, 0, 100, 100, true, 0, 0, false, -1 * (100 * 0.9f * 1.3f - 100 * 0.4f * 0.75f)},
+        {"ten spell levels", HIT, 10, 100, 100, false, 0, 0, false, -1 * (1 + 10 * 0.005f) * (100 * 0.9f - 100 * 0.4f)},
+        {"ten spell levels and a critical", HIT, 10, 100, 100, true, 0, 0, false,
+         -1 * (1 + 10 * 0.005f) * (100 * 0.9f * 1.3f - 100 * 0.4f * 0.75f)},
+        {"half resisted", HIT, 0, 100, 100, false, 50, 0, false, -1 * (100 * 0.9f - 100 * 0.4f) * (100 - 50) / 100.0},
+        {"three quarters resisted", HIT, 0, 100, 100, false, 75, 0, false,
+         -1 * (100 * 0.9f - 100 * 0.4f) * (100 - 75) / 100.0},
+        {"a weakness lets 150 % through", HIT, 0, 100, 100, false, -50, 0, false,
+         -1 * (100 * 0.9f - 100 * 0.4f) * (100 + 50) / 100.0},
+        {"a frozen target", HIT, 0, 100, 100, false, 0, -3, false, -1 * (100 * 0.9f - 100 * 0.4f) * 1.3},
+        {"one damage takes a plain hit to 1", HIT, 0, 100, 100, false, 0, 0, true, -1},
+        {"one damage lets a critical through", HIT, 0, 100, 100, true, 0, 0, true,
+         -1 * (100 * 0.9f * 1.3f - 100 * 0.4f * 0.75f)},
+        {"the cap on a blow", HIT, 0, HUGE_ATK, 100, false, 0, 0, false, -1 * (HUGE_ATK * 0.9f - 100 * 0.4f)},
+        {"the cap on a critical blow", HIT, 0, HUGE_ATK, 100, true, 0, 0, false,
+         -1 * (HUGE_ATK * 0.9f * 1.3f - 100 * 0.4f * 0.75f)},
+        {"a heal past the guard", HEAL, 0, 100, 1000, false, 0, 0, false, 0.64f * (100 * 0.9f)},
+        {"a critical heal", HEAL, 0, 100, 1000, true, 0, 0, false, 0.64f * (100 * 0.9f * 1.3f)},
+        {"a heal ten levels up", HEAL, 10, 100, 100, false, 0, 0, false, 0.64f * (1 + 10 * 0.005f) * (100 * 0.9f)},
+        {"a heal on the frozen", HEAL, 0, 100, 100, false, 0, -3, false, 0.64f * (100 * 0.9f) * 1.3},
+        {"a heal ignores resistances", HEAL, 0, 100, 100, false, 50, 0, false, 0.64f * (100 * 0.9f)},
+        {"one damage turns a plain heal to none", HEAL, 0, 100, 100, false, 0, 0, true, 0},
+        {"the cap on a heal", HEAL, 0, HUGE_ATK, 100, false, 0, 0, false, 0.64f * (HUGE_ATK * 0.9f)},
     };
     for (const auto& c : cases) {
+        auto A = fighter(0, 0, false, 0, c.level);
+        A->st.ATK = A->st.S_ATK = c.atk;
+        auto T = fighter(0, c.def, c.one_damage, c.resist);
+        T->buff(Spell_State::BUFF_KND::FREEZE).val = c.freeze;
+        A->CRITICAL_flag = c.critical;
+        const auto r = b.Calc_Damage(*A, *T, c.slot, 0, false);
+        const auto cut = static_cast<std::int32_t>(
+            std::clamp(c.worked, -double{BATTLE_DATA::DAMAGE_CAP}, double{BATTLE_DATA::DAMAGE_CAP}));
+        EXPECT_EQ(r.damage_val, cut) << c.what << ": worked out " << c.worked;
+        EXPECT_FLOAT_EQ(r.regist_val, c.slot == HIT ? 100 - c.resist : 100) << c.what;
+        EXPECT_EQ(A->CRITICAL_flag, c.critical) << c.what;
+    }
+    // A hurting blow that the guard or the resistance cancels still draws from -2 to 0 and is no critical.
+    struct Cancelled {
+        const char* what;
+        std::int32_t atk, def;
+        float resist;
+        float regist;
+    };
+    for (const Cancelled c :
+         {Cancelled{"the guard outweighs the blow", 10, 100, 0, 100}, Cancelled{"wholly resisted", 100, 100, 100, 0},
+          Cancelled{"resisted past the whole", 100, 100, 150, 0}}) {
         for (int draw = 0; draw < 20; ++draw) {
             auto A = fighter(c.atk, 0);
-            auto T = fighter(0, c.def, c.one_damage, c.resist);
-            T->buff(Spell_State::BUFF_KND::FREEZE).val = c.freeze;
-            A->CRITICAL_flag = c.critical;
-            const auto r = b.Calc_Damage(*A, *T, c.slot, 0, false);
-            EXPECT_GE(r.damage_val, c.low) << c.what;
-            EXPECT_LE(r.damage_val, c.high) << c.what;
-            if (c.low < 0 && c.high == 0) {
-                EXPECT_FALSE(A->CRITICAL_flag) << c.what << ": a cancelled blow is no critical";
-            }
-            EXPECT_FLOAT_EQ(r.regist_val, c.slot == HIT ? 100 - c.resist : 100) << c.what;
+            auto T = fighter(0, c.def, false, c.resist);
+            A->CRITICAL_flag = true;
+            const auto r = b.Calc_Damage(*A, *T, HIT, 0, false);
+            EXPECT_GE(r.damage_val, -2) << c.what;
+            EXPECT_LE(r.damage_val, 0) << c.what;
+            EXPECT_FALSE(A->CRITICAL_flag) << c.what;
+            EXPECT_FLOAT_EQ(r.regist_val, c.regist) << c.what;
         }
     }
 }

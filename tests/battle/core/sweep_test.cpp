@@ -1,4 +1,6 @@
-// Every stage at every difficulty it has ends under auto battle, with a weak and with a strong team.
+// Every stage at every difficulty it has ends under auto battle, with a weak and with a strong team, and the teams
+// fare as their strength says: the strong one (every fighting unit at level 90, tier 4) wins every stage on EASY,
+// the weak one (one unit at level 1) loses every stage above EASY.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -28,7 +30,13 @@ TEST_P(SweepTest, EndsUnderAutoBattle) {
                         base::enum_name(diff).c_str(), strong ? "strong" : "weak",
                         base::enum_name(battle->Battle_end_knd).c_str(), battle->Turn_now_num,
                         static_cast<long long>(ticks));
-        EXPECT_NE(battle->Battle_end_knd, GameManager_BATTLE::BATTLE_END_KND::BATTLE);
+        using END = GameManager_BATTLE::BATTLE_END_KND;
+        if (strong && diff == GAME_DATA::DIFF_KND::EASY) {
+            EXPECT_EQ(battle->Battle_end_knd, END::VICTORY) << "the strong team loses on EASY";
+        }
+        if (!strong && diff != GAME_DATA::DIFF_KND::EASY) {
+            EXPECT_EQ(battle->Battle_end_knd, END::LOSING) << "the weak team wins above EASY";
+        }
         EXPECT_LE(battle->Turn_now_num, BATTLE_DATA::TURN_LIMIT);
     });
 }

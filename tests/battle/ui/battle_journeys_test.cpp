@@ -90,16 +90,22 @@ TEST_F(BattleJourneyTest, BesideTheEnemyTheAttackAndTheFirstSpellHitAsPreviewed)
         }
         b.Click_Button();
         s->Click_Cell(e.Grid_XY.x, e.Grid_XY.y);
+        // The strike hurts at rate -1, 正拳突き at -1.8, both at level 0: the preview and the hit take what that
+        // makes of the friend's ATK against the enemy's DEF from its 30 HP.
+        const std::int32_t hp = e.st.HP;
+        ASSERT_EQ(hp, 30);
+        const std::int32_t left = std::max(0, hp + worked_blow(spell ? -1.8f : -1.0f, f.st.ATK, e.st.DEF, false));
         EXPECT_TRUE(e.Expect_HP_flag);
-        EXPECT_EQ(e.Expect_HP_val, spell ? 0 : 4);
+        EXPECT_EQ(e.Expect_HP_val, left);
         decide(*s);
-        ASSERT_TRUE(until([&] { return e.st.HP < 30; }));
+        ASSERT_TRUE(until([&] { return e.st.HP < hp; }));
         EXPECT_EQ(f.Grid_XY, beside);
+        EXPECT_EQ(e.st.HP, left);
         if (!spell) {
-            EXPECT_EQ(e.st.HP, 4) << "26 damage";
+            EXPECT_GT(e.st.HP, 0) << "the strike alone does not fell it";
             continue;
         }
-        // 47 damage for 81 MP: the enemy falls and the battle is won.
+        // 正拳突き for 81 MP fells it, and the battle is won.
         EXPECT_EQ(f.st.MP, 125 - 81);
         EXPECT_EQ(e.st.HP, 0);
         ASSERT_TRUE(until([&] { return s->result_shown; }));

@@ -34,8 +34,9 @@ TEST_F(BattleSceneTest, ASceneChangeEndsTheRunningEffects) {
     EXPECT_EQ(stage->effects->running(), 0u);
 }
 
-// What hangs on a unit draws over the figures and under the screen's interface, so that the portrait columns and
-// the panel are never covered by a bar at the board's edge; the HP bar's sliders draw maximum, back, then front.
+// What hangs on a unit draws under the screen's interface, so that the portrait columns and the panel are never
+// covered by a bar at the board's edge: the HP bar and the badges among the figures, the captions over them; the
+// HP bar's sliders draw maximum, back, then front.
 TEST_F(BattleSceneTest, WhatHangsOnTheUnitsDrawsOverTheFiguresAndUnderTheInterface) {
     auto* stage = load(STAGE_DAT::STAGE_KND::BN_QZ_YABUSAME_01_01, GAME_DATA::DIFF_KND::EASY, true);
     ASSERT_NE(stage, nullptr);
@@ -45,11 +46,17 @@ TEST_F(BattleSceneTest, WhatHangsOnTheUnitsDrawsOverTheFiguresAndUnderTheInterfa
     const int interface = rank(canvas->sorting_layer), figures = rank("UNIT");
     ASSERT_FALSE(stage->units.empty());
     for (const auto& v : stage->units) {
-        for (const engine::WorldSorting* piece :
-             {&v.MAX_slider->sorting, &v.Back_slider->sorting, &v.Front_slider->sorting, &v.buff_frame->sorting,
-              &v.buff_icon->sorting, &v.buff_val_obj->sorting, &v.Action_text->sorting, &v.Attack_Line->sorting}) {
+        for (const engine::WorldSorting* piece : {&v.Action_text->sorting, &v.Attack_Line->sorting}) {
             EXPECT_GT(rank(piece->sorting_layer), figures);
             EXPECT_LT(rank(piece->sorting_layer), interface);
+        }
+        // The HP bar and the buff badge stand among the figures, far to near with them, so that a nearer figure
+        // hides them instead of wearing them.
+        for (const engine::WorldSorting* piece :
+             {&v.MAX_slider->sorting, &v.Back_slider->sorting, &v.Front_slider->sorting, &v.buff_frame->sorting,
+              &v.buff_icon->sorting, &v.buff_val_obj->sorting}) {
+            EXPECT_EQ(rank(piece->sorting_layer), figures);
+            EXPECT_EQ(piece->order, 0);
         }
         EXPECT_LT(v.MAX_slider->object().sibling_index(), v.Back_slider->object().sibling_index());
         EXPECT_LT(v.Back_slider->object().sibling_index(), v.Front_slider->object().sibling_index());

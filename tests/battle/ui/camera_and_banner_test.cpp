@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <tuple>
 #include <vector>
 
@@ -92,45 +93,24 @@ TEST_F(BattleTest, CameraStartsOverTheGridThenFramesItFromItsNearRowAndACourseBy
     EXPECT_EQ(c.Now_Zoom_range, 21.0f);
 }
 
-TEST_F(BattleTest, CloseFramingOfAnEdgeUnitKeepsTheWholeNearEdgeOfASmallBoardOnTheScreen) {
+TEST_F(BattleTest, AFramingOfCellsAboutAPointAimsAtThePointItselfEvenAtTheBoardsEdge) {
     GameManager_BATTLE& b = start(STAGE_DAT::STAGE_KND::BN_QZ_YABUSAME_01_01);
     const auto s = b.grid().Grid_NUM_XY;
     CameraRig r;
-    auto& lens = r.o.add<engine::PerspectiveCameraComponent>();
-    lens.field_of_view = 50.0f;
-    lens.view_centre = {0.0f, 40.0f};
     r.c.battle = &b;
-    r.c.camera = engine::Ref<engine::PerspectiveCameraComponent>(&lens);
     r.c.Set_Camera_Angle(30.0f, 0.0f);
-    const auto near_corners = [&] {
-        engine::render::PerspectiveCamera view;
-        view.position = r.xy.move_XYZ;
-        view.pitch = 30.0f;
-        view.field_of_view = lens.field_of_view;
-        view.centre = lens.view_centre;
-        const float z = b.Out_Grid_XYZ(0.0f, 0.0f).z - 2.56f;
-        return std::pair{view.project({b.Out_Grid_XYZ(0.0f, 0.0f).x - 2.56f, 0.0f, z}).canvas.x,
-                         view.project({b.Out_Grid_XYZ(static_cast<float>(s.x - 1), 0.0f).x + 2.56f, 0.0f, z}).canvas.x};
-    };
-    // A unit of two moves on either outer column: the aim slides inward until both near corners are on the screen.
-    for (const float column : {0.0f, static_cast<float>(s.x - 1)}) {
+    // A unit of two moves on either outer column, and one in the middle: the aim is the unit's own point, the
+    // distance that of three cells, whatever of the board the view then leaves out.
+    for (const float column : {0.0f, static_cast<float>((s.x - 1) / 2), static_cast<float>(s.x - 1)}) {
         const glm::vec3 unit = b.Out_Grid_XYZ(column, 0.0f) + glm::vec3(0.0f, 3.0f, 0.0f);
         r.c.Forcus_XYZ_gridNum(unit, 0.0f, 3, true);
-        const auto [left, right] = near_corners();
-        EXPECT_GT(left, -800.0f) << column;
-        EXPECT_LT(right, 800.0f) << column;
-        EXPECT_NE(r.c.Forcus_XYZ.x, unit.x) << column;
-        EXPECT_EQ(r.c.Forcus_XYZ.y, unit.y);
+        EXPECT_EQ(r.c.Forcus_XYZ, unit) << column;
         EXPECT_EQ(r.c.Now_Zoom_range, 43.0f);
+        const float a = 60.0f * 3.14159265f / 180.0f;
+        EXPECT_NEAR(r.xy.move_XYZ.x, unit.x, 1e-4f);
+        EXPECT_NEAR(r.xy.move_XYZ.y, unit.y + 43.0f * std::cos(a), 1e-3f);
+        EXPECT_NEAR(r.xy.move_XYZ.z, unit.z - 43.0f * std::sin(a), 1e-3f);
     }
-    // In the middle the board already fits, and a framing too close for the board to fit keeps its aim.
-    const std::int32_t middle_column = (s.x - 1) / 2;
-    const glm::vec3 middle = b.Out_Grid_XYZ(static_cast<float>(middle_column), 0.0f);
-    r.c.Forcus_XYZ_gridNum(middle, 0.0f, 3, true);
-    EXPECT_EQ(r.c.Forcus_XYZ, middle);
-    const glm::vec3 edge = b.Out_Grid_XYZ(0.0f, 0.0f);
-    r.c.Forcus_XYZ_gridNum(edge, 0.0f, 0, true);
-    EXPECT_EQ(r.c.Forcus_XYZ, edge);
 }
 
 TEST(TurnCounter, ShowsTensThenUnitsAndHidesAfterTwoSeconds) {

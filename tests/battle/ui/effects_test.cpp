@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/catalogue_fill.h"
+#include "battle/core/battle_data.h"
 #include "battle/ui/damage_pop.h"
 #include "battle/ui/effect_player.h"
 #include "battle/ui/result_unit_frame.h"
@@ -166,12 +167,31 @@ TEST_F(EffectsTest, ThePlayerNamesPlacesAndEndsItsEffects) {
     EXPECT_FALSE(p.bomb_running());
 }
 
+TEST_F(EffectsTest, PopUpsStartAtTheHitsPointOneUnitNearerTheCamera) {
+    engine::Scene scene("effects");
+    Recorder rec;
+    auto& root = scene.add("EFFECT_ROOT");
+    auto& pops = scene.add("DAMAGE_NUM");
+    battle_ui::Effect_battle p(root, rec);
+    p.damage_root = engine::Ref<engine::Object>(&pops);
+    const glm::vec3 hit{3.0f, 0.4f, 7.0f}, at = hit + glm::vec3(0.0f, 0.0f, -1.0f);
+    std::vector<battle_ui::Damage_eff*> made{p.Set_Damage_EFF(-17, hit, 0, 100.0f, false), p.Set_Miss_EFF(hit, 0),
+                                             p.Set_CRI_EFF(hit, 0), p.Set_NO_DAMAGE_EFF(hit, 0),
+                                             p.Set_NO_EFFECT_EFF(hit, 0)};
+    for (auto* pop : made) {
+        ASSERT_NE(pop, nullptr);
+        EXPECT_EQ(pop->object().position, at) << pop->object().name;
+        EXPECT_EQ(pop->object().parent(), &pops);
+    }
+}
+
 TEST(DamageCountUp, ReachesEveryValueAndNeverPassesIt) {
     struct Case {
         std::int32_t value;
         int ticks;
     };
-    for (const Case c : {Case{0, 0}, Case{-5, 5}, Case{10, 8}, Case{100, 28}, Case{12345, 25}, Case{9999999, 27}}) {
+    for (const Case c :
+         {Case{0, 0}, Case{-5, 5}, Case{10, 8}, Case{100, 28}, Case{12345, 25}, Case{BATTLE_DATA::DAMAGE_CAP, 27}}) {
         std::int32_t v = 0;
         int n = 0;
         while (v != std::abs(c.value) && n < 100) v = battle_ui::count_up(v, c.value), ++n;

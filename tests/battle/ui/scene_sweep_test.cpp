@@ -114,9 +114,12 @@ TEST_F(SceneSweepTest, AnEmptyFormationEndsInTheResultWindow) {
         if (k != key && s->e_dat.contains(GAME_DATA::DIFF_KND::EASY) &&
             !s->e_dat.at(GAME_DATA::DIFF_KND::EASY).empty()) {
             team(s->unit_num, {}, 1, 0);
+            SAVE_DAT_scr::BATTLE_MONEY(1'234'567);
             auto* st = play(k, GAME_DATA::DIFF_KND::EASY);
             ASSERT_NE(st, nullptr);
             EXPECT_TRUE(st->result_shown);
+            ASSERT_TRUE(st->result);
+            EXPECT_EQ(st->result->text_now_money->text(), "1,234,567") << "the money held, grouped by thousands";
             EXPECT_EQ(st->battle->Battle_end_knd, GameManager_BATTLE::BATTLE_END_KND::LOSING);
             EXPECT_TRUE(failures.empty()) << failures.front();
             EXPECT_FALSE(Error_Window::Error_flag);

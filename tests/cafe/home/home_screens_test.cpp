@@ -14,6 +14,9 @@
 #include "engine/scene/world.h"
 #include "record/game_clock.h"
 #include "record/store.h"
+#include "shell/se_control.h"
+#include "story/home/notices.h"
+#include "units/upgrade/spell_chip_list.h"
 
 namespace {
 using SAVE_DAT_scr::GIFT_T_0_2_50;
@@ -29,6 +32,7 @@ struct HomeScreens : ::testing::Test {
         Worker_base::drop();
         Customer_base::drop();
         app::fill_catalogues();
+        SE_control::Setup_SEdat();
         SAVE_DAT_scr::Create_Records();
         GAME_DATA::SERVER_TIME(NOW);
         SAVE_DAT_scr::Ini_Mission_dat();
@@ -42,6 +46,11 @@ struct HomeScreens : ::testing::Test {
         frame();
     }
     static void frame() { engine::World::get().frame(1.0 / 60); }
+    // Nothing plays here: each request only raises its kind's flag, which these tests read and clear.
+    static void quiet() {
+        for (auto it = SE_control::SE_dat.begin(); it != SE_control::SE_dat.end(); ++it) it.value().Play_flag = false;
+    }
+    static bool played(SE_control::SE_KND k) { return SE_control::SE_dat.at(k).Play_flag; }
     static SAVE_DAT_scr::PostPtr post(std::vector<SAVE_DAT_scr::GiftPtr> gifts) {
         auto p = std::make_shared<SAVE_DAT_scr::POST_BOX_T_0_2_50>();
         p->name = "テスト";
@@ -108,6 +117,18 @@ TEST_F(HomeScreens, AHomeMenuOpensOnlyFromTheRunningCafeAndClosingRestoresIt) {
     EXPECT_TRUE(m->L_Menu_button->active_self());
 }
 
+TEST_F(HomeScreens, ClosingTheNoticesPlaysTheMenusOneCancelSound) {
+    m->Start_NOTICE();
+    frame();
+    ASSERT_TRUE(m->Notice_obj->object().active_self());
+    quiet();
+    m->Notice_obj->Click_Notice_Cansel();
+    EXPECT_EQ(GameManager_CAFE::Cafe_state(), GameManager_CAFE::CAFE_STATE::MAIN);
+    EXPECT_FALSE(m->Notice_obj->object().active_self());
+    EXPECT_TRUE(played(SE_control::SE_KND::CANCEL_01));
+    EXPECT_FALSE(played(SE_control::SE_KND::CANCEL_02));
+}
+
 TEST_F(HomeScreens, TheItemListShowsHoldingsByTabAndKeepsTheTabItClosedOn) {
     SAVE_DAT_scr::GEM(500);  // gems never show, whatever the balance
     SAVE_DAT_scr::Add_ITEM_NORMAL(ITEM_DATA::ITEM_KND::STAMINU_50, 1);
@@ -120,8 +141,15 @@ TEST_F(HomeScreens, TheItemListShowsHoldingsByTabAndKeepsTheTabItClosedOn) {
     m->Start_Item();
     auto& list = *m->Item_obj;
     EXPECT_EQ(list.Item_obj_list.size(), 1u);
+    quiet();
     list.Click_TAB(1);
     ASSERT_EQ(list.Item_obj_list.size(), 1u);
+    for (const auto& [k, dat] : SE_control::SE_dat) EXPECT_FALSE(dat.Play_flag) << "a tab is silent";
+    // The chip cell is filled as the chip picker fills its own: two-digit counts by slot.
+    const auto* chips = list.Item_obj_list.front()->get<SpellChip_frame>();
+    ASSERT_NE(chips, nullptr);
+    EXPECT_EQ(chips->Spell_knd, spell);
+    for (std::size_t n = 0; n < 4; ++n) EXPECT_EQ(chips->Spell_num_text.at(n)->text(), n == 3 ? "01" : "00") << n;
     const auto* shown = list.Item_obj_list.front().get();
     list.Click_TAB(1);  // the tab shown: no rebuild
     EXPECT_EQ(list.Item_obj_list.front().get(), shown);

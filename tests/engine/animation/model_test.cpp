@@ -162,8 +162,13 @@ TEST_F(ModelTest, PartsByNameOrderOverridesAndTheMirroredRearView) {
     Model& m = make(kStaffController);
     ASSERT_NE(m.part("B_R_leg_01"), nullptr);
     EXPECT_EQ(m.part("B_R_leg_01"), m.part("leg_R"));
-    EXPECT_EQ(m.part("head"), m.part("head"));  // part names work without a Drawables entry
     EXPECT_EQ(m.part("tail"), nullptr);
+    // Part names work without a Drawables entry: "head" has none, and its name reaches the head's own state.
+    PartState* head = m.part("head");
+    ASSERT_NE(head, nullptr);
+    head->visible = false;
+    EXPECT_EQ(order_names(m), (std::vector<std::string>{"leg_R", "arm_L", "body", "arm_R"}));
+    head->visible = true;
 
     EXPECT_EQ(order_names(m), (std::vector<std::string>{"leg_R", "arm_L", "body", "head", "arm_R"}));
     const int arm_l = asset->part_index("arm_L");

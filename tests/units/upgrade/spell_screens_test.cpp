@@ -137,6 +137,27 @@ TEST_F(SpellScreens, ExtractionIsRefusedWhileTheChipStockIsFull) {
     EXPECT_EQ(extract->Run_text->text(), "素材が足りていません");
 }
 
+TEST_F(SpellScreens, EachSpellScreenStandsItsUnitLeftOfTheMiddleAtRest) {
+    show(extract);
+    extract->SetUp();
+    show(install);
+    install->Setup();
+    show(upgrade_screen);
+    upgrade_screen->SetUp();
+    frame();
+    struct Case {
+        const char* screen;
+        engine::Object* unit;
+        glm::vec2 at;
+    };
+    for (const auto& c : {Case{"extraction", extract->Unit_base.get(), {-550, -200}},
+                          Case{"install", install->Unit_base.get(), {-550, -125}},
+                          Case{"upgrade", upgrade_screen->Unit_base.get(), {-550, -200}}}) {
+        ASSERT_NE(c.unit, nullptr) << c.screen;
+        EXPECT_EQ(glm::vec2(c.unit->position), c.at) << c.screen;
+    }
+}
+
 TEST_F(SpellScreens, InstallTakesTheChipAndTheMoneyOnceAndTheSealGuardsTheOk) {
     add_ITEM_SPELL_CHIP(S::CHARGE_BEAM, 2, 1);
     BATTLE_MONEY(17999);
@@ -172,6 +193,13 @@ TEST_F(SpellScreens, InstallTakesTheChipAndTheMoneyOnceAndTheSealGuardsTheOk) {
     install->Click_Decision_button();
     install->Click_Warning_OK_button();
     install->Click_Warning_OK_button();
+    // The unit runs in from its rest at 2,200 a second and stands in the middle from a quarter of a second on.
+    frame(0.1);
+    frame(0.1);
+    EXPECT_FLOAT_EQ(install->Unit_base->position.x, 2200.0f * 0.1f - 550.0f);
+    frame(0.2);
+    frame(0.1);
+    EXPECT_EQ(install->Unit_base->position.x, 0.0f);
     EXPECT_EQ(chips(S::CHARGE_BEAM, 2), 0);
     EXPECT_EQ(BATTLE_MONEY(), 0);
     EXPECT_EQ(starter()->Spell_dat.at(103)->spell_knd, S::CHARGE_BEAM);
@@ -346,6 +374,23 @@ TEST_F(SpellScreens, AppearanceNeedsBothChoicesAndPaysTheDonorsDiscsOnce) {
 }  // namespace
 
 namespace {
+
+TEST_F(SpellScreens, PickerCellsStandTwoToARowThreeHundredEitherSideOfTheMiddle) {
+    for (int i = 0; i < 4; ++i) add_ITEM_SPELL_CHIP(upgrade::innate_spell(K::RURIRUZA_ZE, i), 0, 1);
+    show(install);
+    install->Setup();
+    auto& picker = *install->SPELL_CHIP_LIST;
+    picker.object().set_active(true);
+    picker.Setup();
+    const std::vector<glm::vec2> places = {{-300, -100}, {300, -100}, {-300, -280}, {300, -280}};
+    ASSERT_EQ(picker.SpellChip_list.size(), places.size());
+    for (std::size_t m = 0; m < places.size(); ++m)
+        EXPECT_EQ(glm::vec2(picker.SpellChip_list[m]->object().position), places[m]) << m;
+    EXPECT_EQ(picker.Scroll_Content->size.y, 500.0f);
+    // The list's well holds both columns whole.
+    const float half_cell = picker.SpellChip_list.front()->object().size.x / 2.0f;
+    EXPECT_LE(300.0f + half_cell, picker.Scroll_Content->size.x / 2.0f);
+}
 
 TEST_F(SpellScreens, PickerDetailsDropTheReachOfAnAllRangeSpell) {
     const auto beam = upgrade::innate_spell(K::RURIRUZA_ZE, 2);

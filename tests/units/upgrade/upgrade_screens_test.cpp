@@ -218,9 +218,15 @@ TEST_F(Screens, FusionPaysAtTheRunAndWritesThePickOnce) {
     EXPECT_EQ(get_ITEM_NORMAL(I::ZBC_R), 0);
     EXPECT_EQ(BATTLE_MONEY(), 0);
     EXPECT_EQ(fusion->Fusion_step, Assem_Unit_Ability::FUSION_STEP::FUSION);
+    seconds(1.5f);  // into the spin
     fusion->Skip_Fusion_Perform();
     frames(1);
+    // Cut short, every shown slot's picture stands square again.
+    auto& picture = fusion->Ability_unit_img.at(0).unit_img->object();
+    EXPECT_EQ(picture.scale, glm::vec3(1.0f));
+    EXPECT_EQ(picture.rotation, glm::vec3(0.0f));
     ASSERT_EQ(fusion->Ability_obj_list.size(), 3u);
+    EXPECT_EQ(fusion->Sel_content->size.y, 270.0f) << "one pitch of 90 a cell";
     const A first = fusion->Ability_obj_list[0]->Ability_knd;
     fusion->Ability_obj_list[0]->Click();
     fusion->Click_Decision_button();
@@ -239,6 +245,32 @@ TEST_F(Screens, FusionPaysAtTheRunAndWritesThePickOnce) {
     seconds(7.0f);
     EXPECT_EQ(fusion->Fusion_step, Assem_Unit_Ability::FUSION_STEP::FRONT);
     EXPECT_TRUE(fusion->Front_screen->active_self());
+}
+
+TEST_F(Screens, TheDrawPerformanceRunToItsEndOnlyOpensTheChoice) {
+    Add_ITEM_NORMAL(I::ZBC_B, 1);
+    BATTLE_MONEY(100'000);
+    fusion->object().set_active(true);
+    tier->object().set_active(false);
+    fusion->Setup();
+    fusion->sel_unit_list->front() = K::RURIRUZA_ZE;
+    UNITLIST_base::Refresh_flag_OutPut(true);
+    fusion->Click_B_ZBC_Button(true);
+    frames(1);
+    fusion->Click_Decision_button();
+    ASSERT_EQ(fusion->Fusion_step, Assem_Unit_Ability::FUSION_STEP::FUSION);
+    seconds(11.0f);
+    EXPECT_EQ(fusion->Fusion_step, Assem_Unit_Ability::FUSION_STEP::SEL_ABILITY);
+    EXPECT_EQ(fusion->Ability_obj_list.size(), 1u);
+    EXPECT_TRUE(fusion->Sel_menu->active_self());
+    EXPECT_FALSE(fusion->Perform_menu->active_self());
+    EXPECT_EQ(fusion->perform_step, 0);
+    EXPECT_EQ(fusion->perform_cnt, 0.0f);
+    // Only the step and the menus change: the spun picture is left as the spin left it, hidden and edge-on.
+    auto& picture = fusion->Ability_unit_img.at(0).unit_img->object();
+    EXPECT_FALSE(picture.active_self());
+    EXPECT_LT(picture.scale.x, 0.1f);
+    EXPECT_TRUE(fusion->Ability_unit_img.at(0).ability_text->object().active_self());
 }
 
 TEST(WarningWindow, ButtonsStandInOneCentredRow) {

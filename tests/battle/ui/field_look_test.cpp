@@ -1,0 +1,247 @@
+// How the battle field reads on the 1600 x 900 screen: the whole-board view of the smallest and the largest board
+// between the portrait columns, figures one and a half cells tall, bars that keep to their own cell, damage digits
+// that read as one number, and the turn line that steps aside for the banners crossing its band.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <limits>
+
+#include "battle/ui/effect_player.h"
+#include "battle_scene_fixture.h"
+#include "catalog/units/unit_catalog.h"
+#include "engine/animation/model.h"
+#include "engine/render/camera.h"
+#include "engine/render/sorting_layers.h"
+#include "engine/widgets/draw_context.h"
+
+using namespace battle_test;
+using STAGE_DAT::STAGE_KND;
+
+namespace {
+
+// The stages with the fewest and the most cells that the story reaches.
+std::pair<STAGE_KND, STAGE_KND> smallest_and_largest_board() {
+    STAGE_KND lo = STAGE_KND::None, hi = STAGE_KND::None;
+    std::size_t lo_cells = std::numeric_limits<std::size_t>::max(), hi_cells = 0;
+    for (const auto& [path, node] : STORY_DAT::Story_tree()) {
+        if (node->stage_knd == STAGE_KND::None || path.find("TEST") != std::string::npos) continue;
+        const auto s = STAGE_DAT::Out_Stage_dat(node->stage_knd);
+        const std::size_t cells = std::size_t{s->stage_size_X} * s->stage_size_Y;
+        if (cells < lo_cells) lo_cells = cells, lo = node->stage_knd;
+        if (cells > hi_cells) hi_cells = cells, hi = node->stage_knd;
+    }
+    return {lo, hi};
+}
+
+GAME_DATA::DIFF_KND first_difficulty(STAGE_KND key) {
+    const auto stage = STAGE_DAT::Out_Stage_dat(key);
+    for (auto d : STAGE_DAT::PLAY_DIFFS)
+        if (auto it = stage->e_dat.find(d); it != stage->e_dat.end() && !it->second.empty()) return d;
+    return GAME_DATA::DIFF_KND::EASY;
+}
+
+// The lens the camera is heading for: where the last request sends it, at the pitch it is turning to.
+engine::render::PerspectiveCamera lens_of(const battle_ui::BattleStage& s) {
+    engine::render::PerspectiveCamera lens;
+    lens.position = s.camera_control->XY_liner->endPosition;
+    lens.pitch = s.camera_control->Angle_liner->endPosition.x;
+    lens.field_of_view = s.camera->field_of_view;
+    lens.centre = s.camera->view_centre;
+    return lens;
+}
+
+// The portrait cards stand in a column along either edge; the board's near corners must stay between them.
+constexpr float PORTRAIT_COLUMN = 200.0f;
+
+}  // namespace
+
+TEST_F(BattleSceneTest, TheWholeBoardViewSpansTheScreenBetweenThePortraitColumns) {
+    const auto [smallest, largest] = smallest_and_largest_board();
+    struct Case {
+        STAGE_KND key;
+        float least_share;
+    };
+    for (const Case c : {Case{smallest, 0.55f}, Case{largest, 0.7f}}) {
+        SCOPED_TRACE(base::enum_name(c.key));
+        weak_team(STAGE_DAT::Out_Stage_dat(c.key)->unit_num);
+        auto* s = load(c.key, first_difficulty(c.key), true);
+        ASSERT_NE(s, nullptr);
+        // The turn's opening view, at the pitch of the battle.
+        s->camera_angle(30.0f, 0.0f);
+        s->camera_whole_grid(0.0f);
+        const auto lens = lens_of(*s);
+        const auto& b = *s->battle;
+        const auto size = b.grid().Grid_NUM_XY;
+        const float half = GRID_CELL_SIZE / 2.0f, near_z = b.Out_Grid_XYZ(0.0f, 0.0f).z - half;
+        const float left = lens.project({b.Out_Grid_XYZ(0.0f, 0.0f).x - half, 0.0f, near_z}).canvas.x;
+        const float right =
+            lens.project({b.Out_Grid_XYZ(static_cast<float>(size.x - 1), 0.0f).x + half, 0.0f, near_z}).canvas.x;
+        EXPECT_GE((right - left) / 1600.0f, c.least_share) << left << " " << right;
+        EXPECT_GT(left, -800.0f + PORTRAIT_COLUMN);
+        EXPECT_LT(right, 800.0f - PORTRAIT_COLUMN);
+        // The far row stays below the top bar.
+        const float far =
+            lens.project(b.Out_Grid_XYZ(0.0f, static_cast<float>(size.y - 1)) + glm::vec3(0, 0, half)).canvas.y;
+        EXPECT_LT(far, 450.0f - 150.0f);
+
+        // Each bar keeps inside its own cell, so that the bars of neighbours stand apart, and it is drawn among the
+        // figures, far to near, rather than over all of them.
+        ASSERT_FALSE(s->units.empty());
+        for (const auto& v : s->units) {
+            ASSERT_TRUE(v.Front_slider && v.Status_Canvas);
+            EXPECT_LT(v.Front_slider->size.x * v.Status_Canvas->scale.x / 100.0f, 0.8f * GRID_CELL_SIZE);
+            EXPECT_EQ(v.Front_slider->sorting.sorting_layer, "UNIT");
+        }
+        failures.clear();
+    }
+}
+
+// A battle figure at the field's size, drawn through the real renderer straight in front of the camera: from its feet
+// to the top of its head it stands about one and a half cells.
+TEST(BattleFigure, StandsAboutOneAndAHalfCellsTall) {
+    const auto read_pack = [](const std::string& address) {
+        std::ifstream in(pack_dir() + "/" + address, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string dir = "Img/Battle/CHAR/Aoji_QZ/Aoji_QZ";
+    const std::string prefab = read_pack(dir + ".prefab");
+    if (prefab.empty()) GTEST_SKIP() << "the pack is not baked";
+    fill_catalogues();
+    auto platform = engine::platform::Platform::create({.headless = true});
+    engine::render::sorting_layers::reset();
+    engine::render::register_game_sorting_layers();
+    auto& world = engine::World::get();
+    world.reset();
+    auto& scene = world.active_scene();
+    constexpr float DISTANCE = 60.0f;
+    auto& cam = scene.add("Camera");
+    cam.position = {0.0f, 0.0f, -DISTANCE};
+    cam.add<engine::PerspectiveCameraComponent>().pitch = 0.0f;
+    auto& unit = scene.add("Unit");
+    unit.scale = glm::vec3(UNIT_MODEL_SCALE *
+                           CHAR_DATA_battle::Out_Unit_base_dat(CHAR_DATA_battle::UNIT_KND::AOJI_QZ).img_scale);
+    unit.add<engine::animation::Model>(engine::animation::load_model(prefab, platform->textures()),
+                                       engine::animation::load_controller(read_pack(dir + "_anim.controller")))
+        .set_int("MOTION_STATE", 0);
+    engine::render::DrawList list;
+    engine::draw_world(world, list);
+    engine::platform::FrameData frame;
+    list.finish(platform->letterbox(), frame);
+    platform->request_screenshot("");
+    platform->draw(frame);
+    int w = 0, h = 0;
+    const auto px = platform->read_canvas(w, h);
+    ASSERT_EQ(w, 1600);
+    // The rows in which anything of the figure is painted over the cleared background.
+    int top = h, bottom = -1;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + x) * 4;
+            if (px[i] + px[i + 1] + px[i + 2] > 120) {
+                top = std::min(top, y), bottom = std::max(bottom, y);
+                break;
+            }
+        }
+    ASSERT_GT(bottom, top);
+    engine::render::PerspectiveCamera lens;
+    lens.pitch = 0.0f;
+    const float cells_tall = static_cast<float>(bottom - top) / (lens.scale_at(DISTANCE) * GRID_CELL_SIZE);
+    EXPECT_GT(cells_tall, 1.35f);
+    EXPECT_LT(cells_tall, 1.75f);
+    world.reset();
+}
+
+// The baked digit sheets, ten digits side by side: at the settled spacing of 0.85 and three quarters of their size
+// the digits of a number touch, so that "17" reads as one number and not as "1 7".
+TEST(DamageDigits, TouchAtTheirSettledSpacing) {
+    for (const char* name : {"00", "01", "02"}) {
+        std::ifstream in(pack_dir() + "/Img/Etc/Damage_Num_" + name + ".png", std::ios::binary);
+        std::string head(24, '\0');
+        if (!in.read(head.data(), 24)) GTEST_SKIP() << "the pack is not baked";
+        const auto be32 = [&head](std::size_t at) {
+            std::uint32_t v = 0;
+            for (std::size_t i = 0; i < 4; ++i) v = v << 8 | static_cast<std::uint8_t>(head[at + i]);
+            return static_cast<float>(v);
+        };
+        const float digit_w = be32(16) / 10.0f, digit_h = be32(20);
+        EXPECT_NEAR(digit_w / engine::render::PIXELS_PER_UNIT * 0.75f, 0.85f, 0.05f) << name;
+        EXPECT_GT(digit_h, digit_w) << name;
+    }
+}
+
+// Where a piece of a portrait card stands on the card: its rectangle from the card's centre.
+namespace {
+struct Box {
+    glm::vec2 lo, hi;
+    bool overlaps(const Box& o) const { return lo.x < o.hi.x && o.lo.x < hi.x && lo.y < o.hi.y && o.lo.y < hi.y; }
+};
+Box box_on(const engine::Object& card, const engine::Object& piece) {
+    glm::vec2 at{0.0f};
+    for (const engine::Object* o = &piece; o && o != &card; o = o->parent()) at += glm::vec2(o->position);
+    return {at - piece.size / 2.0f, at + piece.size / 2.0f};
+}
+}  // namespace
+
+// The buff badge and its value keep to the HP number's row: the HP and MP gauges under them read whole.
+TEST_F(BattleSceneTest, APortraitsBuffBadgeStandsClearOfItsGauges) {
+    auto* s = load(smallest_and_largest_board().first, GAME_DATA::DIFF_KND::EASY, true);
+    ASSERT_NE(s, nullptr);
+    auto* card = engine::World::get().active_scene().root().find_descendant("F_Unit_Button_00");
+    ASSERT_NE(card, nullptr);
+    auto* badge = card->find_descendant("Buff_icon");
+    ASSERT_NE(badge, nullptr);
+    // The portraits wait hidden for the battle to start; laid out as they will stand.
+    for (engine::Object* o = badge; o; o = o->parent()) o->set_active(true);
+    for (auto& c : engine::World::get().active_scene().root().children()) engine::layout_tree(*c);
+    const Box card_box{-card->size / 2.0f, card->size / 2.0f};
+    for (const char* piece : {"Buff_icon", "Buff_val_obj"}) {
+        const auto* p = card->find_descendant(piece);
+        ASSERT_NE(p, nullptr) << piece;
+        const Box b = box_on(*card, *p);
+        for (const char* gauge : {"HP_bar", "MP_bar"})
+            EXPECT_FALSE(b.overlaps(box_on(*card, *card->find_descendant(gauge)))) << piece << " on " << gauge;
+        EXPECT_LE(b.hi.x, card_box.hi.x) << piece;
+    }
+}
+
+// The turn line under the turn counter stands on its own plate; it steps aside while the phase banner or a spell's
+// name crosses its band, and comes back after.
+TEST_F(BattleSceneTest, TheTurnLineStepsAsideForThePhaseBannerAndASpellsName) {
+    auto* s = load(smallest_and_largest_board().first, GAME_DATA::DIFF_KND::EASY, false);
+    ASSERT_NE(s, nullptr);
+    for (int f = 0; f < 3000 && s->battle->Battle_Phase != GameManager_BATTLE::BATTLE_PHASE::UNIT_MAIN; ++f)
+        frame(1.0 / 60);
+    ASSERT_EQ(s->battle->Battle_Phase, GameManager_BATTLE::BATTLE_PHASE::UNIT_MAIN);
+    // Past the turn's own banner.
+    for (int f = 0; f < 70; ++f) frame(1.0 / 60);
+    auto* plate = engine::World::get().active_scene().root().find_descendant("Hint_plate");
+    ASSERT_NE(plate, nullptr);
+    EXPECT_TRUE(plate->active_self());
+    EXPECT_NE(s->Hint_text->text().find("のターン"), std::string::npos);
+    s->show_phase(PhaseBanner::END);
+    frame(1.0 / 60);
+    EXPECT_FALSE(plate->active_self());
+    for (int f = 0; f < 70; ++f) frame(1.0 / 60);
+    EXPECT_TRUE(plate->active_self());
+    Unit* caster = s->battle->Now_Battle_unit();
+    ASSERT_NE(caster, nullptr);
+    caster->Enter_Spell_Name("プチヒール");
+    frame(1.0 / 60);
+    EXPECT_FALSE(plate->active_self());
+    for (int f = 0; f < 120; ++f) frame(1.0 / 60);
+    EXPECT_TRUE(plate->active_self());
+}
+
+// A unit's weakness icons stand 35 canvas pixels apart, the first of n at -35n/2 in whole pixels.
+TEST(WeaknessIcons, StandInARowFromMinusHalfTheirWidth) {
+    struct Case {
+        std::int32_t n;
+        std::vector<float> x;
+    };
+    for (const Case& c : {Case{1, {-17.0f}}, Case{2, {-35.0f, 0.0f}}, Case{3, {-52.0f, -17.0f, 18.0f}},
+                          Case{4, {-70.0f, -35.0f, 0.0f, 35.0f}}})
+        for (std::int32_t i = 0; i < c.n; ++i)
+            EXPECT_EQ(battle_ui::BattleStage::Element_icon_x(i, c.n), c.x.at(static_cast<std::size_t>(i)))
+                << c.n << " " << i;
+}
