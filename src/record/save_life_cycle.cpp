@@ -27,11 +27,20 @@ using record::SaveError;
 bool keep_main_file = false;
 bool keep_event_file = false;
 
+// A damaged file set aside earlier stays: with no backup to restore, it is all that is left of the progress before
+// it. Up to eight are kept ("<name>.damaged", then ".damaged.2" on); past them the newest takes the last place.
+std::string aside_path(const std::string& path) {
+    std::string to = path + ".damaged";
+    for (int n = 2; n <= 8 && base::files::exists(to); ++n) to = path + ".damaged." + std::to_string(n);
+    return to;
+}
+
 bool set_aside(const std::string& name) {
     const std::string path = record::save_path(name);
     if (!base::files::exists(path)) return true;
-    if (base::files::rename(path, path + ".damaged")) {
-        base::log::warningf("読めないセーブファイルを退避しました: {}.damaged", name);
+    const std::string to = aside_path(path);
+    if (base::files::rename(path, to)) {
+        base::log::warningf("読めないセーブファイルを退避しました: {}", base::files::file_name(to));
         return true;
     }
     base::log::errorf("読めないセーブファイルを退避できません: {}", name);
@@ -70,6 +79,13 @@ std::string staged(const std::string& name) {
     return "." + name + ".next";
 }
 
+// Whether a stopped save's marker names the file and its staged successor still waits to take its place.
+bool pending_in_pair(const std::string& name) {
+    const std::string marker = record::save_path(PAIR_MARKER);
+    return base::files::exists(marker) && base::files::exists(record::save_path(staged(name))) &&
+           base::files::read(marker).value_or("").find(name) != std::string::npos;
+}
+
 // Finishes the pair a stopped save left behind; false when that cannot be done now (nothing is lost then: the
 // marker and the staged files stay for the next try).
 bool finish_pending_pair() {
@@ -80,11 +96,9 @@ bool finish_pending_pair() {
             if (base::files::exists(record::save_path(staged(n)))) base::files::remove(record::save_path(staged(n)));
         return true;
     }
-    const std::string listed = base::files::read(marker).value_or("");
     for (const auto& n : names) {
-        const std::string from = record::save_path(staged(n));
-        if (listed.find(n) == std::string::npos || !base::files::exists(from)) continue;
-        if (!base::files::rename(from, record::save_path(n))) {
+        if (!pending_in_pair(n)) continue;
+        if (!base::files::rename(record::save_path(staged(n)), record::save_path(n))) {
             base::log::errorf("保存の続きを完了できません: {}", n);
             return false;
         }
@@ -216,8 +230,13 @@ void INI_Calc() {
 
 void Load_SaveData() {
     record::ensure_save_dir();
-    // A save stopped between its two files is completed before either is read.
-    finish_pending_pair();
+    // A save stopped between its two files is completed before either is read. When that cannot be done now, the
+    // files it staged are read in place of the ones they replace: reading one file of the old pair beside one of the
+    // new would hand out again what the new pair marks as given.
+    const bool completed = finish_pending_pair();
+    auto to_read = [completed](const std::string& name) {
+        return !completed && pending_in_pair(name) ? staged(name) : name;
+    };
     BACKUP_NOT_FOUND_flag = false;
     SAVE_LOAD_FAILD_flag = false;
     DAMAGED_NOT_RESTORED_flag = false;
@@ -226,16 +245,21 @@ void Load_SaveData() {
     if (!SAVE_DAT || !EVENT_SAVE_DAT) Create_Records();
 
     bool main_read = false;
-    const auto version = existing_main_version();
+    std::int32_t main_restored_on = -1;
+    auto version = existing_main_version();
+    std::string main_name = version ? versioned_name(MAIN_SAVE_NAME, *version) : std::string();
+    if (to_read(current_main()) != current_main()) {
+        version = MAIN_SAVE_VERSION[0];
+        main_name = to_read(current_main());
+    }
     try {
         if (!version) throw SaveError("Main_Save not found:");
-        const std::string name = versioned_name(MAIN_SAVE_NAME, *version);
         RecordPtr rec;
         if (*version >= 2050) {
             rec = std::make_shared<PLAYER_DAT_0_2_50_T>();
-            Input_SAVE_DAT(*rec, name);
+            Input_SAVE_DAT(*rec, main_name);
         } else {
-            rec = Load_and_Upgrade_MAIN_SAVE(record::save_path(name), *version);
+            rec = Load_and_Upgrade_MAIN_SAVE(record::save_path(main_name), *version);
             if (!rec) throw SaveError("Error_Main_Save_Update: unknown version");
         }
         SAVE_DAT = rec;
@@ -243,8 +267,10 @@ void Load_SaveData() {
     } catch (const std::exception& e) {
         SAVE_LOAD_FAILD_flag = true;
         base::log::warning(std::string("Load Error: ") + e.what());
-        if (version && !set_aside(versioned_name(MAIN_SAVE_NAME, *version))) keep_main_file = true;
-        if (!Load_BackUp(MAIN_SAVE_NAME)) {
+        if (version && !set_aside(main_name)) keep_main_file = true;
+        if (Load_BackUp(MAIN_SAVE_NAME)) {
+            main_restored_on = LOAD_BACKUP_DATE;
+        } else {
             BACKUP_NOT_FOUND_flag = true;
             if (version) DAMAGED_NOT_RESTORED_flag = true;
         }
@@ -260,18 +286,28 @@ void Load_SaveData() {
             break;
         }
     }
+    std::string event_name = event_version ? event_file_name(*event_version) : std::string();
+    if (to_read(current_event()) != current_event()) {
+        event_version = EVENT_SAVE_VERSION[0];
+        event_name = to_read(current_event());
+    }
     try {
         if (!event_version) throw SaveError("Event_Save not found:");
-        auto ev = Load_and_Upgrade_EVENT_SAVE(record::save_path(event_file_name(*event_version)), *event_version);
+        auto ev = Load_and_Upgrade_EVENT_SAVE(record::save_path(event_name), *event_version);
         if (!ev) throw SaveError("Event_Save not found:");
         EVENT_SAVE_DAT = ev;
     } catch (const std::exception& e) {
         SAVE_LOAD_FAILD_flag = true;
         base::log::warning(std::string("Load Error: ") + e.what());
-        if (event_version && !set_aside(event_file_name(*event_version))) keep_event_file = true;
+        if (event_version && !set_aside(event_name)) keep_event_file = true;
         if (!Load_BackUp(EVENT_SAVE_NAME)) {
-            BACKUP_NOT_FOUND_flag = true;
             if (event_version) DAMAGED_NOT_RESTORED_flag = true;
+            // An event file that is simply not there beside a main file restored from a backup: the notice still
+            // tells the player the day their progress went back to.
+            if (!event_version && main_restored_on >= 0)
+                LOAD_BACKUP_DATE = main_restored_on;
+            else
+                BACKUP_NOT_FOUND_flag = true;
         }
     }
 

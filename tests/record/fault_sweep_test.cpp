@@ -100,12 +100,7 @@ TEST_F(RecordTest, EveryUpgradeFaultLeavesTheOldStateOrTheUpgradedOne) {
 }
 
 TEST_F(RecordTest, EveryFaultDuringARestoreKeepsTheDamagedFileAndTheBackup) {
-    INI_Calc();
-    GEM(300);
-    Save_SaveData();
-    set_now(at(2025, 6, 12, 9));
-    GEM(400);
-    Save_SaveData();  // the day's backup holds 300
+    saved_over_two_days(300, 400);  // the day's backup holds 300
     base::files::write_atomic(save_path("Virelle_save_000002050.bin"), "\xEF\xBB\xBFnot a save\n");
     Snapshot snap{record::save_dir(), dir + "/snapshot"};
     snap.take();

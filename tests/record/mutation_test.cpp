@@ -63,12 +63,7 @@ TEST_F(RecordTest, MutatedMainFilesAndTheirListsFailCleanly) {
 
 TEST_F(RecordTest, MutatedFilesOnDiskAreSetAsideAndTheFallBackLoads) {
     base::log::set_sink([](base::log::Level, std::string_view) {});
-    INI_Calc();
-    GEM(42);
-    Save_SaveData();
-    set_now(at(2025, 6, 12, 9));
-    GEM(43);
-    Save_SaveData();  // backups of 06-12 hold gem 42
+    saved_over_two_days(42, 43);  // backups of 06-12 hold gem 42
     const std::string main = save_path("Virelle_save_000002050.bin");
     const std::string event = save_path("Virelle_Event_save_000002025.bin");
     const std::string good_main = *base::files::read(main);

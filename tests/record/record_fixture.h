@@ -74,6 +74,16 @@ protected:
     static base::DateTime at(int y, int mo, int d, int h = 0, int mi = 0, int s = 0) {
         return *base::DateTime::from_civil(y, mo, d, h, mi, s);
     }
+    // A first start that saves `first` gems, then a save of `second` gems on the next day (2025-06-12), whose
+    // backup of that day holds the file with `first`.
+    static void saved_over_two_days(int first, int second) {
+        SAVE_DAT_scr::INI_Calc();
+        SAVE_DAT_scr::GEM(first);
+        SAVE_DAT_scr::Save_SaveData();
+        set_now(at(2025, 6, 12, 9));
+        SAVE_DAT_scr::GEM(second);
+        SAVE_DAT_scr::Save_SaveData();
+    }
     std::string save_path(const std::string& name) const { return record::save_path(name); }
     std::vector<std::string> files() const { return base::files::list(record::save_dir(), "*"); }
 

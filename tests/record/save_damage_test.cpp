@@ -8,6 +8,7 @@
 
 #include "record/save_container.h"
 #include "record/save_files.h"
+#include "record/save_graph.h"
 #include "record_fixture.h"
 
 using namespace SAVE_DAT_scr;
@@ -241,5 +242,144 @@ TEST_F(RecordTest, DamageWithNothingToRestoreIsReported) {
         EXPECT_EQ(*base::files::read(save_path(name + ".damaged")), "damaged");
         restart();
         EXPECT_FALSE(DAMAGED_NOT_RESTORED_flag);
+        // The file that replaced it is damaged as well: the first damaged file, all that is left of the progress
+        // before, is still kept beside the second.
+        for (const auto& n : base::files::list(record::save_dir(), "BackUp_*")) base::files::remove(save_path(n));
+        base::files::write_atomic(save_path(name), "damaged again");
+        restart();
+        EXPECT_TRUE(DAMAGED_NOT_RESTORED_flag);
+        EXPECT_EQ(*base::files::read(save_path(name + ".damaged")), "damaged");
+        const auto kept = base::files::list(record::save_dir(), name + ".damaged*");
+        EXPECT_TRUE(std::any_of(kept.begin(), kept.end(), [&](const std::string& n) {
+            return base::files::read(save_path(n)) == "damaged again";
+        }));
+        for (const auto& n : kept) base::files::remove(save_path(n));
     }
+}
+
+namespace {
+
+// Runs `work` in a child process that dies, as by a kill, just before its `stop`-th change to the disk (counting
+// from 0); the child also dies when `work` returns. The result is whether the stop was reached.
+bool killed_before_change(int stop, const std::function<void()>& work) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        base::log::set_sink([](base::log::Level, std::string_view) {});
+        int seen = 0;
+        base::files::set_fault_hook([&](base::files::Op, const std::string&) {
+            if (seen++ == stop) ::_exit(0);
+            return false;
+        });
+        work();
+        ::_exit(1);
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status)) ADD_FAILURE() << "child lost";
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+void copy_folder(const std::string& from, const std::string& to) {
+    std::filesystem::remove_all(to);
+    std::filesystem::copy(from, to);
+}
+
+}  // namespace
+
+// A kill before any one change of a save that writes both files, or of the start that completes such a save, leaves
+// the old pair or the new one: the next start reads it without damage, the dated present is in the post box exactly
+// when the event file marks it given, and no staging file or marker outlives that start. A start that cannot complete
+// the commit (a change failing once) plays on with the pair the commit stands for. The player's files are a
+// current pair, or a main file of an older release alone, whose first start upgrades it and writes both files anew.
+TEST_F(RecordTest, AKillAtAnyStepOfAPairedSaveLeavesOnePairOrTheOther) {
+    set_now(at(2022, 4, 8, 12));
+    const std::string before = dir + "/before", pending = dir + "/pending";
+    const std::function<void()> starts[] = {
+        [] {
+            restart();
+            GEM(1234);
+            Save_SaveData();
+        },
+        [] {
+            auto old = std::make_shared<PLAYER_DAT_0_2_30_T>();
+            old->first_flag = false;
+            old->gem = 1234;
+            ASSERT_TRUE(record::ensure_save_dir());
+            base::files::write_atomic(record::save_path("Virelle_save_000002030.bin"), graph::write_player(*old, 2030));
+        },
+    };
+    auto consistent = [&] {
+        Logged quiet;
+        restart();
+        // Nothing was restored or lost (an event file not yet written is no damage).
+        EXPECT_FALSE(DAMAGED_NOT_RESTORED_flag);
+        EXPECT_TRUE(!SAVE_LOAD_FAILD_flag || BACKUP_NOT_FOUND_flag);
+        EXPECT_EQ(GEM(), 1234);
+        for (const auto& n : files()) EXPECT_EQ(n.find(".next"), std::string::npos) << n;
+        EXPECT_FALSE(base::files::exists(save_path(".save_pair")));
+        calc_EVENT_PRESENT();
+        EXPECT_EQ(april_posts(), 1u);
+    };
+    for (std::size_t start = 0; start < std::size(starts); ++start) {
+        SCOPED_TRACE(start == 0 ? "a current pair" : "an older main file");
+        std::filesystem::remove_all(record::save_dir());
+        starts[start]();
+        copy_folder(record::save_dir(), before);
+        int stops = 0, pairs_left = 0;
+        for (int stop = 0;; ++stop) {
+            SCOPED_TRACE("save killed before change " + std::to_string(stop));
+            copy_folder(before, record::save_dir());
+            // The game starts, the café opens and gives the present, then saves both files.
+            const bool hit = killed_before_change(stop, [] {
+                restart();
+                calc_EVENT_PRESENT();
+                Save_SaveData();
+            });
+            if (!hit) break;
+            ++stops;
+            if (base::files::exists(save_path(".save_pair"))) {
+                ++pairs_left;
+                copy_folder(record::save_dir(), pending);
+                for (int again = 0;; ++again) {
+                    SCOPED_TRACE("start killed before, or failing at, change " + std::to_string(again));
+                    copy_folder(pending, record::save_dir());
+                    if (!killed_before_change(again, [] { restart(); })) break;
+                    consistent();
+                    // The same change fails instead, once: the game plays on, and what it saves later is one pair.
+                    copy_folder(pending, record::save_dir());
+                    {
+                        Logged quiet;
+                        int seen = 0;
+                        base::files::set_fault_hook(
+                            [&](base::files::Op, const std::string&) { return seen++ == again; });
+                        restart();
+                        base::files::set_fault_hook(nullptr);
+                        calc_EVENT_PRESENT();
+                        Save_SaveData();
+                    }
+                    consistent();
+                }
+                copy_folder(pending, record::save_dir());
+            }
+            consistent();
+        }
+        // The kills fall in the start's own save too; at least two of the café save's fall while the marker is down.
+        EXPECT_GE(stops, 6);
+        EXPECT_GE(pairs_left, 2);
+    }
+}
+
+// A main file restored from a backup is told to the player even when the event file is missing with no backup of its
+// own (as beside a main file of the oldest releases): the player's progress went back to the backup's day.
+TEST_F(RecordTest, AMainFileRestoredBesideAMissingEventFileIsTold) {
+    saved_over_two_days(300, 400);  // the day's backup holds 300
+    base::files::write_atomic(save_path(MAIN), "damaged");
+    for (const auto& n : base::files::list(record::save_dir(), "*Event_save*")) base::files::remove(save_path(n));
+    Logged quiet;
+    restart();
+    EXPECT_EQ(GEM(), 300);
+    // What the title's notice reads: shown when a load failed and no restore came up empty, with the day restored.
+    EXPECT_TRUE(SAVE_LOAD_FAILD_flag);
+    EXPECT_FALSE(BACKUP_NOT_FOUND_flag);
+    EXPECT_EQ(LOAD_BACKUP_DATE, 20250612);
+    EXPECT_FALSE(DAMAGED_NOT_RESTORED_flag);
 }
