@@ -347,7 +347,7 @@ void build_engine_test(engine::Scene& scene, const EngineTestAssets& assets) {
         {.title = "スタミナ回復", .width = 900},
         ui::column(
             {.gap = 24},
-            ui::label(theme::body, "ジェムを５０個使って、スタミナを５０回復しますか？", {.width = 800, .height = 80}),
+            ui::label(theme::body, "墨石を５０個使って、スタミナを５０回復しますか？", {.width = 800, .height = 80}),
             ui::label(theme::value, "150　→　200"),
             ui::row({.gap = 24}, ui::button("やめる", theme::quiet).on_tap("Click_Cancel", [&g] { g.Click_Close(); }),
                     ui::button("回復する", theme::primary).on_tap("Click_Recover", [&g] { g.Click_Close(); }))))
