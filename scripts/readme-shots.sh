@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Takes the README's pictures at full size into docs/screenshots/: the largest café in full service, the largest
-# battle as its first attacks land, a stage in story select and the gacha front, each from a new data folder.
+# battle as its first spell is cast, a stage in story select and the gacha front, each from a new data folder.
 #   scripts/readme-shots.sh [BUILD_DIR]      (after a build: cmake --build --preset release)
 set -euo pipefail
 cd "$(dirname "$0")/.."
