@@ -167,7 +167,8 @@ void Damage_eff::draw_word() {
         sp->picture = Critical_flag    ? Effect_battle::Damage_critical_img
                       : No_Effect_flag ? Effect_battle::Damage_no_effect_img
                                        : Effect_battle::Damage_no_damage_img;
-        o->position = glm::vec3(0.0f);
+        // The critical word comes with its number at the same point: it stands above the digits, not across them.
+        o->position = Critical_flag ? glm::vec3(0.0f, CRITICAL_RISE, 0.0f) : glm::vec3(0.0f);
         o->scale = glm::vec3(1.0f);
         o->set_active(false);
     }

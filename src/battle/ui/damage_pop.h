@@ -15,6 +15,8 @@ namespace battle_ui {
 
 // Digits of the damage cap 9,999,999.
 inline constexpr int DAMAGE_CAP_DIGIT = 7;
+// How far above its hit point the critical word stands, clear of the number popping up at that point.
+inline constexpr float CRITICAL_RISE = 1.25f;
 
 // One step of the count-up: big strides while far from the target, then steps of 1; never past the target.
 std::int32_t count_up(std::int32_t view, std::int32_t target);

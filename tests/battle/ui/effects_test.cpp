@@ -185,6 +185,25 @@ TEST_F(EffectsTest, PopUpsStartAtTheHitsPointOneUnitNearerTheCamera) {
     }
 }
 
+TEST_F(EffectsTest, TheCriticalWordStandsAboveTheNumberItComesWith) {
+    engine::Scene scene("effects");
+    Recorder rec;
+    auto& root = scene.add("EFFECT_ROOT");
+    auto& pops = scene.add("DAMAGE_NUM");
+    battle_ui::Effect_battle p(root, rec);
+    p.damage_root = engine::Ref<engine::Object>(&pops);
+    const glm::vec3 hit{3.0f, 0.4f, 7.0f};
+    auto* number = p.Set_Damage_EFF(-627, hit, 0, 100.0f, false);
+    auto* word = p.Set_CRI_EFF(hit, 0);
+    ASSERT_TRUE(number && word);
+    number->Calc_Damage_img();
+    word->Calc_Damage_img();
+    ASSERT_EQ(word->object().child_count(), 1u);
+    // The digits pop up at most 0.75 above the point and stand about one digit high: the word clears them.
+    EXPECT_GE(word->object().child(0).position.y, 0.75f + 0.5f);
+    EXPECT_EQ(word->object().position, number->object().position);
+}
+
 TEST(DamageCountUp, ReachesEveryValueAndNeverPassesIt) {
     struct Case {
         std::int32_t value;
