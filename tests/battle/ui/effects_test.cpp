@@ -167,13 +167,22 @@ TEST_F(EffectsTest, ThePlayerNamesPlacesAndEndsItsEffects) {
     EXPECT_FALSE(p.bomb_running());
 }
 
-TEST_F(EffectsTest, PopUpsStartAtTheHitsPointOneUnitNearerTheCamera) {
-    engine::Scene scene("effects");
+namespace {
+
+// A player whose pop-ups go under their own root, as the battle scene sets it up.
+struct PopStage {
+    engine::Scene scene{"effects"};
     Recorder rec;
-    auto& root = scene.add("EFFECT_ROOT");
-    auto& pops = scene.add("DAMAGE_NUM");
-    battle_ui::Effect_battle p(root, rec);
-    p.damage_root = engine::Ref<engine::Object>(&pops);
+    engine::Object& pops = scene.add("DAMAGE_NUM");
+    battle_ui::Effect_battle player{scene.add("EFFECT_ROOT"), rec};
+    PopStage() { player.damage_root = engine::Ref<engine::Object>(&pops); }
+};
+
+}  // namespace
+
+TEST_F(EffectsTest, PopUpsStartAtTheHitsPointOneUnitNearerTheCamera) {
+    PopStage stage;
+    auto& p = stage.player;
     const glm::vec3 hit{3.0f, 0.4f, 7.0f}, at = hit + glm::vec3(0.0f, 0.0f, -1.0f);
     std::vector<battle_ui::Damage_eff*> made{p.Set_Damage_EFF(-17, hit, 0, 100.0f, false), p.Set_Miss_EFF(hit, 0),
                                              p.Set_CRI_EFF(hit, 0), p.Set_NO_DAMAGE_EFF(hit, 0),
@@ -181,17 +190,13 @@ TEST_F(EffectsTest, PopUpsStartAtTheHitsPointOneUnitNearerTheCamera) {
     for (auto* pop : made) {
         ASSERT_NE(pop, nullptr);
         EXPECT_EQ(pop->object().position, at) << pop->object().name;
-        EXPECT_EQ(pop->object().parent(), &pops);
+        EXPECT_EQ(pop->object().parent(), &stage.pops);
     }
 }
 
 TEST_F(EffectsTest, TheCriticalWordStandsAboveTheNumberItComesWith) {
-    engine::Scene scene("effects");
-    Recorder rec;
-    auto& root = scene.add("EFFECT_ROOT");
-    auto& pops = scene.add("DAMAGE_NUM");
-    battle_ui::Effect_battle p(root, rec);
-    p.damage_root = engine::Ref<engine::Object>(&pops);
+    PopStage stage;
+    auto& p = stage.player;
     const glm::vec3 hit{3.0f, 0.4f, 7.0f};
     auto* number = p.Set_Damage_EFF(-627, hit, 0, 100.0f, false);
     auto* word = p.Set_CRI_EFF(hit, 0);
