@@ -583,6 +583,13 @@ std::optional<std::string> Driver::line(const std::vector<std::string>& w, const
             if (auto e = shows_whole(text, named ? w[2] : "", found)) return e;
             if (!found)
                 return named ? w[2] + " shows no text \"" + text + "\"" : "the screen shows no text \"" + text + "\"";
+        } else if (w[1] == "covered") {
+            // `expect covered T`: T is on the screen, but a window or other part in front takes the pointer there.
+            if (auto e = need(2)) return e;
+            Target t;
+            auto e = resolve(w[2], t);
+            if (!e) return w[2] + " is not covered: it takes the pointer at its place";
+            if (e->find(" is covered by ") == std::string::npos) return e;
         } else if (w[1] == "saved") {
             if (auto e = need(3)) return e;
             if (!hooks().saved) return "no save file yet";
