@@ -61,6 +61,8 @@ private:
     };
     std::optional<std::string> line(const std::vector<std::string>& words, const std::string& raw);
     std::optional<std::string> resolve(const std::string& target_text, Target& out);
+    // A cut or overflowing text, a raw tag, a missing glyph, a target off the screen, or a target that stands in
+    // front of an open window's veil without belonging to a window.
     std::optional<std::string> audit();
     std::vector<std::string> visible_texts();
     bool shows(const std::string& part);
