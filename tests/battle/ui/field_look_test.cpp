@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "battle/ui/effect_player.h"
+#include "battle/ui/unit_buttons.h"
 #include "battle_scene_fixture.h"
 #include "catalog/units/unit_catalog.h"
 #include "engine/animation/model.h"
@@ -203,6 +204,56 @@ TEST_F(BattleSceneTest, APortraitsBuffBadgeStandsClearOfItsGauges) {
             EXPECT_FALSE(b.overlaps(box_on(*card, *card->find_descendant(gauge)))) << piece << " on " << gauge;
         EXPECT_LE(b.hi.x, card_box.hi.x) << piece;
     }
+}
+
+namespace {
+// Where a piece stands on the screen: its rectangle from the screen's centre.
+Box box_on_screen(const engine::Object& piece) {
+    glm::vec2 at{0.0f};
+    for (const engine::Object* o = &piece; o; o = o->parent()) at += glm::vec2(o->position);
+    return {at - piece.size / 2.0f, at + piece.size / 2.0f};
+}
+}  // namespace
+
+// On the largest board, with both columns full, each portrait's summed damage stands on its own card, where no card
+// drawn after it covers it, and clear of the version mark under the enemies' column.
+TEST_F(BattleSceneTest, EveryPortraitsDamageFigureStandsOverItsOwnCard) {
+    const STAGE_KND largest = smallest_and_largest_board().second;
+    strong_team(STAGE_DAT::Out_Stage_dat(largest)->unit_num);
+    auto* s = load(largest, first_difficulty(largest), true);
+    ASSERT_NE(s, nullptr);
+    auto& F = battle_ui::Unit_Button_Base::F_BUTTON;
+    auto& E = battle_ui::Unit_Button_Base::E_BUTTON;
+    ASSERT_GE(F.size(), 8u);
+    ASSERT_GE(E.size(), 8u);
+    for (auto* list : {&F, &E})
+        for (auto& b : *list) {
+            for (engine::Object* o = &b->object(); o; o = o->parent()) o->set_active(true);
+            b->Add_Damage_text(-1300, false);
+            b->Add_Damage_text(-50, true);  // the longest form: HP and maximum HP together
+        }
+    for (auto& c : engine::World::get().active_scene().root().children()) engine::layout_tree(*c);
+    auto* version = engine::World::get().active_scene().root().find_descendant("Version_text");
+    ASSERT_NE(version, nullptr);
+    const Box mark = box_on_screen(*version);
+    for (auto* list : {&F, &E})
+        for (auto& b : *list) {
+            const engine::Object& card = b->object();
+            SCOPED_TRACE(card.name);
+            ASSERT_TRUE(b->Damage_text && b->Damage_text->object().active_in_hierarchy());
+            EXPECT_TRUE(b->Damage_text->report().fits) << b->Damage_text->text();
+            const Box figure = box_on_screen(b->Damage_text->object()), own = box_on_screen(card);
+            EXPECT_GE(figure.lo.x, own.lo.x);
+            EXPECT_LE(figure.hi.x, own.hi.x);
+            EXPECT_GE(figure.lo.y, own.lo.y);
+            EXPECT_LE(figure.hi.y, own.hi.y);
+            for (const auto& other : card.parent()->children()) {
+                if (other->sibling_index() > card.sibling_index() && other->get<battle_ui::Unit_Button>()) {
+                    EXPECT_FALSE(figure.overlaps(box_on_screen(*other))) << "under " << other->name;
+                }
+            }
+            EXPECT_FALSE(figure.overlaps(mark)) << "over the version mark";
+        }
 }
 
 // The turn line under the turn counter stands on its own plate; it steps aside while the phase banner or a spell's
