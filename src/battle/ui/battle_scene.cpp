@@ -1,5 +1,6 @@
 #include "battle/ui/battle_scene.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -43,6 +44,8 @@ engine::render::Color to_color(glm::vec4 c) {
     return {c.r, c.g, c.b, c.a};
 }
 
+// The highest a framing lifts a figure's head: just under the turn line's plate (canvas pixels, y up).
+constexpr float FIELD_CEILING_Y = 450.0f - 152.0f - 8.0f;
 // A cell or strip in its territory's tint: its own colour, that share of it multiplied by the tint.
 constexpr float CELL_TINT_SHARE = 0.25f;
 constexpr float STRIP_TINT_SHARE = 0.6f;
@@ -678,6 +681,23 @@ void BattleStage::camera_whole_grid(float seconds) {
 
 void BattleStage::camera_two_cells(glm::ivec2 a, glm::ivec2 b, float seconds) {
     if (camera_control) camera_control->Set_Camera_Multi_Grid({a, b}, seconds);
+}
+
+void BattleStage::camera_unit(const Unit& unit, float seconds, std::int32_t framed, std::int32_t reach) {
+    BattleView::camera_unit(unit, seconds, framed, reach);
+    if (!camera_control || !battle) return;
+    // The rows toward the viewer are drawn lowest: the framing of a unit about its look point would leave its own
+    // cell's foot, or on a small board the cells it may walk from the far row, under the action panel. The view
+    // comes nearer until the nearest of those rows stands over the panel, as long as the head stays under the turn
+    // line.
+    const glm::ivec2 at = unit.Grid_XY;
+    const float near_row = static_cast<float>(std::max(0, at.y - std::max(0, reach)));
+    const glm::vec3 low =
+        battle->Out_Grid_XYZ(static_cast<float>(at.x), near_row) - glm::vec3(0.0f, 0.0f, GRID_CELL_SIZE / 2.0f);
+    const float tall = UNIT_MODEL_SCALE * CHAR_DATA_battle::Out_Unit_base_dat(unit.char_app_knd()).img_scale;
+    const glm::vec3 head = unit.Unit_XYZ + glm::vec3(0.0f, tall, 0.0f);
+    const float panel_top = -450.0f + (panel ? panel->button_size_y : 0.0f) + 8.0f;
+    camera_control->Lift_Into_View(low, head, panel_top, FIELD_CEILING_Y, seconds);
 }
 
 bool BattleStage::music_playing() const {

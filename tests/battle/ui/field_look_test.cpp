@@ -284,6 +284,57 @@ TEST_F(BattleSceneTest, TheTurnLineStepsAsideForThePhaseBannerAndASpellsName) {
     EXPECT_TRUE(plate->active_self());
 }
 
+// The unit in turn is framed with the cells it may walk, and a tapped portrait's unit close up. Wherever it stands
+// on the smallest, a middling and the largest board, the front edge of the nearest row it may reach (of its own row,
+// close up) stays over the action panel, and its head under the turn line.
+TEST_F(BattleSceneTest, AUnitsFramingKeepsItsReachOverTheActionPanel) {
+    std::vector<std::pair<std::size_t, STAGE_KND>> boards;
+    for (const auto& [path, node] : STORY_DAT::Story_tree()) {
+        if (node->stage_knd == STAGE_KND::None || path.find("TEST") != std::string::npos) continue;
+        const auto st = STAGE_DAT::Out_Stage_dat(node->stage_knd);
+        boards.emplace_back(std::size_t{st->stage_size_X} * st->stage_size_Y, node->stage_knd);
+    }
+    ASSERT_FALSE(boards.empty());
+    std::sort(boards.begin(), boards.end());
+    for (const STAGE_KND key : {boards.front().second, boards[boards.size() / 2].second, boards.back().second}) {
+        SCOPED_TRACE(base::enum_name(key));
+        weak_team(STAGE_DAT::Out_Stage_dat(key)->unit_num);
+        auto* s = load(key, first_difficulty(key), false);
+        ASSERT_NE(s, nullptr);
+        for (int f = 0; f < 3000 && s->battle->Battle_Phase != GameManager_BATTLE::BATTLE_PHASE::UNIT_MAIN; ++f)
+            frame(1.0 / 60);
+        Unit* u = s->battle->Now_Battle_unit();
+        ASSERT_NE(u, nullptr);
+        ASSERT_TRUE(s->panel);
+        const float panel_top = -450.0f + s->panel->button_size_y;
+        constexpr float TURN_LINE_FOOT = 450.0f - 152.0f;
+        const auto size = s->battle->grid().Grid_NUM_XY;
+        s->camera_angle(30.0f, 0.0f);
+        const std::pair<std::int32_t, std::int32_t> framings[] = {{u->st.MOV + 1, u->st.MOV}, {1, 0}};
+        for (std::int32_t y = 0; y < size.y; ++y)
+            for (const auto& [cells, reach] : framings) {
+                SCOPED_TRACE(testing::Message() << "row " << y << ", " << cells << " cells");
+                u->Grid_XY = {0, y};
+                u->Unit_XYZ = s->battle->Out_Grid_XYZ(0.0f, static_cast<float>(y));
+                s->camera_unit(*u, 0.0f, cells, reach);
+                const auto lens = lens_of(*s);
+                const float near_row = static_cast<float>(std::max(0, y - reach));
+                const glm::vec3 edge = s->battle->Out_Grid_XYZ(0.0f, near_row) - glm::vec3(0, 0, GRID_CELL_SIZE / 2.0f);
+                const float foot = lens.project(edge).canvas.y;
+                const float tall = UNIT_MODEL_SCALE * CHAR_DATA_battle::Out_Unit_base_dat(u->char_app_knd()).img_scale;
+                const float head = lens.project(u->Unit_XYZ + glm::vec3(0, tall, 0)).canvas.y;
+                if (reach > 0) {
+                    EXPECT_GE(foot, panel_top);
+                    EXPECT_LE(head, TURN_LINE_FOOT);
+                } else {
+                    // Close up a tall figure may fill the band: then the head keeps its place under the turn line.
+                    EXPECT_TRUE(foot >= panel_top || head >= TURN_LINE_FOOT - 9.0f) << foot << " " << head;
+                }
+            }
+        failures.clear();
+    }
+}
+
 // A unit's weakness icons stand 35 canvas pixels apart, the first of n at -35n/2 in whole pixels.
 TEST(WeaknessIcons, StandInARowFromMinusHalfTheirWidth) {
     struct Case {
