@@ -108,14 +108,13 @@ void card(engine::Object& root, GameManager_BATTLE& battle, Unit& u, std::int32_
         .hidden()
         .mount(o);
     ui::gauge(CARD_W - 8.0f, 6, theme::amber).into(b.Cover_img, "Cover_img").anchor({0.5f, 0.0f}, {0, 4}).mount(o);
-    // The summed change of the current action stands on the card itself, across the icon's foot and the HP gauge: the
-    // part of a card that a crowded column leaves in view above the next one. Outlined, and drawn over the marks.
+    // The summed change of the current action stands on the card itself, over the icon's foot and on toward the
+    // gauges when it is long: the part of a card that a crowded column leaves in view above the next one. Both
+    // sides read it from the icon, since an enemy's card is not mirrored; outlined, and drawn over the marks.
     ui::label(theme::TextRole{22, theme::text, true}, "",
-              {.width = CARD_W - 12.0f,
-               .height = 32,
-               .align = enemy ? engine::render::HorizontalAlign::Right : engine::render::HorizontalAlign::Left})
+              {.width = CARD_W - 24.0f, .height = 32, .align = engine::render::HorizontalAlign::Left})
         .into(b.Damage_text, "Damage_text")
-        .anchor({0.5f, 0.5f}, {0.0f, -8.0f})
+        .anchor({0.5f, 0.5f}, {0.0f, -10.0f})
         .with(ui::rim)
         .hidden()
         .mount(o);
