@@ -223,6 +223,10 @@ constexpr float BUFF_FRAME_BORDER = 3.0f;
 // HEAD_PER_LOOK times the height of its look point.
 constexpr float HEAD_PER_LOOK = 2.75f, OVER_HEAD = 0.9f, BANNER_HEIGHT = 1.4f;
 constexpr float BANNER_TEXT_PX = 28.0f;
+// Where the captions over a head may stand on the canvas (pixels from its centre, y up): under the turn line and
+// between the portrait columns. A caption's scale on its object, and the pixels of its text per world unit.
+constexpr float CAPTION_TOP_Y = 450.0f - 152.0f - 8.0f, CAPTION_HALF_WIDTH = 800.0f - 208.0f;
+constexpr float CAPTION_SCALE = 2.8f, CAPTION_UNITS_PER_PX = 0.01f;
 
 engine::PictureRef plain_picture() {
     return std::make_shared<engine::render::Picture>(engine::render::Picture{.texture = 0, .texture_size = {100, 100}});
@@ -575,13 +579,48 @@ void BattleStage::sync_units() {
             }
         }
         if (v.Action_text) {
-            v.Action_text->object().position.y = v.text_y + (u.Spell_Name_shown ? BANNER_HEIGHT : 0.0f);
             v.Action_text->visible = u.Action_text_shown && !u.Action_text.empty() && !result_shown;
             v.Action_text->text(u.Action_text);
-            v.Action_text->object().scale = glm::vec3(2.8f * u.Action_text_scale);
+            v.Action_text->object().scale = glm::vec3(CAPTION_SCALE * u.Action_text_scale);
         }
+        keep_captions_in_view(v);
         sync_lines(v);
     }
+}
+
+void BattleStage::keep_captions_in_view(UnitView& v) {
+    if (!v.obj || !v.unit || !v.Spell_Name_frame || !v.Action_text || !camera || !camera_obj) return;
+    const Unit& u = *v.unit;
+    const bool banner = u.Spell_Name_shown, caption = v.Action_text->visible;
+    const float lift = banner ? BANNER_HEIGHT : 0.0f;
+    glm::vec2 move{0.0f};
+    if (banner || caption) {
+        // A close-up would lift the captions over the head off the top of the screen, under the top bar or the
+        // portraits, or carry them past a side: they come down onto the head, or in from the side, instead.
+        engine::render::PerspectiveCamera lens;
+        lens.position = camera_obj->position;
+        lens.pitch = camera->pitch;
+        lens.field_of_view = camera->field_of_view;
+        lens.centre = camera->view_centre;
+        const glm::vec3 top = v.obj->position + glm::vec3(0.0f, v.text_y + (caption ? lift : 0.0f), 0.0f);
+        const auto at = lens.project(top);
+        if (at.in_front) {
+            const float per_unit = lens.scale_at(at.depth);
+            const float up = per_unit * std::cos(lens.pitch * 3.14159265f / 180.0f);
+            const float text_scale = CAPTION_SCALE * CAPTION_UNITS_PER_PX * per_unit;
+            const std::size_t chars = std::max(banner ? base::utf8_length(u.Spell_Name_text) : 0,
+                                               caption ? base::utf8_length(v.Action_text->text()) : 0);
+            const float half_w = 0.5f * BANNER_TEXT_PX * static_cast<float>(chars) * text_scale;
+            const float half_h = 0.5f * BANNER_TEXT_PX * text_scale;
+            if (at.canvas.y + half_h > CAPTION_TOP_Y && up > 0.0f) move.y = (CAPTION_TOP_Y - half_h - at.canvas.y) / up;
+            if (at.canvas.x + half_w > CAPTION_HALF_WIDTH)
+                move.x = (CAPTION_HALF_WIDTH - half_w - at.canvas.x) / per_unit;
+            else if (at.canvas.x - half_w < -CAPTION_HALF_WIDTH)
+                move.x = (-CAPTION_HALF_WIDTH + half_w - at.canvas.x) / per_unit;
+        }
+    }
+    v.Spell_Name_frame->position = {move.x, v.text_y + move.y, 0.0f};
+    v.Action_text->object().position = {move.x, v.text_y + lift + move.y, 0.0f};
 }
 
 void BattleStage::sync_lines(UnitView& v) {

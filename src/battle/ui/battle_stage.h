@@ -230,6 +230,7 @@ private:
     UnitView build_unit(engine::Object& field, Unit& u);
     void sync_units();
     void sync_lines(UnitView& v);
+    void keep_captions_in_view(UnitView& v);
     void sync_marks(UnitView& v);
     void sync_hud();
     // The developer overlay, built only in debug mode: phase log, AI log and the statistics panel.

@@ -335,6 +335,38 @@ TEST_F(BattleSceneTest, AUnitsFramingKeepsItsReachOverTheActionPanel) {
     }
 }
 
+// A close-up of a figure, as an attack takes it, and one that leaves the figure at the screen's edge: the spell's name
+// and the action text over its head stay on the screen, under the turn line and between the portrait columns.
+TEST_F(BattleSceneTest, TheCaptionsOverAHeadStayInViewCloseUp) {
+    const STAGE_KND key = smallest_and_largest_board().first;
+    auto* s = load(key, first_difficulty(key), false);
+    ASSERT_NE(s, nullptr);
+    for (int f = 0; f < 3000 && s->battle->Battle_Phase != GameManager_BATTLE::BATTLE_PHASE::UNIT_MAIN; ++f)
+        frame(1.0 / 60);
+    Unit* u = s->battle->Now_Battle_unit();
+    ASSERT_NE(u, nullptr);
+    const battle_ui::BattleStage::UnitView* v = nullptr;
+    for (const auto& view : s->units)
+        if (view.unit == u) v = &view;
+    ASSERT_TRUE(v && v->Spell_Name_frame && v->Action_text);
+    for (const float aside : {0.0f, 9.0f, -9.0f}) {
+        SCOPED_TRACE(aside);
+        s->camera_angle(30.0f, 0.0f);
+        s->camera_point(u->Camera_Forcus_XYZ() + glm::vec3(aside, 0.0f, 0.0f), 0.0f, 20.0f, false);
+        u->Enter_Spell_Name("チャージビーム");
+        u->Set_Action_text("通常攻撃[打撃]", -1.0f, 1.0f);
+        frame(1.0 / 60);
+        frame(1.0 / 60);
+        engine::render::PerspectiveCamera lens = lens_of(*s);
+        lens.position = s->camera_obj->position;
+        for (const engine::Object* caption : {&*v->Spell_Name_frame, &v->Action_text->object()}) {
+            const auto at = lens.project(caption->world_position());
+            EXPECT_LT(at.canvas.y, 450.0f - 152.0f) << caption->name;
+            EXPECT_LT(std::abs(at.canvas.x), 800.0f - PORTRAIT_COLUMN) << caption->name;
+        }
+    }
+}
+
 // A unit's weakness icons stand 35 canvas pixels apart, the first of n at -35n/2 in whole pixels.
 TEST(WeaknessIcons, StandInARowFromMinusHalfTheirWidth) {
     struct Case {
