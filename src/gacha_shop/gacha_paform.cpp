@@ -1,6 +1,8 @@
 #include "gacha_shop/gacha_paform.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "base/log.h"
@@ -81,7 +83,66 @@ void picture_at(engine::Image& img, engine::PictureRef pic, float scale, glm::ve
     img.object().position = {at.x, at.y, 0.0f};
 }
 
+// A rectangle of an object's own units in its parent's.
+engine::render::Rect through(const engine::Object& o, const engine::render::Rect& r) {
+    const glm::mat4 m = o.local_matrix();
+    engine::render::Rect out{glm::vec2(std::numeric_limits<float>::max()),
+                             glm::vec2(std::numeric_limits<float>::lowest())};
+    for (const glm::vec2 c : {r.min, r.max, glm::vec2{r.min.x, r.max.y}, glm::vec2{r.max.x, r.min.y}}) {
+        const glm::vec2 q{m * glm::vec4(c, 0.0f, 1.0f)};
+        out.min = glm::min(out.min, q);
+        out.max = glm::max(out.max, q);
+    }
+    return out;
+}
+
+// What a model draws over one run of its motion, or a picture's rectangle, in the units of the object's parent.
+std::optional<engine::render::Rect> Drawn_area(engine::Object& o) {
+    if (auto* m = o.get<anim::Model>()) {
+        auto b = m->motion_bounds();
+        if (!b) return std::nullopt;
+        return through(o, *b);
+    }
+    if (auto* i = o.get<engine::Image>(); i && i->picture)
+        return through(o, {-o.pivot * o.size, (glm::vec2(1.0f) - o.pivot) * o.size});
+    return std::nullopt;
+}
+
+// Fits a holder to what its shown children draw; a holder with nothing drawn keeps its own placing.
+void fit_holder(const Prize_room& room, engine::Object* holder) {
+    if (!holder) return;
+    std::optional<engine::render::Rect> held;
+    for (auto& c : holder->children()) {
+        if (!c->active_self() || c->destroy_pending()) continue;
+        if (auto r = Drawn_area(*c)) {
+            if (!held) held = r;
+            held->min = glm::min(held->min, r->min);
+            held->max = glm::max(held->max, r->max);
+        }
+    }
+    room.fit(*holder, held.value_or(engine::render::Rect{}));
+}
+
 }  // namespace
+
+void Prize_room::fit(engine::Object& holder, const engine::render::Rect& held) const {
+    const glm::vec2 size = held.size(), room = area.size();
+    float k = scale;
+    if (size.x > 0.0f) k = std::min(k, room.x / size.x);
+    if (size.y > 0.0f) k = std::min(k, room.y / size.y);
+    glm::vec2 c = at;
+    if (!held.empty()) {
+        const glm::vec2 lo = c + held.min * k, hi = c + held.max * k;
+        for (int i = 0; i < 2; ++i) {
+            if (lo[i] < area.min[i])
+                c[i] += area.min[i] - lo[i];
+            else if (hi[i] > area.max[i])
+                c[i] -= hi[i] - area.max[i];
+        }
+    }
+    holder.position = {c.x, c.y, holder.position.z};
+    holder.scale = glm::vec3(k, k, 1.0f);
+}
 
 // ---- result cells ----
 
@@ -111,6 +172,7 @@ void Gacha_win_frame::Setup(CHAR_DATA_battle::UNIT_KND knd, bool change_flag) {
             obj->position = {rec.look_stand.x * s, rec.look_stand.y * s, 0.0f};
             anim_obj = engine::Ref<engine::Object>(obj);
             Set_Animation_Unit(CHAR_DATA_battle::CHAR_ANIM_KND::STANBY);
+            fit_holder(Model_room, parent);
         } else if (auto* i = Win_img.get()) {
             // Without the model in the caches the icon stands in.
             picture_at(*i, Load_Asset::Get_Unit_icon(knd), 0.5f, {0.0f, 30.0f});
@@ -122,6 +184,7 @@ void Gacha_win_frame::Setup(CHAR_DATA_battle::UNIT_KND knd, bool change_flag) {
             t->text("+100 DISC");
             t->object().set_active(true);
         }
+    fit_pictures();
 }
 
 void Gacha_win_frame::Setup(CHAR_DATA_cafe::WORKER_KND knd, bool change_flag) {
@@ -141,6 +204,9 @@ void Gacha_win_frame::Setup(CHAR_DATA_cafe::WORKER_KND knd, bool change_flag) {
             obj->position = {at.x, at.y + 30.0f, 0.0f};
             if (auto* pre = Pre_scr.get()) pre->clone(*obj).set_active(true);
             anim_obj = engine::Ref<engine::Object>(obj);
+            // Measured standing, as the scene shows it from the first frame on; then walking, as set-up leaves it.
+            Set_Animation_worker(CHAR_DATA_cafe::CHAR_ANIM_KND::STANBY);
+            fit_holder(Model_room, parent);
             Set_Animation_worker(CHAR_DATA_cafe::CHAR_ANIM_KND::WALK);
         } else if (auto* i = Win_img.get()) {
             picture_at(*i, Load_Asset::Get_Worker_Icon_img(knd), 0.75f, {0.0f, 30.0f});
@@ -148,6 +214,7 @@ void Gacha_win_frame::Setup(CHAR_DATA_cafe::WORKER_KND knd, bool change_flag) {
         }
     }
     if (change_flag) After_image();
+    fit_pictures();
 }
 
 void Gacha_win_frame::Setup(ITEM_DATA::ITEM_KND item, ITEM_DATA::FURNITURE_KND furniture, ITEM_DATA::FLOOR_KND floor,
@@ -190,6 +257,7 @@ void Gacha_win_frame::Setup(ITEM_DATA::ITEM_KND item, ITEM_DATA::FURNITURE_KND f
         After_image();
     else if (auto* t = Warning_text.get())
         t->object().set_active(false);
+    fit_pictures();
 }
 
 void Gacha_win_frame::Setup(DISH_DATA::DISH_KND knd, bool change_flag) {
@@ -210,6 +278,7 @@ void Gacha_win_frame::Setup(DISH_DATA::DISH_KND knd, bool change_flag) {
         img->object().scale = glm::vec3(s.x, s.y, 1.0f);
     }
     if (change_flag) After_image();
+    fit_pictures();
 }
 
 void Gacha_win_frame::After_image() {
@@ -222,6 +291,18 @@ void Gacha_win_frame::After_image() {
         auto rec = ITEM_DATA::Out_Item_knd_dat(CHANGE_ITEM_KND);
         picture_at(*i, Load_Asset::Get_Item_img(CHANGE_ITEM_KND), rec ? rec->Icon_scale : 1.0f, {0.0f, 0.0f});
         i->object().set_active(false);
+    }
+}
+
+void Gacha_win_frame::fit_pictures() {
+    // A template without holders leaves its pictures where they are.
+    if (auto* i = Win_img.get(); i && i->object().parent() != &object()) fit_holder(Picture_room, i->object().parent());
+    if (auto* i = Win_img_after.get(); i && i->picture && i->object().parent() != &object()) {
+        // As the reveal leaves it: at its settling place, at scale 1.
+        const auto& o = i->object();
+        const glm::vec2 lo = -o.pivot * o.size + AFTER_IMAGE_AT,
+                        hi = (glm::vec2(1.0f) - o.pivot) * o.size + AFTER_IMAGE_AT;
+        Picture_room.fit(*o.parent(), {lo, hi});
     }
 }
 
@@ -246,7 +327,7 @@ void Gacha_win_frame::Result_Update(float r) {
     if (auto* i = Win_img.get()) i->object().set_active(false);
     if (!after) return;
     after->object().set_active(true);
-    after->object().position = {0.0f, 50.0f, 0.0f};
+    after->object().position = {AFTER_IMAGE_AT.x, AFTER_IMAGE_AT.y, 0.0f};
     const float s = r < 0.75f ? (r - 0.5f) * 4.0f : 1.0f;
     after->object().scale = glm::vec3(s, s, 1.0f);
 }
@@ -580,6 +661,7 @@ void Gacha_paform_new::Ini_Gacha_Animation() {
         const glm::vec2 c = rec ? rec->correct_XY.at(CAFE_DATA::DIRECTION::BACK) : glm::vec2(0.0f);
         use_picture(Load_Asset::Get_Dish_img(w.dish_knd), s, c * s * 100.0f + glm::vec2(0.0f, 30.0f));
     }
+    fit_prize();
     if (auto* t = Win_name.get()) t->text(name);
     if (auto* f = Fade_black.get()) f->color = Color{0.0f, 0.0f, 0.0f, 0.0f};
     Win_rare_knd = w.rare_knd;
@@ -588,6 +670,13 @@ void Gacha_paform_new::Ini_Gacha_Animation() {
     show(Gacha_Win_frame, false);
     Gacha_Eff_cnt = 0.0f;
     Gacha_eff_step = GACHA_EFF_STEP::INPUT_MEMORY_DEVICE;
+}
+
+void Gacha_paform_new::fit_prize() {
+    auto* display = Gacha_Win_frame.get();
+    if (auto* a = Win_anim.get(); a && a != display) fit_holder(Win_model_room, a);
+    if (auto* i = Win_img.get(); i && i->object().parent() != display)
+        fit_holder(Win_picture_room, i->object().parent());
 }
 
 void Gacha_paform_new::Restart_Gacha_Animation() {

@@ -18,6 +18,18 @@
 
 namespace Gacha_main {
 
+// The room a card gives its prize. A holder keeps its own scale and place while what it holds fits the area (in
+// the holder's parent's units); a prize too large is shrunk until it fits, and one that reaches past a side is moved
+// the least that brings it inside. The prize's own scale and place within its holder stay as they are.
+struct Prize_room {
+    engine::render::Rect area;
+    float scale = 1.0f;
+    glm::vec2 at{0.0f};
+
+    // `held` is what the holder's content draws, in the holder's own units.
+    void fit(engine::Object& holder, const engine::render::Rect& held) const;
+};
+
 // One cell of the result grid.
 class Gacha_win_frame : public engine::Component {
 public:
@@ -37,6 +49,9 @@ public:
     ITEM_DATA::WALL_KND Wall_knd = ITEM_DATA::WALL_KND::None;
     DISH_DATA::DISH_KND Dish_knd = DISH_DATA::DISH_KND::None;
     bool Change_flag = false;
+    // The card's room for a model (its holder is `Win_anim`) and for a picture (the parents of `Win_img` and
+    // `Win_img_after`).
+    Prize_room Model_room, Picture_room;
 
     void Setup(CHAR_DATA_battle::UNIT_KND knd, bool change_flag);
     void Setup(CHAR_DATA_cafe::WORKER_KND knd, bool change_flag);
@@ -53,7 +68,12 @@ public:
 private:
     void After_image();
     void drop_model();
+    // Fits the picture just set up, and the after-image as the reveal leaves it, into the card.
+    void fit_pictures();
 };
+
+// Where a converted prize's after-image settles during the reveal.
+inline constexpr glm::vec2 AFTER_IMAGE_AT{0.0f, 50.0f};
 
 // The machine's teaser: what it plays for each value of Rare_val (0 while the device goes in).
 class Gacha_Machine : public engine::Component {
@@ -105,6 +125,8 @@ public:
     engine::Ref<engine::Object> Skip_Button, Skip_Open_Button, Skip_ALL_Button, Next_Button, Result_End_Button;
     engine::Ref<engine::Object> BackGround_img_00, BackGround_img_01;
     engine::Ref<engine::Text> Gacha_Eff_Debug_text;
+    // The prize display's room for a model (held by `Win_anim`) and for a picture (held by the parent of `Win_img`).
+    Prize_room Win_model_room, Win_picture_room;
     engine::Curve Memory_Curve = engine::Curve::ease_in_out();
     engine::Curve Input_Curve = engine::Curve::ease_out();
 
@@ -150,6 +172,8 @@ private:
     void tint_prize(engine::render::Color c);
     // Hides the device and shows the prize's frame with the closing burst.
     void show_prize_frame();
+    // Fits the prize just prepared into the prize display.
+    void fit_prize();
     bool set_up_ok_ = false;
 };
 

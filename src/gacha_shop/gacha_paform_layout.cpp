@@ -62,25 +62,41 @@ void emitter(engine::Object& parent, const char* name, engine::animation::Effect
     out = engine::Ref<engine::animation::Effect>(&o.add<engine::animation::Effect>(std::move(asset)));
 }
 
+// The result card: 280 x 360, the name in two lines at its foot, and above it the room where the prize stands.
+constexpr float CELL_W = 280.0f, CELL_H = 360.0f, CELL_MARGIN = 12.0f;
+constexpr float NAME_Y = -140.0f, NAME_H = 64.0f;
+constexpr float PRIZE_FLOOR = NAME_Y + NAME_H / 2.0f + 8.0f;
+const engine::render::Rect CELL_ROOM{{-CELL_W / 2.0f + CELL_MARGIN, PRIZE_FLOOR},
+                                     {CELL_W / 2.0f - CELL_MARGIN, CELL_H / 2.0f - CELL_MARGIN}};
+// The prize display's stage: 720 x 560 about (0, 40), the name below it.
+const glm::vec2 STAGE_AT{0.0f, 40.0f}, STAGE_SIZE{720.0f, 560.0f};
+constexpr float STAGE_MARGIN = 16.0f;
+const engine::render::Rect STAGE_ROOM{STAGE_AT - STAGE_SIZE / 2.0f + STAGE_MARGIN,
+                                      STAGE_AT + STAGE_SIZE / 2.0f - STAGE_MARGIN};
+
 Gacha_win_frame& make_cell(engine::Object& parent, const engine::Ref<engine::Object>& pre_scr) {
     auto& cell = parent.add_child("Win_frame");
     auto& f = cell.add<Gacha_win_frame>();
-    // A tall or winged figure stays inside its cell.
-    cell.size = {280.0f, 360.0f};
+    cell.size = {CELL_W, CELL_H};
     cell.add<engine::Mask>();
-    ui::plate(280.0f, 360.0f, theme::panel, theme::radius).named("Frame").at(0.0f, 0.0f).mount(cell);
+    ui::plate(CELL_W, CELL_H, theme::panel, theme::radius).named("Frame").at(0.0f, 0.0f).mount(cell);
+    // Figures stand a little smaller than on the reveal, on the floor above the name; one too tall or too wide for
+    // the card is shrunk to fit it.
+    f.Model_room = {.area = CELL_ROOM, .scale = 0.78f, .at = {0.0f, -125.0f}};
+    f.Picture_room = {.area = CELL_ROOM};
     auto& cell_anim = cell.add_child("Win_anim");
-    cell_anim.position = {0.0f, -125.0f, 0.0f};
-    // Figures stand a little smaller than on the reveal, so a hat or a raised weapon fits the cell.
-    cell_anim.scale = glm::vec3(0.78f, 0.78f, 1.0f);
+    cell_anim.position = {f.Model_room.at.x, f.Model_room.at.y, 0.0f};
+    cell_anim.scale = glm::vec3(f.Model_room.scale, f.Model_room.scale, 1.0f);
     f.Win_anim = engine::Ref<engine::Object>(&cell_anim);
-    auto& cell_img = cell.add_child("Win_img");
+    // Each picture hangs from a holder of its own, which the fit scales and moves while the picture keeps its own
+    // scale and place.
+    auto& cell_img = cell.add_child("Win_pic").add_child("Win_img");
     f.Win_img = engine::Ref<engine::Image>(&image(cell_img, Color{1, 1, 1, 1}, 160.0f, 160.0f));
-    auto& cell_after = cell.add_child("Win_img_after", false);
+    auto& cell_after = cell.add_child("Win_pic_after").add_child("Win_img_after", false);
     f.Win_img_after = engine::Ref<engine::Image>(&image(cell_after, Color{1, 1, 1, 1}, 160.0f, 160.0f));
-    ui::label(theme::small, "", {.width = 264.0f, .height = 64.0f})
+    ui::label(theme::small, "", {.width = CELL_W - 2.0f * 8.0f, .height = NAME_H})
         .into(f.Name_text, "Name_text")
-        .at(0.0f, -140.0f)
+        .at(0.0f, NAME_Y)
         .mount(cell);
     ui::label(theme::value, "", {.width = 270.0f, .height = 72.0f})
         .into(f.Warning_text, "Warning_text")
@@ -124,11 +140,13 @@ void build_gacha_paform_scene(engine::Scene& scene) {
 
     auto& prize = anime.add_child("Gacha_Win_frame", false);
     p.Gacha_Win_frame = engine::Ref<engine::Object>(&prize);
-    ui::plate(720.0f, 560.0f, theme::panel, 32.0f).named("Stage").at(0.0f, 40.0f).mount(prize);
+    ui::plate(STAGE_SIZE.x, STAGE_SIZE.y, theme::panel, 32.0f).named("Stage").at(STAGE_AT.x, STAGE_AT.y).mount(prize);
+    p.Win_model_room = {.area = STAGE_ROOM, .at = {0.0f, -190.0f}};
+    p.Win_picture_room = {.area = STAGE_ROOM};
     auto& win_anim = prize.add_child("Win_anim");
-    win_anim.position = {0.0f, -190.0f, 0.0f};
+    win_anim.position = {p.Win_model_room.at.x, p.Win_model_room.at.y, 0.0f};
     p.Win_anim = engine::Ref<engine::Object>(&win_anim);
-    auto& win_img = prize.add_child("Win_img");
+    auto& win_img = prize.add_child("Win_pic").add_child("Win_img");
     p.Win_img = engine::Ref<engine::Image>(&image(win_img, Color{1, 1, 1, 1}, 256.0f, 256.0f));
     ui::label(theme::title, "", {.width = 900.0f, .height = 64.0f})
         .into(p.Win_name, "Win_name")

@@ -24,6 +24,7 @@
 #include "shell/load_asset.h"
 #include "shell/scene_load.h"
 #include "shell/se_control.h"
+#include "ui/build.h"
 #include "ui/refs.h"
 #include "ui/skins.h"
 
@@ -234,28 +235,41 @@ engine::Routine OP_scr::Start_INI_Work() {
         else
             App_Start_Warning();
     } else {
-        std::string text;
-        if (!GAME_DATA::Success_RELOAD_SERVER_TIME_flag || !GAME_DATA::Success_INI_Maint_flag) {
-            text =
-                "サーバーに接続できませんでした。\nしばらく時間をおいてから\nもう一度アプリを起動しなおしてください。";
-        } else if (GAME_DATA::INI_Maint_flag) {
-            text = GAME_DATA::INI_Maint_text;
-        } else if (Want_Update_flag) {
-            text =
-                "ゲームのバージョンが古いのでゲームを起動できません。\n"
-                "最新版はver" +
-                Change_GAME_VER(GAME_DATA::INI_GAME_ver) +
-                "です。\n"
-                "ダウンロードストアに移動します。\n"
-                "<size=22>"
-                "※お住まいの地域によってはまだ最新バージョンがストアにアップロードされてない場合があります。\n"
-                "誤ってアプリの再インストールをしないようご注意下さい。</size>";
-        }
-        set_text(Maintenance_text, text);
-        show(Maintenance_window, true);
+        show_stop_window();
         base::log::warning("ゲーム開始できないよ～");
     }
     co_await engine::next_frame();
+}
+
+void OP_scr::show_stop_window() {
+    std::string text;
+    bool from_server = false;
+    if (!GAME_DATA::Success_RELOAD_SERVER_TIME_flag || !GAME_DATA::Success_INI_Maint_flag) {
+        text = "サーバーに接続できませんでした。\nしばらく時間をおいてから\nもう一度アプリを起動しなおしてください。";
+    } else if (GAME_DATA::INI_Maint_flag) {
+        text = GAME_DATA::INI_Maint_text;
+        from_server = true;
+    } else if (Want_Update_flag) {
+        text =
+            "ゲームのバージョンが古いのでゲームを起動できません。\n"
+            "最新版はver" +
+            Change_GAME_VER(GAME_DATA::INI_GAME_ver) +
+            "です。\n"
+            "ダウンロードストアに移動します。\n"
+            "<size=22>"
+            "※お住まいの地域によってはまだ最新バージョンがストアにアップロードされてない場合があります。\n"
+            "誤ってアプリの再インストールをしないようご注意下さい。</size>";
+    }
+    if (Maintenance_text) {
+        // The server's message is drawn as typed and cut to the window; the game's own texts keep their tags.
+        if (from_server) {
+            ui::show_plain(*Maintenance_text, text);
+        } else {
+            Maintenance_text->style().rich = true;
+            Maintenance_text->text(text);
+        }
+    }
+    show(Maintenance_window, true);
 }
 
 void OP_scr::Click_START_button() {

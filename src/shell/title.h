@@ -66,6 +66,8 @@ public:
 
     void App_DownLoad_window();
     void App_Start_Warning();
+    // The window that stops the start-up: no server, maintenance (the server's message) or an old app.
+    void show_stop_window();
     // 2050 -> "000.002.050"
     static std::string Change_GAME_VER(int version);
     // The damaged-save notice's text for a backup date yyyyMMdd.

@@ -133,6 +133,44 @@ TEST_F(CafeSim, CameraPanAndZoomStayInsideTheirLimits) {
     EXPECT_FLOAT_EQ(cam.size(), 5.0f);
 }
 
+TEST_F(CafeSim, TheLayoutViewOpensWithTheWholeCafeAndItsEntranceAboveThePanel) {
+    // A new café, then the largest: every extension of the three sizes.
+    for (const bool grown : {false, true}) {
+        SCOPED_TRACE(grown);
+        for (int i = 0; grown && i < 5; ++i)
+            for (auto first : {ITEM_DATA::ITEM_KND::CAFE_EXTEND_X_01, ITEM_DATA::ITEM_KND::CAFE_EXTEND_Y_01,
+                               ITEM_DATA::ITEM_KND::CAFE_EXTEND_Z_01})
+                SAVE_DAT_scr::Add_ITEM_NORMAL(static_cast<ITEM_DATA::ITEM_KND>(static_cast<int>(first) + i), 1);
+        open_screen();
+        Under_state_menu_scr::Set_State_Menu(PS::LAYOUT_STATE);
+        frames(1);
+        const auto& cam = *Camera_control_2D::current();
+        // A scene point on the 1600 x 900 canvas, from its centre; the panel's top is at 450 - its height.
+        auto on_screen = [&](glm::vec3 p) {
+            return glm::vec2(p.x - cam.object().position.x, p.y - cam.object().position.y) * (450.0f / cam.size());
+        };
+        const float panel_top = screen().panel->object().size.y - 450.0f;
+        const auto& g = cafe::grid_size();
+        const auto entrance = cafe::cell_point(CAFE_DATA::ENTERANCE_AREA_XY);
+        const auto front = on_screen(cafe::cell_point({0, 0}) - glm::vec3(0.0f, 1.28f, 0.0f));
+        EXPECT_GT(on_screen(entrance - glm::vec3(0.0f, 1.28f, 0.0f)).y, panel_top);
+        EXPECT_LT(on_screen(entrance + glm::vec3(2.56f, 0.0f, 0.0f)).x, 800.0f);
+        EXPECT_GT(front.y, panel_top);
+        const auto left = on_screen(cafe::cell_point({0, g.y - 1}) - glm::vec3(2.56f, 0.0f, 0.0f));
+        const auto right = on_screen(cafe::cell_point({g.x - 1, 0}) + glm::vec3(2.56f, 0.0f, 0.0f));
+        const auto back = on_screen(cafe::cell_point({g.x - 1, g.y - 1}) +
+                                    glm::vec3(0.0f, 1.28f + static_cast<float>(g.z) * 2.56f, 0.0f));
+        EXPECT_GT(left.x, -800.0f);
+        EXPECT_LT(right.x, 800.0f);
+        if (!grown) {
+            EXPECT_LT(back.y, 450.0f);  // the whole café
+        } else {
+            ASSERT_EQ(g.z, 8);  // too tall: its front stands just above the panel
+            EXPECT_LT(front.y, panel_top + 24.0f);
+        }
+    }
+}
+
 TEST_F(CafeSim, PlacementFlashesRiseAndFadeOnRealTime) {
     open_screen();
     engine::time::scale(0.0f);  // they run out under a paused café too

@@ -4,6 +4,7 @@
 #include "cafe/furniture/furniture.h"
 #include "cafe/sim/cafe_data.h"
 #include "cafe/staff/worker.h"
+#include "cafe/ui/world_views.h"
 #include "catalog/units/worker_catalog.h"
 #include "engine/scene/time.h"
 #include "record/store.h"
@@ -73,6 +74,8 @@ void Panel::Set_State_Menu(STATE_MENU_STATE state, Furniture_scr* kitchen) {
         case STATE_MENU_STATE::LAYOUT_STATE:
             show_only(&Layout_state_obj);
             if (Reset_Layout_hook) Reset_Layout_hook();
+            // The editor works on the whole floor: it stands above the panel, the entrance with it.
+            if (auto& cam = Camera_control_2D::current()) cam->frame_cafe(object().size.y);
             break;
         default: break;
     }

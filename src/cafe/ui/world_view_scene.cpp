@@ -1,5 +1,6 @@
 // The scene around the café's objects: the camera and its pan and zoom, the painter that puts a view on every
 // simulation object, the street, the door, the trees, the entrance marker and the selection marker.
+#include <algorithm>
 #include <cmath>
 
 #include "base/text_format.h"
@@ -59,6 +60,26 @@ void Camera::Set_Camera_Zoom(float change) {
     auto* c = object().get<engine::OrthoCameraComponent>();
     if (!c) return;
     c->size = std::clamp(c->size + change, ZOOM_MIN, ZOOM_MAX);
+}
+
+void Camera::frame_cafe(float covered_below) {
+    const auto& g = cafe::grid_size();
+    if (g.x <= 0 || g.y <= 0) return;
+    // The floor's corners and the top of the back walls, in scene units.
+    const float left = cafe::cell_point({0, g.y - 1}).x - 2.56f;
+    const float right = cafe::cell_point({g.x - 1, 0}).x + 2.56f;
+    const float bottom = cafe::cell_point({0, 0}).y - 1.28f;
+    const float top = cafe::cell_point({g.x - 1, g.y - 1}).y + 1.28f + static_cast<float>(g.z) * 2.56f;
+    // The canvas is 1600 x 900 and the camera's size is half the view's height.
+    constexpr float margin = 8.0f;
+    const float free_height = 900.0f - covered_below;
+    const float needed = std::max((top - bottom) * 450.0f / (free_height - 2.0f * margin),
+                                  (right - left) * 450.0f / (1600.0f - 2.0f * margin));
+    Set_Camera_Zoom(needed - size());
+    const float per_unit = 450.0f / size();
+    const float spare = std::max(margin, (free_height - (top - bottom) * per_unit) / 2.0f);
+    Set_Camera_Position(
+        {(left + right) / 2.0f, bottom + (450.0f - covered_below - spare) / per_unit, object().position.z});
 }
 
 }  // namespace Camera_control_2D

@@ -26,6 +26,10 @@ public:
     void Set_Camera_Position(glm::vec3 pos);
     void Set_Camera_Zoom(float change);
     float size() const;
+    // Zooms and pans so that the whole café as built (floor and walls) stands in the screen above a panel that
+    // covers `covered_below` canvas pixels at the bottom; a café too large for it even at the widest zoom shows its
+    // front, the entrance, just above the panel.
+    void frame_cafe(float covered_below);
 
     void awake() override;
     void start() override;

@@ -325,6 +325,26 @@ std::optional<render::Rect> Model::bounds() {
     return out;
 }
 
+std::optional<render::Rect> Model::motion_bounds(int samples) {
+    const Motion* motion = current_motion();
+    if (!motion || samples < 1) return bounds();
+    float& t = layer_motion_ >= 0 ? layer_time_ : time_;
+    const float kept = t;
+    std::optional<render::Rect> out;
+    for (int i = 0; i <= samples; ++i) {
+        t = motion->duration * static_cast<float>(i) / static_cast<float>(samples);
+        posed_ = false;
+        if (auto b = bounds()) {
+            if (!out) out = b;
+            out->min = glm::min(out->min, b->min);
+            out->max = glm::max(out->max, b->max);
+        }
+    }
+    t = kept;
+    posed_ = false;
+    return out;
+}
+
 void Model::draw(DrawContext& ctx) {
     if (!model_ || model_->parts.empty()) return;
     if (!posed_) pose();

@@ -44,7 +44,12 @@ void SpellChip_frame::Setup(SPELL_KND spell_knd) {
     if (Spell_name) Spell_name->text(upgrade::spell_name(spell_knd));
     for (int i = 0; i < 4; ++i) {
         if (spell_color.at(i)) upgrade::set_fill(*spell_color.at(i), upgrade::slot_colour(free_frame(i)));
-        if (Spell_num_text.at(i)) Spell_num_text.at(i)->text(base::cformat("{0:D2}", chip_count(spell_knd, i)));
+        if (auto& t = Spell_num_text.at(i)) {
+            const int n = chip_count(spell_knd, i);
+            t->text(base::cformat("{0:D2}", n));
+            // The slots that hold chips read at a glance.
+            t->style().color = n > 0 ? theme::amber : theme::muted;
+        }
     }
     if (Chip_img) Chip_img->picture = upgrade::chip_picture(spell_knd);
 }

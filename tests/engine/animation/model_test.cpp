@@ -183,6 +183,27 @@ TEST_F(ModelTest, PartsByNameOrderOverridesAndTheMirroredRearView) {
     EXPECT_EQ(order_names(m), (std::vector<std::string>{"arm_L", "arm_R", "body", "head_back"}));
 }
 
+TEST_F(ModelTest, TheDrawnAreaOfAPoseAndOfOneRunOfItsMotion) {
+    Model& m = make(kUnitController);
+    m.advance(0.5f);  // the idle bob at its height: every part 0.1 up
+    auto pose = m.bounds();
+    ASSERT_TRUE(pose);
+    EXPECT_NEAR(pose->min.x, -1.0f, 1e-5f);
+    EXPECT_NEAR(pose->max.x, 1.0f, 1e-5f);
+    EXPECT_NEAR(pose->min.y, -1.4f, 1e-5f);
+    EXPECT_NEAR(pose->max.y, 1.6f, 1e-5f);
+    m.advance(0.3f);
+    // Over the whole bob: from the rest pose's feet to the raised head; the motion goes on where it was.
+    auto run = m.motion_bounds();
+    ASSERT_TRUE(run);
+    EXPECT_NEAR(run->min.y, -1.5f, 1e-5f);
+    EXPECT_NEAR(run->max.y, 1.6f, 1e-5f);
+    EXPECT_NEAR(m.motion_time(), 0.8f, 1e-5f);
+    EXPECT_NEAR(m.bounds()->min.y, -1.5f + 0.1f * 0.4f, 1e-5f);
+    m.stop_all();  // no motion: the rest pose
+    EXPECT_NEAR(m.motion_bounds()->max.y, 1.5f, 1e-5f);
+}
+
 TEST_F(ModelTest, TintAndSortingReachEveryDrawnPart) {
     render::sorting_layers::reset();
     Model& m = make(kUnitController);

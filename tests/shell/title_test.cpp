@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include "app/catalogue_fill.h"
+#include "engine/platform/platform.h"
+#include "engine/platform/textures.h"
+#include "engine/render/text.h"
+#include "engine/scene/world.h"
+#include "record/game_clock.h"
+#include "record/startup_file.h"
+#include "shell/title.h"
+
+namespace {
+
+struct TitleStop : ::testing::Test {
+    OP_scr* op = nullptr;
+    void SetUp() override {
+        // Fitting needs the real font.
+        engine::render::Fonts::init(engine::platform::memory_textures(), engine::platform::find_game_font());
+        engine::World::get().reset();
+        app::fill_catalogues();
+        // The title as the game builds it; its start-up routine is not run.
+        engine::World::get().register_scene("OP", [this](engine::Scene& s) {
+            shell::build_title(s);
+            op = s.find("Canvas")->get<OP_scr>();
+        });
+        engine::World::get().load_scene("OP");
+        engine::World::get().frame(1.0 / 60);
+        ASSERT_NE(op, nullptr);
+        GAME_DATA::Success_RELOAD_SERVER_TIME_flag = true;
+        GAME_DATA::Success_INI_Maint_flag = true;
+        GAME_DATA::INI_Maint_flag = true;
+        OP_scr::Want_Update_flag = false;
+    }
+    void TearDown() override {
+        GAME_DATA::INI_Maint_flag = false;
+        GAME_DATA::INI_Maint_text.clear();
+        engine::World::get().reset();
+        engine::render::Fonts::shutdown();
+    }
+};
+
+}  // namespace
+
+TEST_F(TitleStop, TheServersMaintenanceTextIsDrawnAsTypedAndCutToItsBoxWhileTheGamesOwnTextsKeepTheirTags) {
+    auto& text = *op->Maintenance_text;
+    GAME_DATA::INI_Maint_text = "<color=red>点検中</color>\n{0}です";
+    op->show_stop_window();
+    EXPECT_TRUE(op->Maintenance_window->active_self());
+    EXPECT_FALSE(text.style().rich);
+    EXPECT_EQ(text.text(), GAME_DATA::INI_Maint_text);
+
+    GAME_DATA::INI_Maint_text.clear();
+    for (int i = 0; i < 400; ++i) GAME_DATA::INI_Maint_text += "ただいまメンテナンス中です。\n";
+    op->show_stop_window();
+    EXPECT_TRUE(text.report().fits);
+    ASSERT_TRUE(text.text().ends_with("…"));
+    EXPECT_TRUE(GAME_DATA::INI_Maint_text.starts_with(text.text().substr(0, text.text().size() - 3)));
+
+    // An old app: the game's own notice, whose small print is a tag.
+    GAME_DATA::INI_Maint_flag = false;
+    OP_scr::Want_Update_flag = true;
+    GAME_DATA::INI_GAME_ver = 3000;
+    op->show_stop_window();
+    EXPECT_TRUE(text.style().rich);
+    EXPECT_NE(text.text().find("ver000.003.000"), std::string::npos);
+    EXPECT_TRUE(text.report().fits);
+}
