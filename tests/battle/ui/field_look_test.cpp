@@ -299,10 +299,8 @@ TEST_F(BattleSceneTest, AUnitsFramingKeepsItsReachOverTheActionPanel) {
     for (const STAGE_KND key : {boards.front().second, boards[boards.size() / 2].second, boards.back().second}) {
         SCOPED_TRACE(base::enum_name(key));
         weak_team(STAGE_DAT::Out_Stage_dat(key)->unit_num);
-        auto* s = load(key, first_difficulty(key), false);
+        auto* s = load_to_main(key, first_difficulty(key), false);
         ASSERT_NE(s, nullptr);
-        for (int f = 0; f < 3000 && s->battle->Battle_Phase != GameManager_BATTLE::BATTLE_PHASE::UNIT_MAIN; ++f)
-            frame(1.0 / 60);
         Unit* u = s->battle->Now_Battle_unit();
         ASSERT_NE(u, nullptr);
         ASSERT_TRUE(s->panel);
@@ -339,10 +337,8 @@ TEST_F(BattleSceneTest, AUnitsFramingKeepsItsReachOverTheActionPanel) {
 // and the action text over its head stay on the screen, under the turn line and between the portrait columns.
 TEST_F(BattleSceneTest, TheCaptionsOverAHeadStayInViewCloseUp) {
     const STAGE_KND key = smallest_and_largest_board().first;
-    auto* s = load(key, first_difficulty(key), false);
+    auto* s = load_to_main(key, first_difficulty(key), false);
     ASSERT_NE(s, nullptr);
-    for (int f = 0; f < 3000 && s->battle->Battle_Phase != GameManager_BATTLE::BATTLE_PHASE::UNIT_MAIN; ++f)
-        frame(1.0 / 60);
     Unit* u = s->battle->Now_Battle_unit();
     ASSERT_NE(u, nullptr);
     const battle_ui::BattleStage::UnitView* v = nullptr;
