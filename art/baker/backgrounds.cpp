@@ -1,5 +1,7 @@
 // Battle backgrounds, one place for each kind. The board stands on the lower half, so every place keeps a calm floor
-// band from the horizon (y 400) down, and puts what names the place above it and along the sides.
+// band from the horizon (y 400) down, and puts what names the place above it and along the sides. The battle's
+// captions cover the top middle, and the camera frames a figure in the middle with its head just under them: that
+// patch holds only soft light, so that nothing with an edge seems to grow out of a head.
 #include <fmt/format.h>
 
 #include <cmath>
@@ -18,6 +20,11 @@ namespace {
 
 constexpr double W = 1600, H = 900, HORIZON = 400;
 constexpr double PI = std::numbers::pi;
+
+// Round the head of a framed figure, where nothing with an edge may stand; `margin` widens it by a thing's size.
+bool round_the_head(double x, double y, double margin = 0) {
+    return x > 640 - margin && x < 960 + margin && y > 160 - margin && y < 264 + margin;
+}
 
 // A small repeatable sequence of numbers in [0, 1) for scattering things.
 struct Scatter {
@@ -128,11 +135,12 @@ std::string cloud_sea(double y, const std::string& fill, double bump, std::uint3
     return path(d, flat(fill, 6));
 }
 
-std::string stars(std::uint32_t seed, int count, double bottom, const std::string& colour) {
+std::string stars(std::uint32_t seed, int count, double bottom, const std::string& colour, double top = 0) {
     Scatter r{seed | 1};
     std::string s;
     for (int i = 0; i < count; ++i) {
-        const double x = r.in(0, W), y = r.in(0, bottom), k = r.in(1.5, 4.5);
+        const double x = r.in(0, W), y = r.in(top, bottom), k = r.in(1.5, 4.5);
+        if (round_the_head(x, y, k * 3)) continue;
         s += circle(x, y, k, solid(colour));
         if (k > 4)
             s += line(x - k * 2.5, y, x + k * 2.5, y, colour, 2) + line(x, y - k * 2.5, x, y + k * 2.5, colour, 2);
@@ -154,15 +162,17 @@ std::string cave() {
         "M0,300 L180,280 L330,320 L520,290 L700,330 L900,300 L1100,335 L1280,295 L1450,320 L1600,290 "
         "L1600,420 L0,420Z",
         flat("#3a3d70", 6));
-    // The crack in the far wall, glowing violet, the cave's way between worlds.
-    s += ellipse(800, 250, 220, 170, solid("url(#rift)"));
-    s += path("M792,140 L818,190 L800,228 L830,280 L808,330 L790,290 L770,250 L786,210 L768,172Z", flat("#e6d8ff", 5));
+    // The crack in the far wall, glowing violet, the cave's way between worlds; left of the middle, where a framed
+    // figure leaves it in view.
+    s += ellipse(470, 270, 200, 160, solid("url(#rift)"));
+    s += path("M462,174 L488,220 L470,256 L500,304 L478,354 L460,314 L440,276 L456,238 L438,204Z", flat("#e6d8ff", 5));
     // The ceiling, hung with stalactites.
     {
         std::string d = "M-10,-10 L1610,-10 L1610,90";
         Scatter r{0x51a7u};
         for (double x = 1610; x > -10;) {
-            const double w = r.in(50, 120), depth = r.in(40, 150);
+            // Short over the middle: the captions hide the ceiling there, and a long stone would hang into a head.
+            const double w = r.in(50, 120), depth = std::abs(x - 800) < 260 ? r.in(30, 60) : r.in(40, 150);
             d += fmt::format(" L{:.1f},{:.1f} L{:.1f},{:.1f}", x - w * 0.35, 80 + depth, x - w, r.in(60, 100));
             x -= w;
         }
@@ -194,22 +204,29 @@ std::string cave() {
 }
 
 // The vortex of time: the sky turning round on itself, clocks drifting in it, and a floating floor of old stone.
+// Its eye is a soft light behind the middle, the arms coming out of it and running on past the screen's edges or
+// under the floor, so that no arm ends in view.
 std::string vortex() {
-    std::string defs = vgrad("sky", "#2f2768", "#f0a86a") + glow("eye", "#ffe0a8");
+    std::string defs = vgrad("sky", "#2f2768", "#f0a86a") + glow("eye", "#ffe0a8") + glow("core", "#fff6e5") +
+                       "<radialGradient id=\"away\" cx=\"800\" cy=\"210\" r=\"320\" gradientUnits=\"userSpaceOnUse\">"
+                       "<stop offset=\"0.45\" stop-color=\"#000\"/><stop offset=\"1\" stop-color=\"#fff\"/>"
+                       "</radialGradient><mask id=\"out\"><rect x=\"0\" y=\"0\" width=\"1600\" height=\"900\" "
+                       "fill=\"url(#away)\"/></mask>";
     std::string s = rect(0, 0, W, H, 0, solid("url(#sky)"));
-    s += circle(800, 210, 260, solid("url(#eye)"));
-    // The spiral arms.
+    s += circle(800, 210, 300, solid("url(#eye)")) + circle(800, 210, 120, solid("url(#core)"));
+    // The spiral arms, fading in away from the eye.
+    std::string arms;
     for (int arm = 0; arm < 3; ++arm) {
         std::string d;
-        for (int i = 0; i <= 90; ++i) {
-            const double t = i / 90.0, a = arm * 2 * PI / 3 + t * 3.2 * PI, r = 30 + t * 760;
+        for (int i = 0; i <= 120; ++i) {
+            const double t = i / 120.0, a = arm * 2 * PI / 3 + t * 4.4 * PI, r = 30 + t * 1150;
             d += fmt::format("{}{:.1f},{:.1f}", i == 0 ? "M" : " L", 800 + std::cos(a) * r,
                              210 + std::sin(a) * r * 0.55);
         }
-        s += path(d, {"none", arm == 1 ? "#ffd9a866" : "#c9a8ff55", 26.0 - arm * 4, 1});
-        s += path(d, {"none", "#fff3d844", 6, 1});
+        arms += path(d, {"none", arm == 1 ? "#ffd9a866" : "#c9a8ff55", 26.0 - arm * 4, 1});
+        arms += path(d, {"none", "#fff3d844", 6, 1});
     }
-    s += circle(800, 210, 34, flat("#fff6e5", 5));
+    s += "<g mask=\"url(#out)\">" + arms + "</g>";
     // Clocks drifting, tilted and stopped at different times.
     s += clock_face(300, 150, 78, -18, 10, 10) + clock_face(1290, 120, 96, 14, 4, 40) +
          clock_face(560, 330, 40, 30, 7, 25) + clock_face(1080, 320, 52, -28, 2, 50) +
@@ -218,6 +235,7 @@ std::string vortex() {
     Scatter r{0x70a2u};
     for (int i = 0; i < 9; ++i) {
         const double x = r.in(40, 1560), y = r.in(60, 360), k = r.in(12, 26);
+        if (round_the_head(x, y, k)) continue;
         s += poly({{x - k, y}, {x - k * 0.3, y - k * 0.8}, {x + k, y - k * 0.4}, {x + k * 0.6, y + k * 0.6}},
                   flat("#8a7ab8", 4));
     }
@@ -227,41 +245,62 @@ std::string vortex() {
     return doc(1600, 900, s, defs);
 }
 
-// The colourless meadow: grass and sky in ink and paper, puddles of ink about, trees drawn with a brush.
+// The colourless meadow: sky and grass in ink and paper, drawn as a wash. Mountains stand in layers of grey that fade
+// into mist at their feet, rising at the sides round a low valley in the middle; brush pines along the horizon, a
+// sun with its colour taken, and pale ink washed into the grass.
 std::string monochrome() {
-    std::string defs = vgrad("sky", "#f2f0ec", "#c9c7c2");
+    std::string defs = vgrad("sky", "#f4f1ea", "#dcd8cf") + vgrad("far", "#aeaaa1", "#e4e0d7") +
+                       vgrad("near", "#7f7b73", "#d2cec5") + glow("mist", "#f7f5f0");
     std::string s = rect(0, 0, W, H, 0, solid("url(#sky)"));
-    // A sun with its colour taken.
-    s += circle(1240, 140, 70, flat("#ffffff", 6)) + circle(1240, 140, 100, {"none", "#9a989466", 4, 1});
-    // Ink-wash clouds.
-    s += cloud(330, 150, 260, "#e2e0dc", 5) + cloud(820, 100, 200, "#dcdad6", 5) + cloud(1480, 230, 180, "#e2e0dc", 5);
-    // Far hills in wash, the near ones darker.
-    s += path("M0,330 Q200,230 420,320 T860,300 T1280,310 T1610,290 L1610,430 L0,430Z", flat("#a9a7a2", 5));
-    s += path("M0,380 Q260,320 520,370 T1040,360 T1610,350 L1610,430 L0,430Z", flat("#8e8c88", 5));
-    // Brush trees along the horizon.
+    // A sun with its colour taken, and bands of wash across the sky.
+    s += circle(1260, 130, 64, {"#fbfaf6", "#6a675f", 4, 1}) + circle(1260, 130, 92, {"none", "#9a989455", 3, 1});
+    for (auto [x, y, w] : {std::tuple{300.0, 120.0, 260.0},
+                           {480.0, 160.0, 180.0},
+                           {1120.0, 220.0, 220.0},
+                           {1400.0, 250.0, 160.0},
+                           {800.0, 70.0, 300.0}})
+        s += ellipse(x, y, w, 9, solid("#8a877f2e")) + ellipse(x + w * 0.2, y + 14, w * 0.6, 5, solid("#8a877f22"));
+    // The far range: peaks at the sides, a valley in the middle, a darker brush line along the crest.
+    const std::string far =
+        "M-10,250 L60,210 L170,150 L250,200 L330,175 L430,250 L540,300 L700,320 L900,316 L1060,290 L1150,220 "
+        "L1230,170 L1300,205 L1400,140 L1500,190 L1610,230";
+    s += path(far + " L1610,430 L-10,430Z", solid("url(#far)"));
+    s += path(far, {"none", "#8d8980", 4, 1});
+    // The near hills, lower and darker.
+    const std::string near =
+        "M-10,330 Q120,280 260,320 T520,350 Q700,372 860,366 T1180,345 Q1320,300 1460,330 T1610,320";
+    s += path(near + " L1610,430 L-10,430Z", solid("url(#near)"));
+    s += path(near, {"none", "#5f5c55", 4, 1});
+    // Mist lying over the hills' feet.
+    s += ellipse(420, 395, 520, 40, solid("url(#mist)")) + ellipse(1220, 390, 480, 36, solid("url(#mist)"));
+    // Brush pines along the horizon, at the sides of the valley.
     Scatter r{0x3030u};
-    for (int i = 0; i < 8; ++i) {
-        const double x = 90 + i * 205 + r.in(-30, 30), y = 392 + r.in(-10, 10), k = r.in(36, 60);
-        if (x > 560 && x < 1040) continue;
-        s += rect(x - 8, y - 10, 16, 50, 4, flat("#3a3840", 4));
-        s += circle(x, y - k * 0.7, k, flat("#4a4850", 6)) +
-             ellipse(x - k * 0.3, y - k * 1.1, k * 0.3, k * 0.16, solid("#7a7880"));
+    for (double x : {70.0, 190.0, 330.0, 470.0, 1120.0, 1260.0, 1390.0, 1530.0}) {
+        const double bx = x + r.in(-20, 20), y = 402, k = r.in(0.8, 1.15);
+        s += path(fmt::format("M{:.1f},{:.1f} q{:.1f},{:.1f} {:.1f},{:.1f}", bx, y, 6 * k, -60 * k, 2 * k, -110 * k),
+                  {"none", "#3a3840", 8 * k, 1});
+        for (int t = 0; t < 3; ++t) {
+            const double ty = y - (40 + t * 26) * k, tw = (46 - t * 10) * k;
+            s += ellipse(bx + (t % 2 ? 6 : -6) * k, ty, tw, 11 * k, solid(t == 2 ? "#2f2d35" : "#45434b"));
+        }
     }
-    s += floor_band(HORIZON + 30, "#b5b3ae", false, 0x3131u);
-    // Grass tufts and ink puddles at the sides of the meadow.
+    s += floor_band(HORIZON + 30, "#c4c0b7", false, 0x3131u);
+    // Brush grass and pale ink washed into the meadow, at its sides.
     for (int i = 0; i < 26; ++i) {
         const double x = r.in(0, W), y = r.in(HORIZON + 60, H - 20);
         if (x > 260 && x < 1340) continue;
-        s += path(fmt::format("M{0:.1f},{1:.1f} l-10,-26 M{0:.1f},{1:.1f} l2,-32 M{0:.1f},{1:.1f} l12,-24", x, y),
-                  {"none", "#5a5860", 5, 1});
+        s += path(fmt::format("M{0:.1f},{1:.1f} q-4,-14 -10,-26 M{0:.1f},{1:.1f} q2,-18 2,-32 M{0:.1f},{1:.1f} "
+                              "q6,-12 12,-24",
+                              x, y),
+                  {"none", "#6a6760", 4, 1});
     }
-    s += ellipse(150, 760, 110, 30, flat("#2a2830", 5)) + ellipse(215, 745, 26, 8, solid("#6a6870")) +
-         ellipse(1450, 560, 90, 24, flat("#2a2830", 5)) + ellipse(1500, 820, 70, 20, flat("#2a2830", 5));
-    // Ink splashed across the paper sky.
-    for (auto [x, y, k] : {std::tuple{420.0, 250.0, 1.0}, {1010.0, 200.0, 0.7}, {700.0, 120.0, 0.5}}) {
-        s += circle(x, y, 16 * k, solid("#2a2830")) + circle(x + 26 * k, y - 14 * k, 6 * k, solid("#2a2830")) +
-             circle(x - 22 * k, y + 18 * k, 5 * k, solid("#2a2830")) +
-             circle(x + 8 * k, y + 30 * k, 4 * k, solid("#2a2830"));
+    s += ellipse(130, 780, 90, 20, solid("#8d898066")) + ellipse(1480, 600, 70, 16, solid("#8d898066")) +
+         ellipse(1510, 830, 60, 14, solid("#8d898055"));
+    // Ink splashed across the paper sky, away from the middle.
+    for (auto [x, y, k] : {std::tuple{420.0, 250.0, 1.0}, {1080.0, 120.0, 0.7}, {250.0, 300.0, 0.5}}) {
+        s += circle(x, y, 14 * k, solid("#2a2830")) + circle(x + 24 * k, y - 12 * k, 5 * k, solid("#2a2830")) +
+             circle(x - 20 * k, y + 16 * k, 4 * k, solid("#2a2830")) +
+             circle(x + 8 * k, y + 28 * k, 3 * k, solid("#2a2830"));
     }
     return doc(1600, 900, s, defs);
 }
@@ -288,13 +327,18 @@ std::string islands() {
     std::string s = rect(0, 0, W, H, 0, solid("url(#sky)"));
     s += cloud(240, 120, 220, "#ffffff") + cloud(1380, 90, 260, "#ffffff") + cloud(820, 60, 160, "#f4fbff");
     s += cloud_sea(360, "#f4fbff", 26, 0x4444u);
-    s += island(170, 260, 200, true) + island(520, 150, 120, false) + island(1100, 200, 150, true) +
-         island(1440, 300, 160, false) + island(860, 310, 80, false);
-    // Arrows of wind marking which way the islands drift.
-    for (auto [x, y, up] : {std::tuple{330.0, 300.0, true}, {1270.0, 330.0, false}, {700.0, 230.0, true}}) {
-        const double d = up ? -1 : 1;
-        s += path(fmt::format("M{0},{1} l0,{2} M{0},{3} l-14,{4} M{0},{3} l14,{4}", x, y, d * 50, y + d * 50, -d * 16),
-                  {"none", "#ffffffcc", 6, 1});
+    // Islands at many heights, clear of the middle; the rising ones trail streaks of wind below them, the sinking
+    // ones above.
+    const std::vector<std::tuple<double, double, double, bool, bool>> isles = {
+        {170, 260, 200, true, true},   {520, 150, 120, false, false}, {1100, 200, 150, true, false},
+        {1440, 300, 160, false, true}, {430, 320, 80, false, true},   {1320, 175, 90, false, true}};
+    for (auto [x, y, w, tree, rising] : isles) {
+        for (int i = -1; i <= 1; ++i) {
+            const double sx = x + i * w * 0.22, len = w * (0.32 - std::abs(i) * 0.1);
+            const double y0 = rising ? y + w * 0.5 + 14 : y - w * 0.45 - 14 - len;
+            s += line(sx, y0, sx, y0 + len, "#ffffffaa", 5);
+        }
+        s += island(x, y, w, tree);
     }
     // The meadow island the board stands on.
     s += floor_band(HORIZON + 10, "#8fd070", false, 0x4545u);
@@ -308,6 +352,7 @@ std::string tower(double x, double w, double top, const std::string& stone, cons
     for (double y = top + 70; y < HORIZON - 40; y += 110) s += rect(x - 14, y, 28, 48, 14, flat("#2a2140", 5));
     s += rect(x - w / 2 - 18, top - 24, w + 36, 30, 4, flat(shade(stone, 0.15), 6));
     for (int i = 0; i < 4; ++i) s += rect(x - w / 2 - 18 + i * (w + 16) / 3, top - 54, 20, 32, 3, flat(stone, 5));
+    if (roof.empty()) return s;  // an open top
     s += path(fmt::format("M{},{} L{},{} L{},{}Z", x - w / 2 - 6, top - 54, x, top - 190, x + w / 2 + 6, top - 54),
               flat(roof, 6));
     return s;
@@ -329,62 +374,65 @@ std::string towers() {
                   "#fff2b0", 10);
     }
     s += circle(400, 120, 68, flat("#ffe27a", 6));
-    // The evening sun sinking into the right tower's mouth.
-    s += circle(1200, 190, 190, solid("url(#dusk)"));
-    // Clouds banded by the low light, and far dunes.
-    s += cloud(700, 150, 170, "#ffe6c8", 5) + cloud(930, 90, 150, "#d89ab8", 5);
+    // The evening sun sinking into the right tower's open top, half swallowed behind its battlements.
+    s += circle(1200, 200, 190, solid("url(#dusk)"));
+    // Clouds banded by the low light, clear of the middle, and far dunes.
+    s += cloud(570, 236, 120, "#ffe6c8", 5) + cloud(1010, 110, 130, "#d89ab8", 5) + cloud(160, 250, 110, "#ffe6c8", 5);
     s += path("M0,360 Q300,300 620,350 T1240,340 T1610,330 L1610,430 L0,430Z", flat("#c88a7a", 5));
-    s += tower(400, 150, 250, "#f1dcc0", "#f5b843") + tower(1200, 150, 280, "#8a5a6a", "#5a2a4a");
-    s += circle(1200, 250, 58, flat("#ff9a5a", 6)) + rect(1150, 262, 100, 40, 16, flat("#2a2140", 5));
+    s += circle(1200, 214, 70, flat("#ff9a5a", 6)) + circle(1200, 214, 50, solid("#ffb07a"));
+    s += tower(400, 150, 250, "#f1dcc0", "#f5b843") + tower(1200, 150, 260, "#8a5a6a", "");
     s += floor_band(HORIZON + 30, "#b08a78", true);
     return doc(1600, 900, s, defs);
 }
 
 // The crow castle: a black sky with the sun eclipsed behind the castle, a keep in the shape of a great crow with its
-// wings spread as walls, and the castle's dark courtyard.
+// wings spread as walls, and the castle's dark courtyard. The keep stands right of the middle, where neither the
+// battle's captions nor a framed figure hide its head and the black sun behind it.
 std::string crow_castle() {
-    std::string defs = vgrad("sky", "#0d0b1c", "#2e2148") + glow("corona", "#f5b843");
+    constexpr double K = 1130;  // the keep's middle
+    std::string defs =
+        vgrad("sky", "#0d0b1c", "#2e2148") + glow("corona", "#f5b843") + vgrad("shadow", "#1a142c66", "#1a142c00");
     std::string s = rect(0, 0, W, H, 0, solid("url(#sky)"));
     s += stars(0xc0c0u, 50, 360, "#fff6e5aa");
-    // The black sun: a dark disc in an amber ring.
-    s += circle(800, 150, 170, solid("url(#corona)"));
-    s += circle(800, 150, 92, {"#100c1e", "#f5b843", 8, 1});
+    // The black sun: a dark disc in an amber ring, just above the crow's head.
+    s += circle(K, 196, 170, solid("url(#corona)"));
     // Shadow rays thrown out from the castle.
     for (int i = 0; i < 9; ++i) {
         const double a = PI * (0.1 + i * 0.1);
-        s += path(fmt::format("M800,300 L{:.1f},{:.1f} L{:.1f},{:.1f}Z", 800 - std::cos(a - 0.03) * 1000,
-                              300 - std::sin(a - 0.03) * 700, 800 - std::cos(a + 0.03) * 1000,
-                              300 - std::sin(a + 0.03) * 700),
-                  solid("#0a081455"));
+        s += path(
+            fmt::format("M{0},300 L{1:.1f},{2:.1f} L{3:.1f},{4:.1f}Z", K, K - std::cos(a - 0.03) * 1200,
+                        300 - std::sin(a - 0.03) * 700, K - std::cos(a + 0.03) * 1200, 300 - std::sin(a + 0.03) * 700),
+            solid("#0a081455"));
     }
+    s += circle(K, 196, 86, {"#100c1e", "#f5b843", 8, 1});
     const std::string wall = "#2b2145", lit = "#3f3262";
-    // The wings: walls sweeping out and down to both sides, feathered at their ends.
-    s += path(
-        "M800,250 C640,210 420,170 150,120 L210,170 L90,170 L170,220 L40,230 L150,280 L60,310 L200,330 L300,410 "
-        "L800,410Z",
-        flat(wall, 7));
-    s += path(
-        "M800,250 C960,210 1180,170 1450,120 L1390,170 L1510,170 L1430,220 L1560,230 L1450,280 L1540,310 "
-        "L1400,330 L1300,410 L800,410Z",
-        flat(wall, 7));
-    for (int i = 0; i < 5; ++i) {
-        s += line(720 - i * 110, 270 + i * 8, 640 - i * 110, 360, lit, 5);
-        s += line(880 + i * 110, 270 + i * 8, 960 + i * 110, 360, lit, 5);
-    }
-    // The keep: the crow's head and body, a beak-shaped spire and one burning eye.
-    s += path("M700,410 L700,230 L740,190 L760,120 L800,70 L840,120 L860,190 L900,230 L900,410Z", flat("#241b3c", 7));
-    s += path("M800,120 L880,150 L800,160Z", flat("#f5b843", 5));
-    s += circle(780, 140, 10, solid("#ef6555"));
-    for (int i = 0; i < 3; ++i) s += rect(740 + i * 45, 280, 26, 44, 13, flat("#f5b843", 4));
-    s += rect(770, 340, 60, 70, 30, flat("#100c1e", 5));
+    // The wings: walls sweeping out to both sides, the long one to the left, feathered at their ends.
+    s += path(fmt::format("M{0},290 C{1},250 640,215 200,150 L250,196 L130,200 L210,246 L90,262 L200,300 L110,330 "
+                          "L240,346 L320,410 L{0},410Z",
+                          K, K - 220),
+              flat(wall, 7));
+    s += path(fmt::format("M{0},290 C{1},260 {2},220 1520,170 L1470,210 L1560,226 L1480,262 L1560,290 L1450,320 "
+                          "L1400,410 L{0},410Z",
+                          K, K + 120, K + 260),
+              flat(wall, 7));
+    for (int i = 0; i < 6; ++i) s += line(980 - i * 130, 300 + i * 4, 920 - i * 130, 380, lit, 5);
+    for (int i = 0; i < 2; ++i) s += line(1290 + i * 110, 300, 1340 + i * 110, 380, lit, 5);
+    // The keep: the crow's body and head, its beak turned to the left and one burning eye.
+    s += path(fmt::format("M{0},410 L{0},270 L{1},236 L{2},176 L{3},140 L{4},150 L{5},196 L{6},250 L{7},270 "
+                          "L{7},410Z",
+                          K - 100, K - 70, K - 50, K - 6, K + 40, K + 62, K + 76, K + 100),
+              flat("#241b3c", 7));
+    s += path(fmt::format("M{0},168 L{1},184 L{0},198Z", K - 46, K - 128), flat("#f5b843", 5));
+    s += circle(K - 6, 170, 10, solid("#ef6555"));
+    for (int i = 0; i < 3; ++i) s += rect(K - 58 + i * 45, 296, 26, 44, 13, flat("#f5b843", 4));
+    s += rect(K - 30, 350, 60, 60, 30, flat("#100c1e", 5));
     // Lit windows along the wings.
-    for (int i = 0; i < 6; ++i) {
-        s += rect(600 - i * 80, 330 + (i % 2) * 14, 16, 24, 8, flat("#f5b84399", 3));
-        s += rect(984 + i * 80, 330 + (i % 2) * 14, 16, 24, 8, flat("#f5b84399", 3));
-    }
+    for (int i = 0; i < 6; ++i) s += rect(950 - i * 130, 336 + (i % 2) * 14, 16, 24, 8, flat("#f5b84399", 3));
+    for (int i = 0; i < 2; ++i) s += rect(1250 + i * 110, 336 + (i % 2) * 14, 16, 24, 8, flat("#f5b84399", 3));
     s += floor_band(HORIZON + 10, "#3d3358", true);
-    // The castle's shadow falling over the near courtyard.
-    s += path("M560,410 L1040,410 L1300,560 L300,560Z", solid("#1a142c44"));
+    // The castle's shadow falling over the near courtyard, fading as it comes.
+    s += path(fmt::format("M{},410 L{},410 L{},600 L{},600Z", K - 240, K + 240, K + 460, K - 700),
+              solid("url(#shadow)"));
     return doc(1600, 900, s, defs);
 }
 
@@ -394,16 +442,20 @@ std::string end_of_time() {
     std::string defs = vgrad("sky", "#10123a", "#6a4f9a") + glow("peak", "#ffe9b0");
     std::string s = rect(0, 0, W, H, 0, solid("url(#sky)"));
     s += stars(0xe0e0u, 70, 380, "#fff6e5cc");
-    // The stopped clock, half under the clouds.
-    s += circle(660, 380, 280, {"#3a3470", ink, 8, 1}) + circle(660, 380, 240, {"none", "#8a7ac8", 6, 1});
+    // The stopped clock, half under the clouds, left of the middle so that a framed figure leaves its face in view.
+    constexpr double cx = 400, cy = 380;
+    s += circle(cx, cy, 240, {"#3a3470", ink, 8, 1}) + circle(cx, cy, 205, {"none", "#8a7ac8", 6, 1});
     for (int i = 0; i < 12; ++i) {
         const double a = i * PI / 6;
-        s += line(660 + std::sin(a) * 200, 380 - std::cos(a) * 200, 660 + std::sin(a) * 235, 380 - std::cos(a) * 235,
+        s += line(cx + std::sin(a) * 170, cy - std::cos(a) * 170, cx + std::sin(a) * 200, cy - std::cos(a) * 200,
                   "#c9b8ff", i % 3 == 0 ? 12 : 6);
     }
-    s += line(660, 380, 660, 170, "#fff6e5", 12) + line(660, 380, 755, 215, "#fff6e5", 8);
+    s += line(cx, cy, cx, cy - 180, "#fff6e5", 12) + line(cx, cy, cx + 80, cy - 138, "#fff6e5", 8);
+    s += circle(cx, cy, 14, flat("#fff6e5", 5));
     // A crack running across the face: time has stopped here.
-    s += path("M500,210 L560,270 L540,320 L610,350", {"none", ink, 6, 1});
+    s += path(fmt::format("M{},{} L{},{} L{},{} L{},{}", cx - 150, cy - 150, cx - 95, cy - 95, cx - 112, cy - 50,
+                          cx - 48, cy - 22),
+              {"none", ink, 6, 1});
     s += cloud_sea(390, "#b9a8e0", 30, 0x7777u);
     // The stair climbing from the right towards a glow at the top.
     s += circle(1250, 20, 170, solid("url(#peak)"));
@@ -412,13 +464,17 @@ std::string end_of_time() {
         s += rect(x, y, w, 44, 4, flat(i % 2 ? "#d8cdf5" : "#c4b6ee", 6));
     }
     s += rect(990, 400, 300, 30, 4, flat("#d8cdf5", 6));
-    // Pages of other stories drifting by.
-    Scatter r{0xb00cu};
-    for (int i = 0; i < 10; ++i) {
-        const double x = r.in(200, 1450), y = r.in(90, 330), a = r.in(-40, 40);
+    // Pages of other stories drifting by, in the open sky round the clock and the stair.
+    for (auto [x, y, a, k] : {std::tuple{170.0, 110.0, -25.0, 0.7},
+                              {560.0, 120.0, 18.0, 0.6},
+                              {1010.0, 300.0, 15.0, 0.8},
+                              {1080.0, 150.0, -30.0, 0.75},
+                              {1350.0, 260.0, 30.0, 0.6},
+                              {1370.0, 110.0, -18.0, 0.7},
+                              {250.0, 280.0, 35.0, 0.55}}) {
         std::string page = rect(-30, -40, 60, 80, 4, flat("#fff6e5", 4));
         for (int l = 0; l < 4; ++l) page += line(-18, -24 + l * 16, 18, -24 + l * 16, "#b3a9d1", 3);
-        s += group(fmt::format("translate({:.1f},{:.1f}) rotate({:.1f}) scale({:.2f})", x, y, a, r.in(0.5, 0.9)), page);
+        s += group(fmt::format("translate({:.1f},{:.1f}) rotate({:.1f}) scale({:.2f})", x, y, a, k), page);
     }
     // A landing of pale stone.
     s += floor_band(HORIZON + 30, "#6a5f9c", true);
@@ -441,15 +497,15 @@ std::string curtain(double x, double w, bool left) {
 }
 
 // The peak in the mist: a dance stage above the clouds under a pale moon, its curtains drawn back and its boards
-// swept, cranes crossing the evening.
+// swept, cranes crossing the evening. The moon hangs right of the middle, clear of the captions and of a framed head.
 std::string peak_stage() {
     std::string defs = vgrad("sky", "#3a3a7a", "#f3c9d8") + glow("moon", "#fff6e5");
     std::string s = rect(0, 0, W, H, 0, solid("url(#sky)"));
-    s += stars(0xd00du, 30, 220, "#fff6e5bb");
-    s += circle(800, 180, 190, solid("url(#moon)")) + circle(800, 180, 110, flat("#fff4dc", 7));
-    s += ellipse(760, 160, 22, 14, solid("#f0e2c4")) + ellipse(840, 215, 30, 16, solid("#f0e2c4"));
-    // Cranes crossing the moon.
-    for (auto [x, y, k] : {std::tuple{560.0, 120.0, 1.0}, {640.0, 90.0, 0.7}, {1010.0, 240.0, 0.85}}) {
+    s += stars(0xd00du, 30, 250, "#fff6e5bb", 100);  // below the valance
+    s += circle(1110, 200, 170, solid("url(#moon)")) + circle(1110, 200, 92, flat("#fff4dc", 7));
+    s += ellipse(1078, 182, 19, 12, solid("#f0e2c4")) + ellipse(1144, 228, 25, 13, solid("#f0e2c4"));
+    // Cranes crossing the evening towards the moon.
+    for (auto [x, y, k] : {std::tuple{400.0, 200.0, 1.0}, {500.0, 160.0, 0.7}, {1240.0, 290.0, 0.8}}) {
         const std::string bird = fmt::format(
             "M{0},{1} q{2},{3} {4},{5} q{6},{7} {8},{9} q{10},{11} {12},{13} M{0},{1} l{14},{15}", x, y, -30 * k,
             -30 * k, -70 * k, -20 * k, 40 * k, 10 * k, 70 * k, 20 * k, 30 * k, -30 * k, 70 * k, -20 * k, 40 * k, 6 * k);

@@ -1,6 +1,7 @@
 // Café pictures: floors, walls, furniture (both views, working frames, front parts), dishes and balloons.
 #include <fmt/format.h>
 
+#include <array>
 #include <cmath>
 #include <set>
 
@@ -36,6 +37,40 @@ std::string colour_word(const std::string& name, const std::string& fallback) {
     return fallback;
 }
 
+using Points = std::vector<std::pair<double, double>>;
+
+// A convex outline moved inwards by d pixels on every side.
+Points inset(const Points& pts, double d) {
+    const std::size_t n = pts.size();
+    double area = 0;
+    for (std::size_t i = 0; i < n; ++i)
+        area += pts[i].first * pts[(i + 1) % n].second - pts[(i + 1) % n].first * pts[i].second;
+    const double side = area > 0 ? 1 : -1;
+    // Each side as a point moved inwards and its direction.
+    std::vector<std::array<double, 4>> sides;
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto [x0, y0] = pts[i];
+        const auto [x1, y1] = pts[(i + 1) % n];
+        const double dx = x1 - x0, dy = y1 - y0, len = std::hypot(dx, dy);
+        sides.push_back({x0 - side * dy / len * d, y0 + side * dx / len * d, dx, dy});
+    }
+    Points out;
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto& a = sides[(i + n - 1) % n];
+        const auto& b = sides[i];
+        const double cross = a[2] * b[3] - a[3] * b[2];
+        const double t = ((b[0] - a[0]) * b[3] - (b[1] - a[1]) * b[2]) / cross;
+        out.emplace_back(a[0] + t * a[2], a[1] + t * a[3]);
+    }
+    return out;
+}
+
+// The light a black lacquered face catches: a pale line just inside its outline, so that black furniture reads on
+// the dark panels of the lists as well as on the floor.
+std::string rim(const Points& face, const std::string& colour, double width = 8, double in = 8) {
+    return poly(inset(face, in), {"none", colour, width, 1});
+}
+
 // Isometric drawing around a cell centre (cx, cy) in pixels: u along x (up-right), v along y (up-left), z up, all
 // in pixels of a cell's half diagonal (one cell spans u, v in -0.5..0.5).
 struct Iso {
@@ -64,6 +99,13 @@ struct Iso {
                  flat(shade(c, -0.2), w));
         s += ellipse(x1, y1, rx, ry, flat(c, w));
         return s;
+    }
+    Points top(double u0, double u1, double v0, double v1, double z) const {
+        return {p(u0, v0, z), p(u1, v0, z), p(u1, v1, z), p(u0, v1, z)};
+    }
+    // The face at v, towards the viewer on the right side.
+    Points front(double u0, double u1, double v, double z0, double z1) const {
+        return {p(u0, v, z0), p(u1, v, z0), p(u1, v, z1), p(u0, v, z1)};
     }
     std::string top_ellipse(double u, double v, double z, double r, const std::string& c, double w = 5) const {
         auto [x, y] = p(u, v, z);
@@ -127,11 +169,23 @@ std::string table_svg(const std::string& name, const Frame& fr, bool back) {
     }
     const double legw = has(name, "pipe") ? 0.04 : 0.07;
     const std::string leg = has(name, "pipe") ? "#8d96a3" : shade(wood, -0.25);
+    // Black lacquer catches the light along its edges: a pale rim round the top, a line down each leg's near corner
+    // and two streaks of shine across the top.
+    const bool black = has(name, "black");
+    const std::string light = shade(wood, 0.45);
     for (auto [u, v] :
-         std::vector<std::pair<double, double>>{{0.32, 0.32}, {-0.32, 0.32}, {0.32, -0.32}, {-0.32, -0.32}})
-        if (!(u < 0 && v < 0)) s += I.box(u - legw, u + legw, v - legw, v + legw, 0, t - 14, leg);
-    s += I.box(-0.32 - legw, -0.32 + legw, -0.32 - legw, -0.32 + legw, 0, t - 14, leg);
+         std::vector<std::pair<double, double>>{{0.32, 0.32}, {-0.32, 0.32}, {0.32, -0.32}, {-0.32, -0.32}}) {
+        s += I.box(u - legw, u + legw, v - legw, v + legw, 0, t - 14, leg);
+        if (!black) continue;
+        auto [x0, y0] = I.p(u - legw, v - legw, 8);
+        auto [x1, y1] = I.p(u - legw, v - legw, t - 20);
+        s += line(x0, y0, x1, y1, light, 9);
+    }
     s += I.box(-0.42, 0.42, -0.42, 0.42, t - 16, t, wood);
+    if (black)
+        s += rim(I.top(-0.42, 0.42, -0.42, 0.42, t), light) +
+             poly(I.top(-0.26, -0.08, -0.3, 0.3, t), solid(light + "99")) +
+             poly(I.top(-0.02, 0.04, -0.3, 0.3, t), solid(light + "99"));
     if (has(name, "Xmas")) {
         s += poly({I.p(-0.42, -0.42, t), I.p(0.42, -0.42, t), I.p(0.42, 0.42, t), I.p(-0.42, 0.42, t)},
                   flat("#f3efe6", 5));
@@ -176,19 +230,35 @@ std::string chair_svg(const std::string& name, const Frame& fr, bool back, bool 
         // The yin-yang chair is light with a dark top rail, so that it reads on dark panels as well as on the floor.
         rest = I.box(-0.3, 0.3, rv - 0.04, rv + 0.04, seat, seat + 150, has(name, "pipe") ? "#8d96a3" : c) +
                I.box(-0.3, 0.3, rv - 0.05, rv + 0.05, seat + 110, seat + 150, has(name, "mono") ? "#4a4358" : c);
+    // Black lacquer catches the light along its edges, as the black table does.
+    const bool black = has(name, "black");
+    const std::string light = shade(c, 0.45);
+    if (black)
+        rest += rim(I.front(-0.3, 0.3, rv - 0.05, seat, seat + 150), light) +
+                poly({I.p(-0.16, rv - 0.05, seat + 24), I.p(-0.04, rv - 0.05, seat + 24),
+                      I.p(0.1, rv - 0.05, seat + 126), I.p(-0.02, rv - 0.05, seat + 126)},
+                     solid(light + "99"));
     if (front_only) return rest;
     std::string s = floor_shadow(I, 0.34);
     if (has(name, "log")) return s + I.cylinder(0, 0, 0.26, 0, seat, c) + I.top_ellipse(0, 0, seat, 0.16, "none", 3);
     if (!back) s += rest;
     const std::string leg = has(name, "pipe") ? "#8d96a3" : shade(c, -0.3);
     for (auto [u, v] :
-         std::vector<std::pair<double, double>>{{0.24, 0.24}, {-0.24, 0.24}, {0.24, -0.24}, {-0.24, -0.24}})
+         std::vector<std::pair<double, double>>{{0.24, 0.24}, {-0.24, 0.24}, {0.24, -0.24}, {-0.24, -0.24}}) {
         s += I.box(u - 0.04, u + 0.04, v - 0.04, v + 0.04, 0, seat - 12, leg);
+        if (!black) continue;
+        auto [x0, y0] = I.p(u - 0.04, v - 0.04, 6);
+        auto [x1, y1] = I.p(u - 0.04, v - 0.04, seat - 16);
+        s += line(x0, y0, x1, y1, light, 6);
+    }
     if (has(name, "Xmas"))
         s += I.box(-0.42, 0.42, -0.34, 0.34, 0, seat, c) + I.box(-0.44, -0.32, -0.34, 0.34, seat, seat + 40, c) +
              I.box(0.32, 0.44, -0.34, 0.34, seat, seat + 40, c);
     else
         s += I.box(-0.3, 0.3, -0.3, 0.3, seat - 12, seat, c);
+    if (black)
+        s += rim(I.top(-0.3, 0.3, -0.3, 0.3, seat), light) +
+             poly(I.top(-0.18, -0.06, -0.2, 0.2, seat), solid(light + "99"));
     if (has(name, "mono"))
         s += poly({I.p(-0.3, -0.3, seat), I.p(0, -0.3, seat), I.p(0, 0.3, seat), I.p(-0.3, 0.3, seat)},
                   flat("#4a4358", 4));
@@ -547,8 +617,26 @@ std::string floor_svg(const std::string& name) {
                                     : "#f5b843";
         lines = along_x(2, "#2a214055", 2) + along_y(2, "#2a214055", 2);
     }
+    // A black floor is polished: pale grout or a pale seam and a streak of shine, where a light floor has dark seams.
+    const bool black = has(name, "black");
+    const std::string seam = black ? shade(base, 0.45) : shade(base, -0.3);
+    if (black) {
+        auto P = [](double u, double v) {
+            return std::pair<double, double>{256 * u + 256 * v, 128 + 128 * u - 128 * v};
+        };
+        if (has(name, "tile")) {
+            lines = along_x(4, seam, 5) + along_y(4, seam, 5);
+            for (int i = 0; i < 4; ++i)
+                for (int j = 0; j < 4; ++j)
+                    lines += poly({P((i + 0.2) / 4, (j + 0.55) / 4), P((i + 0.35) / 4, (j + 0.55) / 4),
+                                   P((i + 0.35) / 4, (j + 0.85) / 4), P((i + 0.2) / 4, (j + 0.85) / 4)},
+                                  solid(seam + "aa"));
+        } else
+            lines = poly({P(0.15, 0.56), P(0.8, 0.56), P(0.8, 0.68), P(0.15, 0.68)}, solid(seam + "aa")) +
+                    poly({P(0.3, 0.74), P(0.7, 0.74), P(0.7, 0.79), P(0.3, 0.79)}, solid(seam + "aa"));
+    }
     std::string s = "<g clip-path=\"url(#d)\">" + rect(0, 0, 512, 256, 0, solid(base)) + lines + "</g>";
-    s += poly({{256, 1}, {511, 128}, {256, 255}, {1, 128}}, {"none", shade(base, -0.3), 2, 0.6});
+    s += poly({{256, 1}, {511, 128}, {256, 255}, {1, 128}}, {"none", seam, black ? 8.0 : 2.0, black ? 0.9 : 0.6});
     return doc(512, 256, s, clip);
 }
 
@@ -588,12 +676,14 @@ std::string wall_svg(const std::string& name) {
             deco += circle(scatter(i, 5, 256), scatter(i, 6, 384), 3 + i % 4, solid(i % 2 ? "#98949f" : "#bcb8c4"));
         deco += poly({{0, 220}, {256, 348}, {256, 384}, {0, 256}}, solid("#7d7988"));
     } else if (has(name, "halloween")) {
+        // Night-violet stripes, the pale ones light enough to show the wall on a dark panel.
         base = "#5a3f7a";
+        for (int x = 0; x <= 256; x += 32) deco += vertical(x, "#9e7fd6", 14);
         for (int i = 0; i < 5; ++i) {
             const double x = 40 + (i * 53) % 180, y = 60 + i * 50 + x / 2;
             deco += i % 2 ? glyph::at("moon", "#f5d443", x, y, 40) : circle(x, y, 18, flat("#f08a2c", 4));
         }
-        deco += poly({{0, 200}, {256, 328}, {256, 384}, {0, 256}}, solid("#3a2858"));
+        deco += poly({{0, 200}, {256, 328}, {256, 384}, {0, 256}}, solid("#3a2858")) + slant_line(200, "#f08a2c", 6);
     } else if (has(name, "Xmas")) {
         base = "#f3efe6";
         for (int x = 0; x < 256; x += 64)

@@ -81,7 +81,8 @@ std::string spell_memory(const std::string& type, int level) {
         {"TRICK", {"card", "#7a58b8"}}};
     auto [mark, colour] = marks.count(type) ? marks.at(type) : std::pair<std::string, std::string>{"star", amber};
     std::string s = shadow(232, 76);
-    s += path("M62,30 L170,30 L196,56 L196,222 L62,222Z", flat(colour, 7));
+    // The trick violet is close to the lighter panels, so its card is a paler violet.
+    s += path("M62,30 L170,30 L196,56 L196,222 L62,222Z", flat(type == "TRICK" ? shade(colour, 0.25) : colour, 7));
     s += rect(80, 52, 96, 96, 10, flat(well, 5)) + glyph::at(mark, colour, 128, 100, 70);
     for (int i = 0; i < 3; ++i) s += glyph::at("star", i < level ? amber : "#5a5078", 92 + i * 36, 186, 32);
     return s;
@@ -157,19 +158,23 @@ std::string item_svg(const std::string& f) {
         s = shadow() + ellipse(128, 134, 92, 92, flat("#9fb4d8", 7)) +
             ellipse(128, 134, 68, 68, {"none", "#6d83ab", 6, 1}) + glyph::at("fist", "#dfe8f7", 128, 134, 90);
     else if (starts(f, "ZBC_")) {
-        const std::string c = f == "ZBC_R" ? "#e0473a" : "#3d3552";
+        const bool black = f != "ZBC_R";
+        const std::string c = black ? "#3d3552" : "#e0473a";
+        // The black capsule is glossy: a pale rim inside its outline shows its shape on a dark panel.
         s = shadow() +
             group("rotate(-30 128 128)",
                   rect(84, 40, 88, 176, 44, flat(c, 7)) + rect(84, 128, 88, 88, 0, solid(shade(c, 0.25))) +
-                      rect(84, 40, 88, 176, 44, flat("none", 7)) + text(128, 116, "Z", 50, text_col, "middle", 0) +
-                      ellipse(108, 76, 10, 20, solid("#ffffff55")));
+                      rect(84, 40, 88, 176, 44, flat("none", 7)) +
+                      (black ? rect(94, 50, 68, 156, 34, {"none", shade(c, 0.5), 8, 1}) : "") +
+                      text(128, 116, "Z", 50, text_col, "middle", 0) + ellipse(108, 76, 10, 20, solid("#ffffff55")));
     } else if (starts(f, "UNIT_DISC_"))
         s = disc(f.substr(10));
     else if (f == "Stamina_50")
         s = shadow() + glyph::at("battery", "#35b597", 128, 116, 200) + text(128, 238, "50", 44, text_col, "middle", 8);
     else if (f == "AD_POWER")
-        s = shadow() + rect(40, 56, 176, 126, 14, flat("#3d3552", 7)) + rect(56, 70, 144, 96, 8, flat(sky, 5)) +
-            glyph::at("star", amber, 128, 118, 70) + rect(96, 182, 64, 26, 6, flat("#3d3552", 6));
+        // A slate set, lighter than the panels, so that the screen shows in its frame.
+        s = shadow() + rect(40, 56, 176, 126, 14, flat("#8f86a8", 7)) + rect(56, 70, 144, 96, 8, flat(sky, 5)) +
+            glyph::at("star", amber, 128, 118, 70) + rect(96, 182, 64, 26, 6, flat("#8f86a8", 6));
     else if (starts(f, "Spell_Upgrade/SU_")) {
         const std::string rest = f.substr(17);
         const auto us = rest.rfind('_');

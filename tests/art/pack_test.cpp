@@ -12,6 +12,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <vector>
 
 #include "base/enum.h"
 #include "catalog/items/item_asset_addresses.h"
@@ -283,30 +284,78 @@ TEST_F(Pack, MusicRunsPastItsLoopEndAndNothingClips) {
 
 // Each battle background is a picture of its own place; the dimension cave, which its talk calls dark and cold, has
 // no daylight in its upper half where an outdoor place has its sky.
+// A battle background's luminance, read once.
+struct Luminance {
+    int w = 0, h = 0;
+    std::vector<double> v;
+    double at(int x, int y) const { return v[static_cast<std::size_t>(y) * w + x]; }
+    // The mean over a rectangle.
+    double mean(int x0, int y0, int x1, int y1) const {
+        double s = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) s += at(x, y);
+        return s / ((x1 - x0) * (y1 - y0));
+    }
+};
+
+Luminance luminance_of(const std::string& path) {
+    GError* error = nullptr;
+    GdkPixbuf* pb = gdk_pixbuf_new_from_file(path.c_str(), &error);
+    if (!pb) return {};
+    Luminance l{gdk_pixbuf_get_width(pb), gdk_pixbuf_get_height(pb), {}};
+    const int n = gdk_pixbuf_get_n_channels(pb), stride = gdk_pixbuf_get_rowstride(pb);
+    const guchar* px = gdk_pixbuf_get_pixels(pb);
+    l.v.reserve(static_cast<std::size_t>(l.w) * l.h);
+    for (int y = 0; y < l.h; ++y)
+        for (int x = 0; x < l.w; ++x) {
+            const guchar* p = px + static_cast<std::ptrdiff_t>(y) * stride + static_cast<std::ptrdiff_t>(x) * n;
+            l.v.push_back((0.2126 * p[0] + 0.7152 * p[1] + 0.0722 * p[2]) / 255.0);
+        }
+    g_object_unref(pb);
+    return l;
+}
+
+// Each kind draws its own place, and leaves room for the battle drawn over it. The camera frames a figure, a caster
+// or a target in the middle of the screen, the head just under the turn line: whatever stands there with a hard edge
+// (a disc, a crack, a clock hand) reads as part of the figure, so that patch holds only soft light. The floor the
+// board stands on stays calm, so that the cells, the figures and their bars are the clearest things on it.
 TEST_F(Pack, BattleBackgroundsAreTheirOwnPlaces) {
     std::map<std::string, std::string> seen;  // content hash -> kind
     for (auto k : base::enum_values<STAGE_DAT::BACKGROUND_KND>()) {
         const std::string address = STAGE_DAT::background_address(k);
+        const std::string kind(base::enum_name(k));
         ASSERT_TRUE(listed(address)) << address;
         const std::string sha = catalogue["assets"][address]["sha256"].get<std::string>();
-        const auto [it, fresh] = seen.emplace(sha, std::string(base::enum_name(k)));
-        EXPECT_TRUE(fresh) << base::enum_name(k) << " draws the same picture as " << it->second;
+        const auto [it, fresh] = seen.emplace(sha, kind);
+        EXPECT_TRUE(fresh) << kind << " draws the same picture as " << it->second;
+
+        const Luminance l = luminance_of(dir + "/" + address);
+        ASSERT_EQ(l.w, 1600) << address;
+        ASSERT_EQ(l.h, 900) << address;
+        // Round the framed head (x 640..960, y 160..264): the largest step between neighbouring 8-pixel blocks.
+        double step = 0;
+        constexpr int B = 8;
+        for (int y = 160; y < 264; y += B)
+            for (int x = 640; x < 960; x += B) {
+                const double m = l.mean(x, y, x + B, y + B);
+                if (x + B < 960) step = std::max(step, std::abs(m - l.mean(x + B, y, x + 2 * B, y + B)));
+                if (y + B < 264) step = std::max(step, std::abs(m - l.mean(x, y + B, x + B, y + 2 * B)));
+            }
+        EXPECT_LT(step, 0.12) << kind << " has a hard shape round the head of a framed figure";
+        // The floor under the board: its spread of light.
+        double sum = 0, squares = 0;
+        int count = 0;
+        for (int y = 440; y < l.h; y += 2)
+            for (int x = 0; x < l.w; x += 2) {
+                const double v = l.at(x, y);
+                sum += v, squares += v * v, ++count;
+            }
+        const double mean = sum / count;
+        EXPECT_LT(std::sqrt(std::max(0.0, squares / count - mean * mean)), 0.06) << kind << "'s floor is busy";
     }
-    GError* error = nullptr;
-    GdkPixbuf* pb = gdk_pixbuf_new_from_file(
-        (dir + "/" + STAGE_DAT::background_address(STAGE_DAT::BACKGROUND_KND::QZ_01)).c_str(), &error);
-    ASSERT_NE(pb, nullptr);
-    const int w = gdk_pixbuf_get_width(pb), h = gdk_pixbuf_get_height(pb), n = gdk_pixbuf_get_n_channels(pb);
-    const int stride = gdk_pixbuf_get_rowstride(pb);
-    const guchar* px = gdk_pixbuf_get_pixels(pb);
-    double light = 0;
-    for (int y = 0; y < h / 2; ++y)
-        for (int x = 0; x < w; ++x) {
-            const guchar* p = px + static_cast<std::ptrdiff_t>(y) * stride + static_cast<std::ptrdiff_t>(x) * n;
-            light += (0.2126 * p[0] + 0.7152 * p[1] + 0.0722 * p[2]) / 255.0;
-        }
-    g_object_unref(pb);
-    EXPECT_LT(light / (w * (h / 2)), 0.3) << "the cave's upper half is lit like a sky";
+    const Luminance cave = luminance_of(dir + "/" + STAGE_DAT::background_address(STAGE_DAT::BACKGROUND_KND::QZ_01));
+    ASSERT_FALSE(cave.v.empty());
+    EXPECT_LT(cave.mean(0, 0, cave.w, cave.h / 2), 0.3) << "the cave's upper half is lit like a sky";
 }
 
 }  // namespace
