@@ -6,8 +6,8 @@
 // The measure is the contrast ratio of relative luminances, (L1 + 0.05) / (L2 + 0.05), with 3 : 1 as the least that
 // lets a shape be made out against what lies next to it (the ratio asked of the parts of a picture one has to see to
 // understand it). The ink outline every figure wears is dark by design and vanishes on a dark panel, so what draws the
-// shape there is the colour just inside it: most of a figure's rim must reach that contrast, and so must a fair share
-// of its body. A dark creature may stay dark inside; its edge may not.
+// shape there is the colour just inside it: a good part of a figure's rim must reach that contrast, and so must a
+// share of its body. A dark creature may stay dark inside; its edge may not.
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 #include <gdk-pixbuf/gdk-pixbuf.h>
@@ -15,23 +15,15 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "source_tree.h"
 
 namespace {
 
+using test_support::read_whole;
 using test_support::source_dir;
-
-std::string read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 struct Rgb {
     double r = 0, g = 0, b = 0;
@@ -201,7 +193,7 @@ Rgb upper_half(const std::string& path) {
 
 TEST(FigureContrast, EveryModelReadsOnTheDarkPanelsAndBackgrounds) {
     const std::string dir = source_dir() + "/build/pack";
-    const std::string text = read(dir + "/catalogue.json");
+    const std::string text = read_whole(dir + "/catalogue.json");
     if (text.empty()) GTEST_SKIP() << "no baked pack (VIRELLE_BAKE off)";
     const auto catalogue = nlohmann::json::parse(text);
     const std::vector<std::pair<std::string, Rgb>> backdrops = {
@@ -215,7 +207,7 @@ TEST(FigureContrast, EveryModelReadsOnTheDarkPanelsAndBackgrounds) {
     for (const auto& [address, entry] : catalogue["assets"].items()) {
         if (!address.ends_with(".prefab") || address.find("/CHAR/") == std::string::npos) continue;
         ++models;
-        const auto model = nlohmann::json::parse(read(dir + "/" + address));
+        const auto model = nlohmann::json::parse(read_whole(dir + "/" + address));
         const Canvas whole = compose(model);
         ASSERT_GT(whole.w, 0) << address;
         // The board, the cards and the café draw a figure at about a third of its sheet size.
