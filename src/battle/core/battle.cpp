@@ -20,6 +20,10 @@ void BattleView::player_choice(GameManager_BATTLE& battle, Unit& unit) {
     battle.Set_Move_Phase();
 }
 
+void BattleView::camera_unit(const Unit& unit, float seconds, std::int32_t cells, std::int32_t /*reach*/) {
+    camera_point_cells(unit.Camera_Forcus_XYZ(), seconds, cells, true);
+}
+
 BattleView& headless_view() {
     static BattleView view;
     return view;
@@ -318,7 +322,7 @@ void GameManager_BATTLE::Calc_PHASE_State() {
             if (!u) break;
             if (Unit_Begin_STEP == UNIT_BEGIN_STEP::START) {
                 if (n == 0) {
-                    view_->camera_point_cells(u->Camera_Forcus_XYZ(), 0.5f, u->st.MOV + 1, true);
+                    view_->camera_unit(*u, 0.5f, u->st.MOV + 1, u->st.MOV);
                     view_->mark_portrait(u->Enemy_flag() ? -1 : u->Unit_num());
                     if (u->flash_flag) {
                         Unit_Begin_STEP = UNIT_BEGIN_STEP::EFFECT;
@@ -387,7 +391,7 @@ void GameManager_BATTLE::phase_main() {
     if (!u) return;
     const std::int32_t n = PHASE_CNT.COUNT;
     if (u->flash_flag) {
-        view_->camera_point_cells(u->Camera_Forcus_XYZ(), 0.5f, u->st.MOV + 1, true);
+        view_->camera_unit(*u, 0.5f, u->st.MOV + 1, u->st.MOV);
         u->Change_Action_Knd(ACT::SPELL);
         const bool homes = Spell_State::Out_spell_state(u->flash_knd()).horming_flag;
         if (homes && u->horming_unit)
@@ -405,7 +409,7 @@ void GameManager_BATTLE::phase_main() {
         return;
     }
     if (n == 0) {
-        view_->camera_point_cells(u->Camera_Forcus_XYZ(), 0.5f, u->st.MOV + 1, true);
+        view_->camera_unit(*u, 0.5f, u->st.MOV + 1, u->st.MOV);
         Refresh_ALL_Grid_Event();
         if (BATTLE_DATA::Auto_battle_button_flag || u->Enemy_flag()) {
             view_->show_action_panel(false);

@@ -67,6 +67,9 @@ public:
     virtual void camera_cell(float /*x*/, float /*y*/, float /*seconds*/, std::int32_t /*cells*/) {}
     virtual void camera_whole_grid(float /*seconds*/) {}
     virtual void camera_two_cells(glm::ivec2 /*a*/, glm::ivec2 /*b*/, float /*seconds*/) {}
+    // A unit at its look point with `cells` framed. A screen may move the view further so that the unit's row and
+    // the `reach` rows in front of it stand clear of what it draws over the field.
+    virtual void camera_unit(const Unit& unit, float seconds, std::int32_t cells, std::int32_t reach);
 
     // Effects and sounds. A unit effect follows the unit; a point effect stays.
     virtual void effect_on_unit(Effect_dat::EFFECT_KND /*knd*/, const Unit& /*unit*/) {}

@@ -1,5 +1,6 @@
 #include "battle/ui/battle_scene.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -43,6 +44,8 @@ engine::render::Color to_color(glm::vec4 c) {
     return {c.r, c.g, c.b, c.a};
 }
 
+// The highest a framing lifts a figure's head: just under the turn line's plate (canvas pixels, y up).
+constexpr float FIELD_CEILING_Y = 450.0f - 152.0f - 8.0f;
 // A cell or strip in its territory's tint: its own colour, that share of it multiplied by the tint.
 constexpr float CELL_TINT_SHARE = 0.25f;
 constexpr float STRIP_TINT_SHARE = 0.6f;
@@ -220,6 +223,10 @@ constexpr float BUFF_FRAME_BORDER = 3.0f;
 // HEAD_PER_LOOK times the height of its look point.
 constexpr float HEAD_PER_LOOK = 2.75f, OVER_HEAD = 0.9f, BANNER_HEIGHT = 1.4f;
 constexpr float BANNER_TEXT_PX = 28.0f;
+// Where the captions over a head may stand on the canvas (pixels from its centre, y up): under the turn line and
+// between the portrait columns. A caption's scale on its object, and the pixels of its text per world unit.
+constexpr float CAPTION_TOP_Y = 450.0f - 152.0f - 8.0f, CAPTION_HALF_WIDTH = 800.0f - 208.0f;
+constexpr float CAPTION_SCALE = 2.8f, CAPTION_UNITS_PER_PX = 0.01f;
 
 engine::PictureRef plain_picture() {
     return std::make_shared<engine::render::Picture>(engine::render::Picture{.texture = 0, .texture_size = {100, 100}});
@@ -572,13 +579,48 @@ void BattleStage::sync_units() {
             }
         }
         if (v.Action_text) {
-            v.Action_text->object().position.y = v.text_y + (u.Spell_Name_shown ? BANNER_HEIGHT : 0.0f);
             v.Action_text->visible = u.Action_text_shown && !u.Action_text.empty() && !result_shown;
             v.Action_text->text(u.Action_text);
-            v.Action_text->object().scale = glm::vec3(2.8f * u.Action_text_scale);
+            v.Action_text->object().scale = glm::vec3(CAPTION_SCALE * u.Action_text_scale);
         }
+        keep_captions_in_view(v);
         sync_lines(v);
     }
+}
+
+void BattleStage::keep_captions_in_view(UnitView& v) {
+    if (!v.obj || !v.unit || !v.Spell_Name_frame || !v.Action_text || !camera || !camera_obj) return;
+    const Unit& u = *v.unit;
+    const bool banner = u.Spell_Name_shown, caption = v.Action_text->visible;
+    const float lift = banner ? BANNER_HEIGHT : 0.0f;
+    glm::vec2 move{0.0f};
+    if (banner || caption) {
+        // A close-up would lift the captions over the head off the top of the screen, under the top bar or the
+        // portraits, or carry them past a side: they come down onto the head, or in from the side, instead.
+        engine::render::PerspectiveCamera lens;
+        lens.position = camera_obj->position;
+        lens.pitch = camera->pitch;
+        lens.field_of_view = camera->field_of_view;
+        lens.centre = camera->view_centre;
+        const glm::vec3 top = v.obj->position + glm::vec3(0.0f, v.text_y + (caption ? lift : 0.0f), 0.0f);
+        const auto at = lens.project(top);
+        if (at.in_front) {
+            const float per_unit = lens.scale_at(at.depth);
+            const float up = per_unit * std::cos(lens.pitch * 3.14159265f / 180.0f);
+            const float text_scale = CAPTION_SCALE * CAPTION_UNITS_PER_PX * per_unit;
+            const std::size_t chars = std::max(banner ? base::utf8_length(u.Spell_Name_text) : 0,
+                                               caption ? base::utf8_length(v.Action_text->text()) : 0);
+            const float half_w = 0.5f * BANNER_TEXT_PX * static_cast<float>(chars) * text_scale;
+            const float half_h = 0.5f * BANNER_TEXT_PX * text_scale;
+            if (at.canvas.y + half_h > CAPTION_TOP_Y && up > 0.0f) move.y = (CAPTION_TOP_Y - half_h - at.canvas.y) / up;
+            if (at.canvas.x + half_w > CAPTION_HALF_WIDTH)
+                move.x = (CAPTION_HALF_WIDTH - half_w - at.canvas.x) / per_unit;
+            else if (at.canvas.x - half_w < -CAPTION_HALF_WIDTH)
+                move.x = (-CAPTION_HALF_WIDTH + half_w - at.canvas.x) / per_unit;
+        }
+    }
+    v.Spell_Name_frame->position = {move.x, v.text_y + move.y, 0.0f};
+    v.Action_text->object().position = {move.x, v.text_y + lift + move.y, 0.0f};
 }
 
 void BattleStage::sync_lines(UnitView& v) {
@@ -678,6 +720,23 @@ void BattleStage::camera_whole_grid(float seconds) {
 
 void BattleStage::camera_two_cells(glm::ivec2 a, glm::ivec2 b, float seconds) {
     if (camera_control) camera_control->Set_Camera_Multi_Grid({a, b}, seconds);
+}
+
+void BattleStage::camera_unit(const Unit& unit, float seconds, std::int32_t framed, std::int32_t reach) {
+    BattleView::camera_unit(unit, seconds, framed, reach);
+    if (!camera_control || !battle) return;
+    // The rows toward the viewer are drawn lowest: the framing of a unit about its look point would leave its own
+    // cell's foot, or on a small board the cells it may walk from the far row, under the action panel. The view
+    // comes nearer until the nearest of those rows stands over the panel, as long as the head stays under the turn
+    // line.
+    const glm::ivec2 at = unit.Grid_XY;
+    const float near_row = static_cast<float>(std::max(0, at.y - std::max(0, reach)));
+    const glm::vec3 low =
+        battle->Out_Grid_XYZ(static_cast<float>(at.x), near_row) - glm::vec3(0.0f, 0.0f, GRID_CELL_SIZE / 2.0f);
+    const float tall = UNIT_MODEL_SCALE * CHAR_DATA_battle::Out_Unit_base_dat(unit.char_app_knd()).img_scale;
+    const glm::vec3 head = unit.Unit_XYZ + glm::vec3(0.0f, tall, 0.0f);
+    const float panel_top = -450.0f + (panel ? panel->button_size_y : 0.0f) + 8.0f;
+    camera_control->Lift_Into_View(low, head, panel_top, FIELD_CEILING_Y, seconds);
 }
 
 bool BattleStage::music_playing() const {

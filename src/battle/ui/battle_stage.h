@@ -190,6 +190,7 @@ public:
     void camera_cell(float x, float y, float seconds, std::int32_t cells) override;
     void camera_whole_grid(float seconds) override;
     void camera_two_cells(glm::ivec2 a, glm::ivec2 b, float seconds) override;
+    void camera_unit(const Unit& unit, float seconds, std::int32_t framed, std::int32_t reach) override;
     void play_sound(std::int32_t se_knd, float volume, float pitch) override;
     void damage_number(std::int32_t value, glm::vec3 point, std::int32_t unit_index, float regist,
                        bool max_hp) override;
@@ -229,6 +230,7 @@ private:
     UnitView build_unit(engine::Object& field, Unit& u);
     void sync_units();
     void sync_lines(UnitView& v);
+    void keep_captions_in_view(UnitView& v);
     void sync_marks(UnitView& v);
     void sync_hud();
     // The developer overlay, built only in debug mode: phase log, AI log and the statistics panel.

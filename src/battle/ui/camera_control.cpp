@@ -7,6 +7,7 @@
 #include "base/numbers.h"
 #include "battle/core/battle.h"
 #include "battle/ui/action_panel.h"
+#include "engine/render/camera.h"
 #include "engine/widgets/canvas.h"
 
 namespace battle_ui {
@@ -97,6 +98,40 @@ void Camera_Control::Set_View_ALL_Grid(float time) {
 
 void Camera_Control::Set_All_STAGE(float /*time*/) {
     Forcus_XYZ_gridNum(glm::vec3(0.0f), 0.5f, 20, true);
+}
+
+void Camera_Control::Lift_Into_View(glm::vec3 low, glm::vec3 high, float floor_y, float ceiling_y, float time) {
+    if (!camera || !XY_liner) return;
+    const float p = Angle_liner ? Angle_liner->endPosition.x : Camera_ang.x;
+    const float a = (90.0f - p) * DEG;
+    const glm::vec3 back{0.0f, Now_Zoom_range * std::cos(a), -Now_Zoom_range * std::sin(a)};
+    // Where a point lands with the focus moved by dz along z (negative: toward the viewer, which raises the field).
+    auto height_of = [&](glm::vec3 point, float dz) {
+        engine::render::PerspectiveCamera lens;
+        lens.position = Forcus_XYZ + glm::vec3(0.0f, 0.0f, dz) + back;
+        lens.pitch = p;
+        lens.field_of_view = camera->field_of_view;
+        lens.centre = camera->view_centre;
+        return lens.project(point).canvas.y;
+    };
+    if (height_of(low, 0.0f) >= floor_y) return;
+    // Both heights rise as the focus comes nearer; the least move that lifts `low` enough, and the most that keeps
+    // `high` down, each found by halving.
+    auto least_move = [&](auto&& enough) {
+        float lo = 0.0f, hi = Now_Zoom_range;
+        for (int i = 0; i < 24; ++i) {
+            const float mid = (lo + hi) / 2.0f;
+            (enough(-mid) ? hi : lo) = mid;
+        }
+        return hi;
+    };
+    const float need = least_move([&](float dz) { return height_of(low, dz) >= floor_y; });
+    const float most = height_of(high, 0.0f) > ceiling_y
+                           ? 0.0f
+                           : least_move([&](float dz) { return height_of(high, dz) > ceiling_y; });
+    const float move = std::min(need, most);
+    if (move <= 0.0f) return;
+    Forcus_XYZ_range(Forcus_XYZ - glm::vec3(0.0f, 0.0f, move), time, Now_Zoom_range, true);
 }
 
 void Camera_Control::Set_Camera_Angle(float pitch, float time) {

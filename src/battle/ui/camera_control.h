@@ -56,6 +56,10 @@ public:
     // The whole stage from afar; always half a second.
     void Set_All_STAGE(float time);
     void Set_Camera_Angle(float pitch, float time);
+    // After a request: moves the focus toward the viewer, as a drag would, until the point `low` stands at or above
+    // the canvas height `floor_y`, but never so far that `high` rises above `ceiling_y` (canvas pixels, y up).
+    // Nothing moves when `low` already stands clear.
+    void Lift_Into_View(glm::vec3 low, glm::vec3 high, float floor_y, float ceiling_y, float time);
 
     void awake() override;
     void start() override;

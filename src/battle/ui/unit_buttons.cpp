@@ -250,7 +250,7 @@ void Unit_Button_Base::Click_Unit_buttou(Unit& t) {
         battle->Aim_Homing_At(t);
     } else if (battle->Sel_F_unit_step == GameManager_BATTLE::SEL_F_UNIT_STEP::MOVE_AND_ACTION &&
                t.Can_Target_flag(false)) {
-        view->camera_point_cells(t.Camera_Forcus_XYZ(), 0.5f, 1, true);
+        view->camera_unit(t, 0.5f, 1, 0);
         battle->Refresh_ALL_Grid_Event();
         SE_control::Start_SE(SE_control::SE_KND::BUTTON_03);
     }

@@ -79,11 +79,6 @@ void card(engine::Object& root, GameManager_BATTLE& battle, Unit& u, std::int32_
         &bar(o, "HP_bar", 34.0f, 14.0f, enemy ? theme::coral : theme::jade, b.HP_MAX_val, b.HP_val, b.HP_Damage_val));
     b.MP_bar = engine::Ref<engine::Object>(
         &bar(o, "MP_bar", 16.0f, 12.0f, theme::sky, b.MP_MAX_val, b.MP_val, b.MP_Damage_val));
-    ui::label(theme::small, "", {.width = 180, .height = 32})
-        .into(b.Damage_text, "Damage_text")
-        .anchor({0.5f, 0.0f}, {0.0f, -16.0f})
-        .hidden()
-        .mount(o);
     // The buff in turn at the end of the HP number's row: its icon in a frame of its colour, and its value in the
     // frame's lower corner, outlined so that it reads over the icon; all of it above the HP gauge.
     auto& buff = ui::group(32, 32).named("Buff_icon").anchor({0.0f, 1.0f}, {166.0f, -22.0f}).hidden().mount(o);
@@ -113,6 +108,16 @@ void card(engine::Object& root, GameManager_BATTLE& battle, Unit& u, std::int32_
         .hidden()
         .mount(o);
     ui::gauge(CARD_W - 8.0f, 6, theme::amber).into(b.Cover_img, "Cover_img").anchor({0.5f, 0.0f}, {0, 4}).mount(o);
+    // The summed change of the current action stands on the card itself, over the icon's foot and on toward the
+    // gauges when it is long: the part of a card that a crowded column leaves in view above the next one. Both
+    // sides read it from the icon, since an enemy's card is not mirrored; outlined, and drawn over the marks.
+    ui::label(theme::TextRole{22, theme::text, true}, "",
+              {.width = CARD_W - 24.0f, .height = 32, .align = engine::render::HorizontalAlign::Left})
+        .into(b.Damage_text, "Damage_text")
+        .anchor({0.5f, 0.5f}, {0.0f, -10.0f})
+        .with(ui::rim)
+        .hidden()
+        .mount(o);
     if (auto* button = o.get<engine::Button>()) {
         button->on_down = [r = engine::Ref<Unit_Button>(&b)] {
             if (r) r->Push_down();

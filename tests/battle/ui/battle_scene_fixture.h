@@ -95,6 +95,15 @@ protected:
         return stage;
     }
 
+    // Loads the battle scene and plays it to the first unit's main step; nothing when that step never comes.
+    battle_ui::BattleStage* load_to_main(STAGE_DAT::STAGE_KND key, GAME_DATA::DIFF_KND diff, bool auto_battle) {
+        auto* stage = load(key, diff, auto_battle);
+        for (int f = 0; f < 3000 && stage && stage->battle->Battle_Phase != GameManager_BATTLE::BATTLE_PHASE::UNIT_MAIN;
+             ++f)
+            frame(1.0 / 60);
+        return stage && stage->battle->Battle_Phase == GameManager_BATTLE::BATTLE_PHASE::UNIT_MAIN ? stage : nullptr;
+    }
+
     // One drawn frame of the given seconds, laid out.
     static void frame(double seconds) {
         auto& world = engine::World::get();

@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "battle/ui/effect_player.h"
+#include "battle/ui/unit_buttons.h"
 #include "battle_scene_fixture.h"
 #include "catalog/units/unit_catalog.h"
 #include "engine/animation/model.h"
@@ -205,6 +206,56 @@ TEST_F(BattleSceneTest, APortraitsBuffBadgeStandsClearOfItsGauges) {
     }
 }
 
+namespace {
+// Where a piece stands on the screen: its rectangle from the screen's centre.
+Box box_on_screen(const engine::Object& piece) {
+    glm::vec2 at{0.0f};
+    for (const engine::Object* o = &piece; o; o = o->parent()) at += glm::vec2(o->position);
+    return {at - piece.size / 2.0f, at + piece.size / 2.0f};
+}
+}  // namespace
+
+// On the largest board, with both columns full, each portrait's summed damage stands on its own card, where no card
+// drawn after it covers it, and clear of the version mark under the enemies' column.
+TEST_F(BattleSceneTest, EveryPortraitsDamageFigureStandsOverItsOwnCard) {
+    const STAGE_KND largest = smallest_and_largest_board().second;
+    strong_team(STAGE_DAT::Out_Stage_dat(largest)->unit_num);
+    auto* s = load(largest, first_difficulty(largest), true);
+    ASSERT_NE(s, nullptr);
+    auto& F = battle_ui::Unit_Button_Base::F_BUTTON;
+    auto& E = battle_ui::Unit_Button_Base::E_BUTTON;
+    ASSERT_GE(F.size(), 8u);
+    ASSERT_GE(E.size(), 8u);
+    for (auto* list : {&F, &E})
+        for (auto& b : *list) {
+            for (engine::Object* o = &b->object(); o; o = o->parent()) o->set_active(true);
+            b->Add_Damage_text(-1300, false);
+            b->Add_Damage_text(-50, true);  // the longest form: HP and maximum HP together
+        }
+    for (auto& c : engine::World::get().active_scene().root().children()) engine::layout_tree(*c);
+    auto* version = engine::World::get().active_scene().root().find_descendant("Version_plate");
+    ASSERT_NE(version, nullptr);
+    const Box mark = box_on_screen(*version);
+    for (auto* list : {&F, &E})
+        for (auto& b : *list) {
+            const engine::Object& card = b->object();
+            SCOPED_TRACE(card.name);
+            ASSERT_TRUE(b->Damage_text && b->Damage_text->object().active_in_hierarchy());
+            EXPECT_TRUE(b->Damage_text->report().fits) << b->Damage_text->text();
+            const Box figure = box_on_screen(b->Damage_text->object()), own = box_on_screen(card);
+            EXPECT_GE(figure.lo.x, own.lo.x);
+            EXPECT_LE(figure.hi.x, own.hi.x);
+            EXPECT_GE(figure.lo.y, own.lo.y);
+            EXPECT_LE(figure.hi.y, own.hi.y);
+            for (const auto& other : card.parent()->children()) {
+                if (other->sibling_index() > card.sibling_index() && other->get<battle_ui::Unit_Button>()) {
+                    EXPECT_FALSE(figure.overlaps(box_on_screen(*other))) << "under " << other->name;
+                }
+            }
+            EXPECT_FALSE(figure.overlaps(mark)) << "over the version mark";
+        }
+}
+
 // The turn line under the turn counter stands on its own plate; it steps aside while the phase banner or a spell's
 // name crosses its band, and comes back after.
 TEST_F(BattleSceneTest, TheTurnLineStepsAsideForThePhaseBannerAndASpellsName) {
@@ -231,6 +282,85 @@ TEST_F(BattleSceneTest, TheTurnLineStepsAsideForThePhaseBannerAndASpellsName) {
     EXPECT_FALSE(plate->active_self());
     for (int f = 0; f < 120; ++f) frame(1.0 / 60);
     EXPECT_TRUE(plate->active_self());
+}
+
+// The unit in turn is framed with the cells it may walk, and a tapped portrait's unit close up. Wherever it stands
+// on the smallest, a middling and the largest board, the front edge of the nearest row it may reach (of its own row,
+// close up) stays over the action panel, and its head under the turn line.
+TEST_F(BattleSceneTest, AUnitsFramingKeepsItsReachOverTheActionPanel) {
+    std::vector<std::pair<std::size_t, STAGE_KND>> boards;
+    for (const auto& [path, node] : STORY_DAT::Story_tree()) {
+        if (node->stage_knd == STAGE_KND::None || path.find("TEST") != std::string::npos) continue;
+        const auto st = STAGE_DAT::Out_Stage_dat(node->stage_knd);
+        boards.emplace_back(std::size_t{st->stage_size_X} * st->stage_size_Y, node->stage_knd);
+    }
+    ASSERT_FALSE(boards.empty());
+    std::sort(boards.begin(), boards.end());
+    for (const STAGE_KND key : {boards.front().second, boards[boards.size() / 2].second, boards.back().second}) {
+        SCOPED_TRACE(base::enum_name(key));
+        weak_team(STAGE_DAT::Out_Stage_dat(key)->unit_num);
+        auto* s = load_to_main(key, first_difficulty(key), false);
+        ASSERT_NE(s, nullptr);
+        Unit* u = s->battle->Now_Battle_unit();
+        ASSERT_NE(u, nullptr);
+        ASSERT_TRUE(s->panel);
+        const float panel_top = -450.0f + s->panel->button_size_y;
+        constexpr float TURN_LINE_FOOT = 450.0f - 152.0f;
+        const auto size = s->battle->grid().Grid_NUM_XY;
+        s->camera_angle(30.0f, 0.0f);
+        const std::pair<std::int32_t, std::int32_t> framings[] = {{u->st.MOV + 1, u->st.MOV}, {1, 0}};
+        for (std::int32_t y = 0; y < size.y; ++y)
+            for (const auto& [cells, reach] : framings) {
+                SCOPED_TRACE(testing::Message() << "row " << y << ", " << cells << " cells");
+                u->Grid_XY = {0, y};
+                u->Unit_XYZ = s->battle->Out_Grid_XYZ(0.0f, static_cast<float>(y));
+                s->camera_unit(*u, 0.0f, cells, reach);
+                const auto lens = lens_of(*s);
+                const float near_row = static_cast<float>(std::max(0, y - reach));
+                const glm::vec3 edge = s->battle->Out_Grid_XYZ(0.0f, near_row) - glm::vec3(0, 0, GRID_CELL_SIZE / 2.0f);
+                const float foot = lens.project(edge).canvas.y;
+                const float tall = UNIT_MODEL_SCALE * CHAR_DATA_battle::Out_Unit_base_dat(u->char_app_knd()).img_scale;
+                const float head = lens.project(u->Unit_XYZ + glm::vec3(0, tall, 0)).canvas.y;
+                if (reach > 0) {
+                    EXPECT_GE(foot, panel_top);
+                    EXPECT_LE(head, TURN_LINE_FOOT);
+                } else {
+                    // Close up a tall figure may fill the band: then the head keeps its place under the turn line.
+                    EXPECT_TRUE(foot >= panel_top || head >= TURN_LINE_FOOT - 9.0f) << foot << " " << head;
+                }
+            }
+        failures.clear();
+    }
+}
+
+// A close-up of a figure, as an attack takes it, and one that leaves the figure at the screen's edge: the spell's name
+// and the action text over its head stay on the screen, under the turn line and between the portrait columns.
+TEST_F(BattleSceneTest, TheCaptionsOverAHeadStayInViewCloseUp) {
+    const STAGE_KND key = smallest_and_largest_board().first;
+    auto* s = load_to_main(key, first_difficulty(key), false);
+    ASSERT_NE(s, nullptr);
+    Unit* u = s->battle->Now_Battle_unit();
+    ASSERT_NE(u, nullptr);
+    const battle_ui::BattleStage::UnitView* v = nullptr;
+    for (const auto& view : s->units)
+        if (view.unit == u) v = &view;
+    ASSERT_TRUE(v && v->Spell_Name_frame && v->Action_text);
+    for (const float aside : {0.0f, 9.0f, -9.0f}) {
+        SCOPED_TRACE(aside);
+        s->camera_angle(30.0f, 0.0f);
+        s->camera_point(u->Camera_Forcus_XYZ() + glm::vec3(aside, 0.0f, 0.0f), 0.0f, 20.0f, false);
+        u->Enter_Spell_Name("チャージビーム");
+        u->Set_Action_text("通常攻撃[打撃]", -1.0f, 1.0f);
+        frame(1.0 / 60);
+        frame(1.0 / 60);
+        engine::render::PerspectiveCamera lens = lens_of(*s);
+        lens.position = s->camera_obj->position;
+        for (const engine::Object* caption : {&*v->Spell_Name_frame, &v->Action_text->object()}) {
+            const auto at = lens.project(caption->world_position());
+            EXPECT_LT(at.canvas.y, 450.0f - 152.0f) << caption->name;
+            EXPECT_LT(std::abs(at.canvas.x), 800.0f - PORTRAIT_COLUMN) << caption->name;
+        }
+    }
 }
 
 // A unit's weakness icons stand 35 canvas pixels apart, the first of n at -35n/2 in whole pixels.
