@@ -25,15 +25,14 @@ My_Canvas_battle& build_canvas(engine::Object& root, engine::Object& bar, GameMa
         })
         .anchor({0.5f, 1.0f}, {252.0f, -56.0f})
         .mount(bar);
-    // The version sits on a dark plate of its own, as in the café, readable over the board's pale cells.
-    ui::group(250.0f, 40.0f, ui::plate(250.0f, 40.0f, theme::well.with_alpha(0.85f), 20.0f),
-              ui::label(theme::small,
-                        base::cformat("Android.{0}", record::settings().app_version) +
-                            (GAME_define::DEBUG_FLAG ? "<color=red>DebugMode</color>" : ""),
-                        {.width = 226.0f, .height = 34.0f})
-                  .into(c.Version_text, "Version_text"))
-        .named("Version_plate")
-        .anchor({1.0f, 0.0f}, {-141.0f, 200.0f})
+    // The version mark is rimmed, so it reads over the board's pale cells without hiding a figure's HP bar.
+    ui::label(theme::small,
+              base::cformat("Android.{0}", record::settings().app_version) +
+                  (GAME_define::DEBUG_FLAG ? "<color=red>DebugMode</color>" : ""),
+              {.width = 360, .align = engine::render::HorizontalAlign::Right})
+        .into(c.Version_text, "Version_text")
+        .with(ui::rim)
+        .anchor({1.0f, 0.0f}, {-196.0f, 200.0f})
         .mount(bar);
 
     // While a target is chosen: what the action will do, 戻る and the decision, sealed while nothing is in reach.

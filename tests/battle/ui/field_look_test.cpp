@@ -233,7 +233,7 @@ TEST_F(BattleSceneTest, EveryPortraitsDamageFigureStandsOverItsOwnCard) {
             b->Add_Damage_text(-50, true);  // the longest form: HP and maximum HP together
         }
     for (auto& c : engine::World::get().active_scene().root().children()) engine::layout_tree(*c);
-    auto* version = engine::World::get().active_scene().root().find_descendant("Version_plate");
+    auto* version = engine::World::get().active_scene().root().find_descendant("Version_text");
     ASSERT_NE(version, nullptr);
     const Box mark = box_on_screen(*version);
     for (auto* list : {&F, &E})
