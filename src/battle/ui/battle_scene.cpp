@@ -223,9 +223,11 @@ constexpr float BUFF_FRAME_BORDER = 3.0f;
 // HEAD_PER_LOOK times the height of its look point.
 constexpr float HEAD_PER_LOOK = 2.75f, OVER_HEAD = 0.9f, BANNER_HEIGHT = 1.4f;
 constexpr float BANNER_TEXT_PX = 28.0f;
-// Where the captions over a head may stand on the canvas (pixels from its centre, y up): under the turn line and
-// between the portrait columns. A caption's scale on its object, and the pixels of its text per world unit.
-constexpr float CAPTION_TOP_Y = 450.0f - 152.0f - 8.0f, CAPTION_HALF_WIDTH = 800.0f - 208.0f;
+// Where the captions over a head may stand on the canvas (pixels from its centre, y up): under the turn line, or
+// under the turn counter while a spell's name shows (the turn line steps aside for it), and between the portrait
+// columns. A caption's scale on its object, and the pixels of its text per world unit.
+constexpr float CAPTION_TOP_Y = 450.0f - 152.0f - 8.0f, CAPTION_TOP_Y_SPELL = 450.0f - 100.0f - 8.0f;
+constexpr float CAPTION_HALF_WIDTH = 800.0f - 208.0f;
 constexpr float CAPTION_SCALE = 2.8f, CAPTION_UNITS_PER_PX = 0.01f;
 
 engine::PictureRef plain_picture() {
@@ -612,7 +614,8 @@ void BattleStage::keep_captions_in_view(UnitView& v) {
                                                caption ? base::utf8_length(v.Action_text->text()) : 0);
             const float half_w = 0.5f * BANNER_TEXT_PX * static_cast<float>(chars) * text_scale;
             const float half_h = 0.5f * BANNER_TEXT_PX * text_scale;
-            if (at.canvas.y + half_h > CAPTION_TOP_Y && up > 0.0f) move.y = (CAPTION_TOP_Y - half_h - at.canvas.y) / up;
+            const float top_y = banner ? CAPTION_TOP_Y_SPELL : CAPTION_TOP_Y;
+            if (at.canvas.y + half_h > top_y && up > 0.0f) move.y = (top_y - half_h - at.canvas.y) / up;
             if (at.canvas.x + half_w > CAPTION_HALF_WIDTH)
                 move.x = (CAPTION_HALF_WIDTH - half_w - at.canvas.x) / per_unit;
             else if (at.canvas.x - half_w < -CAPTION_HALF_WIDTH)

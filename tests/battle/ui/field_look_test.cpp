@@ -334,7 +334,8 @@ TEST_F(BattleSceneTest, AUnitsFramingKeepsItsReachOverTheActionPanel) {
 }
 
 // A close-up of a figure, as an attack takes it, and one that leaves the figure at the screen's edge: the spell's name
-// and the action text over its head stay on the screen, under the turn line and between the portrait columns.
+// and the action text over its head stay on the screen, under the turn counter (the turn line steps aside for the name)
+// and between the portrait columns.
 TEST_F(BattleSceneTest, TheCaptionsOverAHeadStayInViewCloseUp) {
     const STAGE_KND key = smallest_and_largest_board().first;
     auto* s = load_to_main(key, first_difficulty(key), false);
@@ -357,7 +358,8 @@ TEST_F(BattleSceneTest, TheCaptionsOverAHeadStayInViewCloseUp) {
         lens.position = s->camera_obj->position;
         for (const engine::Object* caption : {&*v->Spell_Name_frame, &v->Action_text->object()}) {
             const auto at = lens.project(caption->world_position());
-            EXPECT_LT(at.canvas.y, 450.0f - 152.0f) << caption->name;
+            // The turn line steps aside while a spell's name shows: the captions stay under the turn counter.
+            EXPECT_LT(at.canvas.y, 450.0f - 100.0f) << caption->name;
             EXPECT_LT(std::abs(at.canvas.x), 800.0f - PORTRAIT_COLUMN) << caption->name;
         }
     }
