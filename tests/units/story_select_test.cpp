@@ -10,7 +10,10 @@
 #include "catalog/spells/spell_labels.h"
 #include "catalog/stages/stage_catalog.h"
 #include "catalog/units/unit_catalog.h"
+#include "engine/platform/textures.h"
+#include "engine/render/text.h"
 #include "engine/scene/world.h"
+#include "engine/widgets/text.h"
 #include "record/paths.h"
 #include "record/store.h"
 #include "record/store_life.h"
@@ -469,6 +472,32 @@ TEST_F(StoryScene, NavigationToANodeOutsideTheTreeOrALockedEntryChangesNothing) 
     EXPECT_EQ(text(sealed->Seal_text), "β版では選択できません");
     sealed->Click();
     EXPECT_EQ(STORY_DAT::Story_now_path, "Root/BACK_NUMBER");
+}
+
+}  // namespace
+
+namespace {
+
+// The skip button's seal breaks between words: "ミッションが未達成" reads "ミッションが" over "未達成".
+TEST_F(StoryScene, TheSkipSealBreaksBetweenWords) {
+    engine::render::Fonts::init(engine::platform::memory_textures(), engine::platform::find_game_font());
+    engine::World::get().load_scene("S");
+    frame();
+    STORY_Canvas::Push_Button("Root/DAILY");
+    STORY_Canvas::Push_Button("Root/DAILY/MONEY");
+    frame();
+    auto& s = *STORY_Canvas::Stage_Screen_scr;
+    ASSERT_TRUE(s.Stage_Skip_Seal_text);
+    const auto& w = *s.Stage_Skip_Seal_text;
+    engine::render::Text t("ミッションが未達成", w.style(), w.object().size);
+    ASSERT_EQ(t.report().lines, 2);
+    EXPECT_TRUE(t.report().fits);
+    // "が" (the sixth) closes the first line and "未" opens the second.
+    EXPECT_EQ(t.caret(5).min.y, t.caret(0).min.y);
+    EXPECT_LT(t.caret(6).min.y, t.caret(5).min.y);
+    EXPECT_EQ(t.caret(8).min.y, t.caret(6).min.y);
+    engine::World::get().reset();
+    engine::render::Fonts::shutdown();
 }
 
 }  // namespace
