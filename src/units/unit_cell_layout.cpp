@@ -99,7 +99,8 @@ void lay_out_unit_cell(Common_Unit_button& c, float drawn_scale) {
         // it takes.
         const float bottom = -H / 2.0f + foot + 4.0f;
         const float h = compact ? H / 2.0f - 12.0f - badge_h - 4.0f - bottom : name_h;
-        size_text(c.Unit_NAME_text, theme::small.size, f, 0.0f, bottom + h / 2.0f, W - 24.0f, h);
+        // Across the card's inner width: eight full-width letters fit a line in the list.
+        size_text(c.Unit_NAME_text, theme::small.size, f, 0.0f, bottom + h / 2.0f, W - 12.0f, h);
     }
     if (c.Unit_NAME_text) {
         c.Unit_NAME_text->style().vertical = engine::render::VerticalAlign::Bottom;
@@ -209,7 +210,7 @@ void fit_name_banner(Common_Unit_button& c) {
     const auto& lines = rep.bounds;
     const float bottom = name.position.y - name.size.y / 2.0f - 6.0f;
     const float h = std::max(lines.size().y, 0.0f) + 12.0f;
-    banner->size = {W - 16.0f, h};
+    banner->size = {W - 8.0f, h};
     banner->position = {0.0f, bottom + h / 2.0f, 0.0f};
     fit_figure(c, bottom + h);
 }
