@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -84,10 +85,60 @@ Look look_for(const std::string& file) {
     return L;
 }
 
+bool has_tri(const Look& L) {
+    return L.family == Family::Ink && L.element == "FIRE";
+}
+
 std::string el_colour(const Look& L) {
     if (L.element == "GOLD") return "#f5c842";
     if (L.element == "METAL") return "#b8c0cc";
     return element_colour(L.element);
+}
+
+// Contrast against the panels the game stands figures on (cards, cells, wells; the dark battle backgrounds are no
+// lighter): the ratio of relative luminances. Below 3 : 1 a colour's shape is lost there, its ink outline with it.
+double luminance(const std::string& colour) {
+    const Rgb c = parse(colour);
+    auto lin = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * lin(c.r) + 0.7152 * lin(c.g) + 0.0722 * lin(c.b);
+}
+bool sinks(const std::string& colour) {
+    return (luminance(colour) + 0.05) / (luminance(panel) + 0.05) < 3.0;
+}
+
+// A shape in its fill with a band of `light` just inside its ink outline, so that a dark shape keeps its outline on a
+// dark panel. `shape` draws the shape in a style; `id` names its clip, unique within the figure.
+using Shape = std::function<std::string(const Style&)>;
+std::string edge_lit(const std::string& id, const Shape& shape, const std::string& fill, double ink_w,
+                     const std::string& light, double band) {
+    return fmt::format("<clipPath id=\"{}\">{}</clipPath>", id, shape(solid("#000000"))) + shape(solid(fill)) +
+           fmt::format("<g clip-path=\"url(#{})\">{}</g>", id, shape({"none", light, 2 * band + ink_w, 1})) +
+           shape({"none", ink, ink_w, 1});
+}
+
+// The shape as `flat` draws it, edge-lit when its fill sinks into the panels.
+std::string lit_if_dark(const std::string& id, const Shape& shape, const std::string& fill, double ink_w,
+                        const std::string& light, double band = 12) {
+    return sinks(fill) ? edge_lit(id, shape, fill, ink_w, light, band) : shape(flat(fill, ink_w));
+}
+
+Shape path_shape(const std::string& d) {
+    return [d](const Style& s) { return path(d, s); };
+}
+
+// The light along the edge of dark hair or clothes: a sheen of the muted lilac.
+std::string sheen(const std::string& colour) {
+    return mix(colour, muted, 0.75);
+}
+
+// A figure dark from head to foot: its hair and its clothes both sink into the panels, and nothing is left to draw
+// its shape there. Its hair and clothes take the sheen along their edges; a figure with either light keeps its look.
+bool dark_figure(const Look& L) {
+    return sinks(L.hair) && sinks(L.outfit);
+}
+
+std::string hair_shape(const Look& L, const std::string& id, const Shape& shape, const std::string& fill) {
+    return dark_figure(L) ? edge_lit(id, shape, fill, 7, sheen(fill), 12) : shape(flat(fill, 7));
 }
 
 // Each part is drawn around its own pivot (0, 0), figure pixels, y down.
@@ -130,10 +181,11 @@ std::string head_svg(const Look& L, int face) {
     std::string s;
     s += ellipse(0, -120, 126, 116, flat("#ffe6d2", 7));
     // Fringe.
-    s += path(
-        "M-132,-110 C-140,-210 -60,-250 0,-250 C60,-250 140,-210 132,-110 C110,-150 80,-170 40,-160 C30,-185 10,-190 "
-        "0,-175 C-20,-195 -60,-190 -70,-160 C-100,-165 -120,-140 -132,-110Z",
-        flat(hair, 7));
+    s += hair_shape(L, "fringe",
+                    path_shape("M-132,-110 C-140,-210 -60,-250 0,-250 C60,-250 140,-210 132,-110 C110,-150 80,-170 "
+                               "40,-160 C30,-185 10,-190 0,-175 C-20,-195 -60,-190 -70,-160 C-100,-165 -120,-140 "
+                               "-132,-110Z"),
+                    hair);
     s += path("M-90,-200 C-60,-225 -20,-232 10,-228", {"none", shade(hair, 0.35), 10, 1});
     if (L.style == "ahoge")
         s += path("M0,-248 C10,-300 50,-300 40,-270", {"none", ink, 13, 1}) +
@@ -147,19 +199,21 @@ std::string head_svg(const Look& L, int face) {
 }
 
 std::string head_back_svg(const Look& L) {
-    return ellipse(0, -120, 130, 122, flat(L.hair, 7)) +
+    return hair_shape(
+               L, "crown", [](const Style& st) { return ellipse(0, -120, 130, 122, st); }, L.hair) +
            path("M-80,-200 C-40,-225 20,-230 60,-210", {"none", shade(L.hair, 0.35), 10, 1});
 }
 
 std::string hair_back_svg(const Look& L) {
     const std::string c = shade(L.hair, -0.15);
+    auto lock = [&](const char* id, const char* d) { return hair_shape(L, id, path_shape(d), c); };
     if (L.style == "twin")
-        return path("M-110,-190 C-200,-160 -200,-20 -150,60 C-140,0 -120,-60 -100,-120Z", flat(c, 7)) +
-               path("M110,-190 C200,-160 200,-20 150,60 C140,0 120,-60 100,-120Z", flat(c, 7));
+        return lock("tail_L", "M-110,-190 C-200,-160 -200,-20 -150,60 C-140,0 -120,-60 -100,-120Z") +
+               lock("tail_R", "M110,-190 C200,-160 200,-20 150,60 C140,0 120,-60 100,-120Z");
     if (L.style == "long")
-        return path("M-120,-200 C-150,-80 -140,20 -110,70 L110,70 C140,20 150,-80 120,-200Z", flat(c, 7));
+        return lock("hair_long", "M-120,-200 C-150,-80 -140,20 -110,70 L110,70 C140,20 150,-80 120,-200Z");
     if (L.style == "bob")
-        return path("M-126,-180 C-150,-100 -140,-40 -110,-20 L110,-20 C140,-40 150,-100 126,-180Z", flat(c, 7));
+        return lock("hair_bob", "M-126,-180 C-150,-100 -140,-40 -110,-20 L110,-20 C140,-40 150,-100 126,-180Z");
     return "";
 }
 
@@ -198,7 +252,10 @@ std::string prop_svg(const Look& L, double size = 1) {
         s = rect(-10, -20, 24, 50, 6, flat("#5a5068", 5)) + rect(-10, -50, 90, 34, 8, flat(metal, 6)) +
             rect(74, -44, 18, 22, 4, flat(c, 4));
     else if (L.prop == "hammer")
-        s = rect(-7, -160, 14, 190, 5, flat("#8a5a32", 5)) + rect(-60, -210, 120, 64, 12, flat(c, 6));
+        s = rect(-7, -160, 14, 190, 5, flat("#8a5a32", 5)) +
+            lit_if_dark(
+                "hammer_head", [](const Style& st) { return rect(-60, -210, 120, 64, 12, st); }, c, 6, shade(c, 0.5),
+                8);
     else if (L.prop == "fan")
         s = path("M0,0 L-80,-110 A136,136 0 0 1 80,-110Z", flat(c, 6)) +
             path("M0,0 L-40,-128 M0,0 L0,-134 M0,0 L40,-128", {"none", ink, 4, 1});
@@ -236,11 +293,17 @@ std::vector<PartDef> build_parts(const Look& L) {
                  rect(-20, 0, 40, 100 * k, 14, flat("#3d3552", 6)) + ellipse(0, 104 * k, 26, 14, flat("#2a2140", 4)), 2,
                  2});
         }
+        auto cloth = [&](const std::string& id, const Shape& shape, double ink_w, double band) {
+            return dark_figure(L) ? edge_lit(id, shape, outfit, ink_w, sheen(outfit), band)
+                                  : shape(flat(outfit, ink_w));
+        };
         p.push_back(
             {"body", "root", 0, hip,
-             path(fmt::format("M-60,0 L-46,{0:.1f} C-30,{1:.1f} 30,{1:.1f} 46,{0:.1f} L60,0 C40,14 -40,14 -60,0Z",
-                              -125 * k, -145 * k),
-                  flat(outfit, 7)) +
+             cloth("coat",
+                   path_shape(
+                       fmt::format("M-60,0 L-46,{0:.1f} C-30,{1:.1f} 30,{1:.1f} 46,{0:.1f} L60,0 C40,14 -40,14 -60,0Z",
+                                   -125 * k, -145 * k)),
+                   7, 10) +
                  rect(-54, -34 * k, 108, 14, 4, solid(dark)) +
                  path(fmt::format("M-14,{0:.1f} L0,{1:.1f} L14,{0:.1f} L0,{2:.1f}Z", -140 * k, -126 * k, -112 * k),
                       flat(coral, 4)),
@@ -248,7 +311,10 @@ std::vector<PartDef> build_parts(const Look& L) {
         for (int side : {-1, 1}) {
             const std::string n = side < 0 ? "arm_L" : "arm_R";
             p.push_back({n, "body", side * 50 * k, shoulder - hip,
-                         rect(-14, -4, 28, 90 * k, 12, flat(outfit, 6)) + circle(0, 92 * k, 17, flat(skin, 5)),
+                         cloth(
+                             side < 0 ? "sleeve_L" : "sleeve_R",
+                             [k](const Style& st) { return rect(-14, -4, 28, 90 * k, 12, st); }, 6, 5) +
+                             circle(0, 92 * k, 17, flat(skin, 5)),
                          side < 0 ? 4 : 7, side < 0 ? 6 : 4});
         }
         p.push_back({"head", "body", 0, neck - hip,
@@ -263,15 +329,21 @@ std::vector<PartDef> build_parts(const Look& L) {
     const std::string c = L.family == Family::Robot ? "#9fb4d8" : el_colour(L);
     if (L.family == Family::Ghost) {
         p.push_back({"body", "root", 0, -20,
-                     path("M-130,0 C-130,-260 -80,-340 0,-340 C80,-340 130,-260 130,0 C110,-20 90,-20 70,0 C50,-20 "
-                          "30,-20 0,0 C-30,-20 -50,-20 -70,0 C-90,-20 -110,-20 -130,0Z",
-                          flat(c, 8)) +
+                     lit_if_dark("ghost",
+                                 path_shape("M-130,0 C-130,-260 -80,-340 0,-340 C80,-340 130,-260 130,0 C110,-20 "
+                                            "90,-20 70,0 C50,-20 30,-20 0,0 C-30,-20 -50,-20 -70,0 C-90,-20 -110,-20 "
+                                            "-130,0Z"),
+                                 c, 8, shade(c, 0.5), 14) +
                          ellipse(-60, -270, 30, 18, solid(shade(c, 0.5))) + eyes_svg(L, 0, -190, 44, 0.9) +
                          mouth_svg(1, -140),
                      3, 3});
         for (int side : {-1, 1})
-            p.push_back({side < 0 ? "arm_L" : "arm_R", "body", side * 126.0, -150,
-                         ellipse(side * 20, 0, 34, 22, flat(c, 6)), side < 0 ? 2 : 4, 4});
+            p.push_back(
+                {side < 0 ? "arm_L" : "arm_R", "body", side * 126.0, -150,
+                 lit_if_dark(
+                     side < 0 ? "hand_L" : "hand_R",
+                     [side](const Style& st) { return ellipse(side * 20, 0, 34, 22, st); }, c, 6, shade(c, 0.5), 8),
+                 side < 0 ? 2 : 4, 4});
         if (L.hat != "none") p.push_back({"hat", "body", 0, -330, hat_svg(L), 6, 6});
         return p;
     }
@@ -304,17 +376,48 @@ std::vector<PartDef> build_parts(const Look& L) {
         }
         return p;
     }
-    // Ink creatures: a blob of ink with a glowing core or wings.
+    // Ink creatures: a blob of ink with a glowing core and bat wings. The ink stays dark; a light runs round the
+    // blob just inside its outline (the three elements' colours on the three-element one, a violet glow on the
+    // others), and the wings' membranes are a dusk violet between lit ribs, so the figure keeps its shape on a dark
+    // panel or a night sky.
+    const bool tri = has_tri(L);
+    const std::string glow = mix(element_colour("DARK"), text_col, 0.35);
+    std::string blob;
+    auto ball = [](const Style& st) { return circle(0, -150, 140, st); };
+    if (tri) {
+        std::string arcs;
+        const char* colours[] = {"FIRE", "WATER", "THUNDER"};
+        for (int i = 0; i < 3; ++i) {
+            const double a0 = (-150 + 120 * i) * M_PI / 180, a1 = (-30 + 120 * i) * M_PI / 180;
+            arcs += path(fmt::format("M{:.1f},{:.1f} A140,140 0 0 1 {:.1f},{:.1f}", 140 * std::cos(a0),
+                                     -150 + 140 * std::sin(a0), 140 * std::cos(a1), -150 + 140 * std::sin(a1)),
+                         {"none", element_colour(colours[i]), 2 * 14 + 8, 1});
+        }
+        blob = "<clipPath id=\"ink_ball\">" + ball(solid("#000000")) + "</clipPath>" + ball(solid(ink)) +
+               "<g clip-path=\"url(#ink_ball)\">" + arcs + "</g>" + ball({"none", ink, 8, 1});
+    } else {
+        blob = edge_lit("ink_ball", ball, ink, 8, glow, 14);
+    }
     p.push_back({"body", "root", 0, -40,
-                 circle(0, -150, 140, flat("#2a2140", 8)) + circle(0, -150, 60, flat(c, 6)) +
+                 blob +
+                     lit_if_dark(
+                         "ink_core", [](const Style& st) { return circle(0, -150, 60, st); }, c, 6, glow, 10) +
                      circle(-20, -170, 18, solid("#ffffffaa")),
                  3, 3});
-    for (int side : {-1, 1})
+    const std::string membrane = mix("#3d3552", glow, 0.3), rib = tri ? el_colour(L) : glow;
+    for (int side : {-1, 1}) {
+        // A bat's wing: an arched leading edge to the tip, the membrane scalloped between three fingers.
+        const int k = side;
+        const std::string d =
+            fmt::format("M0,0 C{},-80 {},-110 {},-70 Q{},-40 {},-6 Q{},-20 {},12 Q{},-6 {},14 Q{},0 0,0Z", 30 * k,
+                        110 * k, 170 * k, 140 * k, 140 * k, 110 * k, 88 * k, 60 * k, 36 * k, 20 * k);
         p.push_back({side < 0 ? "wing_L" : "wing_R", "body", side * 120.0, -180,
-                     path(fmt::format("M0,0 C{0},-100 {1},-60 {2},20 C{3},10 {4},20 0,0Z", side * 60, side * 160,
-                                      side * 150, side * 100, side * 40),
-                          flat("#3d3552", 6)),
+                     edge_lit(side < 0 ? "web_L" : "web_R", path_shape(d), membrane, 6, rib, 8) +
+                         path(fmt::format("M0,0 L{},-70 M0,0 L{},-6 M0,0 L{},12", 170 * k, 140 * k, 88 * k),
+                              {"none", rib, 5, 1}),
                      1, 1});
+    }
+    if (L.prop == "beak") p.push_back({"prop", "body", 118, -150, path("M0,-26 L72,0 L0,26Z", flat(amber, 6)), 4, -1});
     return p;
 }
 

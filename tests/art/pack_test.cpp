@@ -8,7 +8,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -27,26 +26,20 @@
 
 namespace {
 
+using test_support::read_whole;
 using test_support::source_dir;
-
-std::string read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 class Pack : public ::testing::Test {
 protected:
     void SetUp() override {
         dir = source_dir() + "/build/pack";
-        const std::string text = read(dir + "/catalogue.json");
+        const std::string text = read_whole(dir + "/catalogue.json");
         if (text.empty()) GTEST_SKIP() << "no baked pack (VIRELLE_BAKE off)";
         catalogue = nlohmann::json::parse(text);
     }
     bool listed(const std::string& address) const { return catalogue["assets"].contains(address); }
     std::vector<std::vector<std::string>> list(const std::string& name) const {
-        std::istringstream in(read(source_dir() + "/art/lists/" + name + ".txt"));
+        std::istringstream in(read_whole(source_dir() + "/art/lists/" + name + ".txt"));
         std::vector<std::vector<std::string>> rows;
         for (std::string line; std::getline(in, line);) {
             if (line.empty() || line[0] == '#') continue;
@@ -97,7 +90,7 @@ TEST_F(Pack, EveryFileMatchesItsEntryAndLoads) {
             ASSERT_NE(pb, nullptr) << address;
             g_object_unref(pb);
         } else if (address.ends_with(".prefab") || address.ends_with(".controller") || address.ends_with(".asset")) {
-            const auto j = nlohmann::json::parse(read(path), nullptr, false);
+            const auto j = nlohmann::json::parse(read_whole(path), nullptr, false);
             ASSERT_FALSE(j.is_discarded()) << address;
             ASSERT_TRUE(j.contains("format")) << address;
         }
@@ -114,7 +107,7 @@ TEST_F(Pack, CharacterSheetsKeepTheirPartsApart) {
     for (const auto& [address, entry] : catalogue["assets"].items()) {
         if (!address.ends_with(".prefab") || address.find("/CHAR/") == std::string::npos) continue;
         ++sheets;
-        const auto model = nlohmann::json::parse(read(dir + "/" + address));
+        const auto model = nlohmann::json::parse(read_whole(dir + "/" + address));
         const auto& sheet = model["sheet"];
         gsize size = 0;
         guchar* png = g_base64_decode(sheet["png_base64"].get<std::string>().c_str(), &size);
