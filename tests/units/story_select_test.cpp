@@ -308,6 +308,15 @@ struct StoryScene : StorySelect {
     static void frame(double s = 1.0 / 60) { engine::World::get().frame(s); }
     static std::string text(const engine::Ref<engine::Text>& t) { return t ? t->text() : "(none)"; }
     static bool shown(const engine::Ref<engine::Object>& o) { return o && o->active_self(); }
+    // The scene, open at the money stage of the dailies.
+    static STORY_Stage_Screen& money_stage() {
+        engine::World::get().load_scene("S");
+        frame();
+        STORY_Canvas::Push_Button("Root/DAILY");
+        STORY_Canvas::Push_Button("Root/DAILY/MONEY");
+        frame();
+        return *STORY_Canvas::Stage_Screen_scr;
+    }
 };
 
 TEST(SkipResult, UnitCellsFillOneRowUpToSixThenTwoCentredRows) {
@@ -343,12 +352,7 @@ TEST(SkipResult, UnitCellsFillOneRowUpToSixThenTwoCentredRows) {
 }
 
 TEST_F(StoryScene, ASkipIsBoundByTheTriesPaysAndSealsTheStage) {
-    engine::World::get().load_scene("S");
-    frame();
-    STORY_Canvas::Push_Button("Root/DAILY");
-    STORY_Canvas::Push_Button("Root/DAILY/MONEY");
-    frame();
-    auto& s = *STORY_Canvas::Stage_Screen_scr;
+    auto& s = money_stage();
     EXPECT_FALSE(shown(s.Stage_Skip_Seal_img));
     s.Click_Stage_Skip();
     EXPECT_EQ(text(s.Stage_Skip_num_text), "00");
@@ -481,12 +485,7 @@ namespace {
 // The skip button's seal breaks between words: "ミッションが未達成" reads "ミッションが" over "未達成".
 TEST_F(StoryScene, TheSkipSealBreaksBetweenWords) {
     engine::render::Fonts::init(engine::platform::memory_textures(), engine::platform::find_game_font());
-    engine::World::get().load_scene("S");
-    frame();
-    STORY_Canvas::Push_Button("Root/DAILY");
-    STORY_Canvas::Push_Button("Root/DAILY/MONEY");
-    frame();
-    auto& s = *STORY_Canvas::Stage_Screen_scr;
+    auto& s = money_stage();
     ASSERT_TRUE(s.Stage_Skip_Seal_text);
     const auto& w = *s.Stage_Skip_Seal_text;
     engine::render::Text t("ミッションが未達成", w.style(), w.object().size);

@@ -8,11 +8,11 @@
 #include "engine/platform/textures.h"
 #include "engine/render/text.h"
 #include "engine/scene/world.h"
-#include "engine/widgets/text.h"
 #include "engine/widgets/graphic.h"
+#include "engine/widgets/text.h"
 #include "record/store.h"
-#include "shell/load_asset.h"
 #include "record/store_life.h"
+#include "shell/load_asset.h"
 #include "ui/theme.h"
 #include "units/unit_cell.h"
 
@@ -25,27 +25,37 @@ struct Case {
     UK unit;
 };
 
-TEST(UnitCell, EveryTextStandsWholeAtTheFloorAtEachScaleItIsDrawnAt) {
-    engine::render::Fonts::init(engine::platform::memory_textures(), engine::platform::find_game_font());
-    engine::World::get().reset();
-    app::fill_catalogues();
-    SAVE_DAT_scr::link_catalogues();
-    SAVE_DAT_scr::Create_Records();
-    for (auto k : {UK::CLAUSE_QZ, UK::YOUSEI_SLASH}) SAVE_DAT_scr::Add_Unit(k, 1);
+// The real font, the catalogues, a record owning the catalogue's longest name and a short one, and a canvas.
+struct UnitCell : ::testing::Test {
+    engine::Object* root = nullptr;
+    void SetUp() override {
+        engine::render::Fonts::init(engine::platform::memory_textures(), engine::platform::find_game_font());
+        engine::World::get().reset();
+        app::fill_catalogues();
+        SAVE_DAT_scr::link_catalogues();
+        SAVE_DAT_scr::Create_Records();
+        for (auto k : {UK::CLAUSE_QZ, UK::YOUSEI_SLASH}) SAVE_DAT_scr::Add_Unit(k, 1);
+        engine::World::get().register_scene("C", [this](engine::Scene& s) {
+            root = &s.add("Canvas");
+            root->size = {1600.0f, 900.0f};
+        });
+        engine::World::get().load_scene("C");
+        engine::World::get().frame(1.0 / 60);
+        ASSERT_NE(root, nullptr);
+    }
+    void TearDown() override {
+        engine::World::get().reset();
+        engine::render::Fonts::shutdown();
+    }
+};
+
+TEST_F(UnitCell, EveryTextStandsWholeAtTheFloorAtEachScaleItIsDrawnAt) {
     // Life size, the list's three quarters, the formation slots' halves, the editor's for six and a
     // nine-unit team's; the catalogue's longest name, a short one and an empty slot.
     const Case cases[] = {{1.0f, UK::CLAUSE_QZ},    {0.75f, UK::CLAUSE_QZ}, {0.55f, UK::CLAUSE_QZ},
                           {0.5f, UK::CLAUSE_QZ},    {0.49f, UK::CLAUSE_QZ}, {0.75f, UK::YOUSEI_SLASH},
                           {0.5f, UK::YOUSEI_SLASH}, {0.5f, UK::None},       {0.75f, UK::None},
                           {0.32f, UK::CLAUSE_QZ},   {0.32f, UK::None}};
-    engine::Object* root = nullptr;
-    engine::World::get().register_scene("C", [&root](engine::Scene& s) {
-        root = &s.add("Canvas");
-        root->size = {1600.0f, 900.0f};
-    });
-    engine::World::get().load_scene("C");
-    engine::World::get().frame(1.0 / 60);
-    ASSERT_NE(root, nullptr);
     for (const auto& c : cases) {
         engine::Ref<Common_Unit_button> cell;
         auto& o = units::unit_cell().into(cell).mount(*root);
@@ -69,8 +79,6 @@ TEST(UnitCell, EveryTextStandsWholeAtTheFloorAtEachScaleItIsDrawnAt) {
         o.destroy();
         engine::World::get().frame(1.0 / 60);
     }
-    engine::World::get().reset();
-    engine::render::Fonts::shutdown();
 }
 
 // Where a picture's region `part` (fractions from its top left) is drawn in `img`'s own rectangle, as Image draws it:
@@ -98,26 +106,12 @@ float area(const engine::render::Rect& r) {
     return r.empty() ? 0.0f : r.size().x * r.size().y;
 }
 
-TEST(UnitCell, TheFigureFillsTheWellWithItsFaceWholeAndTheNameClearOfIt) {
-    engine::render::Fonts::init(engine::platform::memory_textures(), engine::platform::find_game_font());
-    engine::World::get().reset();
-    app::fill_catalogues();
-    SAVE_DAT_scr::link_catalogues();
-    SAVE_DAT_scr::Create_Records();
-    for (auto k : {UK::CLAUSE_QZ, UK::YOUSEI_SLASH}) SAVE_DAT_scr::Add_Unit(k, 1);
+TEST_F(UnitCell, TheFigureFillsTheWellWithItsFaceWholeAndTheNameClearOfIt) {
     // Every icon is a square picture, as the bake makes them.
     const auto kept = Load_Asset::None_img;
-    const auto icon = std::make_shared<const engine::render::Picture>(
-        engine::render::Picture{.texture = 1, .texture_size = {512.0f, 512.0f}, .uv_min = {0.5f, 0.0f}, .uv_max = {1.0f, 0.5f}});
+    const auto icon = std::make_shared<const engine::render::Picture>(engine::render::Picture{
+        .texture = 1, .texture_size = {512.0f, 512.0f}, .uv_min = {0.5f, 0.0f}, .uv_max = {1.0f, 0.5f}});
     Load_Asset::None_img = icon;
-    engine::Object* root = nullptr;
-    engine::World::get().register_scene("C", [&root](engine::Scene& s) {
-        root = &s.add("Canvas");
-        root->size = {1600.0f, 900.0f};
-    });
-    engine::World::get().load_scene("C");
-    engine::World::get().frame(1.0 / 60);
-    ASSERT_NE(root, nullptr);
     // The list's cells, the formation slots and the stage screen's preview, with the longest name and a short one.
     for (const float scale : {1.0f, 0.75f, 0.55f, 0.5f, 0.49f})
         for (auto unit : {UK::CLAUSE_QZ, UK::YOUSEI_SLASH}) {
@@ -159,8 +153,6 @@ TEST(UnitCell, TheFigureFillsTheWellWithItsFaceWholeAndTheNameClearOfIt) {
             engine::World::get().frame(1.0 / 60);
         }
     Load_Asset::None_img = kept;
-    engine::World::get().reset();
-    engine::render::Fonts::shutdown();
 }
 
 }  // namespace
