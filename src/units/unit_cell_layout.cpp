@@ -137,7 +137,8 @@ void lay_out_unit_cell(Common_Unit_button& c, float drawn_scale) {
         size_text(c.Sort_text, theme::small.size, f, 0.0f, 0.0f, ICON_W - 8.0f, sort_h - 4.0f);
     }
     size_text(c.EX_sel_text, theme::body.size, f, 0.0f, 0.0f, W - 16.0f, row_h + 4.0f);
-    size_text(c.Not_Sel_text, theme::small.size, f, 0.0f, 0.0f, W - 16.0f, std::ceil(small * 2.9f));
+    // Two whole lines: "DISCが足りません" takes two at the floor in the list.
+    size_text(c.Not_Sel_text, theme::small.size, f, 0.0f, 0.0f, W - 16.0f, std::ceil(small * 3.2f));
     // The notice mark keeps its own size on the screen.
     if (c.Notice_icon) c.Notice_icon->scale = glm::vec3(std::max(1.0f, 1.0f / std::max(drawn_scale, 0.05f)));
     c.laid_out_scale = drawn_scale;
@@ -163,7 +164,6 @@ void fit_figure(Common_Unit_button& c, float band_top) {
     img.position = {0.0f, (top + foot) / 2.0f, 0.0f};
     img.size = box;
     if (c.Icon_picture && (moved || !c.Unit_img->picture)) c.Unit_img->picture = crop_icon(c.Icon_picture, box);
-    if (!moved) return;
     if (c.App_frame) c.App_frame->position = {ICON_W / 2.0f - 36.0f, foot + 32.0f, 0.0f};
     float y = foot + 4.0f;
     if (c.Chip_NUM_text) {
@@ -172,6 +172,11 @@ void fit_figure(Common_Unit_button& c, float band_top) {
         y += o.size.y + 2.0f;
     }
     if (c.Sort_Box) c.Sort_Box->position.y = y + c.Sort_Box->size.y / 2.0f;
+    // The block's word stands at the figure's top, clear of the disc count at its foot (its veil covers the cell).
+    if (c.Not_Sel_text) {
+        auto& o = c.Not_Sel_text->object();
+        o.position.y = top - o.size.y / 2.0f;
+    }
 }
 
 }  // namespace
@@ -323,7 +328,10 @@ ui::Element unit_cell() {
         ui::label(theme::small, "", {.width = W - 16.0f, .height = 64.0f})
             .into(c.Not_Sel_text, "Not_Sel_text")
             .with([](engine::Object& o) {
-                if (auto* t = o.get<engine::Text>()) t->style().color = theme::coral;
+                if (auto* t = o.get<engine::Text>()) {
+                    t->style().color = theme::coral;
+                    t->style().whole_words = true;  // "DISCが" over "足りません"
+                }
             })
             .mount(block);
         c.Not_Sel_obj = engine::Ref<engine::Object>(&block);

@@ -23,6 +23,7 @@ using UK = CHAR_DATA_battle::UNIT_KND;
 struct Case {
     float scale;
     UK unit;
+    Common_Unit_button::UNIT_BUTTON_KND kind = Common_Unit_button::UNIT_BUTTON_KND::FORMATION_VIEW;
 };
 
 // The real font, the catalogues, a record owning the catalogue's longest name and a short one, and a canvas.
@@ -52,14 +53,24 @@ struct UnitCell : ::testing::Test {
 TEST_F(UnitCell, EveryTextStandsWholeAtTheFloorAtEachScaleItIsDrawnAt) {
     // Life size, the list's three quarters, the formation slots' halves, the editor's for six and a
     // nine-unit team's; the catalogue's longest name, a short one and an empty slot.
-    const Case cases[] = {{1.0f, UK::CLAUSE_QZ},    {0.75f, UK::CLAUSE_QZ}, {0.55f, UK::CLAUSE_QZ},
-                          {0.5f, UK::CLAUSE_QZ},    {0.49f, UK::CLAUSE_QZ}, {0.75f, UK::YOUSEI_SLASH},
-                          {0.5f, UK::YOUSEI_SLASH}, {0.5f, UK::None},       {0.75f, UK::None},
-                          {0.32f, UK::CLAUSE_QZ},   {0.32f, UK::None}};
+    const Case cases[] = {{1.0f, UK::CLAUSE_QZ},
+                          {0.75f, UK::CLAUSE_QZ},
+                          {0.55f, UK::CLAUSE_QZ},
+                          {0.5f, UK::CLAUSE_QZ},
+                          {0.49f, UK::CLAUSE_QZ},
+                          {0.75f, UK::YOUSEI_SLASH},
+                          {0.5f, UK::YOUSEI_SLASH},
+                          {0.5f, UK::None},
+                          {0.75f, UK::None},
+                          {0.32f, UK::CLAUSE_QZ},
+                          {0.32f, UK::None},
+                          // The appearance list's cells, short of discs: the block's word, the count and the sort line.
+                          {0.75f, UK::CLAUSE_QZ, Common_Unit_button::UNIT_BUTTON_KND::APP_CHIP},
+                          {1.0f, UK::YOUSEI_SLASH, Common_Unit_button::UNIT_BUTTON_KND::APP_CHIP}};
     for (const auto& c : cases) {
         engine::Ref<Common_Unit_button> cell;
         auto& o = units::unit_cell().into(cell).mount(*root);
-        cell->SetUp(0, c.unit, Common_Unit_button::UNIT_BUTTON_KND::FORMATION_VIEW);
+        cell->SetUp(0, c.unit, c.kind);
         o.scale = glm::vec3(c.scale);
         // One frame to refit to the scale, one to fit the texts, one for the name's banner to follow.
         for (int i = 0; i < 3; ++i) engine::World::get().frame(1.0 / 60);
