@@ -32,6 +32,13 @@ engine::render::Color rank_colour(GAME_define::RANK_KND rank) {
     }
 }
 
+// The well in a shade of the frame's colour: a fifth of it over the plain well.
+engine::render::Color well_shade(engine::render::Color c) {
+    const auto w = theme::well;
+    constexpr float k = 0.2f;
+    return {w.r + (c.r - w.r) * k, w.g + (c.g - w.g) * k, w.b + (c.b - w.b) * k, 1.0f};
+}
+
 std::string tier_marks(int tier) {
     std::string filled, empty;
     for (int i = 0; i < 4; ++i) (i < tier ? filled : empty) += "◆";
@@ -50,8 +57,9 @@ void Common_Unit_button::SetUp(int button_num, UNIT_KND unit_knd, engine::render
     Button_num = button_num;
     if (unit_knd != UNIT_KND::None) {
         auto r = SAVE_DAT_scr::UNIT_DAT(unit_knd);
+        Icon_picture = Load_Asset::Get_Unit_icon(unit_knd);
         if (Unit_img) {
-            Unit_img->picture = Load_Asset::Get_Unit_icon(unit_knd);
+            Unit_img->picture = units::crop_icon(Icon_picture, Unit_img->object().size);
             Unit_img->color = engine::render::WHITE;
         }
         show(Empty_mark, false);
@@ -64,7 +72,11 @@ void Common_Unit_button::SetUp(int button_num, UNIT_KND unit_knd, engine::render
         if (RANK_text) RANK_text->text(std::string(base::enum_name(rank)));
         if (Tier_text) Tier_text->text(tier_marks(r->TIER()));
         if (Frame_img) Frame_img->color = rank_colour(rank);
+        // The well takes a shade of the rank's colour, as the frame does.
+        if (auto* well = object().find("Icon_well"))
+            if (auto* img = well->get<engine::Image>()) img->color = well_shade(rank_colour(rank));
     } else {
+        Icon_picture = nullptr;
         if (Unit_img) {
             Unit_img->picture = nullptr;
             // Black, and faint enough that the well and its mark show through.
@@ -75,6 +87,8 @@ void Common_Unit_button::SetUp(int button_num, UNIT_KND unit_knd, engine::render
         for (auto* t : {&Unit_NAME_text, &Unit_LV_text, &RANK_text, &Tier_text})
             if (*t) (*t)->text("");
         if (Frame_img) Frame_img->color = theme::outline;
+        if (auto* well = object().find("Icon_well"))
+            if (auto* img = well->get<engine::Image>()) img->color = theme::well;
     }
     // The level's plate follows whether there is a unit.
     units::lay_out_unit_cell(*this, laid_out_scale);

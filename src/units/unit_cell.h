@@ -42,6 +42,8 @@ public:
     engine::Ref<engine::Object> Notice_icon;
     engine::Ref<engine::Image> Push_box_obj;
     engine::Ref<engine::Object> Empty_mark;  // shown in an empty slot
+    // The whole icon; the cell draws the crop of it that fills the figure's box (see units::fit_figure).
+    engine::PictureRef Icon_picture;
 
     bool button_down_flag = false;
     float button_down_cnt = 0.0f;
@@ -78,8 +80,16 @@ ui::Element unit_cell();
 // Lays the cell out for the scale it is drawn at, so that every text it shows stands at the floor or above on the
 // screen; a cell drawn small shows fewer, larger texts. The cell runs it itself when its scale on the screen changes.
 void lay_out_unit_cell(Common_Unit_button& c, float drawn_scale);
-// In a cell drawn small, the banner under the name follows the lines the name takes.
+// The banner under the name follows the lines the name takes, and the figure fills the well above it.
 void fit_name_banner(Common_Unit_button& c);
+// Where a unit's face lies in its icon, as fractions of the picture from its top left: the bake frames every unit
+// with its eyes and mouth in the picture's middle.
+inline constexpr engine::render::Rect ICON_FACE{{0.25f, 0.3f}, {0.75f, 0.64f}};
+// The least part of the icon's height the figure shows: the face and a little round it.
+inline constexpr float ICON_SHOWN_AT_LEAST = 0.42f;
+// The part of `icon` that fills a box of `box` without stretching: as wide or as high as the picture allows, the
+// head kept whole, cut at the box's edges.
+engine::PictureRef crop_icon(const engine::PictureRef& icon, glm::vec2 box);
 inline constexpr float UNIT_CELL_W = 256.0f;
 inline constexpr float UNIT_CELL_H = 270.0f;
 }  // namespace units

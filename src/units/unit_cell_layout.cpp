@@ -62,13 +62,13 @@ void lay_out_unit_cell(Common_Unit_button& c, float drawn_scale) {
     const float value = std::max(theme::value.size, f);
     const bool compact = drawn_scale < COMPACT_BELOW, icon_only = drawn_scale < ICON_ONLY_BELOW;
     const bool has_unit = c.Unit_knd != CHAR_DATA_battle::UNIT_KND::None;
-    // A line takes about one and a half times its size; the name's second line stands closer.
+    // A line takes about one and a half times its size.
     const float row_h = std::ceil(body * 1.5f), name_h = std::ceil(small * 2.75f);
-    // From the foot: the level row and the name on up to two lines, then the icon. A cell drawn small is all icon,
-    // its level standing on it at the top and its name on a banner over its foot.
-    const float foot = compact ? 8.0f : 13.0f + row_h + name_h;
-    const float icon_h = compact ? H - 16.0f : H - foot - 11.0f, icon_y = H / 2.0f - 8.0f - icon_h / 2.0f;
-    const float icon_foot = icon_y - icon_h / 2.0f;
+    // The well reaches from the top to the level row at the foot (to the foot in a cell drawn small, whose level
+    // stands at its top); the name lies on a band over the well's foot and the figure fills the well above the band
+    // (fit_name_banner).
+    const float foot = compact ? 8.0f : 14.0f + row_h;
+    const float icon_h = H - 8.0f - foot, icon_y = H / 2.0f - 8.0f - icon_h / 2.0f;
 
     place(cell.find("Icon_well"), 0.0f, icon_y, ICON_W, icon_h);
     if (c.Unit_img) place(&c.Unit_img->object(), 0.0f, icon_y, ICON_W - 8.0f, icon_h - 8.0f);
@@ -85,7 +85,6 @@ void lay_out_unit_cell(Common_Unit_button& c, float drawn_scale) {
             }
         }
     }
-    if (c.App_frame) c.App_frame->position = {ICON_W / 2.0f - 32.0f, icon_foot + 32.0f, 0.0f};
 
     const float badge_h = std::max(48.0f, row_h + 4.0f), badge_w = compact ? std::ceil(body * 1.9f) : badge_h;
     auto* badge = cell.find("Rank_badge");
@@ -95,19 +94,19 @@ void lay_out_unit_cell(Common_Unit_button& c, float drawn_scale) {
     size_text(c.RANK_text, theme::body.size, f, 0.0f, 0.0f, badge_w, badge_h - 4.0f);
 
     if (badge) badge->set_active(has_unit);
-    if (compact) {
-        // The banner's name may take every line below the badge; the banner follows the lines it takes.
-        const float h = H - 20.0f - badge_h - 4.0f;
-        size_text(c.Unit_NAME_text, theme::small.size, f, 0.0f, -H / 2.0f + 12.0f + h / 2.0f, W - 24.0f, h);
-    } else {
-        size_text(c.Unit_NAME_text, theme::small.size, f, 0.0f, -H / 2.0f + foot - name_h / 2.0f, W - 16.0f, name_h);
+    {
+        // The name may take every line below the badge; it stands at the well's foot and its band follows the lines
+        // it takes.
+        const float bottom = -H / 2.0f + foot + 4.0f;
+        const float h = compact ? H / 2.0f - 12.0f - badge_h - 4.0f - bottom : name_h;
+        // Across the card's inner width: eight full-width letters fit a line in the list.
+        size_text(c.Unit_NAME_text, theme::small.size, f, 0.0f, bottom + h / 2.0f, W - 12.0f, h);
     }
     if (c.Unit_NAME_text) {
-        c.Unit_NAME_text->style().vertical =
-            compact ? engine::render::VerticalAlign::Bottom : engine::render::VerticalAlign::Middle;
+        c.Unit_NAME_text->style().vertical = engine::render::VerticalAlign::Bottom;
         c.Unit_NAME_text->style().whole_words = true;
     }
-    if (auto* banner = cell.find("Name_plate")) banner->set_active(compact && !icon_only && has_unit);
+    if (auto* banner = cell.find("Name_plate")) banner->set_active(!icon_only && has_unit);
     if (c.Unit_NAME_text) c.Unit_NAME_text->object().set_active(!icon_only);
     if (c.Unit_LV_text) c.Unit_LV_text->object().set_active(!icon_only);
     fit_name_banner(c);
@@ -128,6 +127,7 @@ void lay_out_unit_cell(Common_Unit_button& c, float drawn_scale) {
         size_text(c.Tier_text, theme::small.size, f, W / 2.0f - 8.0f - tier_w / 2.0f, y, tier_w, row_h);
     }
 
+    const float icon_foot = icon_y - icon_h / 2.0f;
     const float chip_h = std::ceil(value * 1.5f), sort_h = std::ceil(small * 1.5f) + 4.0f;
     size_text(c.Chip_NUM_text, theme::value.size, f, 0.0f, icon_foot + chip_h / 2.0f + 4.0f, ICON_W, chip_h);
     if (c.Sort_Box) {
@@ -137,15 +137,76 @@ void lay_out_unit_cell(Common_Unit_button& c, float drawn_scale) {
         size_text(c.Sort_text, theme::small.size, f, 0.0f, 0.0f, ICON_W - 8.0f, sort_h - 4.0f);
     }
     size_text(c.EX_sel_text, theme::body.size, f, 0.0f, 0.0f, W - 16.0f, row_h + 4.0f);
-    size_text(c.Not_Sel_text, theme::small.size, f, 0.0f, 0.0f, W - 16.0f, std::ceil(small * 2.9f));
+    // Two whole lines: "DISCが足りません" takes two at the floor in the list.
+    size_text(c.Not_Sel_text, theme::small.size, f, 0.0f, 0.0f, W - 16.0f, std::ceil(small * 3.2f));
     // The notice mark keeps its own size on the screen.
     if (c.Notice_icon) c.Notice_icon->scale = glm::vec3(std::max(1.0f, 1.0f / std::max(drawn_scale, 0.05f)));
     c.laid_out_scale = drawn_scale;
 }
 
+namespace {
+
+// The figure fills the well above the name's band (the whole well in an empty slot or a cell that shows no name), and
+// the marks that stand on the figure's foot follow it.
+void fit_figure(Common_Unit_button& c, float band_top) {
+    auto* well = c.object().find("Icon_well");
+    if (!well || !c.Unit_img) return;
+    const float top = well->position.y + well->size.y / 2.0f - 4.0f;
+    const float foot = std::clamp(band_top, well->position.y - well->size.y / 2.0f + 4.0f, top - 8.0f);
+    glm::vec2 box{ICON_W - 8.0f, std::max(top - foot, 8.0f)};
+    // Above a long name on three lines the well is low: the figure narrows so that it still shows the whole face.
+    if (c.Icon_picture) {
+        const glm::vec2 px = c.Icon_picture->pixel_size();
+        if (px.x > 0.0f && px.y > 0.0f) box.x = std::min(box.x, std::floor(box.y / ICON_SHOWN_AT_LEAST * px.x / px.y));
+    }
+    auto& img = c.Unit_img->object();
+    const bool moved = img.size != box || img.position.y != (top + foot) / 2.0f;
+    img.position = {0.0f, (top + foot) / 2.0f, 0.0f};
+    img.size = box;
+    if (c.Icon_picture && (moved || !c.Unit_img->picture)) c.Unit_img->picture = crop_icon(c.Icon_picture, box);
+    if (c.App_frame) c.App_frame->position = {ICON_W / 2.0f - 36.0f, foot + 32.0f, 0.0f};
+    float y = foot + 4.0f;
+    if (c.Chip_NUM_text) {
+        auto& o = c.Chip_NUM_text->object();
+        o.position.y = y + o.size.y / 2.0f;
+        y += o.size.y + 2.0f;
+    }
+    if (c.Sort_Box) c.Sort_Box->position.y = y + c.Sort_Box->size.y / 2.0f;
+    // The block's word stands at the figure's top, clear of the disc count at its foot (its veil covers the cell).
+    if (c.Not_Sel_text) {
+        auto& o = c.Not_Sel_text->object();
+        o.position.y = top - o.size.y / 2.0f;
+    }
+}
+
+}  // namespace
+
+engine::PictureRef crop_icon(const engine::PictureRef& icon, glm::vec2 box) {
+    if (!icon || box.x <= 0.0f || box.y <= 0.0f) return icon;
+    const glm::vec2 px = icon->pixel_size();
+    if (px.x <= 0.0f || px.y <= 0.0f) return icon;
+    // As fractions of the picture: the widest part of the box's shape that the picture holds.
+    glm::vec2 span{1.0f, box.y / box.x * px.x / px.y};
+    if (span.y > 1.0f) span = {1.0f / span.y, 1.0f};
+    // The face whole, with three quarters of the room left above it for the hair; kept inside the picture.
+    const float face_h = ICON_FACE.max.y - ICON_FACE.min.y;
+    const glm::vec2 want{(ICON_FACE.min.x + ICON_FACE.max.x) / 2.0f - span.x / 2.0f,
+                         ICON_FACE.min.y - std::max(span.y - face_h, 0.0f) * 0.75f};
+    const glm::vec2 from = glm::clamp(want, glm::vec2(0.0f), glm::vec2(1.0f) - span);
+    auto crop = std::make_shared<engine::render::Picture>(*icon);
+    const glm::vec2 uv = icon->uv_max - icon->uv_min;
+    crop->uv_min = icon->uv_min + uv * from;
+    crop->uv_max = icon->uv_min + uv * (from + span);
+    crop->border = glm::vec4(0.0f);
+    return crop;
+}
+
 void fit_name_banner(Common_Unit_button& c) {
     auto* banner = c.object().find("Name_plate");
-    if (!banner || !banner->active_self() || !c.Unit_NAME_text) return;
+    if (!banner || !banner->active_self() || !c.Unit_NAME_text) {
+        fit_figure(c, -H);
+        return;
+    }
     const auto& name = c.Unit_NAME_text->object();
     const auto& rep = c.Unit_NAME_text->report();
     // The longest names, broken between words, take more lines than a small cell holds: they fill the lines.
@@ -154,8 +215,9 @@ void fit_name_banner(Common_Unit_button& c) {
     const auto& lines = rep.bounds;
     const float bottom = name.position.y - name.size.y / 2.0f - 6.0f;
     const float h = std::max(lines.size().y, 0.0f) + 12.0f;
-    banner->size = {W - 16.0f, h};
+    banner->size = {W - 8.0f, h};
     banner->position = {0.0f, bottom + h / 2.0f, 0.0f};
+    fit_figure(c, bottom + h);
 }
 
 ui::Element unit_cell() {
@@ -211,8 +273,8 @@ ui::Element unit_cell() {
         dot.raycast_target = false;
         ui::label(theme::body, "", {.width = 48.0f, .height = 44.0f}).into(c.RANK_text, "RANK_text").mount(badge);
 
-        // In a cell drawn small the name lies on a banner over the icon's foot (see lay_out_unit_cell).
-        veil(cell, "Name_plate", W - 16.0f, 48.0f, theme::Color{0.05f, 0.03f, 0.1f, 0.8f}).set_active(false);
+        // The name lies on a band over the well's foot, below the figure (see fit_name_banner).
+        veil(cell, "Name_plate", W - 16.0f, 48.0f, theme::ink.with_alpha(0.94f)).set_active(false);
         // The longest catalogue names take a second line, broken between words.
         ui::label(theme::small, "", {.width = W - 16.0f, .height = 56.0f})
             .at(0.0f, -H / 2.0f + 77.0f)
@@ -266,7 +328,10 @@ ui::Element unit_cell() {
         ui::label(theme::small, "", {.width = W - 16.0f, .height = 64.0f})
             .into(c.Not_Sel_text, "Not_Sel_text")
             .with([](engine::Object& o) {
-                if (auto* t = o.get<engine::Text>()) t->style().color = theme::coral;
+                if (auto* t = o.get<engine::Text>()) {
+                    t->style().color = theme::coral;
+                    t->style().whole_words = true;  // "DISCが" over "足りません"
+                }
             })
             .mount(block);
         c.Not_Sel_obj = engine::Ref<engine::Object>(&block);

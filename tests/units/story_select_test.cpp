@@ -10,7 +10,10 @@
 #include "catalog/spells/spell_labels.h"
 #include "catalog/stages/stage_catalog.h"
 #include "catalog/units/unit_catalog.h"
+#include "engine/platform/textures.h"
+#include "engine/render/text.h"
 #include "engine/scene/world.h"
+#include "engine/widgets/text.h"
 #include "record/paths.h"
 #include "record/store.h"
 #include "record/store_life.h"
@@ -305,6 +308,15 @@ struct StoryScene : StorySelect {
     static void frame(double s = 1.0 / 60) { engine::World::get().frame(s); }
     static std::string text(const engine::Ref<engine::Text>& t) { return t ? t->text() : "(none)"; }
     static bool shown(const engine::Ref<engine::Object>& o) { return o && o->active_self(); }
+    // The scene, open at the money stage of the dailies.
+    static STORY_Stage_Screen& money_stage() {
+        engine::World::get().load_scene("S");
+        frame();
+        STORY_Canvas::Push_Button("Root/DAILY");
+        STORY_Canvas::Push_Button("Root/DAILY/MONEY");
+        frame();
+        return *STORY_Canvas::Stage_Screen_scr;
+    }
 };
 
 TEST(SkipResult, UnitCellsFillOneRowUpToSixThenTwoCentredRows) {
@@ -340,12 +352,7 @@ TEST(SkipResult, UnitCellsFillOneRowUpToSixThenTwoCentredRows) {
 }
 
 TEST_F(StoryScene, ASkipIsBoundByTheTriesPaysAndSealsTheStage) {
-    engine::World::get().load_scene("S");
-    frame();
-    STORY_Canvas::Push_Button("Root/DAILY");
-    STORY_Canvas::Push_Button("Root/DAILY/MONEY");
-    frame();
-    auto& s = *STORY_Canvas::Stage_Screen_scr;
+    auto& s = money_stage();
     EXPECT_FALSE(shown(s.Stage_Skip_Seal_img));
     s.Click_Stage_Skip();
     EXPECT_EQ(text(s.Stage_Skip_num_text), "00");
@@ -469,6 +476,27 @@ TEST_F(StoryScene, NavigationToANodeOutsideTheTreeOrALockedEntryChangesNothing) 
     EXPECT_EQ(text(sealed->Seal_text), "β版では選択できません");
     sealed->Click();
     EXPECT_EQ(STORY_DAT::Story_now_path, "Root/BACK_NUMBER");
+}
+
+}  // namespace
+
+namespace {
+
+// The skip button's seal breaks between words: "ミッションが未達成" reads "ミッションが" over "未達成".
+TEST_F(StoryScene, TheSkipSealBreaksBetweenWords) {
+    engine::render::Fonts::init(engine::platform::memory_textures(), engine::platform::find_game_font());
+    auto& s = money_stage();
+    ASSERT_TRUE(s.Stage_Skip_Seal_text);
+    const auto& w = *s.Stage_Skip_Seal_text;
+    engine::render::Text t("ミッションが未達成", w.style(), w.object().size);
+    ASSERT_EQ(t.report().lines, 2);
+    EXPECT_TRUE(t.report().fits);
+    // "が" (the sixth) closes the first line and "未" opens the second.
+    EXPECT_EQ(t.caret(5).min.y, t.caret(0).min.y);
+    EXPECT_LT(t.caret(6).min.y, t.caret(5).min.y);
+    EXPECT_EQ(t.caret(8).min.y, t.caret(6).min.y);
+    engine::World::get().reset();
+    engine::render::Fonts::shutdown();
 }
 
 }  // namespace

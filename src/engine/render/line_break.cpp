@@ -41,6 +41,8 @@ bool word_boundary(char32_t before, char32_t after) {
     if (before == U'\u00a0' || after == U'\u00a0') return false;
     if (breaking_space(before) || breaking_space(after)) return true;
     const Script a = script_of(before), b = script_of(after);
+    // A long vowel mark lengthens the kana before it, hiragana as well as katakana: "ゆーれい" is one word.
+    if (before == U'ー' && (b == Script::Hiragana || b == Script::Katakana)) return false;
     if (a == Script::Kanji && b == Script::Hiragana) return false;
     return a != b || a == Script::Other;
 }

@@ -11,7 +11,8 @@ bool is_word_character(char32_t c);  // Latin letters and digits, which stay tog
 // A line may end between `before` and `after`.
 bool can_break_between(char32_t before, char32_t after);
 // `before` and `after` belong to different words: a space lies between them, or the script changes (katakana,
-// hiragana, kanji, Latin, symbols). Kana that follow a kanji belong to it, and a no-break space joins its sides.
+// hiragana, kanji, Latin, symbols). Kana that follow a kanji belong to it, kana after a long vowel mark belong to
+// the word it ends, and a no-break space joins its sides.
 bool word_boundary(char32_t before, char32_t after);
 
 }  // namespace engine::render

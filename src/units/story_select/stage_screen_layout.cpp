@@ -21,7 +21,12 @@ using engine::render::HorizontalAlign;
 ui::Element seal(float w, float h, engine::Ref<engine::Object>& field, const std::string& name,
                  engine::Ref<engine::Text>& text, const std::string& text_name) {
     return ui::group(w, h, veil(w, h, theme::Color{0.08f, 0.05f, 0.14f, 1.0f}),
-                     ui::label({22, theme::coral}, "", {.width = w - 16.0f, .height = h - 8.0f}).into(text, text_name))
+                     ui::label({22, theme::coral}, "", {.width = w - 16.0f, .height = h - 8.0f})
+                         .into(text, text_name)
+                         .with([](engine::Object& o) {
+                             // "ミッションが未達成" breaks after its kana, not inside 未達成.
+                             if (auto* t = o.get<engine::Text>()) t->style().whole_words = true;
+                         }))
         .into(field, name)
         .with(no_pointer)
         .hidden();

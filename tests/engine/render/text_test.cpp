@@ -124,6 +124,9 @@ TEST_F(TextTest, WholeWordsBreakBetweenWordsAndShrinkALongOne) {
     EXPECT_EQ(lines_of(card), (std::vector<std::string>{"カフェ店員の", "経験値カード", "(極小)"}));
     EXPECT_EQ(card.report().used_size, 22.0f);
     // One word longer than the line shrinks until it fits whole; plain wrapping would split it.
+    // A long vowel mark belongs to the kana before it, of either script: "ゆーれい" is one word.
+    Text ghost("ゴールデンゆーれい", names, {160.0f, 100.0f});
+    EXPECT_EQ(lines_of(ghost), (std::vector<std::string>{"ゴールデン", "ゆーれい"}));
     Text ticket("ステージスキップチケット", names, {160.0f, 100.0f});
     EXPECT_EQ(lines_of(ticket), (std::vector<std::string>{"ステージスキップチケット"}));
     EXPECT_LT(ticket.report().used_size, 22.0f);
