@@ -33,6 +33,10 @@ void AdStandIn::awake() {
             ui::row(
                 {.gap = 32}, ui::label(theme::body, "残り 5 秒").into(Remain_text, "Remain_text"),
                 ui::button("スキップ", theme::quiet, {.width = 220}).on_tap("Click_Skip", [this] { Click_Skip(); }))))
+        .with([](engine::Object& o) {
+            // A video advertisement covers the whole app, its banner too.
+            if (auto* c = o.get<engine::Canvas>()) c->order = 30001;
+        })
         .into(Video_window, "Video_window")
         .hidden()
         .mount(root);

@@ -32,7 +32,7 @@ ui::Element formation_editor() {
     return ui::Element("Unit_Formation_Window", [](engine::Object& parent, const std::string& name) -> engine::Object& {
         auto& host = parent.add_child(name);
         host.size = {1600.0f, 900.0f};
-        host.add<engine::Canvas>("UI", 50);
+        host.add<engine::Canvas>("UI_FRONT", 50);
         host.add<ui::Dimmer>();
         auto& w = host.add<Unit_Formation_Window>();
         Unit_Formation_Window::Active = engine::Ref<Unit_Formation_Window>(&w);

@@ -15,7 +15,8 @@ ui::Element unit_list(UnitListOptions opt) {
     return Element("UNITLIST_base", [opt](engine::Object& parent, const std::string& name) -> engine::Object& {
         auto& host = parent.add_child(name);
         host.size = {1600.0f, 900.0f};
-        auto& canvas = host.add<engine::Canvas>("UI", 60);
+        // Windows lie over the screens and the side menu, under the modal windows that open from them.
+        auto& canvas = host.add<engine::Canvas>("UI_FRONT", 60);
         (void)canvas;
         if (opt.dim) host.add<ui::Dimmer>();
         auto& l = host.add<UNITLIST_base>();

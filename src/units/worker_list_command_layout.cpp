@@ -68,7 +68,7 @@ ui::Element worker_list_command(glm::vec2 at) {
         // A canvas of its own, above the list window beside it (whose canvas sits above its screen's).
         auto& host = parent.add_child(name);
         host.size = {1600.0f, 900.0f};
-        host.add<engine::Canvas>("UI", 70);
+        host.add<engine::Canvas>("UI_FRONT", 70);
         auto& bar = host.add_child("WorkerList_Command_scr");
         bar.size = {BAR_W, BAR_H};
         bar.position = {at.x, at.y, 0.0f};

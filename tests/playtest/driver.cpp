@@ -22,12 +22,15 @@
 #include "engine/input/input.h"
 #include "engine/input/pointer.h"
 #include "engine/render/rich_text.h"
+#include "engine/render/sorting_layers.h"
 #include "engine/runner.h"
 #include "engine/scene/world.h"
+#include "engine/widgets/canvas.h"
 #include "engine/widgets/inspect.h"
 #include "engine/widgets/text.h"
 #include "record/game_clock.h"
 #include "server_process.h"
+#include "ui/skins.h"
 #include "ui/theme.h"
 
 namespace playtest {
@@ -130,6 +133,46 @@ engine::render::Rect bounds(const std::array<glm::vec2, 4>& c) {
         hi = glm::max(hi, p);
     }
     return {lo, hi};
+}
+
+// What takes the pointer in front of an open window's veil without belonging to that window or to a window in front
+// of it: a window dims and blocks everything behind it.
+std::vector<std::string> through_veils() {
+    struct Veil {
+        const engine::Object* host;
+        std::int64_t key;  // the first key of its canvas's layer and order
+    };
+    auto key_of = [](const engine::Object* o) -> std::int64_t {
+        for (; o; o = o->parent())
+            if (auto* c = o->get<engine::Canvas>(); c && c->enabled())
+                return engine::pointer::interface_key(engine::render::sorting_layers::rank(c->sorting_layer), c->order,
+                                                      0);
+        return 0;
+    };
+    auto& world = engine::World::get();
+    std::vector<ui::Dimmer*> dimmers;
+    for (auto* root : {&world.active_scene().root(), &world.persistent().root()})
+        root->get_all_in_children<ui::Dimmer>(dimmers);
+    std::vector<Veil> veils;
+    for (auto* d : dimmers)
+        if (d->enabled() && d->object().active_in_hierarchy()) veils.push_back({&d->object(), key_of(&d->object())});
+    // Keys of one canvas differ only in their sequence, the low 24 bits.
+    auto canvas_of = [](std::int64_t key) { return key & ~std::int64_t{0xFFFFFF}; };
+    std::vector<std::string> out;
+    for (const auto& v : veils)
+        for (const auto& a : engine::pointer::areas()) {
+            const engine::Component* c = a.target.get();
+            if (!c || canvas_of(a.sort_key) <= v.key) continue;
+            // A cover over the whole screen (the scene change's fade) hides the window rather than reading through.
+            const auto r = bounds(a.corners);
+            if (r.min.x <= -800 && r.max.x >= 800 && r.min.y <= -450 && r.max.y >= 450) continue;
+            const engine::Object* owner = &c->object();
+            bool excused = is_ancestor_or_self(v.host, owner);
+            for (const auto& w : veils)
+                if (w.key > v.key && is_ancestor_or_self(w.host, owner)) excused = true;
+            if (!excused) out.push_back(path_of(owner) + " stands in front of the open window " + path_of(v.host));
+        }
+    return out;
 }
 
 std::optional<double> number(const std::string& w) {
@@ -408,6 +451,7 @@ std::optional<std::string> Driver::audit() {
         const bool off = r.max.x < -800 || r.min.x > 800 || r.max.y < -450 || r.min.y > 450;
         if (off) problems.push_back("target off the screen: " + path_of(&c->object()));
     }
+    for (auto& p : through_veils()) problems.push_back(std::move(p));
     if (problems.empty()) return std::nullopt;
     std::string all = "audit failed:";
     for (const auto& p : problems) all += "\n  " + p;
@@ -583,6 +627,13 @@ std::optional<std::string> Driver::line(const std::vector<std::string>& w, const
             if (auto e = shows_whole(text, named ? w[2] : "", found)) return e;
             if (!found)
                 return named ? w[2] + " shows no text \"" + text + "\"" : "the screen shows no text \"" + text + "\"";
+        } else if (w[1] == "covered") {
+            // `expect covered T`: T is on the screen, but a window or other part in front takes the pointer there.
+            if (auto e = need(2)) return e;
+            Target t;
+            auto e = resolve(w[2], t);
+            if (!e) return w[2] + " is not covered: it takes the pointer at its place";
+            if (e->find(" is covered by ") == std::string::npos) return e;
         } else if (w[1] == "saved") {
             if (auto e = need(3)) return e;
             if (!hooks().saved) return "no save file yet";

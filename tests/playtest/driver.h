@@ -8,6 +8,7 @@
 //                              exactly this text
 //   expect no whole "text"     no visible text is exactly this text
 //   expect saved KEY VALUE     the save file on disk holds this value
+//   expect covered T           T is on the screen, but something in front of it (a window's veil) takes the pointer
 //   until "text", until whole "text", until scene NAME    the same, waited for (ten game minutes at most)
 // A number is expected whole: "6" is a part of "DISH:16" and of the clock's "10:03".
 #pragma once
@@ -60,6 +61,8 @@ private:
     };
     std::optional<std::string> line(const std::vector<std::string>& words, const std::string& raw);
     std::optional<std::string> resolve(const std::string& target_text, Target& out);
+    // A cut or overflowing text, a raw tag, a missing glyph, a target off the screen, or a target that stands in
+    // front of an open window's veil without belonging to a window.
     std::optional<std::string> audit();
     std::vector<std::string> visible_texts();
     bool shows(const std::string& part);

@@ -89,6 +89,11 @@ const std::vector<HitArea>& areas() {
     return ps().areas;
 }
 
+std::int64_t interface_key(int layer, std::int32_t order, std::uint32_t sequence) {
+    const std::uint64_t o = static_cast<std::uint64_t>(static_cast<std::int64_t>(order) + 0x80000000LL);
+    return static_cast<std::int64_t>((static_cast<std::uint64_t>(layer) << 56) | (o << 24) | (sequence & 0xFFFFFFu));
+}
+
 const HitArea* topmost_at(glm::vec2 centred) {
     const auto& a = ps().areas;
     for (auto it = a.rbegin(); it != a.rend(); ++it)

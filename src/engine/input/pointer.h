@@ -45,6 +45,10 @@ void end_collect();  // sorts by sort_key, keeping submission order among equals
 // The loop calls this once per frame, after the areas of the last drawn frame are known.
 void dispatch();
 
+// The sort key of an interface area: by its canvas's sorting layer rank, then its order in that layer, then the
+// order in which the draw walk met it.
+std::int64_t interface_key(int layer, std::int32_t order, std::uint32_t sequence);
+
 // Queries (playtest driver, game code).
 const HitArea* topmost_at(glm::vec2 centred);
 const std::vector<HitArea>& areas();

@@ -44,8 +44,10 @@ void reset() {
 void register_game_sorting_layers() {
     // The café's world goes street, floor, wall, then furniture and people ("OBJECT"), then what floats over them.
     // What hangs on a battle unit in the world ("UI_UNIT": bars, marks, captions) stays under the screen's interface.
+    // The side menu and its tab lie over the screens ("UI") and under their windows ("UI_FRONT"), so that an open
+    // window's veil dims and blocks the tab as it does the rest of the screen.
     for (const char* name : {"Default", "CAFE_STREET", "CAFE_FLOOR", "CAFE_WALL", "OBJECT", "CAFE_BALLOON", "CAFE_BAR",
-                             "CAFE_FLASH", "UNIT", "UI_UNIT", "UI", "UI_FRONT", "SIDE_MENU", "STATUS_WINDOW"})
+                             "CAFE_FLASH", "UNIT", "UI_UNIT", "UI", "SIDE_MENU", "UI_FRONT", "STATUS_WINDOW"})
         sorting_layers::add(name);
 }
 

@@ -11,11 +11,6 @@ namespace engine {
 
 namespace {
 
-std::int64_t hit_key(int layer, std::int32_t order, std::uint32_t seq) {
-    const std::uint64_t o = static_cast<std::uint64_t>(static_cast<std::int64_t>(order) + 0x80000000LL);
-    return static_cast<std::int64_t>((static_cast<std::uint64_t>(layer) << 56) | (o << 24) | (seq & 0xFFFFFFu));
-}
-
 struct WalkState {
     glm::mat3 matrix{1.0f};
     int layer = 0;
@@ -105,7 +100,7 @@ void DrawContext::hit_quad(Component* target, const glm::vec2 local_corners[4], 
         if (cut.empty()) return;
         a.corners = {glm::vec2{cut.min.x, cut.max.y}, cut.max, glm::vec2{cut.max.x, cut.min.y}, cut.min};
     }
-    a.sort_key = hit_key(layer_, order_, hit_sequence++);
+    a.sort_key = pointer::interface_key(layer_, order_, hit_sequence++);
     a.drags = drags;
     a.scrolls = scrolls;
     pointer::add(std::move(a));

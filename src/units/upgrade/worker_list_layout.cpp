@@ -108,7 +108,7 @@ ui::Element worker_list() {
     return ui::Element("Worker_List", [](engine::Object& parent, const std::string& name) -> engine::Object& {
         auto& host = parent.add_child(name);
         host.size = {1600.0f, 900.0f};
-        auto& canvas = host.add<engine::Canvas>("UI", 60);
+        auto& canvas = host.add<engine::Canvas>("UI_FRONT", 60);
         (void)canvas;
         host.add<ui::Dimmer>();
         auto& l = host.add<Worker_List>();
