@@ -325,6 +325,10 @@ void flow(const std::vector<StyledChar>& chars, const std::vector<float>& advanc
                 line.height = std::max(line.height, base.line * style.line_spacing);
             }
         }
+        if (style.line_pitch > 0.0f) {
+            line.ascent += (style.line_pitch - line.height) * 0.5f;
+            line.height = style.line_pitch;
+        }
         line.width = visible_w;
         lines.push_back(line);
     };

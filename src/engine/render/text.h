@@ -32,6 +32,7 @@ struct TextStyle {
     float min_size = 22.0f;
     float max_size = 40.0f;
     float line_spacing = 1.0f;   // times the font's line height
+    float line_pitch = 0.0f;     // pixels: every line exactly this high, its glyphs centred in it (ruled rows); 0: off
     bool bold = false;           // synthetic emboldening on top of the font's own weight
     bool italic = false;         // slant
     float outline_width = 0.0f;  // pixels

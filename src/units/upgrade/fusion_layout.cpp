@@ -11,6 +11,7 @@
 #include "ui/skins.h"
 #include "units/upgrade/fusion_debug.h"
 #include "units/upgrade/fusion_screen.h"
+#include "units/upgrade/spell_common.h"
 #include "units/upgrade/upgrade_effects.h"
 #include "units/upgrade/warning_window.h"
 
@@ -134,7 +135,9 @@ ui::Element fusion_screen(Assem_Unit_Ability*& out) {
                       ui::column({.gap = 8.0f},
                                  ui::label(theme::heading, "", {.width = 500.0f, .height = 48.0f})
                                      .into(s.Unit_name_text, "Unit_name_text"),
-                                 ui::plate(500.0f, 230.0f, theme::well).named("Unit_well"),
+                                 ui::group(500.0f, 230.0f, ui::plate(500.0f, 230.0f, theme::well),
+                                           empty_well(500.0f, 230.0f, s.Unit_img, UNIT_PROMPT))
+                                     .named("Unit_well"),
                                  ui::label(theme::small, "固有特性", {.width = 500.0f, .height = 34.0f, .align = LEFT}),
                                  ui::label(theme::value, "なし", {.width = 500.0f, .height = 40.0f, .align = LEFT})
                                      .into(s.Unique_ability_text, "Unique_ability_text"),

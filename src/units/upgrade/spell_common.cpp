@@ -1,5 +1,7 @@
 #include "units/upgrade/spell_common.h"
 
+#include <algorithm>
+
 #include "catalog/spells/spell_records.h"
 #include "catalog/spells/spell_totals.h"
 #include "catalog/units/unit_catalog.h"
@@ -8,6 +10,7 @@
 #include "engine/widgets/text.h"
 #include "record/game_data_setup.h"
 #include "shell/asset_lists.h"
+#include "shell/load_asset.h"
 #include "ui/skins.h"
 
 namespace upgrade {
@@ -76,27 +79,67 @@ ui::Element spell_unit_panel(engine::Ref<engine::Text>& name_field, std::string 
                       {.width = 500.0f, .height = 48.0f, .align = engine::render::HorizontalAlign::Left})
                 .into(name_field, std::move(name)),
             ui::group(512.0f, 480.0f, ui::plate(512.0f, 480.0f, theme::well),
-                      empty_well(512.0f, 480.0f, holder, "ユニット選択から\nユニットを選んでください")),
+                      empty_well(512.0f, 480.0f, holder, UNIT_PROMPT)),
             ui::button("ユニット選択", theme::info, {.width = 360.0f}).on_tap(std::move(handler), std::move(select))));
+}
+
+ui::Element silhouette(float width, float height, std::string prompt, WellFigure figure) {
+    // A head over shoulders, a step lighter than the well; a staff member wears the well's dark as an apron.
+    // In a low well the figure shrinks so that it stays clear above the prompt's two lines.
+    const float margin = std::min(40.0f, height * 0.1f), prompt_room = 100.0f;
+    const float head = std::min(std::min(width, height) * 0.3f, (height - margin - 12.0f - prompt_room) / 2.05f);
+    const float body_w = head * 1.9f, body_h = head * 1.05f;
+    const float top = height * 0.5f - margin - head * 0.5f;
+    const float body_y = top - head * 0.5f - 12.0f - body_h * 0.5f;
+    const float apron_w = body_w * 0.42f, apron_h = body_h * 0.78f;
+    auto apron =
+        figure == WellFigure::staff
+            ? ui::group(body_w, body_h,
+                        ui::plate(apron_w, apron_h, theme::well, 12.0f).at(0.0f, -(body_h - apron_h) * 0.5f + 2.0f),
+                        ui::plate(body_w * 0.7f, 10.0f, theme::well, 5.0f).at(0.0f, body_h * 0.12f))
+            : ui::group(body_w, body_h);
+    return ui::group(width, height, ui::plate(head, head, theme::panel, head / 2.0f).at(0.0f, top),
+                     ui::plate(body_w, body_h, theme::panel, body_h * 0.45f).at(0.0f, body_y),
+                     std::move(apron).named("Apron").at(0.0f, body_y),
+                     ui::label(theme::small, std::move(prompt), {.width = width - 48.0f, .height = 72.0f})
+                         .at(0.0f, -height * 0.5f + 56.0f))
+        .named("Silhouette");
+}
+
+ui::Element empty_well(float width, float height, std::function<bool()> filled, std::string prompt, WellFigure figure,
+                       bool opaque) {
+    auto face = silhouette(width, height, std::move(prompt), figure);
+    // The cover has no rim of its own: it lies inside the well's.
+    auto cover = ui::plate(width, height, theme::well, theme::radius).with([](engine::Object& o) {
+        if (auto* p = o.get<ui::PanelSkin>()) p->border = 0.0f;
+    });
+    auto well = opaque ? ui::group(width, height, std::move(cover), std::move(face))
+                       : ui::group(width, height, std::move(face));
+    return well.named("Empty_well").with([filled = std::move(filled)](engine::Object& o) {
+        o.add<ui::Empty_state>().filled = filled;
+    });
 }
 
 ui::Element empty_well(float width, float height, engine::Ref<engine::Object>& holder, std::string prompt) {
     auto* field = &holder;
-    // A head over shoulders, outlined in the well's own dark, a step lighter than the well.
-    const float head = std::min(width, height) * 0.3f, body_w = head * 1.9f, body_h = head * 1.05f;
-    const float top = height * 0.5f - 40.0f - head * 0.5f;
-    return ui::group(width, height, ui::plate(head, head, theme::panel, head / 2.0f).at(0.0f, top),
-                     ui::plate(body_w, body_h, theme::panel, body_h * 0.45f)
-                         .at(0.0f, top - head * 0.5f - 12.0f - body_h * 0.5f),
-                     ui::label(theme::small, std::move(prompt), {.width = width - 48.0f, .height = 72.0f})
-                         .at(0.0f, -height * 0.5f + 56.0f))
-        .named("Empty_well")
-        .with([field](engine::Object& o) {
-            o.add<ui::Empty_state>().filled = [field] {
-                const engine::Object* h = *field ? field->get() : nullptr;
-                return h && h->active_in_hierarchy() && h->get_in_children<engine::animation::Model>(false);
-            };
-        });
+    return empty_well(
+        width, height,
+        [field] {
+            const engine::Object* h = *field ? field->get() : nullptr;
+            return h && h->active_in_hierarchy() && h->get_in_children<engine::animation::Model>(false);
+        },
+        std::move(prompt), WellFigure::unit);
+}
+
+ui::Element empty_picture_well(float width, float height, engine::Ref<engine::Image>& picture, std::string prompt) {
+    auto* field = &picture;
+    return empty_well(
+        width, height,
+        [field] {
+            const engine::Image* img = *field ? field->get() : nullptr;
+            return img && img->object().active_in_hierarchy() && img->picture && img->picture != Load_Asset::None_img;
+        },
+        std::move(prompt), WellFigure::staff, true);
 }
 
 void set_fill(engine::Object& o, theme::Color colour) {

@@ -47,9 +47,24 @@ ui::Element hold_button(std::string text, const theme::ButtonLook& look, ui::But
 ui::Element spell_unit_panel(engine::Ref<engine::Text>& name_field, std::string name, std::string handler,
                              std::function<void()> select, engine::Ref<engine::Object>& holder);
 
-// What a unit's well shows while no unit stands in it: a silhouette over the prompt. It hides itself whenever the
-// screen's `holder` (a field of the screen, filled later) carries a drawn model.
+// What an empty unit well asks for.
+inline constexpr const char* UNIT_PROMPT = "ユニット選択から\nユニットを選んでください";
+
+// Whose outline an empty well shows: a battle unit's head over shoulders, or a café staff member in an apron.
+enum class WellFigure { unit, staff };
+
+// What a well shows while nobody stands in it: a silhouette over the prompt, always (a cover that the screen shows
+// and hides itself).
+ui::Element silhouette(float width, float height, std::string prompt, WellFigure figure = WellFigure::unit);
+
+// The silhouette until `filled` holds; then it hides itself. An opaque one also covers what the well holds beneath
+// it meanwhile (a placeholder picture).
+ui::Element empty_well(float width, float height, std::function<bool()> filled, std::string prompt, WellFigure figure,
+                       bool opaque = false);
+// A unit's well: empty until the screen's `holder` (a field of the screen, filled later) carries a drawn model.
 ui::Element empty_well(float width, float height, engine::Ref<engine::Object>& holder, std::string prompt);
+// A staff member's well: empty until the screen's `picture` shows a standing picture rather than the placeholder.
+ui::Element empty_picture_well(float width, float height, engine::Ref<engine::Image>& picture, std::string prompt);
 
 // Recolours a plate (its panel skin) or any other drawn object.
 void set_fill(engine::Object& o, theme::Color colour);

@@ -17,7 +17,7 @@ void add_status_install(Assembly_main& hub, engine::Object& root) {
     ui::panel({.width = 560.0f, .height = 700.0f, .padding = 24.0f},
               ui::column({.gap = 16.0f}, ui::label(theme::heading, "能力の上書き", {.width = 500.0f, .align = LEFT}),
                          ui::group(512.0f, 440.0f, ui::plate(512.0f, 440.0f, theme::well),
-                                   empty_well(512.0f, 440.0f, s.Unit_img, "ユニット選択から\nユニットを選んでください"),
+                                   empty_well(512.0f, 440.0f, s.Unit_img, UNIT_PROMPT),
                                    ui::group(10.0f, 10.0f).at(0.0f, -180.0f).into(s.Unit_img, "Unit_img")),
                          ui::button("ユニット選択", theme::sealed, {.width = 360.0f})
                              .on_tap("Click_Sel_Unit", [&s] { s.Click_Sel_Unit(); })))

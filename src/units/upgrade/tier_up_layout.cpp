@@ -70,7 +70,8 @@ ui::Element tier_up_screen(Unit_Tier_UP*& out) {
                                            .with([](engine::Object& o) {
                                                o.scale = {MODEL_SCALE, MODEL_SCALE, 1.0f};
                                            })
-                                           .into(s.Unit_img, "Unit_img")),
+                                           .into(s.Unit_img, "Unit_img"),
+                                       empty_well(512.0f, 480.0f, s.Unit_img, UNIT_PROMPT)),
                              ui::button("ユニット選択", theme::info, {.width = 360.0f})
                                  .on_tap("Click_Sel_Unit", [&s] { s.Click_Sel_Unit(); })))
             .at(-470.0f, 0.0f)

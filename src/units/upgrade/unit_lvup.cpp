@@ -1,6 +1,9 @@
 #include "units/upgrade/unit_lvup.h"
 
 #include <algorithm>
+#include <charconv>
+#include <optional>
+#include <string_view>
 
 #include "base/text_format.h"
 #include "catalog/units/unit_catalog.h"
@@ -22,6 +25,30 @@ std::string status_text(const CHAR_DATA_battle::Unit_base_dat_T& m, int lv, int 
                          m.get_MAX_HP(lv), m.get_MAX_MP(lv), m.get_ATK(lv), m.get_S_ATK(lv), m.get_DEF(lv),
                          m.get_S_DEF(lv), m.get_SPD(lv), m.get_CRI(), m.get_AVD(), m.get_LUK(), m.get_MOV());
 }
+// One line per stat row: a rising mark where the row's next value is above its present one, a falling one where it
+// is below, nothing where it stays or either is unknown ("---").
+std::string growth_marks(std::string_view before, std::string_view after) {
+    auto leading = [](std::string_view line) -> std::optional<double> {
+        double v = 0.0;
+        const auto [end, ec] = std::from_chars(line.data(), line.data() + line.size(), v);
+        return ec == std::errc() && end != line.data() ? std::optional<double>(v) : std::nullopt;
+    };
+    auto next_line = [](std::string_view& rest) {
+        const auto at = rest.find('\n');
+        const auto line = rest.substr(0, at);
+        rest = at == std::string_view::npos ? std::string_view() : rest.substr(at + 1);
+        return line;
+    };
+    std::string marks;
+    for (int row = 0; !before.empty() || !after.empty(); ++row) {
+        const auto now = leading(next_line(before)), next = leading(next_line(after));
+        if (row > 0) marks += '\n';
+        if (now && next && *next > *now) marks += "▲";
+        if (now && next && *next < *now) marks += "<color=#58a8eeff>▼</color>";
+    }
+    return marks;
+}
+
 }  // namespace
 
 UNIT_KND Unit_LVup::chosen() const {
@@ -81,15 +108,18 @@ void Unit_LVup::Set_Unit_Status() {
         if (Unit_LV_text) Unit_LV_text->text("");
         if (Unit_status_before_text) Unit_status_before_text->text(EMPTY_STATUS);
         if (Unit_status_after_text) Unit_status_after_text->text(EMPTY_STATUS);
+        if (Unit_status_up_text) Unit_status_up_text->text("");
         return;
     }
     auto u = SAVE_DAT_scr::UNIT_DAT(chosen());
     const auto& m = CHAR_DATA_battle::Out_Unit_base_dat(chosen());
     if (Unit_name_text) Unit_name_text->text(base::cformat("{0}", u->custom_name));
     if (Unit_LV_text) Unit_LV_text->text(base::cformat("LV{0:D2}({1})", u->LV(), u->LV_cap));
-    if (Unit_status_before_text) Unit_status_before_text->text(status_text(m, u->LV(), u->LV_cap));
-    if (Unit_status_after_text)
-        Unit_status_after_text->text(u->LV() < u->LV_cap ? status_text(m, u->LV() + 1, u->LV_cap) : EMPTY_STATUS);
+    const auto now = status_text(m, u->LV(), u->LV_cap);
+    const auto next = u->LV() < u->LV_cap ? status_text(m, u->LV() + 1, u->LV_cap) : std::string(EMPTY_STATUS);
+    if (Unit_status_before_text) Unit_status_before_text->text(now);
+    if (Unit_status_after_text) Unit_status_after_text->text(next);
+    if (Unit_status_up_text) Unit_status_up_text->text(growth_marks(now, next));
 }
 
 void Unit_LVup::Calc_Need_EXP() {

@@ -22,6 +22,7 @@ public:
     engine::Ref<engine::Text> Unit_LV_text;
     engine::Ref<engine::Text> Unit_status_before_text;
     engine::Ref<engine::Text> Unit_status_after_text;
+    engine::Ref<engine::Text> Unit_status_up_text;  // a mark on each row whose value grows at the next level
     engine::Ref<engine::Image> LVup_Fill_img;
     engine::Ref<engine::Text> Need_EXP_text;
     engine::Ref<engine::Button> EXP_In_Button_button;
@@ -53,5 +54,8 @@ private:
 };
 
 namespace upgrade {
+// The stat table stands one stat to a row: rows this far apart, with this much panel between their wells.
+inline constexpr float STAT_ROW_PITCH = 36.0f;
+inline constexpr float STAT_ROW_GAP = 4.0f;
 ui::Element unit_lvup_screen(Unit_LVup*& out);
-}
+}  // namespace upgrade

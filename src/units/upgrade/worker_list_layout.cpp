@@ -3,6 +3,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/canvas.h"
 #include "ui/skins.h"
+#include "units/upgrade/spell_common.h"
 #include "units/upgrade/upgrade_widgets.h"
 #include "units/upgrade/worker_list.h"
 
@@ -147,6 +148,8 @@ ui::Element worker_list() {
         auto& img = pic.add<engine::Image>();
         img.raycast_target = false;
         l.info_Worker_img = engine::Ref<engine::Image>(&img);
+        // Nobody viewed: the whole panel is the staff silhouette's well.
+        empty_picture_well(472.0f, 712.0f, l.info_Worker_img, "店員をタップすると\n詳しく表示します").mount(info);
         ui::column(
             {.gap = 8.0f},
             ui::label(theme::heading, "", {.width = 440.0f, .height = 48.0f}).into(l.info_Name_text, "info_Name_text"),

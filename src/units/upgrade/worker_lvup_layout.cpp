@@ -18,8 +18,10 @@ constexpr float PICTURE_HOLDER_SCALE = 0.5f;
 const auto LEFT = engine::render::HorizontalAlign::Left;
 const auto RIGHT = engine::render::HorizontalAlign::Right;
 
-// A well that cuts the standing picture, whose holder draws it at half size.
-ui::Element picture_well(float w, float h, float holder_y, engine::Ref<engine::Image>& field, const std::string& name) {
+// A well that cuts the standing picture, whose holder draws it at half size; with a prompt, the staff silhouette
+// stands over the placeholder until a picture does.
+ui::Element picture_well(float w, float h, float holder_y, engine::Ref<engine::Image>& field, const std::string& name,
+                         const std::string& prompt = "") {
     return ui::Element("Picture_well", [=, &field](engine::Object& parent, const std::string& n) -> engine::Object& {
         auto& o = ui::plate(w, h, theme::well).named(n).mount(parent);
         auto& clip = o.add_child("Picture_mask");
@@ -33,6 +35,7 @@ ui::Element picture_well(float w, float h, float holder_y, engine::Ref<engine::I
         auto& img = pic.add<engine::Image>();
         img.raycast_target = false;
         field = engine::Ref<engine::Image>(&img);
+        if (!prompt.empty()) empty_picture_well(w - 8.0f, h - 8.0f, field, prompt).mount(o);
         return o;
     });
 }
@@ -60,9 +63,9 @@ std::string ticket_label(std::string name) {
     return name;
 }
 
+// The well of nobody chosen: it covers the name, the picture and the state, and shows the staff silhouette.
 ui::Element cover(const std::string& text, float w, float h, engine::Ref<engine::Object>& field) {
-    return ui::group(w, h, ui::plate(w, h, theme::dim, theme::radius),
-                     ui::label(theme::heading, text, {.width = w - 48.0f, .height = 120.0f}))
+    return ui::group(w, h, ui::plate(w, h, theme::well, theme::radius), silhouette(w, h, text, WellFigure::staff))
         .into(field, "Lock_img");
 }
 
@@ -93,7 +96,7 @@ ui::Element worker_lvup_screen(Worker_Lvup*& out) {
                 .at(-470.0f, 0.0f)
                 .mount(host);
             // The cover lies inside the panel's rim and stops above the choose button.
-            cover("店員を選択してください", 544.0f, 544.0f, s.Lock_img).at(-470.0f, 70.0f).mount(host);
+            cover("店員を選択してください", 512.0f, 544.0f, s.Lock_img).at(-470.0f, 70.0f).mount(host);
 
             std::vector<ui::Element> rows;
             for (std::size_t i = 0; i < TICKET_KND.size(); ++i) {
@@ -153,7 +156,9 @@ ui::Element worker_lvmax_screen(Worker_LvMAXup*& out) {
 
             ui::panel(
                 {.width = 640.0f, .height = 700.0f, .padding = 24.0f},
-                ui::column({.gap = 16.0f}, picture_well(580.0f, 420.0f, 40.0f, s.Worker_img, "Worker_img"),
+                ui::column({.gap = 16.0f},
+                           picture_well(580.0f, 420.0f, 40.0f, s.Worker_img, "Worker_img",
+                                        "店員選択から\n店員を選んでください"),
                            ui::group(580.0f, 64.0f, ui::plate(580.0f, 64.0f, theme::panel_light, 14.0f),
                                      ui::label(theme::heading, "", {.width = 560.0f, .height = 56.0f})
                                          .into(s.Worker_name_text, "Name_text"))

@@ -235,3 +235,34 @@ TEST_F(TextTest, HighDensityWindowsDrawFinerGlyphsAtTheSameCanvasSize) {
     EXPECT_FLOAT_EQ(Fonts::raster_scale(), 0.85f);
     Fonts::raster_scale(1.0f);
 }
+
+TEST_F(TextTest, AFixedLinePitchSetsEveryLineToItWiderOrNarrowerThanTheFont) {
+    // Ruled rows: the lines stand exactly a pitch apart, however high the font's own line is, and the ink of each
+    // stands as far from its row's middle whatever the pitch (centred, not hung from the row's top).
+    std::vector<float> offsets;
+    for (const float pitch : {30.0f, 48.0f}) {
+        TextStyle ruled{.size = 26.0f, .wrap = false};
+        ruled.line_pitch = pitch;
+        Text t("HP\nMP\nATK", ruled, {200.0f, 3.0f * pitch});
+        EXPECT_EQ(t.report().lines, 3);
+        EXPECT_FLOAT_EQ(t.report().extent.y, 3.0f * pitch);
+        EXPECT_TRUE(t.report().fits) << pitch;
+        DrawList list;
+        std::vector<float> centres;  // the middle of each letter's quad
+        const MeshHook hook = [&](std::span<Vertex> v) {
+            for (std::size_t i = 0; i + 5 < v.size(); i += 6) {
+                float lo = v[i].y, hi = v[i].y;
+                for (std::size_t k = i; k < i + 6; ++k) lo = std::min(lo, v[k].y), hi = std::max(hi, v[k].y);
+                centres.push_back(0.5f * (lo + hi));
+            }
+        };
+        t.draw(list, {}, transform_2d({0, 0}), WHITE, &hook);
+        ASSERT_EQ(centres.size(), 7u);  // H P, M P, A T K
+        EXPECT_NEAR(std::abs(centres[2] - centres[0]), pitch, 1.0f) << pitch;
+        EXPECT_NEAR(std::abs(centres[4] - centres[2]), pitch, 1.0f) << pitch;
+        // The first row's middle lies a pitch from the box's centre, on the side the rows start from.
+        const float up = centres[0] > centres[2] ? 1.0f : -1.0f;
+        offsets.push_back(up * (centres[0] - up * pitch));
+    }
+    EXPECT_NEAR(offsets[0], offsets[1], 1.5f);
+}

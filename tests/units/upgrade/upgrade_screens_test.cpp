@@ -2,8 +2,13 @@
 // however often it is tapped, and every performance runs to its end without a model.
 #include <gtest/gtest.h>
 
+#include "engine/animation/model.h"
+#include "engine/platform/textures.h"
+#include "engine/render/text.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/layout.h"
+#include "engine/widgets/text.h"
 #include "units/unit_list.h"
 #include "units/upgrade/fusion_debug.h"
 #include "units/upgrade/fusion_screen.h"
@@ -271,6 +276,182 @@ TEST_F(Screens, TheDrawPerformanceRunToItsEndOnlyOpensTheChoice) {
     EXPECT_FALSE(picture.active_self());
     EXPECT_LT(picture.scale.x, 0.1f);
     EXPECT_TRUE(fusion->Ability_unit_img.at(0).ability_text->object().active_self());
+}
+
+// The silhouette of an empty well stands shown somewhere under the screen, with its prompt.
+bool silhouette_shown(const engine::Object& screen) {
+    for (auto* d : screen.descendants())
+        if (d->name == "Silhouette" && d->active_in_hierarchy())
+            for (auto* t : d->descendants())
+                if (auto* text = t->get<engine::Text>(); text && !text->text().empty()) return true;
+    return false;
+}
+
+// The shown silhouette's figure stands clear above its prompt (its parts: head, body, apron, prompt).
+bool figure_clear_of_prompt(const engine::Object& screen) {
+    for (auto* d : screen.descendants()) {
+        if (d->name != "Silhouette" || !d->active_in_hierarchy() || d->child_count() < 4) continue;
+        const auto& body = d->child(1);
+        const auto& prompt = d->child(3);
+        const float body_bottom = body.world_position().y - body.size.y * 0.5f;
+        const float prompt_top = prompt.world_position().y + prompt.size.y * 0.5f;
+        return body_bottom >= prompt_top;
+    }
+    return false;
+}
+
+// A model has arrived in a holder.
+void stand_model(engine::Ref<engine::Object>& holder) {
+    holder->add_child("Model").add<engine::animation::Model>();
+}
+
+// A standing picture has arrived in place of the placeholder.
+void stand_picture(engine::Ref<engine::Image>& picture) {
+    picture->picture = std::make_shared<const engine::render::Picture>();
+}
+
+TEST_F(Screens, EveryEmptyWellShowsASilhouetteUntilAFigureStandsInIt) {
+    Add_Worker(W::TSUBAKURA_QZ, 1);
+    struct Row {
+        const char* screen;
+        std::function<engine::Object&()> open;  // the screen as it opens, nobody chosen
+        std::function<void()> fill;             // somebody stands in its well
+    };
+    const Row rows[] = {
+        {"unit level-up",
+         [&]() -> engine::Object& {
+             level->object().set_active(true);
+             level->Ini_LVup();
+             return level->object();
+         },
+         [&] { stand_model(level->Unit_img); }},
+        {"tier-up",
+         [&]() -> engine::Object& {
+             tier->object().set_active(true);
+             return tier->object();
+         },
+         [&] { stand_model(tier->Unit_img); }},
+        {"ability fusion",
+         [&]() -> engine::Object& {
+             fusion->object().set_active(true);
+             return fusion->object();
+         },
+         [&] { stand_model(fusion->Unit_img); }},
+        {"staff level-up",
+         [&]() -> engine::Object& {
+             lvup->object().set_active(true);
+             lvup->Ini();
+             return lvup->object();
+         },
+         [&] {
+             Worker_List::Sel_Worker_knd = {W::RURIRUZA_ZE};
+             Worker_List::Sel_END_Reflesh_flag = true;
+         }},
+        {"staff level cap",
+         [&]() -> engine::Object& {
+             cap->object().set_active(true);
+             cap->Ini();
+             return cap->object();
+         },
+         [&] {
+             Worker_List::Sel_Worker_knd = {W::RURIRUZA_ZE};
+             Worker_List::Sel_END_Reflesh_flag = true;
+             frame();
+             stand_picture(cap->Worker_img);
+         }},
+        {"staff list",
+         [&]() -> engine::Object& {
+             Worker_List::INI_Worker_Sel(Worker_List::LIST_KND::UPGRADE, 1, std::nullopt);
+             Worker_List::View_Worker_knd = W::None;
+             staff->Active_List();
+             return staff->object();
+         },
+         [&] {
+             Worker_List::View_Worker_knd = W::TSUBAKURA_QZ;
+             Worker_List::Reflash_view_Worker_Info = true;
+             frame();
+             stand_picture(staff->info_Worker_img);
+         }},
+    };
+    for (const auto& row : rows) {
+        auto& screen = row.open();
+        frames(2);
+        EXPECT_TRUE(silhouette_shown(screen)) << row.screen;
+        for (auto& c : engine::World::get().active_scene().root().children()) engine::layout_tree(*c);
+        EXPECT_TRUE(figure_clear_of_prompt(screen)) << row.screen;
+        frames(30);  // a model that never arrives leaves it standing
+        EXPECT_TRUE(silhouette_shown(screen)) << row.screen;
+        row.fill();
+        frames(2);
+        EXPECT_FALSE(silhouette_shown(screen)) << row.screen;
+        screen.set_active(false);
+    }
+}
+
+// Where an object stands on the canvas: its rectangle's centre and size (no screen here is scaled).
+struct Box {
+    glm::vec2 centre, size;
+    float top() const { return centre.y + size.y * 0.5f; }
+    float bottom() const { return centre.y - size.y * 0.5f; }
+    bool inside(const Box& o) const {
+        return std::abs(centre.x - o.centre.x) + size.x * 0.5f <= o.size.x * 0.5f + 0.5f && top() <= o.top() + 0.5f &&
+               bottom() >= o.bottom() - 0.5f;
+    }
+};
+Box box_of(const engine::Object& o) {
+    const auto p = o.world_position();
+    return {{p.x, p.y}, o.size};
+}
+
+TEST_F(Screens, LevelUpStatsStandOneToARowInsideThePanel) {
+    engine::render::Fonts::init(engine::platform::memory_textures(), engine::platform::find_game_font());
+    struct Fonts {
+        ~Fonts() { engine::render::Fonts::shutdown(); }
+    } fonts;
+    level->object().set_active(true);
+    level->Ini_LVup();
+    *level->sel_unit_list = {K::RURIRUZA_ZE};
+    UNITLIST_base::Refresh_flag_OutPut(true);
+    frames(2);
+    for (auto& c : engine::World::get().active_scene().root().children()) engine::layout_tree(*c);
+    std::vector<const engine::Object*> bands;
+    const engine::Object* table = nullptr;
+    for (auto* d : level->object().descendants()) {
+        if (d->name.starts_with("Stat_row_")) bands.push_back(d);
+        if (d->name == "Stat_table") table = d;
+    }
+    ASSERT_EQ(bands.size(), 12u);  // LV, HP … MOV
+    ASSERT_NE(table, nullptr);
+    const Box panel = box_of(*table->parent()->parent());
+    for (std::size_t i = 0; i < bands.size(); ++i) {
+        const Box b = box_of(*bands[i]);
+        EXPECT_TRUE(b.inside(panel)) << i;
+        EXPECT_GE(b.size.y, theme::text_floor + 8.0f) << i;
+        if (i > 0) {
+            EXPECT_LE(b.top(), box_of(*bands[i - 1]).bottom() - 2.0f) << i;  // apart, top to bottom
+        }
+    }
+    // Each column's lines stand one to a row, at the floor or larger, in the middle of their row's well.
+    const Box first = box_of(*bands.front());
+    int columns = 0;
+    for (auto* d : table->descendants()) {
+        auto* t = d->get<engine::Text>();
+        if (!t) continue;
+        ++columns;
+        const auto& r = t->report();
+        EXPECT_TRUE(r.fits) << d->name;
+        EXPECT_GE(r.used_size, theme::text_floor) << d->name;
+        const Box text = box_of(*d);
+        if (t->text().empty()) continue;
+        EXPECT_EQ(r.lines, 12) << d->name;
+        // The lines' rows run from the first well's middle down, a pitch apart.
+        const float first_row_middle = text.centre.y + r.bounds.max.y - upgrade::STAT_ROW_PITCH * 0.5f;
+        EXPECT_NEAR(first_row_middle, first.centre.y, 1.0f) << d->name;
+        EXPECT_NEAR(r.bounds.max.y - r.bounds.min.y, 12.0f * upgrade::STAT_ROW_PITCH, 1.0f) << d->name;
+    }
+    EXPECT_EQ(columns, 5);  // names, now, arrows, next, marks
+    // The next level's values that grow carry a mark; those that stay do not.
+    EXPECT_EQ(level->Unit_status_up_text->text(), "▲\n▲\n▲\n▲\n▲\n▲\n▲\n▲\n\n\n\n");
 }
 
 TEST(WarningWindow, ButtonsStandInOneCentredRow) {
