@@ -1,6 +1,7 @@
 #include "units/upgrade/spell_common.h"
 
 #include <algorithm>
+#include <type_traits>
 
 #include "catalog/spells/spell_records.h"
 #include "catalog/spells/spell_totals.h"
@@ -120,26 +121,37 @@ ui::Element empty_well(float width, float height, std::function<bool()> filled, 
     });
 }
 
+namespace {
+
+// Whether what a reference points to is on screen and `holds` what fills its well.
+template <class T, class Holds>
+std::function<bool()> filled_by(engine::Ref<T>& ref, Holds holds) {
+    return [field = &ref, holds] {
+        const T* t = *field ? field->get() : nullptr;
+        if (!t) return false;
+        const engine::Object* o = nullptr;
+        if constexpr (std::is_same_v<T, engine::Object>)
+            o = t;
+        else
+            o = &t->object();
+        return o->active_in_hierarchy() && holds(*t);
+    };
+}
+
+}  // namespace
+
 ui::Element empty_well(float width, float height, engine::Ref<engine::Object>& holder, std::string prompt) {
-    auto* field = &holder;
-    return empty_well(
-        width, height,
-        [field] {
-            const engine::Object* h = *field ? field->get() : nullptr;
-            return h && h->active_in_hierarchy() && h->get_in_children<engine::animation::Model>(false);
-        },
-        std::move(prompt), WellFigure::unit);
+    const auto has_model = [](const engine::Object& h) {
+        return h.get_in_children<engine::animation::Model>(false) != nullptr;
+    };
+    return empty_well(width, height, filled_by(holder, has_model), std::move(prompt), WellFigure::unit);
 }
 
 ui::Element empty_picture_well(float width, float height, engine::Ref<engine::Image>& picture, std::string prompt) {
-    auto* field = &picture;
-    return empty_well(
-        width, height,
-        [field] {
-            const engine::Image* img = *field ? field->get() : nullptr;
-            return img && img->object().active_in_hierarchy() && img->picture && img->picture != Load_Asset::None_img;
-        },
-        std::move(prompt), WellFigure::staff, true);
+    const auto has_picture = [](const engine::Image& img) {
+        return img.picture && img.picture != Load_Asset::None_img;
+    };
+    return empty_well(width, height, filled_by(picture, has_picture), std::move(prompt), WellFigure::staff, true);
 }
 
 void set_fill(engine::Object& o, theme::Color colour) {

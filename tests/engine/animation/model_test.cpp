@@ -185,7 +185,7 @@ TEST_F(ModelTest, PartsByNameOrderOverridesAndTheMirroredRearView) {
 
 TEST_F(ModelTest, TheDrawnAreaOfAPoseAndOfOneRunOfItsMotion) {
     Model& m = make(kUnitController);
-    m.advance(0.5f);  // the idle bob at its height: every part 0.1 up
+    m.advance(0.5f);  // the idle bob at its height: the whole figure 0.1 up
     auto pose = m.bounds();
     ASSERT_TRUE(pose);
     EXPECT_NEAR(pose->min.x, -1.0f, 1e-5f);

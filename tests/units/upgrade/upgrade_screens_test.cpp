@@ -305,6 +305,12 @@ void stand_model(engine::Ref<engine::Object>& holder) {
     holder->add_child("Model").add<engine::animation::Model>();
 }
 
+// A staff member is chosen from the staff list.
+void choose_staff() {
+    Worker_List::Sel_Worker_knd = {W::RURIRUZA_ZE};
+    Worker_List::Sel_END_Reflesh_flag = true;
+}
+
 // A standing picture has arrived in place of the placeholder.
 void stand_picture(engine::Ref<engine::Image>& picture) {
     picture->picture = std::make_shared<const engine::render::Picture>();
@@ -343,10 +349,7 @@ TEST_F(Screens, EveryEmptyWellShowsASilhouetteUntilAFigureStandsInIt) {
              lvup->Ini();
              return lvup->object();
          },
-         [&] {
-             Worker_List::Sel_Worker_knd = {W::RURIRUZA_ZE};
-             Worker_List::Sel_END_Reflesh_flag = true;
-         }},
+         [&] { choose_staff(); }},
         {"staff level cap",
          [&]() -> engine::Object& {
              cap->object().set_active(true);
@@ -354,8 +357,7 @@ TEST_F(Screens, EveryEmptyWellShowsASilhouetteUntilAFigureStandsInIt) {
              return cap->object();
          },
          [&] {
-             Worker_List::Sel_Worker_knd = {W::RURIRUZA_ZE};
-             Worker_List::Sel_END_Reflesh_flag = true;
+             choose_staff();
              frame();
              stand_picture(cap->Worker_img);
          }},
