@@ -310,13 +310,15 @@ private:
                 p->reserved = head.body;
             }
             p->whole = head.size + head.body;
+            p->in.reserve(p->whole);
         }
         if (p->in.size() < p->whole) return;
         {
             std::lock_guard lock(mutex_);
             if (busy_ + ready_.size() < 2 * static_cast<std::size_t>(std::max(1, options_.workers))) {
-                p->request = p->in.substr(0, p->whole);
-                p->in.erase(0, p->whole);
+                p->request.swap(p->in);
+                p->in.assign(p->request, p->whole);
+                p->request.resize(p->whole);
                 ready_.push_back(std::move(p));
             }
         }
