@@ -103,6 +103,27 @@ TEST(HttpServer, ABodyPastTheBoundOrInChunksIsRefusedBeforeItIsSent) {
     EXPECT_EQ(status_of(raw_exchange(b.port(), "GET /script/Date_get.js HTTP/1.1\r\nHost: a\r\n\r\n")), 200);
 }
 
+TEST(HttpServer, BodiesBeingReceivedShareABudgetAndOnePastItIsRefusedUntilOthersAreDone) {
+    Backend b(Via::Http, {.body_budget_bytes = 300u << 10});
+    const auto head = [](std::size_t length) {
+        return "PUT /files/x HTTP/1.1\r\nHost: a\r\nConnection: close\r\nContent-Length: " + std::to_string(length) +
+               "\r\n\r\n";
+    };
+    const std::string body(200u << 10, 'x');
+    // The first body's head has come, and its 200 KiB are on their way: a second such body is refused at once.
+    const int first = connect_from("127.0.0.2", b.port());
+    ASSERT_GE(first, 0);
+    ::send(first, head(body.size()).data(), head(body.size()).size(), MSG_NOSIGNAL);
+    EXPECT_EQ(status_of(raw_exchange(b.port(), head(body.size()), "127.0.0.3")), 503);
+    // Small bodies are not counted.
+    EXPECT_EQ(status_of(raw_exchange(b.port(), head(10) + "0123456789", "127.0.0.3")), 401);
+    // Once the first has come and its connection is done, the second is let in.
+    EXPECT_EQ(status_of(exchange_on(first, body)), 401);
+    EXPECT_TRUE(closed_by_server(first));
+    ::close(first);
+    EXPECT_EQ(status_of(raw_exchange(b.port(), head(body.size()) + body, "127.0.0.3")), 401);
+}
+
 const std::string DATE_REQUEST = "GET /script/Date_get.js HTTP/1.1\r\nHost: a\r\nConnection: close\r\n\r\n";
 
 TEST(HttpServer, SlowSendersHoldNoWorkerAndConnectionsPastTheBoundsAreClosedAtOnce) {
