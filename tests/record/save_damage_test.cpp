@@ -34,6 +34,16 @@ std::size_t april_posts() {
                                                   [](const PostPtr& p) { return p->name == "四月馬鹿"; }));
 }
 
+// One post of the gifts in a JSON list, as the file keeps it.
+void put_post(record::SaveContainer& c, const std::string& gifts) {
+    c.put_list("post_dat", "[{\"name\":\"p\",\"limit_time\":\"20300101000000\",\"gift_list\":" + gifts + "}]");
+}
+void expect_one_gift_of(std::int32_t num) {
+    ASSERT_EQ(out_POST_BOX_DAT().size(), 1u);
+    ASSERT_EQ(out_POST_BOX_DAT()[0]->gift_list.size(), 1u);
+    EXPECT_EQ(out_POST_BOX_DAT()[0]->gift_list[0]->num, num);
+}
+
 }  // namespace
 
 // Each row damages one value of a sound file; the load keeps the rest, brings the value back to something the
@@ -104,17 +114,8 @@ TEST_F(RecordTest, DamagedValuesAreRepairedAndLogged) {
          },
          "料理"},
         {"a gift of an unknown item",
-         [](auto& c) {
-             c.put_list("post_dat",
-                        "[{\"name\":\"p\",\"limit_time\":\"20300101000000\",\"gift_list\":"
-                        "[{\"item_knd\":9999,\"num\":5},{\"item_knd\":1,\"num\":7}]}]");
-         },
-         [] {
-             ASSERT_EQ(out_POST_BOX_DAT().size(), 1u);
-             ASSERT_EQ(out_POST_BOX_DAT()[0]->gift_list.size(), 1u);
-             EXPECT_EQ(out_POST_BOX_DAT()[0]->gift_list[0]->num, 7);
-         },
-         "贈り物"},
+         [](auto& c) { put_post(c, "[{\"item_knd\":9999,\"num\":5},{\"item_knd\":1,\"num\":7}]"); },
+         [] { expect_one_gift_of(7); }, "贈り物"},
         // Counts inside lists come within the record's limits as single values do, where a narrow field would wrap.
         {"item counts of -1, 70,000 and 65,536",
          [](auto& c) {
@@ -147,17 +148,8 @@ TEST_F(RecordTest, DamagedValuesAreRepairedAndLogged) {
          [](auto& c) { c.put_list("Normal_mission_save_dat", "[{\"cnt\":-2147483648,\"Limit\":\"20300101000000\"}]"); },
          [] { EXPECT_EQ(NORMAL_MISSION_SAVE()[0]->cnt, 0); }, "mission cnt"},
         {"a gift of -100,000 pieces",
-         [](auto& c) {
-             c.put_list("post_dat",
-                        "[{\"name\":\"p\",\"limit_time\":\"20300101000000\",\"gift_list\":"
-                        "[{\"item_knd\":60,\"num\":-100000,\"category\":1}]}]");
-         },
-         [] {
-             ASSERT_EQ(out_POST_BOX_DAT().size(), 1u);
-             ASSERT_EQ(out_POST_BOX_DAT()[0]->gift_list.size(), 1u);
-             EXPECT_EQ(out_POST_BOX_DAT()[0]->gift_list[0]->num, 0);
-         },
-         "gift num"},
+         [](auto& c) { put_post(c, "[{\"item_knd\":60,\"num\":-100000,\"category\":1}]"); },
+         [] { expect_one_gift_of(0); }, "gift num"},
     };
     INI_Calc();
     Save_SaveData();
