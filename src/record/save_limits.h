@@ -28,7 +28,8 @@ bool bring_within(const char* what, T& field, L lo, H hi) {
 
 // A whole number read from a file, for a field of type T: within T's range, saturated and logged when it is not.
 template <class T>
-requires std::is_integral_v<T> T within_width(const char* what, std::int64_t v) {
+T within_width(const char* what, std::int64_t v) {
+    static_assert(std::is_integral_v<T>);
     if constexpr (std::is_same_v<T, bool>) {
         return v != 0;
     } else {
