@@ -687,15 +687,16 @@ json motion(const std::string& name, double speed = 1) {
         tr.push_back(track("arm_R", "rotation", {{0, -40}, {0.25, -100}, {0.5, -40}}));
         tr.push_back(track("arm_L", "rotation", {{0, 40}, {0.25, 90}, {0.5, 40}}));
     } else if (name == "SIT") {
+        // Seated, the legs reach forward (+x, the way the figure faces), under the table it sits at.
         dur = 2.0;
-        tr.push_back(track("leg_L", "rotation", {{0, -80}, {2, -80}}));
-        tr.push_back(track("leg_R", "rotation", {{0, -80}, {2, -80}}));
+        tr.push_back(track("leg_L", "rotation", {{0, 80}, {2, 80}}));
+        tr.push_back(track("leg_R", "rotation", {{0, 80}, {2, 80}}));
         tr.push_back(track("body", "position_y", {{0, -0.03}, {2, -0.03}}));
         tr.push_back(track("head", "rotation", {{0, 0}, {1, 3}, {2, 0}}));
     } else if (name == "EAT") {
         dur = 1.2;
-        tr.push_back(track("leg_L", "rotation", {{0, -80}, {1.2, -80}}));
-        tr.push_back(track("leg_R", "rotation", {{0, -80}, {1.2, -80}}));
+        tr.push_back(track("leg_L", "rotation", {{0, 80}, {1.2, 80}}));
+        tr.push_back(track("leg_R", "rotation", {{0, 80}, {1.2, 80}}));
         tr.push_back(track("body", "position_y", {{0, -0.03}, {1.2, -0.03}}));
         tr.push_back(track("arm_R", "rotation", {{0, 0}, {0.4, 150}, {0.7, 150}, {1.2, 0}}));
         tr.push_back(track("head", "rotation", {{0, 0}, {0.5, -4}, {0.7, 0}}));
