@@ -199,7 +199,7 @@ std::string head_svg(const Look& L, int face) {
 }
 
 // The back of the head: the hair over the crown in its own shape and colour, a darker under-layer whose tips show at
-// the nape, the side locks, the ears and the neck, the strands running down from the crown and the sheen across it;
+// the nape, the side locks and the neck, the strands running down from the crown and the sheen across it;
 // the ahoge and the ties of twin tails where the figure has them. Drawn around the same pivot as the front head, to
 // the same outline.
 std::string head_back_svg(const Look& L) {
@@ -208,7 +208,6 @@ std::string head_back_svg(const Look& L) {
     const bool nape = L.style != "bob" && L.style != "long";
     std::string s;
     if (nape) s += path("M-46,-80 L-40,-8 C-20,4 20,4 40,-8 L46,-80Z", flat(skin, 6));
-    s += ellipse(-122, -98, 18, 26, flat(skin, 5)) + ellipse(122, -98, 18, 26, flat(skin, 5));
     // The under-layer reaches down to the nape (or over it, for a bob or long hair), its tips pointed.
     const std::string lower = nape ? "C130,-60 120,-36 100,-22 L80,-40 L62,-16 L44,-42 L22,-20 L0,-44 L-22,-20 "
                                      "L-44,-42 L-62,-16 L-80,-40 L-100,-22 C-120,-36 -130,-60 -132,-110Z"
