@@ -208,12 +208,14 @@ std::string head_back_svg(const Look& L) {
     const bool nape = L.style != "bob" && L.style != "long";
     std::string s;
     if (nape) s += path("M-46,-80 L-40,-8 C-20,4 20,4 40,-8 L46,-80Z", flat(skin, 6));
-    // The under-layer reaches down to the nape (or over it, for a bob or long hair), its tips pointed.
+    // The under-layer reaches down to the nape, its tips pointed, or over it in a bob's straight cut; long hair
+    // carries on down the back instead.
     const std::string lower = nape ? "C130,-60 120,-36 100,-22 L80,-40 L62,-16 L44,-42 L22,-20 L0,-44 L-22,-20 "
                                      "L-44,-42 L-62,-16 L-80,-40 L-100,-22 C-120,-36 -130,-60 -132,-110Z"
                                    : "C134,-50 124,-14 104,-4 L-104,-4 C-124,-14 -134,-50 -132,-110Z";
-    s += hair_shape(L, "nape", path_shape("M-132,-110 C-140,-210 -60,-252 0,-252 C60,-252 140,-210 132,-110 " + lower),
-                    under);
+    if (L.style != "long")
+        s += hair_shape(L, "nape",
+                        path_shape("M-132,-110 C-140,-210 -60,-252 0,-252 C60,-252 140,-210 132,-110 " + lower), under);
     // The crown over it, its lower edge in locks.
     s += hair_shape(L, "crown",
                     path_shape("M-132,-110 C-140,-210 -60,-252 0,-252 C60,-252 140,-210 132,-110 C128,-90 122,-76 "
