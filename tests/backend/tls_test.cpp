@@ -10,10 +10,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <deque>
 #include <fstream>
 #include <sstream>
 
+#include "backend/recording_transport.h"
 #include "backend_fixture.h"
 #include "base/files.h"
 
@@ -23,30 +23,6 @@ namespace backend_test {
 namespace {
 
 using namespace backend;
-
-// Answers every call at once with a session, and keeps the paths it was asked for.
-class Recorder final : public Transport {
-public:
-    Recorder(std::string identity, std::vector<std::string>& sent) : identity_(std::move(identity)), sent_(sent) {}
-    void send(Id id, Request request) override {
-        sent_.push_back(request.path);
-        answers_.emplace_back(id, Response{.body = R"({"name": "n", "token": "t", "expires": 4102444800})"});
-    }
-    void cancel(Id) override {}
-    std::vector<Id> pump() override { return {}; }
-    std::optional<std::pair<Id, Response>> next_answer() override {
-        if (answers_.empty()) return std::nullopt;
-        auto a = std::move(answers_.front());
-        answers_.pop_front();
-        return a;
-    }
-    std::string identity() const override { return identity_; }
-
-private:
-    std::string identity_;
-    std::vector<std::string>& sent_;
-    std::deque<std::pair<Id, Response>> answers_;
-};
 
 TEST(PlainHttp, CarriesNoPasswordToAnotherMachine) {
     struct Case {
@@ -62,7 +38,7 @@ TEST(PlainHttp, CarriesNoPasswordToAnotherMachine) {
     };
     for (const auto& k : cases) {
         std::vector<std::string> sent;
-        Client c(std::make_unique<Recorder>(k.server, sent));
+        Client c(std::make_unique<RecordingTransport>(k.server, sent));
         auto sign_up = await<UserResult>(c, [&](auto done) { c.sign_up("player01", "secret", done); });
         auto log_in = await<UserResult>(c, [&](auto done) { c.log_in("player01", "secret", done); });
         auto date = await<DateResult>(c, [&](auto done) { c.date_get(done); });
