@@ -86,14 +86,17 @@ Request make(Method method, std::string path, std::string body = {}) {
 
 void no_decode(Client&, Result&, std::string&) {}
 
+std::string lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
 // The host of a base address ("http://user@[::1]:8750/x" gives "::1"), in small letters.
 std::string host_of(const std::string& url) {
     std::string rest = url.substr(url.find("://") == std::string::npos ? 0 : url.find("://") + 3);
     rest = rest.substr(0, rest.find_first_of("/?#"));
     if (const auto at = rest.rfind('@'); at != std::string::npos) rest = rest.substr(at + 1);
-    std::string host = rest.starts_with('[') ? rest.substr(1, rest.find(']') - 1) : rest.substr(0, rest.find(':'));
-    std::transform(host.begin(), host.end(), host.begin(), [](unsigned char c) { return std::tolower(c); });
-    return host;
+    return lower(rest.starts_with('[') ? rest.substr(1, rest.find(']') - 1) : rest.substr(0, rest.find(':')));
 }
 
 bool is_loopback(const std::string& host) {
@@ -110,13 +113,12 @@ bool is_loopback(const std::string& host) {
 // it goes only encrypted or to this machine.
 std::optional<std::string> Client::password_refusal() const {
     const std::string to = transport_->identity();
-    std::string scheme = to.substr(0, to.find("://"));
-    std::transform(scheme.begin(), scheme.end(), scheme.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (to == "local") return std::nullopt;
+    // An address without a scheme is taken as http.
+    const std::string scheme = to.find("://") == std::string::npos ? "http" : lower(to.substr(0, to.find("://")));
     if (scheme != "http" || is_loopback(host_of(to))) return std::nullopt;
     return "a password is not sent over plain http to " + host_of(to) + "; the server must be reached over https";
 }
-
-namespace {}  // namespace
 
 Client::Client(std::unique_ptr<Transport> transport, ClientOptions options)
     : transport_(std::move(transport)), options_(std::move(options)) {

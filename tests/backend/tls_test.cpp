@@ -30,11 +30,17 @@ TEST(PlainHttp, CarriesNoPasswordToAnotherMachine) {
         bool passwords_sent;
     };
     const std::vector<Case> cases = {
-        {"http://192.0.2.7:8750", false},        {"HTTP://Game.Example.org", false},
-        {"http://127.0.0.1.example.org", false}, {"http://127.0.0.1@192.0.2.7:8750/", false},
-        {"http://127.0.0.1:8750", true},         {"http://127.3.4.5:1", true},
-        {"http://localhost:8750", true},         {"http://[::1]:8750", true},
-        {"https://game.example.org", true},      {"https://192.0.2.7:8443", true},
+        {"http://192.0.2.7:8750", false},
+        {"HTTP://Game.Example.org", false},
+        {"http://127.0.0.1.example.org", false},
+        {"http://127.0.0.1@192.0.2.7:8750/", false},
+        {"http://127.0.0.1:8750", true},
+        {"http://127.3.4.5:1", true},
+        {"http://localhost:8750", true},
+        {"http://[::1]:8750", true},
+        {"192.0.2.7:8750", false},
+        {"https://game.example.org", true},
+        {"https://192.0.2.7:8443", true},
     };
     for (const auto& k : cases) {
         std::vector<std::string> sent;
