@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-
 #include <ctime>
 #include <functional>
 #include <nlohmann/json.hpp>
