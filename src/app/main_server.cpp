@@ -76,7 +76,7 @@ int run(int argc, char** argv) {
                                   .pack_folder = pack,
                                   .max_store_bytes = store_mb << 20,
                                   .proxy_address = proxy});
-        backend::HttpServer server(service, {.host = host, .port = port});
+        backend::HttpServer server(service, {.host = host, .port = port, .proxy_address = proxy});
         std::string error;
         if (!server.start(&error)) return fail(error);
         std::printf("virelle_server: listening on %s\n", server.base_url().c_str());

@@ -274,7 +274,8 @@ private:
             address_of(fd, true, p->address, port);
             const auto at = open_.find(p->address);
             if (open_total_ >= options_.max_connections ||
-                (at != open_.end() && at->second >= options_.connections_per_address)) {
+                (at != open_.end() && at->second >= options_.connections_per_address &&
+                 p->address != options_.proxy_address)) {
                 ::close(fd);
                 continue;
             }

@@ -27,6 +27,9 @@ struct HttpServerOptions {
     // Open connections, from one address and in all; more are closed as they come.
     int connections_per_address = 32;
     int max_connections = 1024;
+    // The address of a reverse proxy in front (empty: none). Every player behind it arrives from there and the proxy
+    // bounds each of them itself, so its connections count only toward the bound in all.
+    std::string proxy_address;
     // A request (its line, headers and body) must have come whole this long after its first byte, and a connection
     // that sends nothing this long is closed.
     int request_seconds = 30;

@@ -224,6 +224,7 @@ std::vector<std::string> Get_Asset_Address_CAFE() {
                           "Select_marker", "Seal", "Tree_00", "Tree_01", "Floor_move_marker", "Wall_move_marker"})
         out.push_back(base::cformat("Img/Cafe/Scene/{0}.png", n));
     out.push_back("Img/Common/Pointer.png");
+    out.push_back("Img/Common/Seal_cross.png");  // the layout editor's mark on a floor tile that refuses a piece
     append(out, SE_control::Get_SE_path_CAFE());
     out.push_back(music(BGM_control::BGM_KND::CAFE_MAIN));
     return out;

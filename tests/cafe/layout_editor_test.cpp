@@ -182,6 +182,51 @@ TEST_F(LayoutEditor, TheEntranceMarkerShowsWhileFurnitureOrDecorationsArePlaced)
     EXPECT_FALSE(manager.entrance_marker_shown);
 }
 
+// What the editor marks as refusing the chosen piece: for a piece of the floor the one tile that takes none, the
+// entrance, and never a wall cell; for wall furniture the wall cells it may not hang on, and never a floor tile.
+TEST_F(LayoutEditor, BlockedCellsAreMarkedWhereThePieceCannotGo) {
+    auto refused_tiles = [] {
+        std::vector<cafe::Cell> out;
+        for (const Floor_scr* t : Floor_base::Floor_dat)
+            if (L::Floor_refuses(*t)) out.push_back(t->XY);
+        return out;
+    };
+    auto sealed_walls = [] {
+        int n = 0;
+        for (auto* strip : {&Wall_base::Wall_dat_X, &Wall_base::Wall_dat_Y})
+            for (const Wall_scr* w : *strip) n += w->WallFurniture_CanSet_flag() ? 0 : 1;
+        return n;
+    };
+    const auto& g = cafe::grid_size();
+    SAVE_DAT_scr::Add_Furniture(FK::NORMAL_KITCHEN, 1);
+    SAVE_DAT_scr::Add_Furniture(FK::Wall_TANA_00_S, 1);
+    L::Reset_list(ITEM_DATA::FURNITURE_CATEGORY::None);
+    EXPECT_TRUE(refused_tiles().empty());
+
+    L::Touch_Layout_ITEM(*cell_of(L::Furniture_list, FK::NORMAL_KITCHEN));
+    EXPECT_EQ(sealed_walls(), 0);
+    EXPECT_EQ(refused_tiles(), (std::vector<cafe::Cell>{CAFE_DATA::ENTERANCE_AREA_XY}));
+    tap(2, 0);
+    EXPECT_EQ(slot(2, 0).knd, FK::None);
+
+    // A shelf hangs from level 2 up and never on the last cell of a strip by the back corner.
+    L::Touch_Layout_ITEM(*cell_of(L::Furniture_list, FK::Wall_TANA_00_S));
+    EXPECT_TRUE(refused_tiles().empty());
+    EXPECT_EQ(sealed_walls(), 2 * g.x + 2 * g.y + 2 * (g.z - 2));
+    EXPECT_FALSE(Wall_base::at_X(g.x - 1, g.z - 1)->WallFurniture_CanSet_flag());
+    EXPECT_TRUE(Wall_base::at_X(0, 2)->WallFurniture_CanSet_flag());
+
+    // A piece on the move is refused the entrance too, until the move is done or dropped.
+    L::Touch_Layout_ITEM(*cell_of(L::Furniture_list, FK::Wall_TANA_00_S));
+    L::Switc_MoveMODE_flag();
+    EXPECT_TRUE(refused_tiles().empty());
+    tap(3, 2);
+    EXPECT_EQ(refused_tiles(), (std::vector<cafe::Cell>{CAFE_DATA::ENTERANCE_AREA_XY}));
+    tap(3, 2);
+    EXPECT_TRUE(refused_tiles().empty());
+    EXPECT_EQ(sealed_walls(), 0);
+}
+
 TEST_F(LayoutEditor, MovingExchangesPiecesAndTilesWithTheirFacings) {
     L::Switc_MoveMODE_flag();
     // Onto an empty cell: the piece moves, the source is left empty.

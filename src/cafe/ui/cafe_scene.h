@@ -44,6 +44,9 @@ public:
     void readings();
 };
 
+// The top bar and its popularity popup, mounted on a canvas root.
+void build_top_bar(engine::Object& root, Top_bar& bar);
+
 // The café level-up window: the level change and a cell per reward; OK grants them.
 class Cafe_LVup : public engine::Component {
 public:

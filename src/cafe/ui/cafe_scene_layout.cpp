@@ -40,43 +40,51 @@ ui::Element gauge_figure(float width, float height) {
     return ui::label({theme::caption.size, theme::text}, "", {.width = width, .height = height}).with(ui::rim);
 }
 
-void top_bar(engine::Object& root, Top_bar& bar) {
+}  // namespace
+
+void build_top_bar(engine::Object& root, Top_bar& bar) {
     const theme::TextRole role_small{22, theme::text};
+    // Every piece is as wide as its figure at the record's limits on one line (level 999, the experience and need of
+    // a level past 770, purses of 99,999,999, stamina 999, dishes and dirty plates of five digits each, 99,999
+    // plates, popularity level 260 of 260), and the pieces with their gaps fill the bar's 1568 inside.
     ui::panel(
-        {.width = 1568.0f, .height = 104.0f, .padding = 8.0f},
-        // The pieces and their gaps come to 1532 of the bar's 1552 inside, so the level badge and the clock keep
-        // clear of its rim.
+        {.width = 1584.0f, .height = 104.0f, .padding = 8.0f},
         ui::row(
             {.gap = 16.0f},
             ui::group(80.0f, 80.0f, ui::plate(80.0f, 80.0f, theme::jade, 40.0f),
                       ui::label(role_small, "", {.width = 76.0f, .height = 40.0f}).into(bar.LV_text, "LV_obj")),
-            ui::column({.gap = 4.0f, .cross = engine::Align::Start},
-                       ui::text_input({.width = 300.0f, .height = 52.0f, .limit = 12, .role = &theme::small})
-                           .into(bar.NAME_InputField, "NAME_InputField"),
-                       ui::group(300.0f, 32.0f, ui::gauge(300.0f, 24.0f, theme::jade).into(bar.Exp_gauge, "Exp_gauge"),
-                                 gauge_figure(300.0f, 32.0f).into(bar.EXP_text, "Exp_text"))),
-            pill(Load_Asset::Get_Item_img(ITEM_DATA::ITEM_KND::CAFE_MONEY_1000), bar.Money_text, "Money_text", 210.0f),
-            pill(Load_Asset::Get_Item_img(ITEM_DATA::ITEM_KND::GEM_STONE), bar.Gem_text, "Gem_text", 170.0f),
+            ui::row({.gap = 8.0f},
+                    ui::column(
+                        {.gap = 4.0f, .cross = engine::Align::Start},
+                        ui::text_input({.width = 300.0f, .height = 52.0f, .limit = 12, .role = &theme::small})
+                            .into(bar.NAME_InputField, "NAME_InputField"),
+                        ui::group(300.0f, 32.0f, ui::gauge(300.0f, 24.0f, theme::jade).into(bar.Exp_gauge, "Exp_gauge"),
+                                  gauge_figure(300.0f, 32.0f).into(bar.EXP_text, "Exp_text"))),
+                    pill(Load_Asset::Get_Item_img(ITEM_DATA::ITEM_KND::CAFE_MONEY_1000), bar.Money_text, "Money_text",
+                         192.0f),
+                    pill(Load_Asset::Get_Item_img(ITEM_DATA::ITEM_KND::GEM_STONE), bar.Gem_text, "Gem_text", 192.0f)),
             ui::column({.gap = 2.0f, .cross = engine::Align::Start},
-                       ui::label(role_small, "", {.width = 210.0f, .height = 66.0f, .align = LEFT})
+                       ui::label(role_small, "", {.width = 200.0f, .height = 66.0f, .align = LEFT})
                            .into(bar.Stamina_text, "Stamina_text"),
-                       ui::gauge(210.0f, 12.0f, theme::amber).into(bar.Stamina_gauge, "Stamina_gauge")),
-            ui::label(role_small, "", {.width = 210.0f, .height = 72.0f, .align = LEFT})
-                .into(bar.State_text, "state_obj"),
-            ui::column({.gap = 2.0f, .cross = engine::Align::Start},
-                       ui::row({.gap = 8.0f}, ui::label(role_small, "人気", {.width = 48.0f, .height = 36.0f}),
-                               ui::label(role_small, "", {.width = 110.0f, .height = 36.0f, .align = LEFT})
-                                   .into(bar.Popular_LV_text, "Popular_LV_text")),
-                       ui::group(170.0f, 30.0f,
-                                 ui::gauge(170.0f, 22.0f, theme::coral).into(bar.Popular_gauge, "Seri_Popular_gauge"),
-                                 gauge_figure(170.0f, 30.0f).into(bar.Popular_val_text, "Popular_val_text"))),
-            ui::label(role_small, "", {.width = 70.0f, .height = 40.0f}).into(bar.Clock_text, "Clock_text")))
+                       ui::gauge(200.0f, 12.0f, theme::amber).into(bar.Stamina_gauge, "Stamina_gauge")),
+            ui::row({.gap = 8.0f},
+                    ui::label(role_small, "", {.width = 288.0f, .height = 72.0f, .align = LEFT})
+                        .into(bar.State_text, "state_obj"),
+                    ui::column(
+                        {.gap = 2.0f, .cross = engine::Align::Start},
+                        ui::row({.gap = 4.0f}, ui::label(role_small, "人気", {.width = 44.0f, .height = 36.0f}),
+                                ui::label(role_small, "", {.width = 124.0f, .height = 36.0f, .align = LEFT})
+                                    .into(bar.Popular_LV_text, "Popular_LV_text")),
+                        ui::group(172.0f, 30.0f,
+                                  ui::gauge(172.0f, 22.0f, theme::coral).into(bar.Popular_gauge, "Seri_Popular_gauge"),
+                                  gauge_figure(172.0f, 30.0f).into(bar.Popular_val_text, "Popular_val_text"))),
+                    ui::label(role_small, "", {.width = 64.0f, .height = 40.0f}).into(bar.Clock_text, "Clock_text"))))
         .named("Top_state_menu")
         .anchor({0.5f, 1.0f}, {0.0f, -60.0f})
         .mount(root);
     ui::label(theme::heading, "", {.width = 200.0f, .height = 48.0f})
         .into(bar.Popular_eff_text, "Popular_eff_text")
-        .anchor({1.0f, 1.0f}, {-330.0f, -136.0f})
+        .anchor({1.0f, 1.0f}, {-190.0f, -136.0f})
         .hidden()
         .mount(root);
     // The version sits on a dark plate of its own, readable over the street and the trees.
@@ -90,6 +98,8 @@ void top_bar(engine::Object& root, Top_bar& bar) {
         bar.NAME_InputField->on_end_edit = [b](const std::string& t) { b->Change_NAME(t); };
     }
 }
+
+namespace {
 
 // The two selection toggles: staff only, furniture only; a yellow frame marks the one that is on.
 void toggles(engine::Object& root) {
@@ -190,7 +200,7 @@ void build(engine::Scene& scene) {
     label_layer() = engine::Ref<engine::Object>(&root.add_child("World_labels"));
     label_layer()->size = {1600.0f, 900.0f};
     auto& bar = root.add<Top_bar>();
-    top_bar(root, bar);
+    build_top_bar(root, bar);
     toggles(root);
     auto& panel = build_bottom_panel(root);
     panel.object().position = {0.0f, -450.0f + 175.0f, 0.0f};

@@ -380,10 +380,45 @@ void Furniture_view::extras() {
     }
 }
 
+// A piece that answers taps (kitchen, sink, catering table) takes them anywhere on its drawn picture, the stove's
+// top and the basin included, not only on the floor cell under it. The area hangs on that floor tile, which hands
+// café taps to its piece, and sorts with the piece's picture, so that a member or a piece drawn in front keeps its
+// taps. Only in café mode, and not while the player picks staff only.
+void Furniture_view::fit_tap_area() {
+    const auto g = static_cast<std::size_t>(slot_->gimmick());
+    const auto& roles = ITEM_DATA::Gimmick_knd_dat();
+    const bool answers = g < roles.size() && roles[g].touch_event && img_->visible && img_->picture;
+    const bool on = answers && GameManager_CAFE::Cafe_state() == GS::MAIN &&
+                    GameManager_CAFE::Select_Mode != GameManager_CAFE::SELECT_MODE::WORKER;
+    Floor_scr* tile = on ? Floor_base::at(slot_->Grid_XY.x, slot_->Grid_XY.y) : nullptr;
+    if (!tile) {
+        if (shape_ && shape_->enabled()) shape_->enabled(false);
+        return;
+    }
+    if (!shape_) {
+        auto& shape = tile->object().add_child("Piece_area").add<engine::WorldShape>();
+        shape.kind = engine::WorldShape::Kind::Rectangle;
+        shape.sorting_from_sprite = false;
+        shape.on_click = [t = engine::Ref<Floor_scr>(tile)] {
+            if (t) t->Touch_Calc();
+        };
+        shape_ = engine::Ref<engine::WorldShape>(&shape);
+    }
+    glm::vec2 size = img_->local_size();
+    if (front_ && front_->visible && front_->picture) size = glm::max(size, front_->local_size());
+    auto& area = shape_->object();
+    area.set_world_position(object().world_position());
+    area.scale = object().scale;
+    shape_->size = size;
+    shape_->sorting = img_->sorting;
+    if (!shape_->enabled()) shape_->enabled(true);
+}
+
 void Furniture_view::update() {
     if (!slot_ || !img_) return;
     pictures();
     extras();
+    fit_tap_area();
 }
 
 }  // namespace cafe::ui_scene

@@ -65,8 +65,10 @@ public:
 private:
     void pictures();
     void extras();
+    void fit_tap_area();
     Furniture_scr* slot_ = nullptr;
     engine::Ref<engine::SpriteRenderer> img_, front_, decoration_, dish_, balloon_, warning_, arrow_;
+    engine::Ref<engine::WorldShape> shape_;
     engine::Ref<engine::WorldBar> bar_;
     engine::Ref<engine::Text> eff_;
     // What the pictures show now: kind, frame, behind, decoration, dish.

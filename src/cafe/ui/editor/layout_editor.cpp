@@ -328,7 +328,11 @@ void Sel_Furniture(FK knd) {
     Reflesh_Sel_ITEM(knd);
     if (TAB_knd == OBJECT_KND::FURNITURE) {
         Sel_OBJECT_knd = OBJECT_KND::FURNITURE;
-        Wall_base::Set_WallFurniture_CanMove(knd, nullptr);
+        // Only wall furniture is refused wall cells; a piece for the floor marks the tiles that refuse it instead.
+        if (is_wall_furniture(knd))
+            Wall_base::Set_WallFurniture_CanMove(knd, nullptr);
+        else
+            Wall_base::Reset_ALL_WallFurniture_CanSet_Flag();
     } else if (TAB_knd == OBJECT_KND::DECORATION) {
         Sel_OBJECT_knd = OBJECT_KND::DECORATION;
     }
@@ -457,15 +461,26 @@ void Click_Access_Check_Button() {
     cafe::se(SE::COOKING_FINISH_01);
 }
 
+bool Floor_refuses(const Floor_scr& tile) {
+    if (GameManager_CAFE::Cafe_state() != GameManager_CAFE::CAFE_STATE::LAYOUT) return false;
+    if (!(tile.XY == CAFE_DATA::ENTERANCE_AREA_XY)) return false;
+    // A selected piece for the floor.
+    if (Sel_OBJECT_knd == OBJECT_KND::FURNITURE)
+        return sel_Furniture_knd != FK::None && !is_wall_furniture(sel_Furniture_knd);
+    // A piece on the move, unless the move started here (a tap there cancels it).
+    return Sel_OBJECT_knd == OBJECT_KND::None && TAB_knd == OBJECT_KND::FURNITURE && MoveMODE_flag &&
+           !RemoveMODE_flag && floor_source_set() && !(Move_layout_base == tile.XY);
+}
+
 void Touch_Floor(Floor_scr& tile) {
     if (GameManager_CAFE::Cafe_state() != GameManager_CAFE::CAFE_STATE::LAYOUT) return;
     Furniture_scr* f = Furniture_base::at(tile.XY);
     if (!f) return;
     const glm::vec3 p = tile_point(tile.XY);
-    const bool entrance = tile.XY == CAFE_DATA::ENTERANCE_AREA_XY;
+    const bool refused = Floor_refuses(tile);
     switch (Sel_OBJECT_knd) {
         case OBJECT_KND::FURNITURE:
-            if (is_wall_furniture(sel_Furniture_knd) || entrance) return;
+            if (is_wall_furniture(sel_Furniture_knd) || refused) return;
             if (f->knd == sel_Furniture_knd && f->knd != FK::None) {
                 turn_piece(*f);
                 return;
@@ -545,7 +560,7 @@ void Touch_Floor(Floor_scr& tile) {
             }
             if (!floor_source_set()) return;
             // The entrance never takes a piece; a tap on it only cancels a move that started there.
-            if (entrance && Move_layout_base != tile.XY) return;
+            if (refused) return;
             floor_target(tile.XY);
             return;
         default: return;

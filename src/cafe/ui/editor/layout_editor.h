@@ -123,6 +123,10 @@ void Click_Access_Check_Button();
 
 // Taps on the grid in layout mode.
 void Touch_Floor(Floor_scr& tile);
+// Whether a tap on the tile is refused the floor piece it would place now, the selected one or one on the move: the
+// entrance takes none. The view marks such tiles with a cross on the floor; wall cells that refuse the wall
+// furniture carry their own seals.
+bool Floor_refuses(const Floor_scr& tile);
 void Touch_Wall(Wall_scr& cell);
 void install_grid_hooks();
 

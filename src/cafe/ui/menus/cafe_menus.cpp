@@ -19,12 +19,30 @@ namespace cafe::ui_scene {
 
 namespace {
 
-// The move markers of the layout editor on the grid: the floor cell or the wall cell chosen as a move's source.
+// The layout editor's marks on the grid: the floor cell or the wall cell chosen as a move's source, and a cross
+// lying on each floor tile that refuses the piece a tap would place there now.
 class Layout_markers : public engine::Component {
 public:
     engine::Ref<engine::SpriteRenderer> floor_marker;
     engine::Ref<engine::SpriteRenderer> wall_marker;
+    std::vector<engine::Ref<engine::SpriteRenderer>> seals;
     void update() override {
+        std::size_t shown = 0;
+        for (const Floor_scr* tile : Floor_base::Floor_dat) {
+            if (!tile || !Layout_menu_scr::Floor_refuses(*tile)) continue;
+            if (shown == seals.size()) {
+                auto& seal = sprite_child(object(), "Floor_seal", "CAFE_FLASH");
+                seal.picture = Load_Asset::Get_Asset_Sprite("Img/Common/Seal_cross.png");
+                // Squashed onto the floor's diamond, its arms short of the cell's edges.
+                seal.object().scale = {1.4f, 0.7f, 1.0f};
+                seal.order(1000000);
+                seals.emplace_back(&seal);
+            }
+            auto& seal = *seals[shown++];
+            seal.visible = true;
+            seal.object().position = cafe::cell_point(tile->XY);
+        }
+        for (std::size_t i = shown; i < seals.size(); ++i) seals[i]->visible = false;
         if (floor_marker) {
             floor_marker->visible = Layout_menu_scr::base_marker_shown;
             floor_marker->object().position = Layout_menu_scr::base_marker_point;
