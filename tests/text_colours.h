@@ -1,15 +1,24 @@
 // The colours a text's glyphs are drawn in, and the contrast ratio of two colours, for the tests that ask whether a
-// text reads on the panel behind it. Needs the real font (engine::render::Fonts::init).
+// text reads on the panel behind it, with the real font (GameFont).
 #pragma once
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
+#include "engine/platform/textures.h"
 #include "engine/render/shapes.h"
 #include "engine/render/text.h"
 #include "engine/widgets/text.h"
 
 namespace test_support {
+
+// The game's real font, for as long as this lives.
+struct GameFont {
+    GameFont() { engine::render::Fonts::init(engine::platform::memory_textures(), engine::platform::find_game_font()); }
+    ~GameFont() { engine::render::Fonts::shutdown(); }
+    GameFont(const GameFont&) = delete;
+    GameFont& operator=(const GameFont&) = delete;
+};
 
 // One colour per drawn glyph, in drawing order, as the text lays itself out in its object's box.
 inline std::vector<engine::render::Color> glyph_colours(engine::Text& text) {

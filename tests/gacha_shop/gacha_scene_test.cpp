@@ -5,7 +5,6 @@
 #include "catalog/items/item_catalog.h"
 #include "catalog/units/unit_catalog.h"
 #include "catalog/units/worker_catalog.h"
-#include "engine/platform/textures.h"
 #include "engine/scene/world.h"
 #include "gacha_fixture.h"
 #include "gacha_shop/gacha_paform.h"
@@ -151,10 +150,7 @@ TEST_F(GachaSceneTest, TheWalletNamesThePremiumItemByItsCatalogueName) {
 }
 
 TEST_F(GachaSceneTest, TheConfirmationsRedFiguresReadOnEveryPanel) {
-    engine::render::Fonts::init(engine::platform::memory_textures(), engine::platform::find_game_font());
-    struct Fonts {
-        ~Fonts() { engine::render::Fonts::shutdown(); }
-    } fonts;
+    const test_support::GameFont font;
     SAVE_DAT_scr::GEM(10000);
     const auto dat = Gacha_DATA::Out_Gacha_dat(Gacha_DATA::GACHA_KND::UNIT_BETA);
     ASSERT_TRUE(dat && !dat->Pay_dat.empty());

@@ -4,8 +4,6 @@
 #include "catalog/spells/ability_records.h"
 #include "catalog/spells/spell_records.h"
 #include "catalog/units/unit_catalog.h"
-#include "engine/platform/textures.h"
-#include "engine/render/text.h"
 #include "engine/scene/world.h"
 #include "record/store.h"
 #include "record/store_life.h"
@@ -139,10 +137,7 @@ TEST_F(EditorTest, SlotsStandAsInTheChooserAtItsScaleInsideTheWell) {
 }
 
 TEST_F(EditorTest, TheMiniStatusKeepsALongNameInItsColumnAndItsClassesReadOnTheWell) {
-    engine::render::Fonts::init(engine::platform::memory_textures(), engine::platform::find_game_font());
-    struct Fonts {
-        ~Fonts() { engine::render::Fonts::shutdown(); }
-    } fonts;
+    const test_support::GameFont font;
     SAVE_DAT_scr::Add_Unit(UK::YABUSAME_COOKING, 1);
     SAVE_DAT_scr::Add_Unit(UK::SLASH_R_02, 1);
     Unit_Formation_Window::SetUp(BATTLE_MAMBER::MAMBER_02);

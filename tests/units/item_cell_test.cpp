@@ -3,12 +3,11 @@
 #include "app/catalogue_fill.h"
 #include "catalog/items/item_catalog.h"
 #include "catalog/units/unit_catalog.h"
-#include "engine/platform/textures.h"
-#include "engine/render/text.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/button.h"
 #include "record/store.h"
 #include "record/store_life.h"
+#include "text_colours.h"
 #include "units/item_cell.h"
 
 namespace {
@@ -133,10 +132,7 @@ TEST_F(ItemCellTest, ALongPressFiresOnceAfterItsTimeAndOnlyWithAnAction) {
 }
 
 TEST(WideItemCell, ANameKeepsItsBracketWholeAndStandsInsideTheCard) {
-    engine::render::Fonts::init(engine::platform::memory_textures(), engine::platform::find_game_font());
-    struct Fonts {
-        ~Fonts() { engine::render::Fonts::shutdown(); }
-    } fonts;
+    const test_support::GameFont font;
     engine::World::get().reset();
     app::fill_catalogues();
     SAVE_DAT_scr::link_catalogues();

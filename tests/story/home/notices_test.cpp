@@ -130,10 +130,7 @@ TEST_F(NoticesTest, ServerNoticesAreDrawnAsTypedAndCutToTheirBoxesWhileTheGamesO
 }
 
 TEST_F(NoticesTest, AHeadingInTheRedTagReadsOnEveryPanel) {
-    engine::render::Fonts::init(engine::platform::memory_textures(), engine::platform::find_game_font());
-    struct Fonts {
-        ~Fonts() { engine::render::Fonts::shutdown(); }
-    } fonts;
+    const test_support::GameFont font;
     open();
     // The bug-fix note of version 0.2.23, headed in red; its text keeps the tag as written.
     Notice_main::Click_Info_frame(9);
