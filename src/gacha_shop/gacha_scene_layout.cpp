@@ -342,6 +342,8 @@ void build_gacha_scene(engine::Scene& scene) {
         .into(m.Conf_Window, "Conf_Window")
         .hidden()
         .mount(root);
+    // Its red cost and count in the palette's red, to read on the window.
+    if (m.Message_Main_text) ui::palette_tags(m.Message_Main_text->object());
 
     // The rate list: rows on the left, the band boxes and a row's description on the right.
     engine::Ref<engine::ScrollView> view;

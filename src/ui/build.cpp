@@ -131,6 +131,10 @@ void Empty_state::update() {
         if (object().child(i).active_self() == full) object().child(i).set_active(!full);
 }
 
+void palette_tags(engine::Object& label) {
+    if (auto* t = label.get<engine::Text>()) t->style().tag_color = theme::tag_on_panel;
+}
+
 void rim(engine::Object& label) {
     if (auto* t = label.get<engine::Text>()) {
         t->style().outline_width = 3.0f;

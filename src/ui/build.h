@@ -113,6 +113,8 @@ struct LabelOptions {
 Element label(const theme::TextRole& role, std::string text = {}, LabelOptions o = {});
 // Gives a label a dark rim, for a figure that stands on a coloured fill or over a gauge (use with `with`).
 void rim(engine::Object& label);
+// Draws a label's colour tags in the palette, so that a pure red or blue reads on the dark panels (use with `with`).
+void palette_tags(engine::Object& label);
 // Shows a text that comes from outside the game (a server's post or notice) as it stands, tags drawn as typed, cut
 // short with "…" where it would leave its box.
 void show_plain(engine::Text& text, std::string content);

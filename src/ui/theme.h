@@ -21,6 +21,13 @@ inline constexpr Color sky = Color::rgb(0x58a8ee);
 inline constexpr Color outline = Color::rgb(0x1a1430);
 inline constexpr Color dim = Color{0.05f, 0.03f, 0.1f, 0.55f};  // behind a modal window
 
+// The colour a colour tag ("<color=red>") is drawn in on the dark panels: the tag's own when it reads there (3 : 1
+// or more on the lightest panel), else the accent nearest its hue (coral for red, sky for blue, amber, jade), else
+// the tag's hue lightened until it reads; a grey becomes the muted text. A text style's `tag_color`.
+Color tag_on_panel(Color tag);
+// Contrast ratio of two opaque colours, 1 to 21.
+float contrast(Color a, Color b);
+
 inline constexpr float step = 8.0f;
 inline constexpr float radius = 16.0f;
 inline constexpr float target_height = 64.0f;  // at least 56

@@ -17,7 +17,8 @@ ui::Element page_text(engine::Ref<engine::Text>* field, const std::string& n, st
     auto e = ui::label(theme::small, std::move(text), {.width = w, .height = h, .align = HorizontalAlign::Left})
                  .with([spacing, fixed = field == nullptr](engine::Object& o) {
                      if (auto* t = o.get<engine::Text>()) {
-                         if (!fixed) t->style().color = theme::text;
+                         // The classes' colours (red weakness, blue resistance) in the palette, to read on the well.
+                         if (!fixed) t->style().color = theme::text, t->style().tag_color = theme::tag_on_panel;
                          t->style().vertical = engine::render::VerticalAlign::Top;
                          t->style().line_spacing = spacing;
                      }
@@ -93,16 +94,23 @@ ui::Element formation_editor() {
         auto& mini =
             ui::plate(mini_w, mini_h, theme::well).named("MiniStatus").at(0.0f, mini_top - mini_h / 2.0f).mount(side);
         const float left_x = -mini_w / 2.0f + 10.0f + left_w / 2.0f;
-        ui::label(theme::small, "", {.width = left_w, .height = 64.0f, .raw = true})
+        // The name keeps to its column, clear of the page: it breaks between words over up to three close lines
+        // ("鳳聯 藪雨" / "【調理" / "フォーム】"), and the icon stands under them.
+        constexpr float unit_name_w = left_w - 12.0f, name_h = 84.0f, icon_s = 100.0f;
+        ui::label(theme::small, "", {.width = unit_name_w, .height = name_h, .raw = true})
             .into(w.Name_text, "Name_text")
             .with([](engine::Object& o) {
-                if (auto* t = o.get<engine::Text>()) t->style().color = theme::text;
+                if (auto* t = o.get<engine::Text>()) {
+                    t->style().color = theme::text;
+                    t->style().whole_words = true;
+                    t->style().line_spacing = 0.85f;
+                }
             })
-            .at(left_x, mini_h / 2.0f - 8.0f - 32.0f)
+            .at(-mini_w / 2.0f + 10.0f + unit_name_w / 2.0f, mini_h / 2.0f - 8.0f - name_h / 2.0f)
             .mount(mini);
         auto& icon = mini.add_child("MiniStatus_unit_img");
-        icon.size = {116.0f, 116.0f};
-        icon.position = {left_x, mini_h / 2.0f - 80.0f - 58.0f, 0.0f};
+        icon.size = {icon_s, icon_s};
+        icon.position = {left_x, mini_h / 2.0f - 8.0f - name_h - 4.0f - icon_s / 2.0f, 0.0f};
         auto& img = icon.add<engine::Image>();
         img.preserve_aspect = true;
         img.raycast_target = false;

@@ -154,6 +154,7 @@ ui::Element status_window() {
         text_at(theme::body, w.STATUS_text, "STATUS_text", 300.0f, 330.0f, HorizontalAlign::Right)
             .with([](engine::Object& o) {
                 if (auto* t = o.get<engine::Text>()) {
+                    t->style().tag_color = theme::tag_on_panel;  // red gains and blue losses
                     t->style().size = 22.0f;
                     t->style().best_fit = false;
                     t->style().line_spacing = 0.92f;
@@ -298,6 +299,7 @@ ui::Element status_window() {
             return text_at(theme::small, f, n, 420.0f, 360.0f).with([](engine::Object& o) {
                 if (auto* t = o.get<engine::Text>()) {
                     t->style().color = theme::text;
+                    t->style().tag_color = theme::tag_on_panel;  // the bands' blues and reds, to read on the panel
                     t->style().size = 22.0f;
                     t->style().best_fit = false;
                     t->style().line_spacing = 0.85f;

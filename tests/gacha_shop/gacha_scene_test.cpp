@@ -12,6 +12,8 @@
 #include "gacha_shop/gacha_scene.h"
 #include "shell/empty_asset_store.h"
 #include "shell/load_asset.h"
+#include "text_colours.h"
+#include "ui/theme.h"
 
 namespace {
 
@@ -145,6 +147,20 @@ TEST_F(GachaSceneTest, TheWalletNamesThePremiumItemByItsCatalogueName) {
             named = named || t->text() == ITEM_DATA::Out_Item_knd_dat(ITEM_DATA::ITEM_KND::GEM_STONE)->name;
         }
     EXPECT_TRUE(named);
+}
+
+TEST_F(GachaSceneTest, TheConfirmationsRedFiguresReadOnEveryPanel) {
+    const test_support::GameFont font;
+    SAVE_DAT_scr::GEM(10000);
+    const auto dat = Gacha_DATA::Out_Gacha_dat(Gacha_DATA::GACHA_KND::UNIT_BETA);
+    ASSERT_TRUE(dat && !dat->Pay_dat.empty());
+    m->Click_Cost_Button(Gacha_DATA::GACHA_KND::UNIT_BETA, dat->Pay_dat.front());
+    step(1, 1.0 / 60);
+    auto& main = *m->Message_Main_text;
+    // The text keeps its red tags; they are drawn in the palette's red.
+    ASSERT_NE(main.text().find("<color=red>"), std::string::npos) << main.text();
+    for (const auto panel : {theme::ink, theme::well, theme::panel, theme::panel_light})
+        EXPECT_GE(test_support::least_contrast(main, panel), 3.0);
 }
 
 }  // namespace

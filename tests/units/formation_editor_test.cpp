@@ -7,6 +7,8 @@
 #include "engine/scene/world.h"
 #include "record/store.h"
 #include "record/store_life.h"
+#include "text_colours.h"
+#include "ui/theme.h"
 #include "unit_screen_fixture.h"
 #include "units/formation_editor.h"
 #include "units/formation_links.h"
@@ -123,6 +125,36 @@ TEST_F(EditorTest, SlotsStandAsInTheChooserAtItsScaleInsideTheWell) {
             EXPECT_LE(far.x, well->size.x / 2.0f) << n << " slot " << i;
             EXPECT_LE(far.y, well->size.y / 2.0f) << n << " slot " << i;
         }
+    }
+}
+
+TEST_F(EditorTest, TheMiniStatusKeepsALongNameInItsColumnAndItsClassesReadOnTheWell) {
+    const test_support::GameFont font;
+    SAVE_DAT_scr::Add_Unit(UK::YABUSAME_COOKING, 1);
+    SAVE_DAT_scr::Add_Unit(UK::SLASH_R_02, 1);
+    Unit_Formation_Window::SetUp(BATTLE_MAMBER::MAMBER_02);
+    fl::Ministatus_unit_knd = UK::YABUSAME_COOKING;
+    fl::RefreshFlag_MiniStatus = true;
+    frame();
+    // "鳳聯 藪雨【調理フォーム】" takes three lines, broken between words, and stands clear of the page beside it.
+    auto& name = *w->Name_text;
+    ASSERT_EQ(name.text(), "鳳聯 藪雨【調理フォーム】");
+    EXPECT_TRUE(name.report().fits);
+    EXPECT_EQ(name.report().lines, 3);
+    const float name_right = name.object().position.x + name.report().bounds.max.x;
+    for (auto* page : {&w->MiniStatus_STATUS, &w->MiniStatus_RESIST}) {
+        const float page_left = (*page)->position.x - (*page)->size.x / 2.0f;
+        EXPECT_LE(name_right, page_left - 8.0f) << (*page)->name;
+    }
+    // Weakness in red and resistance in blue, still tagged so, drawn so that they read on the panel's well.
+    fl::Ministatus_unit_knd = UK::SLASH_R_02;
+    fl::RefreshFlag_MiniStatus = true;
+    frame();
+    for (auto* t : {&w->ELEMENT_text, &w->BUFF_text_01}) {
+        auto& text = **t;
+        ASSERT_NE(text.text().find("<color=#dc0000>弱点</color>"), std::string::npos) << text.text();
+        ASSERT_NE(text.text().find("<color=#0000dc>耐性</color>"), std::string::npos) << text.text();
+        EXPECT_GE(test_support::least_contrast(text, theme::well), 3.0) << text.object().name;
     }
 }
 

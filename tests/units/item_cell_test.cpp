@@ -7,6 +7,7 @@
 #include "engine/widgets/button.h"
 #include "record/store.h"
 #include "record/store_life.h"
+#include "text_colours.h"
 #include "units/item_cell.h"
 
 namespace {
@@ -128,6 +129,48 @@ TEST_F(ItemCellTest, ALongPressFiresOnceAfterItsTimeAndOnlyWithAnAction) {
     EXPECT_LE(c->Push_box_obj->fill.amount, 0.0f);
     c->Click();
     EXPECT_EQ(clicks, 1);
+}
+
+TEST(WideItemCell, ANameKeepsItsBracketWholeAndStandsInsideTheCard) {
+    const test_support::GameFont font;
+    engine::World::get().reset();
+    app::fill_catalogues();
+    SAVE_DAT_scr::link_catalogues();
+    SAVE_DAT_scr::Create_Records();
+    Common_Item_frame* c = nullptr;
+    engine::World::get().register_scene("A", [&c](engine::Scene& s) {
+        auto& root = s.add("Canvas");
+        engine::Ref<Common_Item_frame> ref;
+        units::item_cell(units::ITEM_CELL_WIDE_W).into(ref).mount(root);
+        c = ref.get();
+    });
+    engine::World::get().load_scene("A");
+    engine::World::get().frame(1.0 / 60);
+    ASSERT_NE(c, nullptr);
+    const float card_half = c->object().size.x / 2.0f;
+    // How far the drawn name keeps from the card's side edges.
+    auto margin = [&] {
+        auto& name = *c->Item_name_text;
+        const auto b = name.report().bounds;
+        const float x = name.object().position.x;
+        return std::min(card_half - (x + b.max.x), (x + b.min.x) + card_half);
+    };
+    auto show = [&](ITEM_KND k) {
+        c->Setup(ITEM_DAT_T(k, 1, 100.0f), false, false, "");
+        return c->Item_name_text->report();
+    };
+    // "戦闘" / "ユニットガチャチケット" / "[β版]": the bracket goes down whole, and the long line stands well inside.
+    const auto ticket = show(ITEM_KND::GACHA_TICKET_UNIT_BETA);
+    EXPECT_TRUE(ticket.fits);
+    EXPECT_EQ(ticket.lines, 3);
+    EXPECT_GE(margin(), 12.0f);
+    // Every item the list can show fits the card and keeps off its edges.
+    for (auto k : base::enum_values<ITEM_KND>()) {
+        const auto dat = ITEM_DATA::Out_Item_knd_dat(k);
+        if (k == ITEM_KND::None || !dat || !dat->view_flag) continue;
+        EXPECT_TRUE(show(k).fits) << dat->name;
+        EXPECT_GE(margin(), 4.0f) << dat->name;
+    }
 }
 
 }  // namespace

@@ -11,6 +11,8 @@ constexpr std::u32string_view CLOSING =
     U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶㇰㇱㇲㇳㇴㇵㇶㇷㇸㇹㇺㇻㇼㇽㇾㇿ"
     U"～〜…‥!?)]},.:;%％℃°′″｡｣､･ｰﾞﾟｧｨｩｪｫｯｬｭｮ";
 constexpr std::u32string_view OPENING = U"（〔［｛〈《「『【〘〖〝‘“«([{｢＄$￥¥£＃#";
+constexpr std::u32string_view OPEN_BRACKETS = U"（〔［｛〈《「『【〘〖〝‘“«([{｢";
+constexpr std::u32string_view CLOSE_BRACKETS = U"）〕］｝〉》」』】〙〗〟’”»)]}｣";
 
 bool contains(std::u32string_view set, char32_t c) {
     return set.find(c) != std::u32string_view::npos;
@@ -45,6 +47,12 @@ bool word_boundary(char32_t before, char32_t after) {
     if (before == U'ー' && (b == Script::Hiragana || b == Script::Katakana)) return false;
     if (a == Script::Kanji && b == Script::Hiragana) return false;
     return a != b || a == Script::Other;
+}
+
+int bracket_step(char32_t c) {
+    if (contains(OPEN_BRACKETS, c)) return 1;
+    if (contains(CLOSE_BRACKETS, c)) return -1;
+    return 0;
 }
 
 bool no_break_before(char32_t c) {

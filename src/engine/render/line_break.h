@@ -14,5 +14,8 @@ bool can_break_between(char32_t before, char32_t after);
 // hiragana, kanji, Latin, symbols). Kana that follow a kanji belong to it, kana after a long vowel mark belong to
 // the word it ends, and a no-break space joins its sides.
 bool word_boundary(char32_t before, char32_t after);
+// How a character changes the depth of brackets: +1 for an opening bracket, -1 for a closing one, else 0. A
+// bracketed part ("[β版]", "【霞】") is one word to a text that keeps its words whole.
+int bracket_step(char32_t c);
 
 }  // namespace engine::render

@@ -302,9 +302,9 @@ float advance_of(const StyledChar& c, float base_size, bool base_bold) {
 }
 
 // Greedy wrapping with the line-breaking rules; a run with no allowed break is split where it overflows, unless
-// the style keeps words whole.
+// the style keeps words whole, and then a bracketed part too unless `whole_brackets` is off.
 void flow(const std::vector<StyledChar>& chars, const std::vector<float>& advances, float width, bool wrap,
-          float base_size, const TextStyle& style, std::vector<TextLine>& lines) {
+          float base_size, const TextStyle& style, std::vector<TextLine>& lines, bool whole_brackets = true) {
     lines.clear();
     const Metrics base = metrics_at(base_size, style.bold);
     auto finish = [&](std::size_t first, std::size_t end) {
@@ -337,15 +337,18 @@ void flow(const std::vector<StyledChar>& chars, const std::vector<float>& advanc
     float x = 0.0f;
     std::size_t last_break = 0;  // index where the next line may start; 0 = none in this line
     float width_at_break = 0.0f;
+    int depth = 0;  // brackets open before the character
     for (std::size_t i = 0; i < chars.size(); ++i) {
         const char32_t c = chars[i].code_point;
         if (c == U'\n') {
             finish(start, i + 1);
-            start = i + 1, x = 0.0f, last_break = 0;
+            start = i + 1, x = 0.0f, last_break = 0, depth = 0;
             continue;
         }
+        const bool bracketed = whole_brackets && depth > 0;
+        depth = std::max(0, depth + bracket_step(c));
         if (wrapping && i > start && can_break_between(chars[i - 1].code_point, c) &&
-            (!style.whole_words || word_boundary(chars[i - 1].code_point, c))) {
+            (!style.whole_words || (word_boundary(chars[i - 1].code_point, c) && !bracketed))) {
             last_break = i;
             width_at_break = x;
         }
@@ -434,12 +437,16 @@ void Text::ensure_layout() {
     }
     measure(L.chars, L.advances, size, style_.bold);
     flow(L.chars, L.advances, box_.x, style_.wrap, size, style_, L.lines);
-    // A word wider than the line even at the smallest size (a typed name, a server's text) breaks where the line
-    // rules allow rather than leave its box.
-    if (style_.whole_words && style_.wrap && box_.x > 0.0f && max_width(L.lines) > box_.x + 0.5f) {
-        TextStyle breaking = style_;
-        breaking.whole_words = false;
-        flow(L.chars, L.advances, box_.x, style_.wrap, size, breaking, L.lines);
+    // A bracketed part wider than the line even at the smallest size breaks between its own words; a word that is
+    // still too wide (a typed name, a server's text) breaks where the line rules allow rather than leave its box.
+    const auto too_wide = [&] { return box_.x > 0.0f && max_width(L.lines) > box_.x + 0.5f; };
+    if (style_.whole_words && style_.wrap && too_wide()) {
+        flow(L.chars, L.advances, box_.x, style_.wrap, size, style_, L.lines, false);
+        if (too_wide()) {
+            TextStyle breaking = style_;
+            breaking.whole_words = false;
+            flow(L.chars, L.advances, box_.x, style_.wrap, size, breaking, L.lines);
+        }
     }
 
     TextReport& rep = L.report;
@@ -558,7 +565,7 @@ void Text::ensure_layout() {
                     q.uv0 = g.uv0;
                     q.uv1 = g.uv1;
                     q.page = g.page;
-                    Color base = c.has_color ? c.color : style_.color;
+                    Color base = !c.has_color ? style_.color : style_.tag_color ? style_.tag_color(c.color) : c.color;
                     if (is_shadow) {
                         q.color = bytes(style_.shadow_color.with_alpha(style_.shadow_color.a * base.a));
                     } else if (is_outline) {

@@ -28,7 +28,8 @@ struct TextStyle {
     bool rich = true;          // false: tags are drawn as they stand (player names)
     bool clip_lines = false;   // drop lines that leave the box (and report them as cut)
     bool best_fit = false;     // shrink from max_size down to min_size until the text fits the box
-    bool whole_words = false;  // wrap only between words; a word wider than the line at the smallest size breaks
+    bool whole_words = false;  // wrap only between words, a bracketed part whole; what is wider than the line at
+                               // the smallest size breaks inside its brackets, then as plain wrapping would
     float min_size = 22.0f;
     float max_size = 40.0f;
     float line_spacing = 1.0f;   // times the font's line height
@@ -39,6 +40,8 @@ struct TextStyle {
     Color outline_color = BLACK;
     glm::vec2 shadow_offset{0.0f};  // pixels, y up; (0, 0) with a clear colour: none
     Color shadow_color = CLEAR;
+    // How the colour of a colour tag is drawn (a game's palette for its panels); null: as the tag gives it.
+    Color (*tag_color)(Color) = nullptr;
     bool operator==(const TextStyle&) const = default;
 };
 

@@ -48,6 +48,7 @@ ui::Element notice_screen() {
                                                       {.width = INFO_W - 48.0f,
                                                        .height = 200.0f,
                                                        .align = engine::render::HorizontalAlign::Left})
+                                                .with(ui::palette_tags)
                                                 .into(w.Info_text, "Info_text"))
                                       .into(w.info_Scroll_View_Content, "info_Scroll_View_Content"))
                            .into(w.info_Scroll_View, "info_Scroll_View"),

@@ -8,6 +8,7 @@
 #include "catalog/units/unit_catalog.h"
 #include "engine/animation/model.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/canvas.h"
 #include "engine/widgets/text.h"
 #include "record/game_data_setup.h"
 #include "shell/asset_lists.h"
@@ -80,8 +81,39 @@ ui::Element spell_unit_panel(engine::Ref<engine::Text>& name_field, std::string 
                       {.width = 500.0f, .height = 48.0f, .align = engine::render::HorizontalAlign::Left})
                 .into(name_field, std::move(name)),
             ui::group(512.0f, 480.0f, ui::plate(512.0f, 480.0f, theme::well),
-                      empty_well(512.0f, 480.0f, holder, UNIT_PROMPT)),
+                      empty_well(512.0f, 480.0f, holder, UNIT_PROMPT))
+                .named("Unit_well"),
             ui::button("ユニット選択", theme::info, {.width = 360.0f}).on_tap(std::move(handler), std::move(select))));
+}
+
+namespace {
+
+// Keeps its object's mask on the well's rectangle while the front view shows, and off it otherwise.
+class Well_cut : public engine::Component {
+public:
+    engine::Ref<engine::Object> well;
+    engine::Ref<engine::Object> front;
+    void update() override {
+        auto* mask = object().get<engine::Mask>();
+        if (!mask) return;
+        mask->insets = glm::vec4(0.0f);
+        if (!well || !front || !front->active_self()) return;
+        // Both rectangles on the canvas: centre and half size.
+        const glm::vec2 c = object().world_position(), h = object().size * 0.5f * glm::vec2(object().lossy_scale());
+        const glm::vec2 wc = well->world_position(), wh = well->size * 0.5f * glm::vec2(well->lossy_scale());
+        mask->insets = glm::max(glm::vec4((wc.x - wh.x) - (c.x - h.x), (wc.y - wh.y) - (c.y - h.y),
+                                          (c.x + h.x) - (wc.x + wh.x), (c.y + h.y) - (wc.y + wh.y)),
+                                glm::vec4(0.0f));
+    }
+};
+
+}  // namespace
+
+void cut_to_well(engine::Object& clip, engine::Object& well, const engine::Ref<engine::Object>& front) {
+    clip.add<engine::Mask>();
+    auto& cut = clip.add<Well_cut>();
+    cut.well = engine::Ref<engine::Object>(&well);
+    cut.front = front;
 }
 
 ui::Element silhouette(float width, float height, std::string prompt, WellFigure figure) {

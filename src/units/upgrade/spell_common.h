@@ -47,6 +47,11 @@ ui::Element hold_button(std::string text, const theme::ButtonLook& look, ui::But
 ui::Element spell_unit_panel(engine::Ref<engine::Text>& name_field, std::string name, std::string handler,
                              std::function<void()> select, engine::Ref<engine::Object>& holder);
 
+// Cuts what `clip` holds (a unit's model) to the rectangle of its portrait `well` while `front` shows, as a unit
+// cell crops its figure to its well; while `front` is hidden (the performance) the model stands whole in the
+// clip's own rectangle. Gives `clip` its mask.
+void cut_to_well(engine::Object& clip, engine::Object& well, const engine::Ref<engine::Object>& front);
+
 // What an empty unit well asks for.
 inline constexpr const char* UNIT_PROMPT = "ユニット選択から\nユニットを選んでください";
 

@@ -115,11 +115,16 @@ ui::Element spell_install_screen(Unit_Spell_Install_scr*& out) {
                 .mount(perform);
             perform.set_active(false);
 
-            auto& unit_base = host.add_child("Unit_base");
+            // The unit stands in its portrait well, cut to it, and walks out whole for the performance.
+            auto& clip = host.add_child("Unit_clip");
+            clip.size = host.size;
+            if (auto* well = host.find_descendant("Unit_well")) upgrade::cut_to_well(clip, *well, s.Front_Screen);
+            auto& unit_base = clip.add_child("Unit_base");
             unit_base.position = {upgrade::SPELL_UNIT_REST_X, -125.0f, 0.0f};
             s.Unit_base = engine::Ref<engine::Object>(&unit_base);
+            // Its feet on the same level as on the extraction and upgrade screens, whose units rest 75 lower.
             auto& unit_img = unit_base.add_child("Unit_img");
-            unit_img.position = {0.0f, -100.0f, 0.0f};
+            unit_img.position = {0.0f, -75.0f, 0.0f};
             unit_img.scale = {0.72f, 0.72f, 1.0f};
             s.Unit_img = engine::Ref<engine::Object>(&unit_img);
             return host;

@@ -141,6 +141,35 @@ TEST_F(TextTest, WholeWordsBreakBetweenWordsAndShrinkALongOne) {
     EXPECT_TRUE(stuck.report().fits);
 }
 
+TEST_F(TextTest, ABracketedPartStaysWholeUntilItIsWiderThanItsLine) {
+    TextStyle names{.size = 22.0f, .whole_words = true};
+    // Twelve full-width letters fit the line: the bracket goes down whole rather than leave "版]" behind.
+    Text ticket("戦闘ユニットガチャチケット[β版]", names, {268.0f, 0.0f});
+    EXPECT_EQ(lines_of(ticket), (std::vector<std::string>{"戦闘", "ユニットガチャチケット", "[β版]"}));
+    EXPECT_LE(ticket.report().extent.x, 11 * 22.0f + 0.5f);
+    // Six letters a line: a bracketed part wider than that breaks between its own words, never inside one.
+    Text form("鳳聯 藪雨【調理フォーム】", names, {132.0f, 0.0f});
+    EXPECT_EQ(lines_of(form), (std::vector<std::string>{"鳳聯藪雨", "【調理", "フォーム】"}));
+    EXPECT_TRUE(form.report().fits);
+}
+
+TEST_F(TextTest, AStylesTagPaletteDrawsTheTagsAndLeavesTheRest) {
+    TextStyle st{.size = 24.0f, .color = WHITE};
+    st.tag_color = [](Color) { return Color::rgb(0x336699); };
+    Text text("<color=#0000dc>青</color>白", st, {0.0f, 0.0f});
+    std::vector<Color> drawn;
+    const MeshHook hook = [&](std::span<Vertex> v) {
+        for (std::size_t i = 0; i < v.size(); i += 6)
+            drawn.push_back(Color{v[i].r / 255.0f, v[i].g / 255.0f, v[i].b / 255.0f, 1.0f});
+    };
+    DrawList list;
+    text.draw(list, {}, transform_2d({0, 0}), WHITE, &hook);
+    ASSERT_EQ(drawn.size(), 2u);
+    EXPECT_EQ(drawn[0], Color::rgb(0x336699));
+    EXPECT_EQ(drawn[1], WHITE);
+    EXPECT_EQ(text.content(), "<color=#0000dc>青</color>白");
+}
+
 TEST_F(TextTest, PreferredSizesAlignmentAndTypewriter) {
     Text text("あいうえおかきくけこ", {.size = 24.0f}, {0.0f, 0.0f});
     const float one_line = text.preferred_width();

@@ -6,6 +6,8 @@
 #include "engine/scene/world.h"
 #include "record/store.h"
 #include "story/home/notices.h"
+#include "text_colours.h"
+#include "ui/theme.h"
 
 namespace {
 struct NoticesTest : ::testing::Test {
@@ -125,4 +127,15 @@ TEST_F(NoticesTest, ServerNoticesAreDrawnAsTypedAndCutToTheirBoxesWhileTheGamesO
     frame();
     EXPECT_TRUE(w->Info_name->style().rich);
     EXPECT_TRUE(w->Info_text->style().rich);
+}
+
+TEST_F(NoticesTest, AHeadingInTheRedTagReadsOnEveryPanel) {
+    const test_support::GameFont font;
+    open();
+    // The bug-fix note of version 0.2.23, headed in red; its text keeps the tag as written.
+    Notice_main::Click_Info_frame(9);
+    frame();
+    ASSERT_TRUE(w->Info_text->text().starts_with("<size=45><color=red>修正・変更した箇所</color></size>"));
+    for (const auto panel : {theme::ink, theme::well, theme::panel, theme::panel_light})
+        EXPECT_GE(test_support::least_contrast(*w->Info_text, panel), 3.0);
 }

@@ -2,7 +2,10 @@
 // models: every performance then runs with its model absent and must still end and bring the bar back.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "engine/scene/world.h"
+#include "engine/widgets/canvas.h"
 #include "units/unit_list.h"
 #include "units/upgrade/assembly_main.h"
 #include "units/upgrade/skin_change.h"
@@ -71,6 +74,58 @@ struct SpellScreens : UpgradeSceneTest {
         INI_Calc();
     }
 };
+
+// An object's rectangle on the canvas, as a low and a high corner.
+struct Box {
+    glm::vec2 lo, hi;
+};
+Box box_of(const engine::Object& o) {
+    const glm::vec2 c = o.world_position(), h = o.size * 0.5f * glm::vec2(o.lossy_scale());
+    return {c - h, c + h};
+}
+
+// Where what an object draws is cut: the rectangles of its masked ancestors less their insets; none, no cut.
+std::optional<Box> cut_of(const engine::Object& o) {
+    std::optional<Box> cut;
+    for (const engine::Object* a = o.parent(); a; a = a->parent()) {
+        const auto* mask = a->get<engine::Mask>();
+        if (!mask || !mask->enabled()) continue;
+        Box b = box_of(*a);
+        b.lo += glm::vec2(mask->insets.x, mask->insets.y);
+        b.hi -= glm::vec2(mask->insets.z, mask->insets.w);
+        if (cut) b = {glm::max(b.lo, cut->lo), glm::min(b.hi, cut->hi)};
+        cut = b;
+    }
+    return cut;
+}
+
+TEST_F(SpellScreens, TheInstallScreensUnitIsCutToItsPortraitWellAndWalksOutWholeForThePerformance) {
+    show(install);
+    install->Setup();
+    *install->Sel_unit_list = {K::RURIRUZA_ZE};
+    UNITLIST_base::Refresh_flag_OutPut(true);
+    frame();
+    frame();
+    const auto* well = install->object().find_descendant("Unit_well");
+    ASSERT_NE(well, nullptr);
+    const auto cut = cut_of(*install->Unit_img);
+    ASSERT_TRUE(cut) << "the unit's model is not cut at all";
+    const Box w = box_of(*well);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_NEAR(cut->lo[i], w.lo[i], 0.5f) << i;
+        EXPECT_NEAR(cut->hi[i], w.hi[i], 0.5f) << i;
+    }
+    // With the front view gone the model stands whole over the performance view, its middle included.
+    install->Front_Screen->set_active(false);
+    frame();
+    const auto open = cut_of(*install->Unit_img);
+    ASSERT_TRUE(open);
+    const Box view = box_of(install->object());
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_LE(open->lo[i], view.lo[i] + 0.5f) << i;
+        EXPECT_GE(open->hi[i], view.hi[i] - 0.5f) << i;
+    }
+}
 
 TEST_F(SpellScreens, ExtractionMixesHeldDiscsPaysOnceAndTheDisplayRunsWithoutAModel) {
     starter()->DISC_NUM(150);
