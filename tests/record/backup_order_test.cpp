@@ -58,8 +58,8 @@ TEST_F(RecordTest, BackupsStayAndReturnInTheOrderTheyWereMadeWhenTheClockRanAhea
     EXPECT_EQ(uploaded.gem, 109);
 }
 
-// Three days at a date a little ahead, then the true days: the trimming removes the backups made first, and when the
-// true date reaches those days, the restore takes the backup made last, not the one with the latest date.
+// Three days at a date a little ahead, then the true days: the trimming removes the backups made first, and once the
+// true date has passed them all, the restore takes the backup made last, not the one with the latest date.
 TEST_F(RecordTest, TheRestoreAndTheTrimmingFollowTheOrderOfMakingNotTheDateInTheName) {
     set_now(at(2025, 6, 1, 9));
     INI_Calc();
@@ -69,18 +69,41 @@ TEST_F(RecordTest, TheRestoreAndTheTrimmingFollowTheOrderOfMakingNotTheDateInThe
         GEM(d);
         Save_SaveData();
     }
-    GEM(99);
-    Save_SaveData();
-    // Made on the 20th first, the backup of the 1st went first (two per pass once eight are counted).
-    EXPECT_FALSE(base::files::exists(save_path("BackUp_Virelle_save_000002050_20250620.bin")));
-    EXPECT_TRUE(base::files::exists(save_path("BackUp_Virelle_save_000002050_20250616.bin")));
-    EXPECT_TRUE(base::files::exists(save_path("BackUp_Virelle_save_000002050_20250622.bin")));
-    set_now(at(2025, 6, 21, 9));
+    // Eight were counted on the 16th: the two made first went.
+    for (int d : {1, 20})
+        EXPECT_FALSE(base::files::exists(save_path(base::cformat("BackUp_Virelle_save_000002050_202506{0:D2}.bin", d))))
+            << "made first, the backup of 2025-06-" << d;
+    for (int d : {21, 22, 12, 16})
+        EXPECT_TRUE(base::files::exists(save_path(base::cformat("BackUp_Virelle_save_000002050_202506{0:D2}.bin", d))))
+            << "the backup of 2025-06-" << d;
+    set_now(at(2025, 6, 25, 9));
     base::files::write_atomic(save_path(MAIN), "damaged");
     quiet();
     restart();
     EXPECT_EQ(LOAD_BACKUP_DATE, 20250616);
     EXPECT_EQ(GEM(), 15);
+}
+
+// The day's backup is never the one its own trimming removes, even when the order of making could not be noted.
+TEST_F(RecordTest, ABackupMadeTodayIsNeverTrimmedByItsOwnSave) {
+    INI_Calc();
+    for (int d = 12; d <= 18; ++d) {
+        set_now(at(2025, 6, d, 9));
+        Save_SaveData();
+    }
+    ASSERT_EQ(main_backups().size(), 7u);
+    set_now(at(2025, 6, 19, 9));
+    Save_SaveData();
+    ASSERT_EQ(main_backups().size(), 8u);
+    set_now(at(2025, 6, 20, 9));
+    quiet();
+    base::files::set_fault_hook([](base::files::Op op, const std::string& path) {
+        return op == base::files::Op::Write && base::files::file_name(path) == ".backup_order";
+    });
+    Save_SaveData();
+    base::files::set_fault_hook(nullptr);
+    EXPECT_TRUE(base::files::exists(save_path("BackUp_Virelle_save_000002050_20250620.bin")));
+    EXPECT_EQ(main_backups().size(), 7u);
 }
 
 // Names that only resemble a backup's, an impossible date among them, neither count toward the eight nor go.
@@ -119,6 +142,9 @@ TEST_F(RecordTest, EveryReadableBackupIsACandidateAndTheUploadChoosesAsTheLoad) 
     auto old = std::make_shared<PLAYER_DAT_0_2_30_T>();
     old->first_flag = false;
     old->gem = 777;
+    auto old40 = std::make_shared<PLAYER_DAT_0_2_40_T>();
+    old40->first_flag = false;
+    old40->gem = 444;
     GEM(888);
     const std::string sound = Encode_SAVE_DAT(live());
     struct Row {
@@ -130,7 +156,12 @@ TEST_F(RecordTest, EveryReadableBackupIsACandidateAndTheUploadChoosesAsTheLoad) 
         {"an older version's backup alone",
          {{"BackUp_Virelle_save_000002030_20250610.bin", graph::write_player(*old, 2030)}},
          777},
-        {"a damaged backup before a sound one of the same day",
+        {"a sound backup between two damaged ones of the same day",
+         {{"BackUp_Virelle_save_000002030_20250610.bin", "damaged"},
+          {"BackUp_Virelle_save_000002040_20250610.bin", graph::write_player(*old40, 2040)},
+          {"BackUp_Virelle_save_000002050_20250610.bin", "damaged"}},
+         444},
+        {"a current one of the same day as an older one",
          {{"BackUp_Virelle_save_000002030_20250610.bin", "damaged"},
           {"BackUp_Virelle_save_000002050_20250610.bin", sound}},
          888},
