@@ -92,31 +92,27 @@ std::vector<std::string> newest_first(const std::string& common) {
     return names;
 }
 
-// One backup read as the restore reads it; nothing when it does not read.
-RecordPtr read_main_backup(const std::string& name) {
+// One backup read as the restore reads it, with the family's reader; nothing when it does not read.
+template <class Reader>
+auto read_backup(const std::string& name, Reader&& reader) -> decltype(reader(name, 0)) {
     try {
         const std::int32_t version = backup_version(name);
         if (version < 0) throw record::SaveError("no version in " + name);
-        auto rec = Load_and_Upgrade_MAIN_SAVE(record::save_path(name), version);
-        if (!rec) throw record::SaveError("unknown version in " + name);
-        return rec;
+        auto read = reader(record::save_path(name), version);
+        if (!read) throw record::SaveError("unknown version in " + name);
+        return read;
     } catch (const std::exception& e) {
         base::log::warningf("BackUp Load Error: {}", e.what());
         return nullptr;
     }
 }
 
+RecordPtr read_main_backup(const std::string& name) {
+    return read_backup(name, Load_and_Upgrade_MAIN_SAVE);
+}
+
 EventPtr read_event_backup(const std::string& name) {
-    try {
-        const std::int32_t version = backup_version(name);
-        if (version < 0) throw record::SaveError("no version in " + name);
-        auto ev = Load_and_Upgrade_EVENT_SAVE(record::save_path(name), version);
-        if (!ev) throw record::SaveError("unknown version in " + name);
-        return ev;
-    } catch (const std::exception& e) {
-        base::log::warningf("BackUp Load Error: {}", e.what());
-        return nullptr;
-    }
+    return read_backup(name, Load_and_Upgrade_EVENT_SAVE);
 }
 
 }  // namespace

@@ -357,6 +357,7 @@ void stop_on_unread_file() {
 
 void Load_SaveData() {
     record::ensure_save_dir();
+    LOAD_FINISH_flag = false;
     BACKUP_NOT_FOUND_flag = false;
     SAVE_LOAD_FAILD_flag = false;
     DAMAGED_NOT_RESTORED_flag = false;

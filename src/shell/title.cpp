@@ -234,6 +234,9 @@ engine::Routine OP_scr::Start_INI_Work() {
     show(Loading_obj, false);
     if (GAME_DATA::CAN_GAME_START_flag) {
         SAVE_DAT_scr::INI_Calc();
+        // A save file that could not be read at all raised the storage error window, whose OK brings the title back
+        // for another try: the game does not start on a record that was never loaded.
+        if (!SAVE_DAT_scr::LOAD_FINISH_flag) co_return;
         // The load may have fallen back to a backup just now: tell the player at once.
         show_damaged_save_notice();
         GAME_DATA::Input_INI_post_dat();

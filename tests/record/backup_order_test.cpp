@@ -15,6 +15,16 @@ std::vector<std::string> main_backups() {
     return base::files::list(record::save_dir(), "BackUp_Virelle_save_*.bin");
 }
 
+// A first start on 2025-06-11 and a save on each of the seven days after it, each making its day's backup.
+void seven_daily_backups() {
+    SAVE_DAT_scr::INI_Calc();
+    for (int d = 12; d <= 18; ++d) {
+        RecordTest::set_now(RecordTest::at(2025, 6, d, 9));
+        Save_SaveData();
+    }
+    ASSERT_EQ(main_backups().size(), 7u);
+}
+
 void quiet() {
     base::log::set_sink([](base::log::Level, std::string_view) {});
 }
@@ -86,12 +96,7 @@ TEST_F(RecordTest, TheRestoreAndTheTrimmingFollowTheOrderOfMakingNotTheDateInThe
 
 // The day's backup is never the one its own trimming removes, even when the order of making could not be noted.
 TEST_F(RecordTest, ABackupMadeTodayIsNeverTrimmedByItsOwnSave) {
-    INI_Calc();
-    for (int d = 12; d <= 18; ++d) {
-        set_now(at(2025, 6, d, 9));
-        Save_SaveData();
-    }
-    ASSERT_EQ(main_backups().size(), 7u);
+    seven_daily_backups();
     set_now(at(2025, 6, 19, 9));
     Save_SaveData();
     ASSERT_EQ(main_backups().size(), 8u);
@@ -108,12 +113,7 @@ TEST_F(RecordTest, ABackupMadeTodayIsNeverTrimmedByItsOwnSave) {
 
 // Names that only resemble a backup's, an impossible date among them, neither count toward the eight nor go.
 TEST_F(RecordTest, AnImpossibleDateInABackupNameCountsForNothing) {
-    INI_Calc();
-    for (int d = 12; d <= 18; ++d) {
-        set_now(at(2025, 6, d, 9));
-        Save_SaveData();
-    }
-    ASSERT_EQ(main_backups().size(), 7u);
+    seven_daily_backups();
     const std::string impossible = "BackUp_Virelle_save_000002050_20251399.bin";
     base::files::write_atomic(save_path(impossible), Encode_SAVE_DAT(live()));
     set_now(at(2025, 6, 19, 9));

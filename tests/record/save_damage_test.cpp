@@ -453,6 +453,7 @@ TEST_F(RecordTest, AReadThatFailsIsNotDamage) {
             EXPECT_EQ(raised, stopped ? std::vector<ERROR_KND>{ERROR_KND::Storage_Lack} : std::vector<ERROR_KND>{});
             EXPECT_FALSE(SAVE_LOAD_FAILD_flag);
             EXPECT_FALSE(DAMAGED_NOT_RESTORED_flag);
+            EXPECT_EQ(LOAD_FINISH_flag, !stopped);
             if (stopped) {
                 // Nothing is written while the file waits, whatever asks for a save.
                 EXPECT_FALSE(Save_SaveData());
