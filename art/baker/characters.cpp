@@ -198,10 +198,93 @@ std::string head_svg(const Look& L, int face) {
     return s;
 }
 
+// The back of the head: the hair over the crown in its own shape and colour, a darker under-layer whose tips show at
+// the nape, the side locks and the neck, the strands running down from the crown and the sheen across it;
+// the ahoge and the ties of twin tails where the figure has them. Drawn around the same pivot as the front head, to
+// the same outline.
 std::string head_back_svg(const Look& L) {
-    return hair_shape(
-               L, "crown", [](const Style& st) { return ellipse(0, -120, 130, 122, st); }, L.hair) +
-           path("M-80,-200 C-40,-225 20,-230 60,-210", {"none", shade(L.hair, 0.35), 10, 1});
+    const std::string hair = L.hair, dark = shade(hair, -0.25), under = shade(hair, -0.15);
+    const std::string skin = "#ffe6d2";
+    const bool nape = L.style != "bob" && L.style != "long";
+    std::string s;
+    if (nape) s += path("M-46,-80 L-40,-8 C-20,4 20,4 40,-8 L46,-80Z", flat(skin, 6));
+    // The under-layer reaches down to the nape, its tips pointed, or over it in a bob's straight cut; long hair
+    // carries on down the back instead.
+    const std::string lower = nape ? "C130,-60 120,-36 100,-22 L80,-40 L62,-16 L44,-42 L22,-20 L0,-44 L-22,-20 "
+                                     "L-44,-42 L-62,-16 L-80,-40 L-100,-22 C-120,-36 -130,-60 -132,-110Z"
+                                   : "C134,-50 124,-14 104,-4 L-104,-4 C-124,-14 -134,-50 -132,-110Z";
+    if (L.style != "long")
+        s += hair_shape(L, "nape",
+                        path_shape("M-132,-110 C-140,-210 -60,-252 0,-252 C60,-252 140,-210 132,-110 " + lower), under);
+    // The crown over it, its lower edge in locks.
+    s += hair_shape(L, "crown",
+                    path_shape("M-132,-110 C-140,-210 -60,-252 0,-252 C60,-252 140,-210 132,-110 C128,-90 122,-76 "
+                               "112,-66 Q96,-84 78,-58 Q60,-84 40,-62 Q20,-86 0,-64 Q-20,-86 -40,-62 Q-60,-84 -78,-58 "
+                               "Q-96,-84 -112,-66 C-122,-76 -128,-90 -132,-110Z"),
+                    hair);
+    if (L.style == "twin")
+        // Parted down the middle, each half drawn to its tail.
+        s += path("M0,-250 L0,-66", {"none", dark, 7, 1}) +
+             path("M-8,-226 C-50,-214 -84,-190 -110,-160 M8,-226 C50,-214 84,-190 110,-160", {"none", dark, 6, 1});
+    else
+        // Strands from the whorl on the crown.
+        s += path(
+            "M14,-216 a10,10 0 1 1 16,8 M14,-216 C-20,-180 -50,-130 -60,-74 M14,-216 C10,-170 4,-120 0,-70 "
+            "M14,-216 C44,-176 70,-130 76,-70",
+            {"none", dark, 6, 1});
+    s += path("M-92,-196 C-56,-226 14,-236 66,-214", {"none", shade(hair, 0.35), 16, 1});
+    s += path("M-128,-130 C-142,-80 -136,-40 -118,-10 C-108,-50 -104,-90 -104,-120Z", flat(dark, 6));
+    s += path("M128,-130 C142,-80 136,-40 118,-10 C108,-50 104,-90 104,-120Z", flat(dark, 6));
+    if (L.style == "ahoge")
+        s += path("M0,-248 C10,-300 50,-300 40,-270", {"none", ink, 13, 1}) +
+             path("M0,-248 C10,-300 50,-300 40,-270", {"none", hair, 7, 1});
+    if (L.style == "twin")
+        for (int side : {-1, 1}) s += rect(side * 118 - 14, -196, 28, 34, 8, flat(coral, 5));
+    return s;
+}
+
+// Long hair and tails as they fall down the back: narrower than the shoulders' reach, so that arms and the back of the
+// clothes show beside and below them, with the strands drawn in.
+std::string hair_fall_svg(const Look& L) {
+    const std::string c = shade(L.hair, -0.15), dark = shade(L.hair, -0.35);
+    if (L.style == "long")
+        return hair_shape(L, "fall",
+                          path_shape("M-124,-170 C-138,-80 -118,-10 -90,44 L-66,26 L-44,56 L-22,30 L0,62 L22,30 "
+                                     "L44,56 L66,26 L90,44 C118,-10 138,-80 124,-170Z"),
+                          c) +
+               path("M-60,-110 C-66,-40 -58,10 -44,50 M0,-110 L0,56 M60,-110 C66,-40 58,10 44,50",
+                    {"none", dark, 6, 1});
+    if (L.style == "twin") {
+        std::string s;
+        for (int side : {-1, 1}) {
+            const int k = side;
+            s += hair_shape(L, side < 0 ? "fall_L" : "fall_R",
+                            path_shape(fmt::format("M{},-190 C{},-160 {},-20 {},60 C{},0 {},-60 {},-120Z", 110 * k,
+                                                   200 * k, 200 * k, 150 * k, 140 * k, 120 * k, 100 * k)),
+                            c) +
+                 path(fmt::format("M{},-170 C{},-120 {},-40 {},30", 126 * k, 170 * k, 168 * k, 150 * k),
+                      {"none", dark, 6, 1});
+        }
+        return s;
+    }
+    return "";
+}
+
+// The back of the clothes: the coat's outline, the belt with the bow of its ties, the collar and the seam down the
+// middle, in place of the front's tie.
+std::string coat_back_svg(const Look& L, double k, const std::function<std::string(const Shape&)>& cloth) {
+    const std::string dark = shade(L.outfit, -0.3);
+    return cloth(path_shape(
+               fmt::format("M-60,0 L-46,{0:.1f} C-30,{1:.1f} 30,{1:.1f} 46,{0:.1f} L60,0 C40,14 -40,14 -60,0Z",
+                           -125 * k, -145 * k))) +
+           path(fmt::format("M0,{:.1f} L0,{:.1f}", -136 * k, -34 * k), {"none", dark, 5, 1}) +
+           path(fmt::format("M-34,{0:.1f} Q0,{1:.1f} 34,{0:.1f}", -138 * k, -118 * k), {"none", dark, 6, 1}) +
+           rect(-54, -34 * k, 108, 14, 4, solid(dark)) +
+           path(fmt::format("M0,{0:.1f} C-20,{1:.1f} -36,{2:.1f} -30,{3:.1f} C-24,{4:.1f} -10,{5:.1f} 0,{0:.1f}Z "
+                            "M0,{0:.1f} C20,{1:.1f} 36,{2:.1f} 30,{3:.1f} C24,{4:.1f} 10,{5:.1f} 0,{0:.1f}Z",
+                            -27 * k, -50 * k, -44 * k, -18 * k, -8 * k, -14 * k),
+                flat(coral, 4)) +
+           circle(0, -27 * k, 8, flat(coral, 4));
 }
 
 std::string hair_back_svg(const Look& L) {
@@ -272,19 +355,23 @@ std::string prop_svg(const Look& L, double size = 1) {
     return size == 1 ? s : group(fmt::format("scale({:.3f})", size), s);
 }
 
-std::vector<PartDef> build_parts(const Look& L) {
+// `rear`: the parts that only the rear view draws (the backs of the head, the clothes and the hair) join the figure;
+// only the café turns its figures round.
+std::vector<PartDef> build_parts(const Look& L, bool rear = false) {
     std::vector<PartDef> p;
     const std::string skin = "#ffe6d2", outfit = L.outfit, dark = shade(outfit, -0.3);
     if (L.family == Family::Human || L.family == Family::Fairy) {
         const double k = L.family == Family::Fairy ? 0.8 : 1.0;
         const double hip = -110 * k, shoulder = -235 * k, neck = -250 * k;
-        p.push_back({"hair_back", "head", 0, 0, hair_back_svg(L), 0, 9});
+        // Seen from behind: legs, the prop and the far arm, the back of the clothes, the hair falling over it, the
+        // near arm, the back of the head and the hat.
+        p.push_back({"hair_back", "head", 0, 0, hair_back_svg(L), 0, -1});
         if (L.family == Family::Fairy) {
             const std::string w = mix("#f4fbff", element_colour(L.element), 0.3);
             p.push_back({"wing_L", "body", -20, -90 * k,
-                         path("M0,0 C-120,-120 -200,-60 -150,10 C-110,60 -40,30 0,0Z", {w + "", ink, 6, 1}), 1, 8});
+                         path("M0,0 C-120,-120 -200,-60 -150,10 C-110,60 -40,30 0,0Z", {w + "", ink, 6, 1}), 1, 9});
             p.push_back({"wing_R", "body", 20, -90 * k,
-                         path("M0,0 C120,-120 200,-60 150,10 C110,60 40,30 0,0Z", {w, ink, 6, 1}), 1, 8});
+                         path("M0,0 C120,-120 200,-60 150,10 C110,60 40,30 0,0Z", {w, ink, 6, 1}), 1, 9});
         }
         for (int side : {-1, 1}) {
             const std::string n = side < 0 ? "leg_L" : "leg_R";
@@ -307,7 +394,11 @@ std::vector<PartDef> build_parts(const Look& L) {
                  rect(-54, -34 * k, 108, 14, 4, solid(dark)) +
                  path(fmt::format("M-14,{0:.1f} L0,{1:.1f} L14,{0:.1f} L0,{2:.1f}Z", -140 * k, -126 * k, -112 * k),
                       flat(coral, 4)),
-             3, 5});
+             3, -1});
+        if (rear)
+            p.push_back({"body_back", "body", 0, 0,
+                         coat_back_svg(L, k, [&](const Shape& shape) { return cloth("coat_back", shape, 7, 10); }), -1,
+                         5});
         for (int side : {-1, 1}) {
             const std::string n = side < 0 ? "arm_L" : "arm_R";
             p.push_back({n, "body", side * 50 * k, shoulder - hip,
@@ -315,12 +406,16 @@ std::vector<PartDef> build_parts(const Look& L) {
                              side < 0 ? "sleeve_L" : "sleeve_R",
                              [k](const Style& st) { return rect(-14, -4, 28, 90 * k, 12, st); }, 6, 5) +
                              circle(0, 92 * k, 17, flat(skin, 5)),
-                         side < 0 ? 4 : 7, side < 0 ? 6 : 4});
+                         side < 0 ? 4 : 7, side < 0 ? 7 : 4});
         }
         p.push_back({"head", "body", 0, neck - hip,
                      group(fmt::format("scale({:.2f})", L.family == Family::Fairy ? 0.95 : 1.0), head_svg(L, 0)), 5,
                      -1});
-        p.push_back({"head_back", "body", 0, neck - hip, head_back_svg(L), -1, 7});
+        if (rear) {
+            p.push_back({"head_back", "head", 0, 0, head_back_svg(L), -1, 8});
+            if (const std::string fall = hair_fall_svg(L); !fall.empty())
+                p.push_back({"hair_fall", "head", 0, 0, fall, -1, 6});
+        }
         if (L.hat != "none") p.push_back({"hat", "head", 0, -232, hat_svg(L), 6, 10});
         // Held tilted outwards, so the prop never hides the face.
         if (L.prop != "none") p.push_back({"prop", "arm_R", 0, 92 * k, group("rotate(32)", prop_svg(L, k)), 8, 3});
@@ -328,15 +423,24 @@ std::vector<PartDef> build_parts(const Look& L) {
     }
     const std::string c = L.family == Family::Robot ? "#9fb4d8" : el_colour(L);
     if (L.family == Family::Ghost) {
+        const Shape ghost = path_shape(
+            "M-130,0 C-130,-260 -80,-340 0,-340 C80,-340 130,-260 130,0 C110,-20 90,-20 70,0 C50,-20 30,-20 0,0 "
+            "C-30,-20 -50,-20 -70,0 C-90,-20 -110,-20 -130,0Z");
         p.push_back({"body", "root", 0, -20,
-                     lit_if_dark("ghost",
-                                 path_shape("M-130,0 C-130,-260 -80,-340 0,-340 C80,-340 130,-260 130,0 C110,-20 "
-                                            "90,-20 70,0 C50,-20 30,-20 0,0 C-30,-20 -50,-20 -70,0 C-90,-20 -110,-20 "
-                                            "-130,0Z"),
-                                 c, 8, shade(c, 0.5), 14) +
+                     lit_if_dark("ghost", ghost, c, 8, shade(c, 0.5), 14) +
                          ellipse(-60, -270, 30, 18, solid(shade(c, 0.5))) + eyes_svg(L, 0, -190, 44, 0.9) +
                          mouth_svg(1, -140),
-                     3, 3});
+                     3, -1});
+        // Its back: the same sheet of cloth without the face, the light on the far shoulder and the folds of its hem.
+        if (rear)
+            p.push_back({"body_back", "body", 0, 0,
+                         lit_if_dark("ghost_back", ghost, c, 8, shade(c, 0.5), 14) +
+                             ellipse(60, -270, 34, 20, solid(shade(c, 0.5))) +
+                             path("M-96,-40 C-70,-90 -60,-150 -66,-210 M0,-30 C6,-90 4,-160 -6,-230 M96,-40 C74,-90 "
+                                  "64,-150 70,-210",
+                                  {"none", shade(c, -0.18), 8, 1}) +
+                             path("M-108,-26 C-60,-50 60,-50 108,-26", {"none", shade(c, -0.12), 12, 1}),
+                         -1, 3});
         for (int side : {-1, 1})
             p.push_back(
                 {side < 0 ? "arm_L" : "arm_R", "body", side * 126.0, -150,
@@ -584,15 +688,16 @@ json motion(const std::string& name, double speed = 1) {
         tr.push_back(track("arm_R", "rotation", {{0, -40}, {0.25, -100}, {0.5, -40}}));
         tr.push_back(track("arm_L", "rotation", {{0, 40}, {0.25, 90}, {0.5, 40}}));
     } else if (name == "SIT") {
+        // Seated, the legs reach forward (+x, the way the figure faces), under the table it sits at.
         dur = 2.0;
-        tr.push_back(track("leg_L", "rotation", {{0, -80}, {2, -80}}));
-        tr.push_back(track("leg_R", "rotation", {{0, -80}, {2, -80}}));
+        tr.push_back(track("leg_L", "rotation", {{0, 80}, {2, 80}}));
+        tr.push_back(track("leg_R", "rotation", {{0, 80}, {2, 80}}));
         tr.push_back(track("body", "position_y", {{0, -0.03}, {2, -0.03}}));
         tr.push_back(track("head", "rotation", {{0, 0}, {1, 3}, {2, 0}}));
     } else if (name == "EAT") {
         dur = 1.2;
-        tr.push_back(track("leg_L", "rotation", {{0, -80}, {1.2, -80}}));
-        tr.push_back(track("leg_R", "rotation", {{0, -80}, {1.2, -80}}));
+        tr.push_back(track("leg_L", "rotation", {{0, 80}, {1.2, 80}}));
+        tr.push_back(track("leg_R", "rotation", {{0, 80}, {1.2, 80}}));
         tr.push_back(track("body", "position_y", {{0, -0.03}, {1.2, -0.03}}));
         tr.push_back(track("arm_R", "rotation", {{0, 0}, {0.4, 150}, {0.7, 150}, {1.2, 0}}));
         tr.push_back(track("head", "rotation", {{0, 0}, {0.5, -4}, {0.7, 0}}));
@@ -655,7 +760,7 @@ json controller_json(const std::string& name, bool staff) {
 void add_character(std::vector<Asset>& out, const std::string& dir, const std::string& file, bool staff, double stand_h,
                    bool icons) {
     const Look L = look_for(file);
-    const auto parts = build_parts(L);
+    const auto parts = build_parts(L, staff);
     const double ppu = staff ? 1300 : 560;
     const double origin = staff ? 130 * stand_h : 0.35 * 560;
     const Sheet sh = sprite_sheet(parts, ppu, origin);
@@ -731,7 +836,7 @@ std::vector<SheetItem> write_character_previews(const std::string& dir) {
     for (auto k : CHAR_DATA_cafe::WORKER_KND_ALL()) {
         if (k == CHAR_DATA_cafe::WORKER_KND::None) continue;
         const std::string file = CHAR_DATA_cafe::Out_Worker_base_dat(k)->file_name;
-        const auto parts = build_parts(look_for(file));
+        const auto parts = build_parts(look_for(file), true);
         const std::string svg = doc(1024, 768,
                                     group("translate(256,700)", figure_svg(parts, false)) +
                                         group("translate(768,700)", figure_svg(parts, true)));

@@ -1,5 +1,6 @@
 // virelle_server: the backend over HTTP, for someone who hosts the game for others.
 #include <signal.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
@@ -49,6 +50,13 @@ int run(int argc, char** argv) {
 
     if (data_dir.empty()) return fail("--data-dir DIR is required (see --help)");
     if (!pack.empty() && !base::files::is_directory(pack)) return fail("the asset pack folder " + pack + " is missing");
+
+    // Each connection takes a file: let the server keep as many open as its bound allows.
+    if (rlimit files{};
+        ::getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < 65536 && files.rlim_cur < files.rlim_max) {
+        files.rlim_cur = files.rlim_max < 65536 ? files.rlim_max : 65536;
+        ::setrlimit(RLIMIT_NOFILE, &files);
+    }
 
     // Block the stop signals before any thread starts, so that only sigwait below receives them.
     sigset_t stop_signals;

@@ -10,127 +10,16 @@
 // share of its body. A dark creature may stay dark inside; its edge may not.
 #include <fmt/format.h>
 #include <fmt/ranges.h>
-#include <gdk-pixbuf/gdk-pixbuf.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
-#include <map>
-#include <nlohmann/json.hpp>
-
+#include "art/model_picture.h"
 #include "source_tree.h"
 
 namespace {
 
+using namespace model_picture;
 using test_support::read_whole;
 using test_support::source_dir;
-
-struct Rgb {
-    double r = 0, g = 0, b = 0;
-};
-
-double linear(double c) {
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
-double luminance(const Rgb& c) {
-    return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
-}
-double contrast(double l1, double l2) {
-    return (std::max(l1, l2) + 0.05) / (std::min(l1, l2) + 0.05);
-}
-Rgb hex(unsigned v) {
-    return {((v >> 16) & 0xff) / 255.0, ((v >> 8) & 0xff) / 255.0, (v & 0xff) / 255.0};
-}
-
-// A picture being put together, premultiplied RGBA in 0..1.
-struct Canvas {
-    int w = 0, h = 0;
-    std::vector<double> px;  // premultiplied r, g, b, a
-    double* at(int x, int y) { return &px[(static_cast<std::size_t>(y) * w + x) * 4]; }
-    const double* at(int x, int y) const { return &px[(static_cast<std::size_t>(y) * w + x) * 4]; }
-};
-
-GdkPixbuf* decode_png(const std::string& b64) {
-    gsize size = 0;
-    guchar* png = g_base64_decode(b64.c_str(), &size);
-    GdkPixbufLoader* loader = gdk_pixbuf_loader_new();
-    const bool ok = gdk_pixbuf_loader_write(loader, png, size, nullptr) && gdk_pixbuf_loader_close(loader, nullptr);
-    g_free(png);
-    GdkPixbuf* pb = ok ? GDK_PIXBUF(g_object_ref(gdk_pixbuf_loader_get_pixbuf(loader))) : nullptr;
-    g_object_unref(loader);
-    return pb;
-}
-
-// The model in its default pose, front view, in sheet pixels: each part's pivot where its parents' positions put it,
-// drawn in the front order.
-Canvas compose(const nlohmann::json& model) {
-    GdkPixbuf* sheet = decode_png(model["sheet"]["png_base64"].get<std::string>());
-    if (!sheet) return {};
-    const double ppu = model["pixels_per_unit"].get<double>();
-    std::map<std::string, const nlohmann::json*> by_name;
-    for (const auto& p : model["parts"]) by_name[p["name"].get<std::string>()] = &p;
-    auto place = [&](const nlohmann::json& p) {
-        double x = 0, y = 0;
-        for (const nlohmann::json* q = &p; q;) {
-            x += (*q)["position"][0].get<double>(), y += (*q)["position"][1].get<double>();
-            const auto parent = (*q)["parent"].get<std::string>();
-            q = by_name.count(parent) ? by_name[parent] : nullptr;
-        }
-        return std::pair{x * ppu, -y * ppu};  // sheet pixels, y down
-    };
-    std::vector<const nlohmann::json*> order;
-    for (const auto& p : model["parts"])
-        if (p["order"].get<int>() >= 0 && p["rect"][2].get<int>() > 0) order.push_back(&p);
-    std::stable_sort(order.begin(), order.end(), [](const nlohmann::json* a, const nlohmann::json* b) {
-        return (*a)["order"].get<int>() < (*b)["order"].get<int>();
-    });
-    // Bounds first.
-    double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
-    for (auto* p : order) {
-        const auto [px, py] = place(*p);
-        const double left = px - (*p)["pivot"][0].get<double>(), top = py - (*p)["pivot"][1].get<double>();
-        x0 = std::min(x0, left), y0 = std::min(y0, top);
-        x1 = std::max(x1, left + (*p)["rect"][2].get<double>()), y1 = std::max(y1, top + (*p)["rect"][3].get<double>());
-    }
-    Canvas c;
-    c.w = static_cast<int>(std::ceil(x1 - x0)) + 2, c.h = static_cast<int>(std::ceil(y1 - y0)) + 2;
-    c.px.assign(static_cast<std::size_t>(c.w) * c.h * 4, 0.0);
-    const guchar* src = gdk_pixbuf_get_pixels(sheet);
-    const int stride = gdk_pixbuf_get_rowstride(sheet), n = gdk_pixbuf_get_n_channels(sheet);
-    for (auto* p : order) {
-        const auto [px, py] = place(*p);
-        const auto& r = (*p)["rect"];
-        const int ox = static_cast<int>(std::lround(px - (*p)["pivot"][0].get<double>() - x0)) + 1;
-        const int oy = static_cast<int>(std::lround(py - (*p)["pivot"][1].get<double>() - y0)) + 1;
-        for (int y = 0; y < r[3].get<int>(); ++y)
-            for (int x = 0; x < r[2].get<int>(); ++x) {
-                const guchar* s = src + static_cast<std::ptrdiff_t>(r[1].get<int>() + y) * stride +
-                                  static_cast<std::ptrdiff_t>(r[0].get<int>() + x) * n;
-                const double a = n == 4 ? s[3] / 255.0 : 1.0;
-                if (a == 0) continue;
-                const int cx = ox + x, cy = oy + y;
-                if (cx < 0 || cy < 0 || cx >= c.w || cy >= c.h) continue;
-                double* d = c.at(cx, cy);
-                for (int k = 0; k < 3; ++k) d[k] = s[k] / 255.0 * a + d[k] * (1 - a);
-                d[3] = a + d[3] * (1 - a);
-            }
-    }
-    g_object_unref(sheet);
-    return c;
-}
-
-// Brought down by a whole factor with a box filter, as the game's smaller texture levels do.
-Canvas shrink(const Canvas& c, int f) {
-    Canvas s;
-    s.w = c.w / f, s.h = c.h / f;
-    s.px.assign(static_cast<std::size_t>(s.w) * s.h * 4, 0.0);
-    for (int y = 0; y < s.h; ++y)
-        for (int x = 0; x < s.w; ++x)
-            for (int j = 0; j < f; ++j)
-                for (int i = 0; i < f; ++i)
-                    for (int k = 0; k < 4; ++k) s.at(x, y)[k] += c.at(x * f + i, y * f + j)[k] / (f * f);
-    return s;
-}
 
 struct Reading {
     double rim = 0;   // share of the silhouette's edge with a pixel of enough contrast just inside it

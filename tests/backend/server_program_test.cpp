@@ -93,24 +93,6 @@ int finish(Child& run) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
-// A loopback socket to `port` on 127.0.0.1 from the source address `from` (any of 127.0.0.0/8), or -1.
-int connect_from(const char* from, int port) {
-    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in source{};
-    source.sin_family = AF_INET;
-    ::inet_pton(AF_INET, from, &source.sin_addr);
-    sockaddr_in server{};
-    server.sin_family = AF_INET;
-    server.sin_port = htons(static_cast<std::uint16_t>(port));
-    server.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&source), sizeof source) != 0 ||
-        ::connect(fd, reinterpret_cast<sockaddr*>(&server), sizeof server) != 0) {
-        if (fd >= 0) ::close(fd);
-        return -1;
-    }
-    return fd;
-}
-
 // One log-in sent from `from`; the answer's error code, "" for success, "(none)" when nothing came.
 std::string log_in_from(const char* from, int port, const std::string& name, const std::string& password) {
     const int fd = connect_from(from, port);
@@ -136,10 +118,32 @@ protected:
         root = temp_folder();
     }
     void TearDown() override {
+        if (server.pid > 0) {
+            ::kill(server.pid, SIGTERM);
+            finish(server);
+        }
         std::error_code ec;
         if (!root.empty()) std::filesystem::remove_all(root, ec);
     }
+    // Starts a server on a free loopback port, stopped when the test ends.
+    void serve() {
+        server = start({"--data-dir", root + "/data", "--port", "0"});
+        ASSERT_GT(server.pid, 0);
+        std::string said;
+        url = listening_url(server, said);
+        ASSERT_FALSE(url.empty()) << said;
+        port = std::stoi(url.substr(url.rfind(':') + 1));
+    }
+    static UserResult sign_up(Client& c, const std::string& name, const std::string& password) {
+        return await<UserResult>(c, [&](auto done) { c.sign_up(name, password, done); });
+    }
+    static UserResult log_in(Client& c, const std::string& name, const std::string& password) {
+        return await<UserResult>(c, [&](auto done) { c.log_in(name, password, done); });
+    }
     std::string root;
+    Child server;
+    std::string url;
+    int port = 0;
 };
 
 TEST_F(ServerProgram, BadOptionsAndUnusableFoldersGiveOneLineAndAFailingStatus) {
@@ -171,10 +175,10 @@ TEST_F(ServerProgram, ServesOnLoopbackAndStopsCleanlyOnTerm) {
     Child run = start({"--data-dir", root + "/data", "--port", "0"});
     ASSERT_GT(run.pid, 0);
     std::string said;
-    const std::string url = listening_url(run, said);
-    ASSERT_FALSE(url.empty()) << said;
+    const std::string address = listening_url(run, said);
+    ASSERT_FALSE(address.empty()) << said;
 
-    Client c = Client::http(url);
+    Client c = Client::http(address);
     auto date = await<DateResult>(c, [&](auto done) { c.date_get(done); });
     EXPECT_TRUE(date.ok) << date.message;
     auto start_file = await<BytesResult>(c, [&](auto done) { c.fetch_file("INI_State.txt", done); });
@@ -190,27 +194,13 @@ TEST_F(ServerProgram, ServesOnLoopbackAndStopsCleanlyOnTerm) {
     EXPECT_EQ(finish(run), 0);
 }
 
-TEST_F(ServerProgram, GuessesSlowClientsAndBulkyAccountsAreHeldOffWhileOthersAreServed) {
-    Child run = start({"--data-dir", root + "/data", "--port", "0"});
-    ASSERT_GT(run.pid, 0);
-    std::string said;
-    const std::string url = listening_url(run, said);
-    ASSERT_FALSE(url.empty()) << said;
-    const int port = std::stoi(url.substr(url.rfind(':') + 1));
-    struct Stop {
-        Child& run;
-        ~Stop() {
-            ::kill(run.pid, SIGTERM);
-            finish(run);
-        }
-    } stop{run};
+TEST_F(ServerProgram, GuessedPasswordsAreRefusedPerAccountAndPerAddress) {
+    serve();
+    if (HasFatalFailure()) return;
     Client victim = Client::http(url);
     Client owner = Client::http(url);
-    ASSERT_TRUE((await<UserResult>(victim, [&](auto done) { victim.sign_up("guessed01", "the-password", done); }).ok));
-    ASSERT_TRUE((await<UserResult>(owner, [&](auto done) { owner.sign_up("bulky01", "own-password", done); }).ok));
-    auto log_in = [](Client& c, const std::string& name, const std::string& password) {
-        return await<UserResult>(c, [&](auto done) { c.log_in(name, password, done); });
-    };
+    ASSERT_TRUE(sign_up(victim, "guessed01", "the-password").ok);
+    ASSERT_TRUE(sign_up(owner, "other01", "own-password").ok);
 
     // Wrong passwords: ten are checked, then the account is refused, the right password too, until the window
     // has passed; another account is not.
@@ -218,50 +208,63 @@ TEST_F(ServerProgram, GuessesSlowClientsAndBulkyAccountsAreHeldOffWhileOthersAre
     const auto refused = log_in(victim, "guessed01", "the-password");
     EXPECT_EQ(refused.code, ErrorCode::TooManyAttempts);
     EXPECT_NE(refused.message.find("try again in 15 minutes"), std::string::npos) << refused.message;
-    EXPECT_TRUE(log_in(owner, "bulky01", "own-password").ok);
+    EXPECT_TRUE(log_in(owner, "other01", "own-password").ok);
     // Guesses at many names from one address: that address is refused, others are not.
     std::vector<std::future<std::string>> guesses;
     for (int i = 0; i < 10; ++i)
-        guesses.push_back(std::async(std::launch::async, [port, i] {
+        guesses.push_back(std::async(std::launch::async, [port = port, i] {
             std::string codes;
             for (int j = 0; j < 3; ++j)
                 codes += log_in_from("127.0.0.3", port, "nobody" + std::to_string(i * 3 + j), "guess") + " ";
             return codes;
         }));
     for (auto& g : guesses) EXPECT_EQ(g.get(), "BadCredentials BadCredentials BadCredentials ");
-    EXPECT_EQ(log_in_from("127.0.0.3", port, "bulky01", "own-password"), "TooManyAttempts");
-    EXPECT_EQ(log_in_from("127.0.0.1", port, "bulky01", "own-password"), "");
+    EXPECT_EQ(log_in_from("127.0.0.3", port, "other01", "own-password"), "TooManyAttempts");
+    EXPECT_EQ(log_in_from("127.0.0.1", port, "other01", "own-password"), "");
+}
 
-    // Connections that trickle a byte at a time from one address hold a share of the workers, not all of them:
-    // those past the share are closed at once, and calls from elsewhere are answered meanwhile.
-    const std::string head = "GET /script/Date_get.js HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: ";
+TEST_F(ServerProgram, SlowSendersFromManyAddressesLeaveTheServerFreeForOthers) {
+    serve();
+    if (HasFatalFailure()) return;
+    // Sixteen addresses, each with as many connections as it may open: twice as many as there are workers. Each
+    // sends a part of a request; one more from the same address is closed at once.
+    const std::string head = "GET /script/Date_get.js HTTP/1.1\r\nHost: 127.0.0.1\r\n";
     std::vector<int> slow;
-    for (int i = 0; i < 40; ++i)
-        if (int fd = connect_from("127.0.0.2", port); fd >= 0) {
-            ::send(fd, head.data(), 1, MSG_NOSIGNAL | MSG_DONTWAIT);
+    for (int a = 1; a <= 16; ++a) {
+        const std::string from = "127.0.1." + std::to_string(a);
+        for (int i = 0; i < 32; ++i) {
+            const int fd = connect_from(from.c_str(), port);
+            ASSERT_GE(fd, 0) << from << " " << i;
+            ::send(fd, head.data(), head.size(), MSG_NOSIGNAL);
             slow.push_back(fd);
         }
-    ASSERT_EQ(slow.size(), 40u);
+        const int extra = connect_from(from.c_str(), port);
+        EXPECT_TRUE(closed_by_server(extra)) << "a 33rd connection from " << from;
+        ::close(extra);
+    }
+    // While they all trickle a header line now and then, a call from elsewhere is answered.
     std::atomic<bool> trickling = true;
     std::thread trickle([&] {
-        for (std::size_t i = 1; trickling && i < 60; ++i) {
-            for (int fd : slow) ::send(fd, &head[i % head.size()], 1, MSG_NOSIGNAL | MSG_DONTWAIT);
-            std::this_thread::sleep_for(std::chrono::milliseconds(250));
+        const std::string line = "X-Slow: a\r\n";
+        for (int i = 0; trickling && i < 100; ++i) {
+            for (int fd : slow) ::send(fd, line.data(), line.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
     });
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    const auto date = await<DateResult>(owner, [&](auto done) { owner.date_get(done); });
+    Client other = Client::http(url);
+    const auto date = await<DateResult>(other, [&](auto done) { other.date_get(done); });
     EXPECT_TRUE(date.ok) << date.message;
-    int closed = 0;
-    for (int fd : slow) {
-        pollfd p{fd, POLLIN, 0};
-        char byte;
-        if (::poll(&p, 1, 0) > 0 && ::recv(fd, &byte, 1, MSG_DONTWAIT) <= 0) ++closed;
-    }
-    EXPECT_EQ(closed, 40 - 32);
     trickling = false;
     trickle.join();
+    EXPECT_EQ(std::count_if(slow.begin(), slow.end(), closed_now), 0);
     for (int fd : slow) ::close(fd);
+}
+
+TEST_F(ServerProgram, AnAccountKeepsTenFilesOfASavesSizeTenRecordsAndItsFiveNewestSessions) {
+    serve();
+    if (HasFatalFailure()) return;
+    Client owner = Client::http(url);
+    ASSERT_TRUE(sign_up(owner, "bulky01", "own-password").ok);
 
     // What one account may keep: files of a save's size, ten of them, ten records, and its five newest sessions.
     auto upload = [&](const std::string& name, std::size_t size) {

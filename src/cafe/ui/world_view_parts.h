@@ -84,6 +84,10 @@ public:
     void awake() override;
     void update() override;
 
+    // A kind's model handed in whole, in place of the asset store's (for tools and tests that bring their own).
+    static void provide_model(CHAR_DATA_cafe::WORKER_KND knd, engine::animation::ModelAssetPtr model,
+                              engine::animation::ControllerPtr controller);
+
     // The leg parts that take a part drawing order of their own (a customer's far legs go back while seated).
     std::vector<engine::animation::PartState*> model_B_R_leg_01, model_B_R_leg_02, model_B_R_leg_03, model_B_L_leg_01,
         model_B_L_leg_02, model_B_L_leg_03;

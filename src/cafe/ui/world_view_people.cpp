@@ -63,11 +63,17 @@ void Character_view::awake() {
     }
 }
 
+void Character_view::provide_model(CHAR_DATA_cafe::WORKER_KND knd, engine::animation::ModelAssetPtr model,
+                                   engine::animation::ControllerPtr controller) {
+    parsed()[knd] = {std::move(model), std::move(controller)};
+}
+
 bool Character_view::build_model() {
-    if (knd_ == CHAR_DATA_cafe::WORKER_KND::None || !shell::package::textures()) return false;
+    if (knd_ == CHAR_DATA_cafe::WORKER_KND::None) return false;
     auto& cache = parsed();
     auto it = cache.find(knd_);
     if (it == cache.end()) {
+        if (!shell::package::textures()) return false;
         auto& pending = loads();
         if (!requested_) {
             requested_ = true;
