@@ -9,6 +9,7 @@ packages=(
     librsvg2-dev libcairo2-dev libsndfile1-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     libgl1-mesa-dri
+    nginx openssl
 )
 if [[ "${1:-}" == "--with-desktop-test" ]]; then packages+=(xvfb xdotool); fi
 missing=()

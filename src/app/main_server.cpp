@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <cstdint>
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -37,6 +38,10 @@ int run(int argc, char** argv) {
     app.add_option("--port", port, "port to listen on (0: any free port)")->check(CLI::Range(0, 65535));
     app.add_option("--host", host, "address to listen on (default: loopback only)");
     app.add_option("--pack", pack, "folder of the asset pack to serve");
+    std::string proxy;
+    app.add_option("--proxy", proxy, "address of a reverse proxy in front, whose X-Real-IP names the caller");
+    std::int64_t store_mb = 2048;
+    app.add_option("--max-store-mb", store_mb, "most the store may hold, in MB")->check(CLI::Range(1, 1 << 30));
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -68,7 +73,9 @@ int run(int argc, char** argv) {
     try {
         backend::Service service({.folder = base::files::join(data_dir, "backend"),
                                   .default_start_file = default_start_file(),
-                                  .pack_folder = pack});
+                                  .pack_folder = pack,
+                                  .max_store_bytes = store_mb << 20,
+                                  .proxy_address = proxy});
         backend::HttpServer server(service, {.host = host, .port = port});
         std::string error;
         if (!server.start(&error)) return fail(error);

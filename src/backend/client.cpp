@@ -1,5 +1,9 @@
 #include "backend/client.h"
 
+#include <arpa/inet.h>
+
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <ctime>
 #include <nlohmann/json.hpp>
@@ -82,7 +86,39 @@ Request make(Method method, std::string path, std::string body = {}) {
 
 void no_decode(Client&, Result&, std::string&) {}
 
+std::string lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
+// The host of a base address ("http://user@[::1]:8750/x" gives "::1"), in small letters.
+std::string host_of(const std::string& url) {
+    std::string rest = url.substr(url.find("://") == std::string::npos ? 0 : url.find("://") + 3);
+    rest = rest.substr(0, rest.find_first_of("/?#"));
+    if (const auto at = rest.rfind('@'); at != std::string::npos) rest = rest.substr(at + 1);
+    return lower(rest.starts_with('[') ? rest.substr(1, rest.find(']') - 1) : rest.substr(0, rest.find(':')));
+}
+
+bool is_loopback(const std::string& host) {
+    in_addr v4{};
+    in6_addr v6{};
+    if (::inet_pton(AF_INET, host.c_str(), &v4) == 1) return (ntohl(v4.s_addr) >> 24) == 127;
+    if (::inet_pton(AF_INET6, host.c_str(), &v6) == 1) return IN6_IS_ADDR_LOOPBACK(&v6);
+    return host == "localhost";
+}
+
 }  // namespace
+
+// Why a password must not go to this server, or nothing: plain http carries it readable to anyone on the way, so
+// it goes only encrypted or to this machine.
+std::optional<std::string> Client::password_refusal() const {
+    const std::string to = transport_->identity();
+    if (to == "local") return std::nullopt;
+    // An address without a scheme is taken as http.
+    const std::string scheme = to.find("://") == std::string::npos ? "http" : lower(to.substr(0, to.find("://")));
+    if (scheme != "http" || is_loopback(host_of(to))) return std::nullopt;
+    return "a password is not sent over plain http to " + host_of(to) + "; the server must be reached over https";
+}
 
 Client::Client(std::unique_ptr<Transport> transport, ClientOptions options)
     : transport_(std::move(transport)), options_(std::move(options)) {
@@ -112,7 +148,8 @@ Client Client::local(Service& service, ClientOptions options) {
 }
 
 Client Client::http(const std::string& base_url, ClientOptions options) {
-    return Client(std::make_unique<HttpTransport>(base_url), std::move(options));
+    auto transport = std::make_unique<HttpTransport>(base_url, options.ca_file);
+    return Client(std::move(transport), std::move(options));
 }
 
 Client::~Client() = default;
@@ -166,6 +203,13 @@ void Client::start(Request request, std::function<void(Client&, int, std::string
     const Transport::Id id = next_id_++;
     request.token = token();
     pending_[id] = Pending{std::move(answer), now()};
+    if (request.path == "/users" || request.path == "/sessions") {
+        if (auto why = password_refusal()) {
+            base::log::warning("backend: " + *why);
+            refused_.emplace_back(id, std::move(*why));
+            return;
+        }
+    }
     transport_->send(id, std::move(request));
 }
 
@@ -186,6 +230,13 @@ void Client::call(Request request, std::function<void(const R&)> done, Decode de
 }
 
 void Client::poll() {
+    for (auto& [id, why] : std::exchange(refused_, {})) {
+        auto it = pending_.find(id);
+        if (it == pending_.end()) continue;
+        auto handler = std::move(it->second.answer);
+        pending_.erase(it);
+        handler(*this, 0, std::move(why));
+    }
     for (Transport::Id id : transport_->pump()) {
         if (auto it = pending_.find(id); it != pending_.end()) it->second.last_heard = now();
     }

@@ -12,6 +12,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "backend/result.h"
 #include "backend/transport.h"
@@ -24,6 +26,8 @@ struct ClientOptions {
     // Seconds on a steady clock; the game hands in its real (unscaled) time, tests a clock of their own.
     std::function<double()> clock;
     double silence_limit = 8.0;
+    // For https: the certificates to trust instead of the system's (empty: the system's).
+    std::string ca_file;
 };
 
 class Client {
@@ -31,7 +35,8 @@ public:
     Client(std::unique_ptr<Transport> transport, ClientOptions options = {});
     // In-process: no set-up and no port. The service must outlive the client.
     static Client local(Service& service, ClientOptions options = {});
-    // HTTP to a `virelle_server` ("http://127.0.0.1:8750").
+    // HTTP to a `virelle_server` ("http://127.0.0.1:8750"), or HTTPS through a proxy in front of it. Sign-ups and
+    // log-ins to a host other than this machine go only over https: over plain http they answer Network at once.
     static Client http(const std::string& base_url, ClientOptions options = {});
     // Calls still waiting are abandoned without an answer.
     ~Client();
@@ -84,6 +89,7 @@ private:
     void start(Request request, std::function<void(Client&, int, std::string)> answer);
     template <class R, class Decode>
     void call(Request request, std::function<void(const R&)> done, Decode decode);
+    std::optional<std::string> password_refusal() const;
     void keep_session(const std::string& body);
     void forget_session();
     std::string token() const;
@@ -94,6 +100,8 @@ private:
     std::map<Transport::Id, Pending> pending_;
     Transport::Id next_id_ = 1;
     std::optional<Session> session_;
+    // Calls refused before they were sent, answered at the next poll.
+    std::vector<std::pair<Transport::Id, std::string>> refused_;
 };
 
 }  // namespace backend

@@ -449,6 +449,7 @@ struct HttpServer::Impl {
         request.path = req.path;
         request.body = req.body;
         request.peer = req.remote_addr;
+        request.forwarded = req.get_header_value("X-Real-IP");
         const std::string auth = req.get_header_value("Authorization");
         if (base::starts_with(auth, "Bearer ")) request.token = auth.substr(7);
         Response response = service.handle(request);

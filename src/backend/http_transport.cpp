@@ -81,7 +81,8 @@ struct HttpTransport::Impl {
     }
 };
 
-HttpTransport::HttpTransport(std::string base_url) : base_url_(std::move(base_url)), impl_(new Impl) {
+HttpTransport::HttpTransport(std::string base_url, std::string ca_file)
+    : base_url_(std::move(base_url)), ca_file_(std::move(ca_file)), impl_(new Impl) {
     global_init();
     while (!base_url_.empty() && base_url_.back() == '/') base_url_.pop_back();
     impl_->multi = curl_multi_init();
@@ -112,6 +113,7 @@ std::optional<std::string> HttpTransport::begin(void* transfer, bool fresh_conne
     curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(e, CURLOPT_PATH_AS_IS, 1L);
     curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+    if (!ca_file_.empty()) curl_easy_setopt(e, CURLOPT_CAINFO, ca_file_.c_str());
     if (fresh_connection) curl_easy_setopt(e, CURLOPT_FRESH_CONNECT, 1L);
     curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &Impl::on_write);
     curl_easy_setopt(e, CURLOPT_WRITEDATA, t);

@@ -2,10 +2,12 @@
 // any password is checked until the window that began with the first failure has passed, so a flood of guesses
 // costs the server next to nothing and cannot wear down an account's password.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <mutex>
 #include <string>
-#include <unordered_map>
+
+#include "backend/window_counts.h"
 
 namespace backend {
 
@@ -15,8 +17,13 @@ public:
         int per_account = 10;
         int per_address = 30;
         std::int64_t window_seconds = 900;
+        // Names and addresses kept per table; a full one forgets its oldest windows, so new ones are still counted.
+        std::size_t max_keys = 100'000;
     };
-    explicit LogInLimit(Limits limits) : limits_(limits) {}
+    explicit LogInLimit(Limits limits)
+        : limits_(limits),
+          accounts_(limits.window_seconds, limits.max_keys),
+          addresses_(limits.window_seconds, limits.max_keys) {}
 
     // Seconds to wait before this name or this address may try again; 0 to go on, in which case the attempt counts
     // as failed until `succeeded` says otherwise (so attempts running side by side are counted too). An empty name
@@ -26,18 +33,10 @@ public:
     void succeeded(const std::string& name, const std::string& address);
 
 private:
-    struct Count {
-        int failures = 0;
-        std::int64_t since = 0;
-    };
-    using Counts = std::unordered_map<std::string, Count>;
-    std::int64_t wait(Counts& counts, const std::string& key, int limit, std::int64_t now);
-    void prune(Counts& counts, std::int64_t now);
-
     Limits limits_;
     std::mutex mutex_;
-    Counts accounts_;
-    Counts addresses_;
+    WindowCounts accounts_;
+    WindowCounts addresses_;
 };
 
 }  // namespace backend

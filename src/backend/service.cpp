@@ -1,12 +1,16 @@
 #include "backend/service.h"
 
+#include <arpa/inet.h>
 #include <fcntl.h>
+#include <netinet/in.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <ctime>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
+#include <utility>
 #include <variant>
 
 #include "backend/asset_pack.h"
@@ -14,6 +18,7 @@
 #include "backend/names.h"
 #include "backend/password.h"
 #include "backend/store.h"
+#include "backend/window_counts.h"
 #include "base/files.h"
 #include "base/log.h"
 #include "base/strings.h"
@@ -77,6 +82,31 @@ std::string two(int v) {
     return (v < 10 ? "0" : "") + std::to_string(v);
 }
 
+std::string in_minutes(std::int64_t seconds) {
+    return std::to_string((seconds + 59) / 60) + " minutes";
+}
+
+// The caller as the limits count it: the address the proxy names for a call that came through it, and an IPv6
+// address by its first 64 bits, which one household or one host holds whole.
+std::string caller_of(const Request& request, const std::string& proxy) {
+    std::string address = request.peer;
+    in_addr v4{};
+    in6_addr v6{};
+    const auto is_address = [&](const std::string& text) {
+        return ::inet_pton(AF_INET, text.c_str(), &v4) == 1 || ::inet_pton(AF_INET6, text.c_str(), &v6) == 1;
+    };
+    if (!proxy.empty() && address == proxy && is_address(request.forwarded)) address = request.forwarded;
+    if (::inet_pton(AF_INET6, address.c_str(), &v6) != 1) return address;
+    char text[INET6_ADDRSTRLEN] = {};
+    if (IN6_IS_ADDR_V4MAPPED(&v6)) {
+        ::inet_ntop(AF_INET, &v6.s6_addr[12], text, sizeof text);
+        return text;
+    }
+    std::fill(v6.s6_addr + 8, v6.s6_addr + 16, 0);
+    ::inet_ntop(AF_INET6, &v6, text, sizeof text);
+    return std::string(text) + "/64";
+}
+
 }  // namespace
 
 struct Service::Impl {
@@ -89,16 +119,20 @@ struct Service::Impl {
           dummy_hash(secrets::hash_password("-", o.password_iterations)),
           log_in_limit({.per_account = o.failed_log_ins_per_account,
                         .per_address = o.failed_log_ins_per_address,
-                        .window_seconds = o.failed_log_in_window_seconds}) {}
+                        .window_seconds = o.failed_log_in_window_seconds}),
+          sign_ups(o.sign_up_window_seconds, 100'000) {}
 
     const ServiceOptions& options;
     ServerClock& clock;
-    // Held by `handle` around every call but log-in and sign-up, which take it only around their store work.
+    // Held by `handle` around every call that uses the store but log-in and sign-up, which take it only around
+    // their store work.
     std::mutex& store_mutex;
     Store store;
     AssetPack pack;
     const std::string dummy_hash;
     LogInLimit log_in_limit;
+    std::mutex sign_ups_mutex;
+    WindowCounts sign_ups;  // new accounts per caller
 
     using Handler = std::function<Response()>;
 
@@ -109,6 +143,21 @@ struct Service::Impl {
         if (request.token.empty() || request.token.size() > 256) return std::nullopt;
         return store.session_user(secrets::sha256_hex(request.token), wall_now());
     }
+
+    // A refusal when `incoming` more bytes would take the store past its bound; the store's lock is held.
+    std::optional<Response> store_full(std::size_t incoming) {
+        if (store.used_bytes() + static_cast<std::int64_t>(incoming) <= options.max_store_bytes) {
+            told_full = false;
+            return std::nullopt;
+        }
+        if (!std::exchange(told_full, true))
+            base::log::warningf(
+                "backend: the store holds its most ({} bytes); new accounts, files and records are "
+                "refused until some are deleted",
+                options.max_store_bytes);
+        return error(ErrorCode::Refused, "the server is full and takes no new accounts, files or records for now");
+    }
+    bool told_full = false;
 
     Response date_get() {
         const double now = clock.now();
@@ -155,6 +204,7 @@ struct Service::Impl {
         if (store.file_count(*user) >= options.max_files && !store.has_file(*user, name))
             return error(ErrorCode::Refused, "this account holds " + std::to_string(options.max_files) +
                                                  " files, the most it may; delete one first");
+        if (auto full = store_full(request.body.size())) return *full;
         store.put_file(*user, name, request.body);
         return ok_json(json::object());
     }
@@ -195,14 +245,32 @@ struct Service::Impl {
         if (!names::valid_user_name(c->name)) return error(ErrorCode::BadRequest, "user name refused");
         if (c->password.empty() || c->password.size() > 256)
             return error(ErrorCode::BadRequest, "password must be 1 to 256 bytes");
+        // A call made in-process (the game's own embedded backend) has no address and is not counted.
+        const std::string caller = caller_of(request, options.proxy_address);
+        if (!caller.empty()) {
+            std::lock_guard lock(sign_ups_mutex);
+            const std::int64_t now = wall_now();
+            if (const std::int64_t wait = sign_ups.wait(caller, options.sign_ups_per_address, now); wait > 0)
+                return error(ErrorCode::TooManyAttempts,
+                             "too many new accounts from this address; try again in " + in_minutes(wait));
+            sign_ups.add(caller, now);
+        }
+        // Only a sign-up that would make an account counts.
+        const auto not_made = [&](Response refusal) {
+            std::lock_guard lock(sign_ups_mutex);
+            sign_ups.take_back(caller);
+            return refusal;
+        };
         {
             std::lock_guard lock(store_mutex);
-            if (store.find_user(c->name)) return error(ErrorCode::NameTaken, "user name taken");
+            if (store.find_user(c->name)) return not_made(error(ErrorCode::NameTaken, "user name taken"));
+            // An account is made only while its first save still fits.
+            if (auto full = store_full(options.max_file_bytes)) return not_made(*full);
         }
         const std::string hash = secrets::hash_password(c->password, options.password_iterations);
         std::lock_guard lock(store_mutex);
         auto id = store.create_user(c->name, hash);
-        if (!id) return error(ErrorCode::NameTaken, "user name taken");
+        if (!id) return not_made(error(ErrorCode::NameTaken, "user name taken"));
         return open_session(*id, c->name);
     }
 
@@ -211,9 +279,9 @@ struct Service::Impl {
         if (!c) return error(ErrorCode::BadRequest, "name and password expected");
         const std::int64_t now = wall_now();
         const std::string counted = names::valid_user_name(c->name) ? c->name : std::string();
-        if (const std::int64_t wait = log_in_limit.begin(counted, request.peer, now); wait > 0)
-            return error(ErrorCode::TooManyAttempts,
-                         "too many failed log-ins; try again in " + std::to_string((wait + 59) / 60) + " minutes");
+        const std::string caller = caller_of(request, options.proxy_address);
+        if (const std::int64_t wait = log_in_limit.begin(counted, caller, now); wait > 0)
+            return error(ErrorCode::TooManyAttempts, "too many failed log-ins; try again in " + in_minutes(wait));
         std::optional<Store::Account> account;
         {
             std::lock_guard lock(store_mutex);
@@ -223,7 +291,7 @@ struct Service::Impl {
         // An unknown name costs as much as a real check, so timing does not tell which names exist.
         const bool right = secrets::verify_password(c->password, account ? account->password_hash : dummy_hash);
         if (!account || !right) return error(ErrorCode::BadCredentials, "wrong user name or password");
-        log_in_limit.succeeded(counted, request.peer);
+        log_in_limit.succeeded(counted, caller);
         std::lock_guard lock(store_mutex);
         return open_session(account->id, c->name);
     }
@@ -270,6 +338,7 @@ struct Service::Impl {
         if (store.record_count(*user) >= options.max_records)
             return error(ErrorCode::Refused, "this account holds " + std::to_string(options.max_records) +
                                                  " records, the most it may; delete one first");
+        if (auto full = store_full(request.body.size())) return *full;
         return ok_json(json{{"id", std::to_string(store.add_record(*user, *cls, fields))}});
     }
 
@@ -395,7 +464,10 @@ Response Service::handle(const Request& request) {
             return silent;
         }
         if (fault.failure) return error(*fault.failure, "injected failure");
-        if (kind == CallKind::SignUp || kind == CallKind::LogIn) return handler();
+        // The clock, the start-up file and the pack's files never touch the store, so no store call delays them.
+        if (kind == CallKind::SignUp || kind == CallKind::LogIn || kind == CallKind::Time ||
+            kind == CallKind::StartFile || kind == CallKind::Asset)
+            return handler();
         std::lock_guard lock(store_mutex_);
         return handler();
     } catch (const std::exception& e) {

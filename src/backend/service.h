@@ -7,7 +7,8 @@
 //   GET    /files/NAME           bytes; "INI_State.txt" is read from the folder on disk and needs no session
 //   PUT    /files/NAME           bytes in the body; DELETE /files/NAME (never "INI_State.txt")
 //   POST   /users, /sessions     {"name", "password"} -> {"name", "token", "expires"}; too many failed log-ins of a
-//                                name or from an address: TooManyAttempts until the window has passed
+//                                name or from an address, or new accounts from an address: TooManyAttempts until
+//                                the window has passed
 //   POST   /records              {"class", "fields": {name: text}} -> {"id"}
 //   POST   /records/query        {"class", "field", "value", "order_by", "descending"} -> {"records": [...]}
 //   DELETE /records/ID
@@ -15,6 +16,7 @@
 // Records and files are the signed-in account's own; no call sets the clock, the faults or the start-up file.
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -46,6 +48,15 @@ struct ServiceOptions {
     int failed_log_ins_per_account = 10;
     int failed_log_ins_per_address = 30;
     int failed_log_in_window_seconds = 900;
+    // New accounts per caller address within the window: a household or a school class signs up at once, while a
+    // flood from one address is refused before any password is hashed. An IPv6 caller counts by its /64.
+    int sign_ups_per_address = 100;
+    int sign_up_window_seconds = 3600;
+    // What the whole store may hold; new accounts, files and records past it are refused.
+    std::int64_t max_store_bytes = std::int64_t{2} << 30;
+    // The address of a reverse proxy in front (empty: none): its calls count under the caller that its X-Real-IP
+    // header names.
+    std::string proxy_address;
 };
 
 class Service {

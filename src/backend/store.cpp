@@ -249,4 +249,13 @@ std::int64_t Store::file_count(std::int64_t owner) {
     return s.integer(0);
 }
 
+std::int64_t Store::pragma(const char* sql) {
+    Statement s(db_, sql);
+    return s.step() ? s.integer(0) : 0;
+}
+
+std::int64_t Store::used_bytes() {
+    return (pragma("PRAGMA page_count") - pragma("PRAGMA freelist_count")) * pragma("PRAGMA page_size");
+}
+
 }  // namespace backend

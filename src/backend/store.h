@@ -48,9 +48,13 @@ public:
     bool has_file(std::int64_t owner, const std::string& name);
     std::int64_t file_count(std::int64_t owner);
 
+    // Bytes the store's pages hold, free pages left out (they are used again before the file grows).
+    std::int64_t used_bytes();
+
 private:
     class Statement;
     void exec(const char* sql);
+    std::int64_t pragma(const char* sql);
     sqlite3* db_ = nullptr;
 };
 

@@ -46,10 +46,11 @@ private:
     std::size_t ready_pos_ = 0;
 };
 
-// HTTP to a `virelle_server` at `base_url` ("http://127.0.0.1:8750"), through libcurl's multi interface.
+// HTTP to a `virelle_server` at `base_url` ("http://127.0.0.1:8750"), through libcurl's multi interface; for an
+// https address, the certificates of `ca_file` are trusted instead of the system's when it is given.
 class HttpTransport final : public Transport {
 public:
-    explicit HttpTransport(std::string base_url);
+    explicit HttpTransport(std::string base_url, std::string ca_file = {});
     ~HttpTransport() override;
     HttpTransport(const HttpTransport&) = delete;
     HttpTransport& operator=(const HttpTransport&) = delete;
@@ -68,6 +69,7 @@ private:
     // Sets up a new handle for a transfer of Impl and adds it; the reason when that fails.
     std::optional<std::string> begin(void* transfer, bool fresh_connection);
     std::string base_url_;
+    std::string ca_file_;
     Impl* impl_;
 };
 

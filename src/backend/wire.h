@@ -12,7 +12,8 @@ struct Request {
     std::string path;   // decoded: "/files/Virelle_SAVE-x.json"
     std::string token;  // session token, empty for none
     std::string body;
-    std::string peer;  // the caller's network address; empty in-process
+    std::string peer;       // the caller's network address; empty in-process
+    std::string forwarded;  // the X-Real-IP header, believed only from the service's proxy
 };
 
 struct Response {

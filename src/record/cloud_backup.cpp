@@ -1,5 +1,6 @@
 #include "record/cloud_backup.h"
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -24,14 +25,28 @@ void finish(bool success) {
     SAVE_Upload_Finish_flag = true;
 }
 
-bool same_day(const std::string& date_text) {
-    auto t = base::DateTime::parse_exact(date_text, "yyyyMMddHHmmss");
-    return t && t->date_number() == GAME_DATA::SERVER_TIME().date_number();
-}
-
 std::string field(const record::StoredObject& o, const char* name) {
     auto it = o.fields.find(name);
     return it == o.fields.end() ? std::string() : it->second;
+}
+
+// The server day a backup's record names, as year·10000 + month·100 + day; 0 when its date does not read.
+int day_of(const record::StoredObject& o) {
+    auto t = base::DateTime::parse_exact(field(o, "date"), "yyyyMMddHHmmss");
+    return t ? t->date_number() : 0;
+}
+
+// The account's backups in the order they are kept, from the query's newest-first list: a record dated after the
+// server's today was made under a clock that ran ahead, so those come after every real day (newest first among
+// themselves), and the backup just uploaded, named by `uploaded`, comes first whatever its date.
+std::vector<record::StoredObject> in_keeping_order(std::vector<record::StoredObject> all,
+                                                   const std::string& uploaded = {}) {
+    const int today = GAME_DATA::SERVER_TIME().date_number();
+    std::stable_partition(all.begin(), all.end(), [&](const auto& o) { return day_of(o) <= today; });
+    if (!uploaded.empty())
+        std::stable_partition(all.begin(), all.end(),
+                              [&](const auto& o) { return field(o, "savedatafile") == uploaded; });
+    return all;
 }
 
 // The file goes too unless the new backup reused its name (two runs in one second).
@@ -45,17 +60,18 @@ void delete_object_and_file(const record::StoredObject& o, const std::string& ke
     });
 }
 
-// Keeps the account's three newest backups.
-void Delete_Old_BackUp() {
+// Keeps three of the account's backups: the one just uploaded and the newest of the real days before it.
+void Delete_Old_BackUp(const std::string& uploaded) {
     record::backend().query(CLASS, "username", Login_Calc::UserName, "date",
-                            [](record::Answer<std::vector<record::StoredObject>> a) {
+                            [uploaded](record::Answer<std::vector<record::StoredObject>> a) {
                                 if (!a.ok()) {
                                     base::log::warning("loadSaveData:失敗");
                                     finish(false);
                                     return;
                                 }
                                 base::log::info("loadSaveData:成功");
-                                for (std::size_t i = 3; i < a.value->size(); ++i) delete_object_and_file((*a.value)[i]);
+                                const auto kept = in_keeping_order(std::move(*a.value), uploaded);
+                                for (std::size_t i = 3; i < kept.size(); ++i) delete_object_and_file(kept[i]);
                                 finish(true);
                             });
 }
@@ -118,9 +134,11 @@ void UploadSaveFile(const std::string& file_name) {
                 finish(true);
                 return;
             }
+            // The day's earlier backup, if any, is the newest that is not dated after today.
             std::shared_ptr<record::StoredObject> same;
-            if (!a.value->empty() && same_day(field(a.value->front(), "date")))
-                same = std::make_shared<record::StoredObject>(a.value->front());
+            const auto kept = in_keeping_order(std::move(*a.value));
+            if (!kept.empty() && day_of(kept.front()) == GAME_DATA::SERVER_TIME().date_number())
+                same = std::make_shared<record::StoredObject>(kept.front());
             const std::string name = "Virelle_SAVE-" + Login_Calc::UserName + "-" +
                                      record::clock::local_now().format("yyyyMMddHHmmss") + ".json";
             record::backend().upload_file(name, bytes, [name, same](const record::Answer<record::Done>& up) {
@@ -137,7 +155,7 @@ void UploadSaveFile(const std::string& file_name) {
                         delete_object_and_file(*same, name);
                         finish(true);
                     } else {
-                        Delete_Old_BackUp();
+                        Delete_Old_BackUp(name);
                     }
                 });
             });

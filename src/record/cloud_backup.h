@@ -1,6 +1,7 @@
 // The daily cloud backup of the main save file: a file in the backend's file store and a "Virelle_SaveData" record
 // naming it. Upload first, then the record, then the earlier same-day backup goes (or the old ones are pruned to
-// the three newest); nothing is deleted when the upload or the record fails or there is nothing to upload.
+// three: the new one and the newest real days before it, copies dated after today going first); nothing is deleted
+// when the upload or the record fails or there is nothing to upload.
 #pragma once
 #include <string>
 

@@ -8,6 +8,7 @@
 #include "base/ordered_map.h"
 #include "record/nrbf/nrbf.h"
 #include "record/save_container.h"
+#include "record/save_limits.h"
 
 namespace SAVE_DAT_scr::graph {
 
@@ -280,8 +281,8 @@ void get(const nrbf::Value& v, T& out) {
         out = (d >= -3.4e38 && d <= 3.4e38) ? static_cast<float>(d) : 0.0f;  // beyond a float, or not a number
     } else if constexpr (std::is_enum_v<T>) {
         out = static_cast<T>(static_cast<std::underlying_type_t<T>>(as_int(v)));
-    } else if constexpr (std::is_arithmetic_v<T>) {
-        out = static_cast<T>(as_int(v));  // narrow fields wrap as stored
+    } else if constexpr (std::is_integral_v<T>) {
+        out = within_width<T>("object graph", as_int(v));  // a wider number than the field holds is not wrapped
     } else if constexpr (std::is_same_v<T, std::string>) {
         if (is_null(v)) {
             out.clear();

@@ -8,6 +8,7 @@
 #include "record/game_clock.h"
 #include "record/paths.h"
 #include "record/save_files.h"
+#include "record/save_limits.h"
 #include "record/save_outputs.h"
 
 namespace SAVE_DAT_scr {
@@ -17,13 +18,14 @@ namespace {
 using Json = nlohmann::json;
 using record::SaveError;
 
-// Narrow fields wrap as the file holds them; enumerations keep the stored number.
+// Enumerations keep the stored number (the repair takes out kinds nobody knows); a count or any other number comes
+// within its field's width, logged under `what`, where a cast would wrap it (70,000 items to 4,464, -1 to 65,535).
 template <class T>
-T as(std::int64_t v) {
+T as(std::int64_t v, const char* what = "") {
     if constexpr (std::is_enum_v<T>) {
         return static_cast<T>(static_cast<std::underlying_type_t<T>>(v));
     } else {
-        return static_cast<T>(v);
+        return within_width<T>(what, v);
     }
 }
 
@@ -34,7 +36,8 @@ std::int64_t num(E e) {
 
 std::int64_t integer(const Json& j, const char* what) {
     if (j.is_number_integer()) return j.get<std::int64_t>();
-    if (j.is_number_unsigned()) return static_cast<std::int64_t>(j.get<std::uint64_t>());
+    if (j.is_number_unsigned())  // beyond 2^63 stays at the top rather than turning negative
+        return static_cast<std::int64_t>(std::min<std::uint64_t>(j.get<std::uint64_t>(), INT64_MAX));
     if (j.is_boolean()) return j.get<bool>() ? 1 : 0;
     throw SaveError(std::string("save file: not a whole number: ") + what);
 }
@@ -69,22 +72,24 @@ const Json& member_array(const Json& o, const char* name) {
     return *it;
 }
 
-// A scalar key: `missing` when the key is absent; a text that does not parse is damage to that one value, which
-// gets the record's starting value `start` (the reader fills a new-game record) and is logged.
-std::int32_t whole(const record::SaveContainer& c, const std::string& key, std::int32_t missing, std::int64_t start) {
+// A scalar key (a whole number or a fraction): `missing` when the key is absent; a text that does not parse is
+// damage to that one value, which gets the record's starting value `start` (the reader fills a new-game record) and
+// is logged.
+template <class T>
+T scalar(const record::SaveContainer& c, const std::string& key, T missing, std::type_identity_t<T> start) {
     if (!c.contains(key)) return missing;
     const std::string text = c.read_text(key, "");
-    if (auto v = record::SaveContainer::parse_int(text)) return *v;
-    base::log::warningf("読めない値を初期値にしました: {} [{}]", key, text);
-    return static_cast<std::int32_t>(start);
-}
-float fraction(const record::SaveContainer& c, const std::string& key, float missing, float start) {
-    if (!c.contains(key)) return missing;
-    const std::string text = c.read_text(key, "");
-    if (auto v = record::SaveContainer::parse_float(text)) return *v;
+    std::optional<T> v;
+    if constexpr (std::is_floating_point_v<T>)
+        v = record::SaveContainer::parse_float(text);
+    else
+        v = record::SaveContainer::parse_int(text);
+    if (v) return *v;
     base::log::warningf("読めない値を初期値にしました: {} [{}]", key, text);
     return start;
 }
+constexpr auto& whole = scalar<std::int32_t>;
+constexpr auto& fraction = scalar<float>;
 
 base::DateTime parse_date(const std::string& text) {
     auto t = base::DateTime::parse_exact(text, "yyyyMMddHHmmss");
@@ -113,7 +118,7 @@ template <class T>
 std::vector<T> int_list(const record::SaveContainer& c, const std::string& key) {
     std::vector<T> out;
     if (auto l = list(c, key))
-        for (const auto& e : *l) out.push_back(as<T>(integer(e, key.c_str())));
+        for (const auto& e : *l) out.push_back(as<T>(integer(e, key.c_str()), key.c_str()));
     return out;
 }
 
@@ -131,7 +136,7 @@ GiftPtr gift(const Json& e) {
     g->server_knd = as<CHAR_DATA_cafe::WORKER_KND>(member_int(o, "server_knd", 0));
     g->item_knd = as<ITEM_DATA::ITEM_KND>(member_int(o, "item_knd", 0));
     g->dish_knd = as<DISH_DATA::DISH_KND>(member_int(o, "dish_knd", 0));
-    g->num = as<std::int32_t>(member_int(o, "num", 0));
+    g->num = as<std::int32_t>(member_int(o, "num", 0), "num");
     g->category = as<GIFT_CATEGORY>(member_int(o, "category", 0));
     g->knd_name = member_text(o, "knd_name", "");
     return g;
@@ -151,10 +156,10 @@ UNIT_DAT_T_OUTPUT unit_output(const Json& e) {
     u.App_knd = as<CHAR_DATA_battle::UNIT_KND>(member_int(o, "App_knd", num(u.App_knd)));
     u.Status_knd = as<CHAR_DATA_battle::UNIT_KND>(member_int(o, "Status_knd", num(u.Status_knd)));
     u.custom_name = member_text(o, "custom_name", u.custom_name);
-    u.get_flag = as<std::int32_t>(member_int(o, "get_flag", u.get_flag));
-    u.LV = as<std::int32_t>(member_int(o, "LV", u.LV));
-    u.LV_cap = as<std::int32_t>(member_int(o, "LV_cap", u.LV_cap));
-    u.EXP = as<std::int32_t>(member_int(o, "EXP", u.EXP));
+    u.get_flag = as<std::int32_t>(member_int(o, "get_flag", u.get_flag), "get_flag");
+    u.LV = as<std::int32_t>(member_int(o, "LV", u.LV), "LV");
+    u.LV_cap = as<std::int32_t>(member_int(o, "LV_cap", u.LV_cap), "LV_cap");
+    u.EXP = as<std::int32_t>(member_int(o, "EXP", u.EXP), "EXP");
     u.nature = as<CHAR_DATA_battle::NATURE_KND>(member_int(o, "nature", num(u.nature)));
     u.role_knd = as<CHAR_DATA_battle::ROLE_KND>(member_int(o, "role_knd", num(u.role_knd)));
     for (const auto& s : member_array(o, "Spell_dat")) {
@@ -162,13 +167,13 @@ UNIT_DAT_T_OUTPUT unit_output(const Json& e) {
         UNIT_SPELL_DAT_OUTPUT slot;
         slot.frame_num = as<GAME_define::SPELL_FRAME>(member_int(so, "frame_num", num(slot.frame_num)));
         slot.spell_knd = as<Spell_State::SPELL_KND>(member_int(so, "spell_knd", num(slot.spell_knd)));
-        slot.use_flag = as<std::int32_t>(member_int(so, "use_flag", slot.use_flag));
-        slot.LV = as<std::int32_t>(member_int(so, "LV", slot.LV));
-        slot.EXP = as<std::int32_t>(member_int(so, "EXP", slot.EXP));
+        slot.use_flag = as<std::int32_t>(member_int(so, "use_flag", slot.use_flag), "use_flag");
+        slot.LV = as<std::int32_t>(member_int(so, "LV", slot.LV), "LV");
+        slot.EXP = as<std::int32_t>(member_int(so, "EXP", slot.EXP), "EXP");
         u.Spell_dat.push_back(slot);
     }
-    u.TIER = as<std::int32_t>(member_int(o, "TIER", u.TIER));
-    u.DISC_NUM = as<std::int32_t>(member_int(o, "DISC_NUM", u.DISC_NUM));
+    u.TIER = as<std::int32_t>(member_int(o, "TIER", u.TIER), "TIER");
+    u.DISC_NUM = as<std::int32_t>(member_int(o, "DISC_NUM", u.DISC_NUM), "DISC_NUM");
     return u;
 }
 
@@ -184,7 +189,7 @@ UnitPtr unit(const UNIT_DAT_T_OUTPUT& o) {
     u->EXP = o.EXP;
     u->get_flag = o.get_flag != 0;
     u->LV(o.LV);
-    u->LV_cap = as<std::uint16_t>(o.LV_cap);
+    u->LV_cap = as<std::uint16_t>(o.LV_cap, "LV_cap");
     u->nature = o.nature;
     u->role_knd = o.role_knd;
     u->Spell_dat.clear();
@@ -219,9 +224,9 @@ Grid<T> rows(const record::SaveContainer& c, const std::string& prefix, int most
 MISSION_SAVE_T_OUTPUT mission_output(const Json& e) {
     const auto& o = object(e);
     MISSION_SAVE_T_OUTPUT m;
-    m.cnt = as<std::int32_t>(member_int(o, "cnt", m.cnt));
-    m.complete_flag = as<std::int32_t>(member_int(o, "complete_flag", m.complete_flag));
-    m.get_flag = as<std::int32_t>(member_int(o, "get_flag", m.get_flag));
+    m.cnt = as<std::int32_t>(member_int(o, "cnt", m.cnt), "cnt");
+    m.complete_flag = as<std::int32_t>(member_int(o, "complete_flag", m.complete_flag), "complete_flag");
+    m.get_flag = as<std::int32_t>(member_int(o, "get_flag", m.get_flag), "get_flag");
     m.Limit = member_text(o, "Limit", m.Limit);
     return m;
 }
@@ -267,7 +272,7 @@ void read(PLAYER_DAT_0_2_50_T& r, const record::SaveContainer& c) {
     r.GAME_version = whole(c, "GAME_version", 0, r.GAME_version);
     r.New_flag = bool_list(c, "New_flag");
     r.Screen_Rotaion_flag = bool_list(c, "Screen_Rotaion_flag");
-    r.Battle_Speed = as<std::uint8_t>(whole(c, "Battle_Speed", 0, r.Battle_Speed));
+    r.Battle_Speed = as<std::uint8_t>(whole(c, "Battle_Speed", 0, r.Battle_Speed), "Battle_Speed");
     r.Limit_Item_num = Limit_Item_dat_to_SAVE(c);
     r.stage_dat = Stage_dat_to_SAVE(c);
     {
@@ -279,11 +284,11 @@ void read(PLAYER_DAT_0_2_50_T& r, const record::SaveContainer& c) {
                 w->knd = as<CHAR_DATA_cafe::WORKER_KND>(member_int(o, "knd", 0));
                 const auto& g = member_array(o, "grid_XY");
                 for (std::size_t i = 0; i < 2 && i < g.size(); ++i)
-                    w->grid_XY[i] = as<std::int32_t>(integer(g[i], "grid_XY"));
+                    w->grid_XY[i] = as<std::int32_t>(integer(g[i], "grid_XY"), "grid_XY");
                 w->state = as<Worker_base::WORKER_STATE>(member_int(o, "state", 0));
                 const auto& t = member_array(o, "target_XY");
                 for (std::size_t i = 0; i < 2 && i < t.size(); ++i)
-                    w->target_XY[i] = as<std::int32_t>(integer(t[i], "target_XY"));
+                    w->target_XY[i] = as<std::int32_t>(integer(t[i], "target_XY"), "target_XY");
                 w->direction = as<CAFE_DATA::DIRECTION>(member_int(o, "direction", 0));
                 team.push_back(w);
             }
@@ -297,7 +302,7 @@ void read(PLAYER_DAT_0_2_50_T& r, const record::SaveContainer& c) {
         return f;
     });
     r.Ad_Power = whole(c, "Ad_Power", 0, r.Ad_Power);
-    r.Ad_cnt = as<std::uint16_t>(whole(c, "Ad_cnt", 0, r.Ad_cnt));
+    r.Ad_cnt = as<std::uint16_t>(whole(c, "Ad_cnt", 0, r.Ad_cnt), "Ad_cnt");
     r.Ad_Use_cnt = int_list<std::uint16_t>(c, "Ad_Use_cnt");
     r.Gacha_Point = whole(c, "Gacha_Point", 0, r.Gacha_Point);
     r.first_flag = c.read_bool("first_flag", r.first_flag);
@@ -343,7 +348,7 @@ void read(PLAYER_DAT_0_2_50_T& r, const record::SaveContainer& c) {
                 auto chip = std::make_shared<ITEM_DATA::SPELL_CHIP_T>();
                 const auto& f = member_array(o, "frame_num");
                 for (std::size_t i = 0; i < f.size() && i < chip->frame_num.size(); ++i)
-                    chip->frame_num[i] = as<std::uint8_t>(integer(f[i], "frame_num"));
+                    chip->frame_num[i] = as<std::uint8_t>(integer(f[i], "frame_num"), "Item_Spell_Chip");
                 chips.push_back(chip);
             }
         }
@@ -358,10 +363,10 @@ void read(PLAYER_DAT_0_2_50_T& r, const record::SaveContainer& c) {
             const auto& o = object(e);
             auto w = std::make_shared<CHAR_DATA_cafe::WORKER_DAT_T>(CHAR_DATA_cafe::WORKER_KND::None);
             w->custom_name = member_text(o, "custom_name", "");
-            w->LV = as<std::int32_t>(member_int(o, "LV", 1));
-            w->LV_cap = as<std::int32_t>(member_int(o, "LV_cap", 9));
-            w->HAVE_NUM(as<std::uint8_t>(member_int(o, "Have_num", 0)));
-            w->exp = as<std::int32_t>(member_int(o, "exp", 0));
+            w->LV = as<std::int32_t>(member_int(o, "LV", 1), "LV");
+            w->LV_cap = as<std::int32_t>(member_int(o, "LV_cap", 9), "LV_cap");
+            w->HAVE_NUM(as<std::uint8_t>(member_int(o, "Have_num", 0), "Have_num"));
+            w->exp = as<std::int32_t>(member_int(o, "exp", 0), "exp");
             w->Lock_flag = member_bool(o, "Lock_flag", false);
             w->app_flag = member_bool(o, "app_flag", false);
             staff.push_back(w);
@@ -374,9 +379,9 @@ void read(PLAYER_DAT_0_2_50_T& r, const record::SaveContainer& c) {
             for (const auto& e : *l) {
                 const auto& o = object(e);
                 auto d = std::make_shared<DISH_DATA::DISH_DAT_T>();
-                d->Have_num = as<std::int32_t>(member_int(o, "Have_num", 0));
-                d->LV = as<std::int32_t>(member_int(o, "LV", 1));
-                d->EXP = as<std::int32_t>(member_int(o, "EXP", 0));
+                d->Have_num = as<std::int32_t>(member_int(o, "Have_num", 0), "Have_num");
+                d->LV = as<std::int32_t>(member_int(o, "LV", 1), "LV");
+                d->EXP = as<std::int32_t>(member_int(o, "EXP", 0), "EXP");
                 dishes.push_back(d);
             }
         }
@@ -388,8 +393,8 @@ void read(PLAYER_DAT_0_2_50_T& r, const record::SaveContainer& c) {
             for (const auto& e : *l) {
                 const auto& o = object(e);
                 auto d = std::make_shared<CATERING_DAT_T>(as<DISH_DATA::DISH_KND>(member_int(o, "knd", 0)));
-                d->NUM = as<std::int32_t>(member_int(o, "NUM", 0));
-                d->ORDER = as<std::int32_t>(member_int(o, "ORDER", 0));
+                d->NUM = as<std::int32_t>(member_int(o, "NUM", 0), "NUM");
+                d->ORDER = as<std::int32_t>(member_int(o, "ORDER", 0), "ORDER");
                 list_out.push_back(d);
             }
         }
@@ -412,7 +417,7 @@ void read(PLAYER_DAT_0_2_50_T& r, const record::SaveContainer& c) {
     r.Auto_Battle_flag = c.read_bool("Auto_Battle_flag", false);
     r.BATTLE_flag = c.read_bool("BATTLE_flag", false);
     r.BATTLE_path = c.read_text("BATTLE_path", "");
-    r.BATTLE_diff = as<GAME_DATA::DIFF_KND>(whole(c, "BATTLE_diff", 0, static_cast<std::int64_t>(r.BATTLE_diff)));
+    r.BATTLE_diff = as<GAME_DATA::DIFF_KND>(whole(c, "BATTLE_diff", 0, static_cast<std::int32_t>(r.BATTLE_diff)));
     r.Stage_chalenge_num = Stage_Challenge_dat_to_SAVE(c);
 }
 
@@ -427,7 +432,7 @@ std::vector<PostPtr> Post_dat_to_SAVE(const record::SaveContainer& c) {
         POST_BOX_T_OUTPUT post;
         post.name = member_text(o, "name", post.name);
         post.text = member_text(o, "text", post.text);
-        post.index = as<std::int32_t>(member_int(o, "index", post.index));
+        post.index = as<std::int32_t>(member_int(o, "index", post.index), "index");
         post.limit_time = member_text(o, "limit_time", post.limit_time);
         for (const auto& g : member_array(o, "gift_list")) post.gift_list.push_back(*gift(g));
         auto p = std::make_shared<POST_BOX_T_0_2_50>();
@@ -447,7 +452,7 @@ base::ordered_map<std::int32_t, base::DateTime> Post_index_to_SAVE(const record:
         for (const auto& e : *l) {
             const auto& o = object(e);
             POST_INDEX_T_OUTPUT entry;
-            entry.index = as<std::int32_t>(member_int(o, "index", entry.index));
+            entry.index = as<std::int32_t>(member_int(o, "index", entry.index), "index");
             entry.Limit = member_text(o, "Limit", entry.Limit);
             if (!map.emplace(entry.index, parse_date(entry.Limit)).second)
                 throw SaveError("save file: repeated post index");
@@ -509,7 +514,7 @@ std::vector<StagePtr> Stage_dat_to_SAVE(const record::SaveContainer& c) {
         for (int d = 0; d < 7; ++d)
             for (const auto& f : member_array(o, MISSION_ROWS[d]))
                 out.row(d).push_back(integer(f, "mission") != 0 ? 1 : 0);
-        out.talk_skip_flag = as<std::int32_t>(member_int(o, "talk_skip_flag", out.talk_skip_flag));
+        out.talk_skip_flag = as<std::int32_t>(member_int(o, "talk_skip_flag", out.talk_skip_flag), "talk_skip_flag");
         auto s = std::make_shared<STAGE_DAT_T>();
         s->clear_flag.assign(out.clear_flag.begin(), out.clear_flag.end());
         s->talk_skip_flag = out.talk_skip_flag != 0;
@@ -544,8 +549,8 @@ base::ordered_map<std::string, std::uint8_t> Stage_Challenge_dat_to_SAVE(const r
             const auto& o = object(e);
             STAGE_CHALLENGE_T_OUTPUT entry;
             entry.name = member_text(o, "name", entry.name);
-            entry.cnt = as<std::int32_t>(member_int(o, "cnt", entry.cnt));
-            if (!map.emplace(entry.name, as<std::uint8_t>(entry.cnt)).second)
+            entry.cnt = as<std::int32_t>(member_int(o, "cnt", entry.cnt), "cnt");
+            if (!map.emplace(entry.name, as<std::uint8_t>(entry.cnt, "Stage_chalenge_num")).second)
                 throw SaveError("save file: repeated stage challenge");
         }
     }

@@ -2,8 +2,6 @@
 // short get their new-game entries, numbers out of range come back into range, and unit records with kinds,
 // spells or abilities that the catalogues do not know are reset field by field, other kinds the catalogues do not know
 // are taken out, and every value comes back within the record's own limits.
-#include <type_traits>
-
 #include "base/log.h"
 #include "base/strings.h"
 #include "catalog/spells/ability_kinds.h"
@@ -11,6 +9,8 @@
 #include "catalog/stages/stage_kinds.h"
 #include "catalog/units/unit_catalog.h"
 #include "record/game_clock.h"
+#include "record/save_limits.h"
+#include "record/store.h"
 #include "record/store_life.h"
 
 namespace SAVE_DAT_scr {
@@ -127,19 +127,7 @@ void drop_unknown_kinds(PLAYER_DAT_0_2_50_T& r) {
 
 // The record's own limits, as its setters apply them, for every value a file may hold out of range.
 void repair_limits(PLAYER_DAT_0_2_50_T& r) {
-    auto fix = [](const char* what, auto& field, auto lo, auto hi) {
-        using T = std::remove_reference_t<decltype(field)>;
-        const double v = static_cast<double>(field);
-        T fixed = field;
-        if (!(v >= static_cast<double>(lo)))  // NaN comes to the lower end too
-            fixed = static_cast<T>(lo);
-        else if (v > static_cast<double>(hi))
-            fixed = static_cast<T>(hi);
-        else
-            return;
-        base::log::warningf("範囲外の値を修復しました: {} {} -> {}", what, v, static_cast<double>(fixed));
-        field = fixed;
-    };
+    auto fix = [](const char* what, auto& field, auto lo, auto hi) { bring_within(what, field, lo, hi); };
     fix("gem", r.gem, 0, lim(P_DAT::GEM_MAX));
     fix("cafe_money", r.cafe_money, 0, lim(P_DAT::MONEY_MAX));
     fix("battle_money", r.battle_money, 0, lim(P_DAT::MONEY_MAX));
@@ -158,9 +146,27 @@ void repair_limits(PLAYER_DAT_0_2_50_T& r) {
         fix("Dish LV", d->LV, 1, lim(P_DAT::DISH_MAX_LV));
         fix("Dish EXP", d->EXP, 0, 999999999);
     }
-    for (auto& c : r.Catering_dat) fix("Catering NUM", c->NUM, 0, 99999);
+    for (auto& c : r.Catering_dat) {
+        fix("Catering NUM", c->NUM, 0, 99999);
+        fix("Catering ORDER", c->ORDER, -1, 99999);
+    }
     for (auto* owned : {&r.have_Furniture, &r.have_Floor, &r.have_Wall})
         for (auto& n : *owned) fix("interior", n, 0, lim(P_DAT::INTERIOR_MAX));
+    // Counts inside lists: items under their catalogue caps, chips, staff copies, mission counts (counters only
+    // add) and the counts of gifts waiting in the post box.
+    for (std::size_t i = 0; i < r.Item_Normal.size(); ++i)
+        if (r.Item_Normal[i] != 0)
+            fix("Item_Normal", r.Item_Normal[i], 0, Item_cap(static_cast<ITEM_DATA::ITEM_KND>(i)));
+    for (auto& chip : r.Item_Spell_Chip)
+        for (auto& n : chip->frame_num) fix("Item_Spell_Chip", n, 0, 99);
+    for (auto& w : r.Worker_dat) {
+        std::int32_t copies = w->HAVE_NUM();
+        if (bring_within("Worker Have_num", copies, 0, lim(P_DAT::WORKER_HAVE_MAX_EACH))) w->HAVE_NUM(copies);
+    }
+    for (auto* list : {&r.Daily_mission_save_dat, &r.Weekly_mission_save_dat, &r.Normal_mission_save_dat})
+        for (auto& m : *list) fix("mission cnt", m->cnt, 0, INT32_MAX);
+    for (auto& p : r.post_dat)
+        for (auto& g : p->gift_list) fix("gift num", g->num, 0, INT32_MAX);
     // The café's name holds at most as many UTF-16 units as its field takes (the limit NAME_MAX).
     constexpr std::int32_t name_max = lim(P_DAT(12));
     std::string name;

@@ -71,6 +71,9 @@ void STAMINA_Update_TIME(TimePtr value);
 // Items.
 std::int32_t get_ITEM_NORMAL(ITEM_DATA::ITEM_KND item_knd);
 bool Add_ITEM_NORMAL(ITEM_DATA::ITEM_KND item_knd, std::int64_t val);
+// How many of one item kind the record holds at most: the catalogue's cap within the slot's width, 999 for a kind
+// the catalogue does not know.
+std::int32_t Item_cap(ITEM_DATA::ITEM_KND item_knd);
 // A local post holding `count` pieces that did not fit under the item's cap, kept for seven days.
 void Post_over_limit(ITEM_DATA::ITEM_KND item_knd, std::int32_t count);
 std::int32_t get_ITEM_DISC(GAME_define::RANK_KND rank);

@@ -60,6 +60,11 @@ std::int32_t get_ITEM_NORMAL(ITEM_KND knd) {
     return s ? *s : 0;
 }
 
+std::int32_t Item_cap(ITEM_KND knd) {
+    auto rec = ITEM_DATA::Out_Item_knd_dat(knd);
+    return rec ? base::limit<std::int32_t>(rec->limit_num, 0, 65535) : 999;
+}
+
 bool Add_ITEM_NORMAL(ITEM_KND knd, std::int64_t val) {
     if (knd == ITEM_KND::GEM_STONE) {
         GEM(base::add_clamped(GEM(), val, INT64_MIN / 2, INT64_MAX / 2));
@@ -81,8 +86,7 @@ bool Add_ITEM_NORMAL(ITEM_KND knd, std::int64_t val) {
         base::log::warning("アイテム数が０以下になりました");
         return false;
     }
-    auto rec = ITEM_DATA::Out_Item_knd_dat(knd);
-    const std::int64_t cap = rec ? base::limit<std::int64_t>(rec->limit_num, 0, 65535) : 999;
+    const std::int64_t cap = Item_cap(knd);
     *s = static_cast<std::uint16_t>(base::limit<std::int64_t>(sum, 0, cap));
     const std::int64_t excess = sum - cap;
     if (excess < 1) return true;

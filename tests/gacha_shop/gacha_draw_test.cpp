@@ -7,7 +7,6 @@
 #include "gacha_fixture.h"
 #include "gacha_shop/gacha_draw.h"
 #include "gacha_shop/gacha_scene.h"
-#include "record/common/csv.h"
 #include "record/store.h"
 
 using namespace Gacha_DATA;
@@ -15,12 +14,6 @@ using Gacha_main::GACHA_WIN_DAT_T;
 using ITEM_DATA::ITEM_KND;
 
 namespace {
-
-GACHA_DAT_T banner(std::string_view text) {
-    GACHA_DAT_T d;
-    EXPECT_TRUE(Read_Gacha_rows(d, My_Library::my_CSV::Parse_CSV(text)));
-    return d;
-}
 
 std::string prize_key(const GACHA_WIN_DAT_T& w) {
     return base::enum_name(w.rare_knd) + "/" + std::to_string(base::enum_int(w.unit_knd)) + "/" +

@@ -5,19 +5,8 @@
 #include "base/text_format.h"
 #include "gacha_fixture.h"
 #include "gacha_shop/gacha_rate_list.h"
-#include "record/common/csv.h"
-
-namespace {
 
 using namespace Gacha_DATA;
-
-GACHA_DAT_T banner(std::string_view text) {
-    GACHA_DAT_T d;
-    EXPECT_TRUE(Read_Gacha_rows(d, My_Library::my_CSV::Parse_CSV(text)));
-    return d;
-}
-
-}  // namespace
 
 TEST_F(GachaTest, RateListSplitsEachBandByWeightFromPickUpDownAndSkipsEmptyBands) {
     // MISS has a rate but no prizes: no rows and no box; the boxes close up from pick-up down.

@@ -3,17 +3,10 @@
 #include "base/random.h"
 #include "gacha_fixture.h"
 #include "gacha_shop/gacha_simulator.h"
-#include "record/common/csv.h"
 
 namespace {
 
 using namespace Gacha_DATA;
-
-GACHA_DAT_T banner(std::string_view text) {
-    GACHA_DAT_T d;
-    EXPECT_TRUE(Read_Gacha_rows(d, My_Library::my_CSV::Parse_CSV(text)));
-    return d;
-}
 
 std::int64_t recorded() {
     std::int64_t n = 0;

@@ -1,5 +1,6 @@
 // The record's backend interface over the game's real client and an in-process service.
 #include "backend/client.h"
+#include "backend/recording_transport.h"
 #include "backend/service.h"
 #include "record/account.h"
 #include "record/backend_client_port.h"
@@ -36,5 +37,21 @@ TEST_F(RecordTest, TheRealClientServesTimeStartUpFileAccountAndCloudBackup) {
     SAVE_DAT_scr::UploadSaveFile("Virelle_save_000002050.bin");
     for (int i = 0; i < 20 && !SAVE_DAT_scr::SAVE_Upload_Finish_flag; ++i) settle();
     EXPECT_TRUE(SAVE_DAT_scr::SAVE_Upload_Finish_flag && SAVE_DAT_scr::SAVE_Upload_Success_flag);
+    record::set_backend(nullptr);
+}
+
+// Over plain http to another machine the account is neither made nor used: the attempt fails at once, as a failed
+// log-in does, so the title shows its log-in failure; nothing was sent.
+TEST_F(RecordTest, NoPasswordGoesOverPlainHttpToAnotherMachine) {
+    std::vector<std::string> sent;
+    backend::Client client(std::make_unique<backend_test::RecordingTransport>("http://192.0.2.7:8750", sent));
+    record::set_backend(record::client_port(client));
+    Login_Calc::Reset();
+    Login_Calc::Start();
+    client.poll();
+    EXPECT_TRUE(Login_Calc::Login_Finish);
+    EXPECT_FALSE(Login_Calc::Login_Success);
+    EXPECT_TRUE(sent.empty());
+    Login_Calc::Reset();
     record::set_backend(nullptr);
 }

@@ -36,6 +36,16 @@ std::size_t april_posts() {
                                                   [](const PostPtr& p) { return p->name == "四月馬鹿"; }));
 }
 
+// One post of the gifts in a JSON list, as the file keeps it.
+void put_post(record::SaveContainer& c, const std::string& gifts) {
+    c.put_list("post_dat", "[{\"name\":\"p\",\"limit_time\":\"20300101000000\",\"gift_list\":" + gifts + "}]");
+}
+void expect_one_gift_of(std::int32_t num) {
+    ASSERT_EQ(out_POST_BOX_DAT().size(), 1u);
+    ASSERT_EQ(out_POST_BOX_DAT()[0]->gift_list.size(), 1u);
+    EXPECT_EQ(out_POST_BOX_DAT()[0]->gift_list[0]->num, num);
+}
+
 }  // namespace
 
 // Each row damages one value of a sound file; the load keeps the rest, brings the value back to something the
@@ -106,17 +116,42 @@ TEST_F(RecordTest, DamagedValuesAreRepairedAndLogged) {
          },
          "料理"},
         {"a gift of an unknown item",
+         [](auto& c) { put_post(c, "[{\"item_knd\":9999,\"num\":5},{\"item_knd\":1,\"num\":7}]"); },
+         [] { expect_one_gift_of(7); }, "贈り物"},
+        // Counts inside lists come within the record's limits as single values do, where a narrow field would wrap.
+        {"item counts of -1, 70,000 and 65,536",
          [](auto& c) {
-             c.put_list("post_dat",
-                        "[{\"name\":\"p\",\"limit_time\":\"20300101000000\",\"gift_list\":"
-                        "[{\"item_knd\":9999,\"num\":5},{\"item_knd\":1,\"num\":7}]}]");
+             using ITEM_DATA::ITEM_KND;
+             std::vector<std::string> counts(base::enum_count<ITEM_KND>(), "0");
+             counts[static_cast<std::size_t>(ITEM_KND::DISC_UP_C)] = "-1";
+             counts[static_cast<std::size_t>(ITEM_KND::DISC_UP_D)] = "70000";
+             counts[static_cast<std::size_t>(ITEM_KND::STAMINU_50)] = "65536";
+             std::string list;
+             for (const auto& n : counts) list += (list.empty() ? "" : ",") + n;
+             c.put_list("Item_Normal", "[" + list + "]");
          },
          [] {
-             ASSERT_EQ(out_POST_BOX_DAT().size(), 1u);
-             ASSERT_EQ(out_POST_BOX_DAT()[0]->gift_list.size(), 1u);
-             EXPECT_EQ(out_POST_BOX_DAT()[0]->gift_list[0]->num, 7);
+             using ITEM_DATA::ITEM_KND;
+             EXPECT_EQ(get_ITEM_NORMAL(ITEM_KND::DISC_UP_C), 0);
+             EXPECT_EQ(get_ITEM_NORMAL(ITEM_KND::DISC_UP_D), Item_cap(ITEM_KND::DISC_UP_D));
+             EXPECT_EQ(get_ITEM_NORMAL(ITEM_KND::STAMINU_50), Item_cap(ITEM_KND::STAMINU_50));
          },
-         "贈り物"},
+         "Item_Normal"},
+        {"a staff member held 257 times",
+         [](auto& c) { c.put_list("Worker_dat", "[{},{\"Have_num\":257,\"app_flag\":true}]"); },
+         [] { EXPECT_EQ(WORKER_DAT(CHAR_DATA_cafe::WORKER_KND::RURIRUZA_ZE)->HAVE_NUM(), 10); }, "Have_num"},
+        {"a unit level of 4,294,967,301",
+         [](auto& c) { c.put_list("Unit_dat", "[{\"Base_knd\":1,\"LV\":4294967301,\"LV_cap\":90}]"); },
+         [] { EXPECT_EQ(UNIT_DAT(CHAR_DATA_battle::UNIT_KND::RURIRUZA_ZE)->LV(), 90); }, "LV"},
+        {"300 challenges left of a stage",
+         [](auto& c) { c.put_list("Stage_chalenge_num", "[{\"name\":\"Root/DAILY/EXP\",\"cnt\":300}]"); },
+         [] { EXPECT_EQ(Get_Stage_challenge().at("Root/DAILY/EXP"), 255); }, "Stage_chalenge_num"},
+        {"a mission count of -2^31",
+         [](auto& c) { c.put_list("Normal_mission_save_dat", "[{\"cnt\":-2147483648,\"Limit\":\"20300101000000\"}]"); },
+         [] { EXPECT_EQ(NORMAL_MISSION_SAVE()[0]->cnt, 0); }, "mission cnt"},
+        {"a gift of -100,000 pieces",
+         [](auto& c) { put_post(c, "[{\"item_knd\":60,\"num\":-100000,\"category\":1}]"); },
+         [] { expect_one_gift_of(0); }, "gift num"},
     };
     INI_Calc();
     Save_SaveData();

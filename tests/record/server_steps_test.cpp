@@ -288,6 +288,39 @@ TEST_F(ServerTest, CloudBackupKeepsOnePerDayAndTheThreeNewest) {
     EXPECT_TRUE(fake->calls.empty());
 }
 
+// Three days played with the clock a year ahead, then the real days: each real day's copy stays, the copies dated
+// after today go first, and a second start on a real day still replaces that day's copy.
+TEST_F(ServerTest, CloudCopiesAfterAClockSetAheadKeepEachRealDay) {
+    INI_Calc();
+    Login_Calc::Start();
+    fake->pump();
+    auto dates = [&] {
+        std::vector<std::string> out;
+        for (const auto& o : fake->objects) out.push_back(o.fields.at("date").substr(0, 8));
+        std::ranges::sort(out);
+        return out;
+    };
+    auto start_on = [&](base::DateTime t) {
+        set_now(t);
+        Save_SaveData();
+        ASSERT_TRUE(upload());
+        const auto sent = "Virelle_SAVE-" + Login_Calc::UserName + "-" + t.format("yyyyMMddHHmmss") + ".json";
+        EXPECT_TRUE(
+            std::ranges::any_of(fake->objects, [&](const auto& o) { return o.fields.at("savedatafile") == sent; }))
+            << "the copy just uploaded on " << t.format("yyyyMMdd") << " was deleted";
+        EXPECT_TRUE(fake->files.count(sent)) << t.format("yyyyMMdd");
+        EXPECT_EQ(fake->files.size(), fake->objects.size()) << t.format("yyyyMMdd");
+    };
+    for (int d = 1; d <= 3; ++d) start_on(at(2028, 1, d, 9));
+    start_on(at(2027, 1, 6, 9));
+    EXPECT_EQ(dates(), (std::vector<std::string>{"20270106", "20280102", "20280103"}));
+    start_on(at(2027, 1, 6, 20));
+    EXPECT_EQ(dates(), (std::vector<std::string>{"20270106", "20280102", "20280103"}));
+    start_on(at(2027, 1, 7, 9));
+    start_on(at(2027, 1, 8, 9));
+    EXPECT_EQ(dates(), (std::vector<std::string>{"20270106", "20270107", "20270108"}));
+}
+
 TEST_F(ServerTest, ADamagedMainFileNeverReplacesAReadableCloudCopy) {
     INI_Calc();
     Login_Calc::Start();

@@ -478,6 +478,22 @@ TEST_P(UpgradeTest, EveryOlderVersionArrivesWithItsValues) {
 
 INSTANTIATE_TEST_SUITE_P(Versions, UpgradeTest, ::testing::Values(2000, 2005, 2010, 2012, 2025, 2030, 2040, 2041));
 
+// A number wider than its field (a file edited by hand) comes within the field's width and is logged, never wrapped.
+TEST_F(RecordTest, AnOlderFilesNumberWiderThanItsFieldIsNotWrapped) {
+    ASSERT_TRUE(record::ensure_save_dir());
+    ASSERT_TRUE(base::files::write_atomic(
+        save_path(versioned_name(MAIN_SAVE_NAME, 2025)),
+        Graph().bytes(REC + graph::root_type_for_version(2025),
+                      {flag("first_flag", false), str("cafe_name", "古い喫茶"), i32("Battle_Speed", 300)})));
+    std::vector<std::string> lines;
+    base::log::set_sink([&](base::log::Level, std::string_view m) { lines.emplace_back(m); });
+    INI_Calc();
+    base::log::set_sink(nullptr);
+    EXPECT_EQ(CAFE_NAME(), "古い喫茶");
+    EXPECT_EQ(BATTLE_SPEED(), 255);
+    EXPECT_TRUE(std::ranges::any_of(lines, [](const auto& l) { return l.find("範囲外の値を修復しました") == 0; }));
+}
+
 TEST_F(RecordTest, ReiKunFixOnlyForTheFileLabelled2040) {
     auto rec = std::dynamic_pointer_cast<PLAYER_DAT_0_2_40_T>(old_record(2040));
     const auto key = static_cast<int>(CHAR_DATA_battle::UNIT_KND::REI_KUN);

@@ -7,6 +7,7 @@
 #include "engine/scene/world.h"
 #include "record/store.h"
 #include "record/store_life.h"
+#include "unit_screen_fixture.h"
 #include "units/formation_editor.h"
 #include "units/formation_links.h"
 #include "units/formation_sets.h"
@@ -20,22 +21,13 @@ namespace fl = formation_links;
 struct EditorTest : ::testing::Test {
     Unit_Formation_Window* w = nullptr;
     void SetUp() override {
-        engine::World::get().reset();
-        app::fill_catalogues();
-        SAVE_DAT_scr::link_catalogues();
-        SAVE_DAT_scr::Create_Records();
-        SAVE_DAT_scr::UNIT_DAT(UK::RURIRUZA_ZE)->get_flag = true;
+        test_support::fresh_unit_record();
         SAVE_DAT_scr::Add_Unit(UK::YOUSEI_SLASH, 1);
-        unit_sort::choice = {};
-        engine::World::get().register_scene("A", [this](engine::Scene& s) {
-            auto& root = s.add("Canvas");
-            root.size = {1600.0f, 900.0f};
+        test_support::open_unit_screen([this](engine::Object& root) {
             engine::Ref<Unit_Formation_Window> ref;
             units::formation_editor().into(ref).mount(root);
             w = ref.get();
         });
-        engine::World::get().load_scene("A");
-        frame();
     }
     static void frame() { engine::World::get().frame(1.0 / 60); }
     Common_Unit_button& list_cell(UK k) {

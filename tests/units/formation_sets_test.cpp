@@ -4,6 +4,7 @@
 #include "engine/scene/world.h"
 #include "record/store.h"
 #include "record/store_life.h"
+#include "unit_screen_fixture.h"
 #include "units/formation_sets.h"
 
 namespace {
@@ -53,19 +54,12 @@ TEST(FormationSlots, SteppingWrapsAtBothEnds) {
 struct ChooserTest : ::testing::Test {
     Assem_Formation_screen* s = nullptr;
     void SetUp() override {
-        engine::World::get().reset();
-        app::fill_catalogues();
-        SAVE_DAT_scr::link_catalogues();
-        SAVE_DAT_scr::Create_Records();
-        SAVE_DAT_scr::UNIT_DAT(UK::RURIRUZA_ZE)->get_flag = true;
-        engine::World::get().register_scene("A", [this](engine::Scene& sc) {
-            auto& root = sc.add("Canvas");
+        test_support::fresh_unit_record();
+        test_support::open_unit_screen([this](engine::Object& root) {
             engine::Ref<Assem_Formation_screen> ref;
             units::formation_chooser().into(ref).mount(root);
             s = ref.get();
         });
-        engine::World::get().load_scene("A");
-        engine::World::get().frame(1.0 / 60);
     }
 };
 

@@ -12,6 +12,7 @@
 #include "record/store.h"
 #include "record/store_life.h"
 #include "ui/theme.h"
+#include "unit_screen_fixture.h"
 #include "units/status_window.h"
 #include "units/unit_list.h"
 
@@ -39,15 +40,8 @@ struct StatusWindowTest : ::testing::Test {
     UNITLIST_base* list = nullptr;
     W* w = nullptr;
     void SetUp() override {
-        engine::World::get().reset();
-        app::fill_catalogues();
-        SAVE_DAT_scr::link_catalogues();
-        SAVE_DAT_scr::Create_Records();
-        SAVE_DAT_scr::UNIT_DAT(UK::RURIRUZA_ZE)->get_flag = true;
-        unit_sort::choice = {};
-        engine::World::get().register_scene("A", [this](engine::Scene& s) {
-            auto& root = s.add("Canvas");
-            root.size = {1600.0f, 900.0f};
+        test_support::fresh_unit_record();
+        test_support::open_unit_screen([this](engine::Object& root) {
             engine::Ref<UNITLIST_base> l;
             engine::Ref<W> sw;
             units::unit_list().into(l).mount(root);
@@ -55,8 +49,6 @@ struct StatusWindowTest : ::testing::Test {
             list = l.get();
             w = sw.get();
         });
-        engine::World::get().load_scene("A");
-        frame();
     }
     static void frame(double s = 1.0 / 60) { engine::World::get().frame(s); }
 };

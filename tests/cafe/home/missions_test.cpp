@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "app/catalogue_fill.h"
-#include "cafe/home/home_save.h"
 #include "cafe/home/missions_screen.h"
 #include "catalog/units/worker_catalog.h"
 #include "engine/scene/world.h"
+#include "home_record_fixture.h"
 #include "record/game_clock.h"
 #include "record/store.h"
 
@@ -13,20 +13,11 @@ using Mission_main::MISSION_TAB;
 using SAVE_DAT_scr::DAILY_MISSION_KND;
 using SAVE_DAT_scr::NORMAL_MISSION_KND;
 
-const base::DateTime NOW = *base::DateTime::from_civil(2026, 12, 29, 10, 0, 0);
-
-struct Missions : ::testing::Test {
-    int saves = 0;
+struct Missions : HomeRecordTest {
     void SetUp() override {
         engine::World::get().reset();
-        app::fill_catalogues();
-        SAVE_DAT_scr::Create_Records();
-        GAME_DATA::SERVER_TIME(NOW);
+        HomeRecordTest::SetUp();
         SAVE_DAT_scr::Ini_Mission_dat();
-        cafe::home::save_record = [this] {
-            ++saves;
-            return true;
-        };
     }
     static SAVE_DAT_scr::MISSION_SAVE_T& rec(MISSION_TAB tab, int i) { return *Mission_main::record(tab, i); }
     static void complete(MISSION_TAB tab, int i) {

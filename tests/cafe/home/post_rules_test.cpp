@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "app/catalogue_fill.h"
-#include "cafe/home/home_save.h"
 #include "cafe/home/post_rules.h"
 #include "catalog/items/dish_catalog.h"
+#include "home_record_fixture.h"
 #include "record/game_clock.h"
 #include "record/store.h"
 
@@ -12,19 +12,7 @@ using DISH_DATA::DISH_KND;
 using ITEM_DATA::ITEM_KND;
 using SAVE_DAT_scr::GIFT_T_0_2_50;
 
-const base::DateTime NOW = *base::DateTime::from_civil(2026, 12, 29, 10, 0, 0);
-
-struct PostRules : ::testing::Test {
-    int saves = 0;
-    void SetUp() override {
-        app::fill_catalogues();
-        SAVE_DAT_scr::Create_Records();
-        GAME_DATA::SERVER_TIME(NOW);
-        cafe::home::save_record = [this] {
-            ++saves;
-            return true;
-        };
-    }
+struct PostRules : HomeRecordTest {
     static SAVE_DAT_scr::PostPtr post(std::vector<SAVE_DAT_scr::GiftPtr> gifts, int days_left = 7) {
         auto p = std::make_shared<SAVE_DAT_scr::POST_BOX_T_0_2_50>();
         p->name = "テスト";

@@ -21,13 +21,8 @@ protected:
 
     void SetUp() override {
         PointerHarness::SetUp();
-        canvas = &scene().add("Canvas");
-        canvas->add<Canvas>("UI");
-        canvas->size = {1600, 900};
-        auto& back = canvas->add_child("Back");
-        back.size = {1600, 900};
-        back.add<Image>();
-        back.add<Button>().add_listener([this] { ++under_clicks; });
+        canvas = &screen_canvas();
+        canvas->find("Back")->add<Button>().add_listener([this] { ++under_clicks; });
     }
     Dropdown& make(Object& parent, glm::vec2 at) {
         auto& o = parent.add_child("Drop");

@@ -7,7 +7,9 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/sorting_layers.h"
 #include "engine/scene/world.h"
+#include "engine/widgets/canvas.h"
 #include "engine/widgets/draw_context.h"
+#include "engine/widgets/graphic.h"
 
 namespace test_support {
 
@@ -36,6 +38,16 @@ protected:
         engine::pointer::reset();
     }
     engine::Scene& scene() { return engine::World::get().active_scene(); }
+    // A 1600×900 canvas with a full-screen picture "Back" behind what the test adds, which takes the pointer.
+    engine::Object& screen_canvas() {
+        auto& canvas = scene().add("Canvas");
+        canvas.add<engine::Canvas>("UI");
+        canvas.size = {1600, 900};
+        auto& back = canvas.add_child("Back");
+        back.size = {1600, 900};
+        back.add<engine::Image>();
+        return canvas;
+    }
     void frame(int n = 1) {
         for (int i = 0; i < n; ++i) {
             engine::World::get().frame(1.0 / 60);

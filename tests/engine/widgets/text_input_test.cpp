@@ -19,12 +19,7 @@ protected:
 
     void SetUp() override {
         PointerHarness::SetUp();
-        canvas = &scene().add("Canvas");
-        canvas->add<Canvas>("UI");
-        canvas->size = {1600, 900};
-        auto& back = canvas->add_child("Back");
-        back.size = {1600, 900};
-        back.add<Image>();
+        canvas = &screen_canvas();
         text_services().get_clipboard = [this] { return clipboard; };
         text_services().set_clipboard = [this](const std::string& t) { clipboard = t; };
     }
