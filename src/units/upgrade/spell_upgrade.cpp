@@ -305,7 +305,7 @@ void Unit_Spell_Upgrade_scr::Set_Spell_Frame() {
         if ((frame == SPELL_FRAME::BOM || frame == SPELL_FRAME::FLASH_BOM) && spell == SPELL_KND::None) continue;
         auto& o = Spell_Name_Frame_obj.mount(*Spell_Name_Frame_base);
         o.name = base::cformat("Spell_name_frame_{0}", key);
-        o.position = {0.0f, 150.0f - 72.0f * static_cast<float>(row++), 0.0f};
+        o.position = {0.0f, upgrade::spell_slot_y(row++), 0.0f};
         auto* cell = o.get<Spell_name_frame>();
         cell->SetUp(frame, spell, slot ? slot->LV : 0);
         cell->Calc_Click = [self = engine::Ref<Unit_Spell_Upgrade_scr>(this)](SPELL_FRAME f) {

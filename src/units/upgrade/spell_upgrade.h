@@ -20,6 +20,17 @@
 #include "units/upgrade/upgrade_rules.h"
 
 namespace upgrade {
+// The slot list has a row for every slot a unit can fill (the normal attack, both bombs and the four free slots),
+// so that none of them runs under the enter button; the rows hang from the list's top.
+inline constexpr int SPELL_SLOT_ROWS = 7;
+inline constexpr float SPELL_SLOT_HEIGHT = 64.0f;
+inline constexpr float SPELL_SLOT_STEP = SPELL_SLOT_HEIGHT + 8.0f;
+inline constexpr float SPELL_SLOT_LIST_HEIGHT = SPELL_SLOT_STEP * SPELL_SLOT_ROWS - 8.0f;
+// The middle of row `row` (0 at the top) in the list.
+inline constexpr float spell_slot_y(int row) {
+    return SPELL_SLOT_LIST_HEIGHT / 2.0f - SPELL_SLOT_HEIGHT / 2.0f - SPELL_SLOT_STEP * static_cast<float>(row);
+}
+
 // The cells made at run time.
 ui::Element spell_name_cell();
 ui::Element spell_use_item_cell();

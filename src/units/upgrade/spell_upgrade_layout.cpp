@@ -25,16 +25,17 @@ ui::Element spell_view(engine::Ref<engine::Text>& name, engine::Ref<engine::Text
                                 text_box(theme::small, info, prefix + "Info_text", 436.0f, 150.0f)));
 }
 
-// The slot list before a unit is chosen: four slots drawn empty where the unit's slots will stand.
+// The slot list before a unit is chosen: drawn empty where the slots that every unit has (the normal attack and
+// the four free slots) will stand.
 ui::Element empty_slots(Unit_Spell_Upgrade_scr& s) {
     std::vector<ui::Element> slots;
-    for (int row = 0; row < 4; ++row)
-        slots.push_back(ui::group(360.0f, 64.0f, ui::plate(360.0f, 64.0f, theme::well, 14.0f),
+    for (int row = 0; row < 5; ++row)
+        slots.push_back(ui::group(360.0f, SPELL_SLOT_HEIGHT, ui::plate(360.0f, SPELL_SLOT_HEIGHT, theme::well, 14.0f),
                                   ui::label(theme::small, "―", {.width = 320.0f, .height = 40.0f}))
-                            .at(0.0f, 150.0f - 72.0f * static_cast<float>(row)));
+                            .at(0.0f, spell_slot_y(row)));
     return ui::Element("Empty_slots", [slots, &s](engine::Object& parent, const std::string& name) -> engine::Object& {
         auto& o = parent.add_child(name);
-        o.size = {360.0f, 400.0f};
+        o.size = {360.0f, SPELL_SLOT_LIST_HEIGHT};
         for (const auto& e : slots) e.mount(o);
         o.add<ui::Empty_state>().filled = [&s] {
             return s.Spell_Name_Frame_base && s.Spell_Name_Frame_base->get_in_children<Spell_name_frame>(false);
@@ -47,9 +48,9 @@ ui::Element empty_slots(Unit_Spell_Upgrade_scr& s) {
 ui::Element spell_name_cell() {
     return ui::Element("Spell_name_frame", [](engine::Object& parent, const std::string& name) -> engine::Object& {
         auto& o = parent.add_child(name);
-        o.size = {360.0f, 64.0f};
+        o.size = {360.0f, SPELL_SLOT_HEIGHT};
         auto& cell = o.add<Spell_name_frame>();
-        auto& b = ui::button("", theme::quiet, {.width = 360.0f, .height = 64.0f})
+        auto& b = ui::button("", theme::quiet, {.width = 360.0f, .height = SPELL_SLOT_HEIGHT})
                       .on_tap("Spell_name_button", [&cell] { cell.Click(); })
                       .mount(o);
         cell.Frame_img.emplace_back(&b);
@@ -126,7 +127,7 @@ ui::Element spell_upgrade_screen(Unit_Spell_Upgrade_scr*& out) {
                 ui::row({.gap = 24.0f},
                         ui::column(
                             {.gap = 12.0f}, ui::label(theme::small, "スペルスロット", {.width = 360.0f, .align = LEFT}),
-                            ui::group(360.0f, 400.0f, empty_slots(s))
+                            ui::group(360.0f, SPELL_SLOT_LIST_HEIGHT, empty_slots(s))
                                 .into(s.Spell_Name_Frame_base, "Spell_Name_Frame_base"),
                             ui::button("", theme::danger, {.width = 360.0f, .height = 96.0f})
                                 .on_tap("Click_Spell_Sel_Enter_Button", [&s] { s.Click_Spell_Sel_Enter_Button(); })

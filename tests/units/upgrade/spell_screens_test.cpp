@@ -6,6 +6,7 @@
 
 #include "engine/scene/world.h"
 #include "engine/widgets/canvas.h"
+#include "engine/widgets/layout.h"
 #include "units/unit_list.h"
 #include "units/upgrade/assembly_main.h"
 #include "units/upgrade/skin_change.h"
@@ -310,6 +311,36 @@ TEST_F(SpellScreens, SpellUpgradeCommitsOnceAndClosesItsConfirmation) {
     reload();
     EXPECT_EQ(starter()->Spell_dat.at(101)->LV, 8);
     EXPECT_EQ(get_ITEM_NORMAL(I::SU_RANK_01_ALL), 0);
+}
+
+TEST_F(SpellScreens, SpellUpgradeSlotListHoldsAllSevenSlotsClearOfTheEnterButton) {
+    // The starter fills every slot: the normal attack, both bombs and the four free slots.
+    show(upgrade_screen);
+    upgrade_screen->SetUp();
+    *Unit_Spell_Upgrade_scr::sel_unit_list = {K::RURIRUZA_ZE};
+    upgrade_screen->End_UNITLIST_Calc();
+    frame();
+    for (auto& c : engine::World::get().active_scene().root().children()) engine::layout_tree(*c);  // as drawn
+    ASSERT_EQ(upgrade_screen->Spell_frame_list.size(), 7u);
+    const Box list = box_of(*upgrade_screen->Spell_Name_Frame_base);
+    const Box enter = box_of(*upgrade_screen->Spell_Sel_Enter_Button_obj);
+    const Box view = box_of(*upgrade_screen->Spell_Upgrade_Spell_Select_screen);
+    EXPECT_LE(enter.hi.y, list.lo.y);
+    EXPECT_GE(enter.lo.y, view.lo.y);
+    std::optional<float> above;
+    for (const auto& [frame_num, cell] : upgrade_screen->Spell_frame_list) {
+        const Box b = box_of(cell->object());
+        const int key = static_cast<int>(frame_num);
+        EXPECT_GE(b.lo.y, list.lo.y) << key;
+        EXPECT_LE(b.hi.y, list.hi.y) << key;
+        const bool apart = b.hi.y <= enter.lo.y || b.lo.y >= enter.hi.y || b.hi.x <= enter.lo.x || b.lo.x >= enter.hi.x;
+        EXPECT_TRUE(apart) << "slot " << key << " lies under the enter button";
+        // In slot order down the list, none over another.
+        if (above) {
+            EXPECT_LE(b.hi.y, *above) << key;
+        }
+        above = b.lo.y;
+    }
 }
 
 TEST_F(SpellScreens, SpellUpgradeHoldStepsInBurstsAndStopsAtTheTopLevel) {
