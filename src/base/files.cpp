@@ -17,6 +17,7 @@ namespace {
 
 std::mutex hook_mutex;
 std::function<bool(Op, const std::string&)> fault_hook;
+std::function<bool(const std::string&)> read_fault_hook;
 
 bool fails(Op op, const std::string& path) {
     std::lock_guard lock(hook_mutex);
@@ -75,6 +76,10 @@ bool is_directory(const std::string& path) {
 }
 
 std::optional<std::string> read(const std::string& path) {
+    {
+        std::lock_guard lock(hook_mutex);
+        if (read_fault_hook && read_fault_hook(path)) return std::nullopt;
+    }
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return std::nullopt;
     std::string out;
@@ -203,6 +208,11 @@ std::int64_t free_mb(const std::string& path) {
 void set_fault_hook(std::function<bool(Op, const std::string&)> hook) {
     std::lock_guard lock(hook_mutex);
     fault_hook = std::move(hook);
+}
+
+void set_read_fault_hook(std::function<bool(const std::string&)> hook) {
+    std::lock_guard lock(hook_mutex);
+    read_fault_hook = std::move(hook);
 }
 
 FolderLock::~FolderLock() {

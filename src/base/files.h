@@ -34,6 +34,8 @@ std::string parent(std::string_view path);
 
 // Fault injection: the hook is asked before every mutating operation and fails it by returning true.
 void set_fault_hook(std::function<bool(Op, const std::string&)> hook);
+// The same for `read`, which then answers nothing, as for an open or read error of the device.
+void set_read_fault_hook(std::function<bool(const std::string&)> hook);
 
 // One process per data folder: holds an exclusive lock on "<dir>/.lock" while alive.
 class FolderLock {

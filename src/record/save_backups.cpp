@@ -1,9 +1,8 @@
 // Daily local backups beside the live files, the restore after a failed load, and the cleanup of old files.
 // Backups are copies: the live file is never moved away before its successor is written.
 #include <algorithm>
-#include <cctype>
-#include <functional>
 #include <optional>
+#include <tuple>
 
 #include "base/files.h"
 #include "base/log.h"
@@ -39,22 +38,88 @@ std::vector<std::string> family(const std::string& common) {
     return out;
 }
 
-std::string first_with_date(const std::string& common, std::int32_t date) {
-    const std::string suffix = "_" + std::to_string(date) + ".bin";
-    for (const auto& n : family(common))
-        if (base::ends_with(n, suffix)) return n;
-    return {};
-}
-
-std::string without_bin_name(const std::string& name) {
-    return base::ends_with(name, ".bin") ? name.substr(0, name.size() - 4) : name;
-}
-
 std::int32_t today() {
     return GAME_DATA::SERVER_TIME().date_number();
 }
 
+// The names of the backups in the order they were made, oldest first, kept beside them. A date in a name follows the
+// clock, which a player may set ahead and back again; this order does not, and it travels with the folder.
+const std::string ORDER_FILE = ".backup_order";
+
+std::vector<std::string> noted_order() {
+    std::vector<std::string> out;
+    const auto text = base::files::read(record::save_path(ORDER_FILE));
+    if (!text) return out;
+    for (std::size_t at = 0; at < text->size();) {
+        std::size_t end = text->find('\n', at);
+        if (end == std::string::npos) end = text->size();
+        if (end > at) out.emplace_back(text->substr(at, end - at));
+        at = end + 1;
+    }
+    return out;
+}
+
+// Notes `name` as the newest backup before it is made: a stop in between leaves a note without a file, which counts
+// for nothing and goes with the next note.
+void note_made(const std::string& name) {
+    std::string text;
+    for (const auto& n : noted_order())
+        if (n != name && base::files::exists(record::save_path(n))) text += n + "\n";
+    text += name + "\n";
+    if (!base::files::write_atomic(record::save_path(ORDER_FILE), text))
+        base::log::warningf("BackUp Error: cannot note {}", name);
+}
+
+// The family's backups, the least recently made first: those noted, in the order they were made, come after those
+// that were not (made by older builds or copied in), which go by the date in their names, a date to come first.
+std::vector<std::string> oldest_first(const std::string& common) {
+    auto names = family(common);
+    const auto order = noted_order();
+    const std::int32_t now = today();
+    auto key = [&](const std::string& n) {
+        const auto at = std::find(order.begin(), order.end(), n);
+        const bool noted = at != order.end();
+        const std::int32_t date = backup_date(n);
+        return std::tuple(noted, noted ? at - order.begin() : 0, !noted && date <= now, date, n);
+    };
+    std::sort(names.begin(), names.end(), [&](const std::string& a, const std::string& b) { return key(a) < key(b); });
+    return names;
+}
+
+std::vector<std::string> newest_first(const std::string& common) {
+    auto names = oldest_first(common);
+    std::reverse(names.begin(), names.end());
+    return names;
+}
+
+// One backup read as the restore reads it, with the family's reader; nothing when it does not read.
+template <class Reader>
+auto read_backup(const std::string& name, Reader&& reader) -> decltype(reader(name, 0)) {
+    try {
+        const std::int32_t version = backup_version(name);
+        if (version < 0) throw record::SaveError("no version in " + name);
+        auto read = reader(record::save_path(name), version);
+        if (!read) throw record::SaveError("unknown version in " + name);
+        return read;
+    } catch (const std::exception& e) {
+        base::log::warningf("BackUp Load Error: {}", e.what());
+        return nullptr;
+    }
+}
+
+RecordPtr read_main_backup(const std::string& name) {
+    return read_backup(name, Load_and_Upgrade_MAIN_SAVE);
+}
+
+EventPtr read_event_backup(const std::string& name) {
+    return read_backup(name, Load_and_Upgrade_EVENT_SAVE);
+}
+
 }  // namespace
+
+std::string without_bin(const std::string& name) {
+    return base::ends_with(name, ".bin") ? name.substr(0, name.size() - 4) : name;
+}
 
 std::int32_t backup_date(const std::string& name) {
     if (!base::starts_with(name, "BackUp_") || !base::ends_with(name, ".bin") || name.size() < 7 + 9 + 4) return -1;
@@ -79,28 +144,30 @@ std::int32_t backup_version(const std::string& name) {
 void Create_BackUp(const std::string& common, const std::string& back_file_name) {
     try {
         if (!record::ensure_save_dir()) throw std::runtime_error("cannot create the save folder");
-        auto list = family(common);
+        auto list = oldest_first(common);
+        std::string made;
         if (!back_file_name.empty()) {
             // One backup per server day: a backup dated later (a clock that once ran ahead) does not stand for today.
             const std::int32_t now = today();
             const bool made_today =
                 std::any_of(list.begin(), list.end(), [&](const std::string& n) { return backup_date(n) == now; });
             if (!made_today) {
-                const std::string to = record::save_path(base::cformat("BackUp_{0}_{1}.bin", back_file_name, now));
-                if (!base::files::copy(record::save_path(back_file_name + ".bin"), to))
-                    base::log::warningf("BackUp Error: cannot copy {} to {}", back_file_name,
-                                        base::files::file_name(to));
+                const std::string name = base::cformat("BackUp_{0}_{1}.bin", back_file_name, now);
+                note_made(name);
+                if (base::files::copy(record::save_path(back_file_name + ".bin"), record::save_path(name)))
+                    made = name;
+                else
+                    base::log::warningf("BackUp Error: cannot copy {} to {}", back_file_name, name);
             }
         }
+        // The least recently made go first; the one just made is never among them.
         while (list.size() >= 8) {
-            std::int32_t oldest = 98765432;
-            for (const auto& n : list) oldest = std::min(oldest, backup_date(n));
-            const std::string victim = first_with_date(common, oldest);
-            if (victim.empty() || !base::files::remove(record::save_path(victim))) {
-                base::log::warningf("BackUp Error: cannot delete {}", victim);
+            const auto victim = std::find_if(list.begin(), list.end(), [&](const std::string& n) { return n != made; });
+            if (victim == list.end() || !base::files::remove(record::save_path(*victim))) {
+                base::log::warningf("BackUp Error: cannot delete {}", victim == list.end() ? "" : *victim);
                 break;
             }
-            list = family(common);
+            list = oldest_first(common);
         }
     } catch (const std::exception& e) {
         base::log::warningf("BackUp Error: {}", e.what());
@@ -109,64 +176,63 @@ void Create_BackUp(const std::string& common, const std::string& back_file_name)
 
 bool Load_BackUp(const std::string& common) {
     record::ensure_save_dir();
-    std::vector<std::int32_t> dates;
-    for (const auto& n : family(common)) dates.push_back(backup_date(n));
-    std::sort(dates.begin(), dates.end());
-    dates.erase(std::unique(dates.begin(), dates.end()), dates.end());
-    std::reverse(dates.begin(), dates.end());
-    // Newest first among the days up to today; a backup dated in the future is read only when no other one can be.
-    std::stable_partition(dates.begin(), dates.end(), [now = today()](std::int32_t d) { return d <= now; });
     LOAD_BACKUP_DATE = -1;
-    for (auto date : dates) {
-        try {
-            const std::string name = first_with_date(common, date);
-            if (name.empty()) continue;
-            const std::int32_t version = backup_version(name);
-            if (version < 0) throw record::SaveError("no version in " + name);
-            const std::string path = record::save_path(name);
-            if (common == MAIN_SAVE_NAME) {
-                auto rec = Load_and_Upgrade_MAIN_SAVE(path, version);
-                if (!rec) throw record::SaveError("unknown version in " + name);
-                SAVE_DAT = rec;
-            } else {
-                auto ev = Load_and_Upgrade_EVENT_SAVE(path, version);
-                if (!ev) throw record::SaveError("unknown version in " + name);
-                EVENT_SAVE_DAT = ev;
-            }
-            LOAD_BACKUP_DATE = date;
-            return true;
-        } catch (const std::exception& e) {
-            base::log::warningf("BackUp Load Error: {}", e.what());
+    // Every backup is a candidate, the most recently made first.
+    for (const auto& name : newest_first(common)) {
+        if (common == MAIN_SAVE_NAME) {
+            auto rec = read_main_backup(name);
+            if (!rec) continue;
+            SAVE_DAT = rec;
+        } else {
+            auto ev = read_event_backup(name);
+            if (!ev) continue;
+            EVENT_SAVE_DAT = ev;
         }
+        LOAD_BACKUP_DATE = backup_date(name);
+        return true;
     }
     return false;
 }
 
+std::optional<BackupChoice> choose_main_backup() {
+    record::ensure_save_dir();
+    std::optional<BackupChoice> alone;
+    const auto events = newest_first(EVENT_SAVE_NAME);
+    for (const auto& name : newest_first(MAIN_SAVE_NAME)) {
+        auto rec = read_main_backup(name);
+        if (!rec) continue;
+        const std::int32_t date = backup_date(name);
+        // The event file's backup of the same day was made by the same save, from the same pair.
+        for (const auto& e : events) {
+            if (backup_date(e) != date) continue;
+            if (auto ev = read_event_backup(e)) return BackupChoice{rec, ev, date, name};
+        }
+        if (!alone) alone = BackupChoice{rec, nullptr, date, name};
+    }
+    return alone;
+}
+
 std::optional<std::string> cloud_backup_bytes(const std::string& main_file_name) {
-    auto reads = [](const std::string& bytes) {
-        try {
-            PLAYER_DAT_0_2_50_T scratch;
-            Decode_SAVE_DAT(scratch, bytes);
-            return true;
-        } catch (const std::exception&) {
-            return false;
+    const std::string path = record::save_path(main_file_name);
+    if (!base::files::exists(path)) return std::string();
+    const auto file = base::files::read(path);
+    if (!file) {
+        base::log::warning("セーブファイルを読めないため何も送りません");
+        return std::nullopt;
+    }
+    try {
+        PLAYER_DAT_0_2_50_T scratch;
+        Decode_SAVE_DAT(scratch, *file);
+        return file;
+    } catch (const std::exception&) {
+    }
+    // What the load falls back to, in the current format: a backup of an older version arrives upgraded.
+    if (const auto chosen = choose_main_backup()) {
+        base::log::warningf("読めないセーブファイルの代わりに{}のバックアップを送ります", chosen->date);
+        if (backup_version(chosen->main_name) == MAIN_SAVE_VERSION[0]) {
+            if (auto bytes = base::files::read(record::save_path(chosen->main_name))) return bytes;
         }
-    };
-    const auto file = base::files::read(record::save_path(main_file_name));
-    if (!file) return std::string();
-    if (reads(*file)) return file;
-    std::vector<std::int32_t> dates;
-    for (const auto& n : family(MAIN_SAVE_NAME))
-        if (backup_version(n) == MAIN_SAVE_VERSION[0]) dates.push_back(backup_date(n));
-    std::sort(dates.begin(), dates.end(), std::greater<>());
-    std::stable_partition(dates.begin(), dates.end(), [now = today()](std::int32_t d) { return d <= now; });
-    for (auto date : dates) {
-        const auto bytes = base::files::read(
-            record::save_path(base::cformat("BackUp_{0}_{1}.bin", without_bin_name(main_file_name), date)));
-        if (bytes && reads(*bytes)) {
-            base::log::warningf("読めないセーブファイルの代わりに{}のバックアップを送ります", date);
-            return bytes;
-        }
+        return Encode_SAVE_DAT(*chosen->main);
     }
     base::log::warning("読めるセーブファイルもバックアップもないため何も送りません");
     return std::nullopt;

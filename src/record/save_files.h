@@ -10,6 +10,12 @@ namespace SAVE_DAT_scr {
 
 // "{0}_{1:D9}.bin"
 std::string versioned_name(const std::string& base_name, std::int32_t version);
+// A name without its ".bin".
+std::string without_bin(const std::string& name);
+
+// The bytes of a save file, read a second time when the first read fails; throws record::StorageError when both
+// fail. An open or read error says nothing of what the file holds, so it is never taken for damage.
+std::string read_save_bytes(const std::string& path);
 
 // The record as the current main file's bytes.
 std::string Encode_SAVE_DAT(const PLAYER_DAT_0_2_50_T& rec);

@@ -310,7 +310,7 @@ void LOAD_STAGE_DAT() {
     const std::string path = record::save_path(base::cformat("Virelle_stage_{0:D9}.bin", 2000));
     if (!base::files::exists(path)) return;
     auto bytes = base::files::read(path);
-    if (!bytes) throw record::SaveError("cannot read " + path);
+    if (!bytes) throw record::StorageError("cannot read " + path);
     if (bytes->empty()) return;
     if (auto slots = SAVE_DAT_scr::graph::read_stage_array(*bytes)) stage_save_dat = std::move(*slots);
 }

@@ -6,6 +6,7 @@
 #include "base/files.h"
 #include "base/log.h"
 #include "base/strings.h"
+#include "base/text_format.h"
 #include "catalog/items/dish_record_hooks.h"
 #include "catalog/items/item_reward.h"
 #include "catalog/units/player_units.h"
@@ -26,24 +27,33 @@ using record::SaveError;
 // Files that failed to read in this load and could not be set aside: the load's save leaves them alone.
 bool keep_main_file = false;
 bool keep_event_file = false;
+// A file of the pair could not be read at all in the last load (an open or read error, not damage): nothing is saved
+// until a later load reads it, so that the file waits whole for the next start.
+bool unread_pair = false;
 
-// A damaged file set aside earlier stays: with no backup to restore, it is all that is left of the progress before
-// it. Up to eight are kept ("<name>.damaged", then ".damaged.2" on); past them the newest takes the last place.
-std::string aside_path(const std::string& path) {
-    std::string to = path + ".damaged";
-    for (int n = 2; n <= 8 && base::files::exists(to); ++n) to = path + ".damaged." + std::to_string(n);
-    return to;
-}
-
-bool set_aside(const std::string& name) {
+// Every damaged file set aside stays: with no backup to restore, it may be all that is left of the progress before
+// it. They are "<name>.damaged", then ".damaged.2", ".damaged.3" and on; one identical to a file already kept is not
+// kept twice. The intact partner of a pair brought back from backups is kept the same way, as "<name>.replaced".
+bool set_aside(const std::string& name, const std::string& suffix = ".damaged") {
     const std::string path = record::save_path(name);
     if (!base::files::exists(path)) return true;
-    const std::string to = aside_path(path);
-    if (base::files::rename(path, to)) {
-        base::log::warningf("読めないセーブファイルを退避しました: {}", base::files::file_name(to));
+    const auto bytes = base::files::read(path);
+    std::string to = path + suffix;
+    for (int n = 2; base::files::exists(to); ++n) {
+        if (bytes && base::files::read(to) == bytes) {
+            if (base::files::remove(path)) {
+                base::log::warningf("読めないセーブファイルは退避済みです: {}", base::files::file_name(to));
+                return true;
+            }
+            break;
+        }
+        to = path + suffix + "." + std::to_string(n);
+    }
+    if (!base::files::exists(to) && base::files::rename(path, to)) {
+        base::log::warningf("セーブファイルを退避しました: {}", base::files::file_name(to));
         return true;
     }
-    base::log::errorf("読めないセーブファイルを退避できません: {}", name);
+    base::log::errorf("セーブファイルを退避できません: {}", name);
     return false;
 }
 
@@ -65,46 +75,127 @@ std::string event_file_name(std::int32_t v) {
     return v == 0 ? EVENT_SAVE_NAME + ".bin" : versioned_name(EVENT_SAVE_NAME, v);
 }
 
-std::string without_bin(const std::string& name) {
-    return base::ends_with(name, ".bin") ? name.substr(0, name.size() - 4) : name;
+// A stop while a file was being written or copied leaves its temporary ".<name>.part"; one process owns the folder,
+// so at a start every such file is a leftover.
+void remove_stale_parts() {
+    for (const auto& n : base::files::list(record::save_dir(), ".*.part"))
+        if (!base::files::remove(record::save_path(n))) base::log::warningf("一時ファイルを消せません: {}", n);
 }
 
 // The two files are committed as a pair. Each new file is first written whole under a staging name; when both
-// change, a marker naming them is written before the first one takes its place and removed after the second. A
-// start that finds the marker completes the pair; staged files without a marker are an interrupted save and go. So a
-// stop at any point leaves the old pair or the new one, never a new main file beside an old event file.
+// change, a marker naming them (each with a fingerprint of its bytes) is written before the first one takes its place
+// and removed after the second. A start that finds the marker completes the pair when every staged file still reads
+// as what it stands for; staged files without a marker are an interrupted save and go. So a stop at any point leaves
+// the old pair or the new one, never a new main file beside an old event file.
 const std::string PAIR_MARKER = ".save_pair";
 
 std::string staged(const std::string& name) {
     return "." + name + ".next";
 }
 
-// Whether a stopped save's marker names the file and its staged successor still waits to take its place.
-bool pending_in_pair(const std::string& name) {
-    const std::string marker = record::save_path(PAIR_MARKER);
-    return base::files::exists(marker) && base::files::exists(record::save_path(staged(name))) &&
-           base::files::read(marker).value_or("").find(name) != std::string::npos;
+std::string fingerprint(std::string_view bytes) {
+    std::uint64_t h = 14695981039346656037ull;
+    for (unsigned char c : bytes) h = (h ^ c) * 1099511628211ull;
+    return base::cformat("{0}:{1}", bytes.size(), h);
 }
 
-// Finishes the pair a stopped save left behind; false when that cannot be done now (nothing is lost then: the
-// marker and the staged files stay for the next try).
-bool finish_pending_pair() {
+struct Noted {
+    std::string name;
+    std::string print;  // empty in a marker of an earlier build, which names the files only
+};
+
+std::vector<Noted> marker_lines(const std::string& text) {
+    std::vector<Noted> out;
+    for (std::size_t at = 0; at < text.size();) {
+        std::size_t end = text.find('\n', at);
+        if (end == std::string::npos) end = text.size();
+        const std::string line = text.substr(at, end - at);
+        const auto tab = line.find('\t');
+        if (!line.empty()) out.push_back({line.substr(0, tab), tab == std::string::npos ? "" : line.substr(tab + 1)});
+        at = end + 1;
+    }
+    return out;
+}
+
+bool reads_as(const std::string& name, std::string_view bytes) {
+    try {
+        if (name == current_main()) {
+            PLAYER_DAT_0_2_50_T scratch;
+            Decode_SAVE_DAT(scratch, bytes);
+        } else {
+            Decode_EVENT_SAVE_DAT(bytes);
+        }
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+enum class PairEnd {
+    Done,     // no stopped save, or its pair completed
+    Waiting,  // it cannot be completed now; its staged files stand for the pair
+    Dropped,  // a staged file did not read or was gone before any took its place: the files before that save stay
+    Parted,   // a file took its place and its partner was lost: the two no longer come from one save
+};
+
+// Settles the pair a stopped save left behind (nothing is lost while it waits: the marker and the staged files stay
+// for the next try).
+PairEnd finish_pending_pair() {
     const std::string marker = record::save_path(PAIR_MARKER);
     const std::string names[] = {current_main(), current_event()};
     if (!base::files::exists(marker)) {
         for (const auto& n : names)
             if (base::files::exists(record::save_path(staged(n)))) base::files::remove(record::save_path(staged(n)));
-        return true;
+        return PairEnd::Done;
     }
-    for (const auto& n : names) {
-        if (!pending_in_pair(n)) continue;
-        if (!base::files::rename(record::save_path(staged(n)), record::save_path(n))) {
-            base::log::errorf("保存の続きを完了できません: {}", n);
-            return false;
+    const auto text = base::files::read(marker);
+    if (!text) return PairEnd::Waiting;
+    enum class Part { Staged, Damaged, Placed, Lost };
+    std::vector<std::pair<std::string, Part>> parts;
+    bool earlier_staged = false;
+    for (const auto& n : marker_lines(*text)) {
+        if (n.name != names[0] && n.name != names[1]) continue;
+        const std::string at = record::save_path(staged(n.name));
+        Part part;
+        if (base::files::exists(at)) {
+            const auto bytes = base::files::read(at);
+            if (!bytes) return PairEnd::Waiting;
+            part = reads_as(n.name, *bytes) && (n.print.empty() || fingerprint(*bytes) == n.print) ? Part::Staged
+                                                                                                   : Part::Damaged;
+            earlier_staged = true;
+        } else if (!n.print.empty()) {
+            // Gone from its staging name: in place when the live file is the one that was staged.
+            const auto live_bytes = base::files::read(record::save_path(n.name));
+            if (!live_bytes && base::files::exists(record::save_path(n.name))) return PairEnd::Waiting;
+            part = live_bytes && fingerprint(*live_bytes) == n.print ? Part::Placed : Part::Lost;
+        } else {
+            // The files take their places in the marker's order: one staged before it means this one was lost.
+            part = earlier_staged ? Part::Lost : Part::Placed;
         }
-        base::log::warningf("中断された保存を完了しました: {}", n);
+        parts.emplace_back(n.name, part);
     }
-    return base::files::remove(marker);
+    const auto has = [&](Part p) {
+        return std::any_of(parts.begin(), parts.end(), [p](const auto& x) { return x.second == p; });
+    };
+    if (!has(Part::Damaged) && !has(Part::Lost)) {
+        for (const auto& [n, part] : parts) {
+            if (part != Part::Staged) continue;
+            if (!base::files::rename(record::save_path(staged(n)), record::save_path(n))) {
+                base::log::errorf("保存の続きを完了できません: {}", n);
+                return PairEnd::Waiting;
+            }
+            base::log::warningf("中断された保存を完了しました: {}", n);
+        }
+        return base::files::remove(marker) ? PairEnd::Done : PairEnd::Waiting;
+    }
+    // The stopped save cannot be completed: what of it did not read is kept aside, the rest of it goes.
+    for (const auto& [n, part] : parts) {
+        if (part == Part::Damaged && set_aside(staged(n))) continue;
+        if (part == Part::Staged || part == Part::Damaged) base::files::remove(record::save_path(staged(n)));
+    }
+    base::files::remove(marker);
+    base::log::errorf("中断された保存を完了できないため、その前のセーブデータを使います");
+    return has(Part::Placed) ? PairEnd::Parted : PairEnd::Dropped;
 }
 
 void commit_pair(const std::string* main_bytes, const std::string* event_bytes) {
@@ -120,7 +211,9 @@ void commit_pair(const std::string* main_bytes, const std::string* event_bytes) 
         if (!base::files::write_atomic(record::save_path(staged(p.name)), *p.bytes))
             throw record::StorageError("cannot write " + p.name);
     const bool pair = parts.size() == 2;
-    if (pair && !base::files::write_atomic(record::save_path(PAIR_MARKER), parts[0].name + "\n" + parts[1].name + "\n"))
+    std::string marker;
+    for (const auto& p : parts) marker += p.name + "\t" + fingerprint(*p.bytes) + "\n";
+    if (pair && !base::files::write_atomic(record::save_path(PAIR_MARKER), marker))
         throw record::StorageError("cannot write " + PAIR_MARKER);
     for (const auto& p : parts)
         if (!base::files::rename(record::save_path(staged(p.name)), record::save_path(p.name)))
@@ -131,7 +224,7 @@ void commit_pair(const std::string* main_bytes, const std::string* event_bytes) 
 
 bool save_files(bool write_main, bool write_event) {
     if (!record::ensure_save_dir()) throw record::StorageError("cannot create the save folder");
-    if (!finish_pending_pair()) throw record::StorageError("cannot finish the previous save");
+    if (finish_pending_pair() == PairEnd::Waiting) throw record::StorageError("cannot finish the previous save");
     // Main file: back up the file the save replaces.
     const auto existing = existing_main_version();
     if (existing && write_main) Create_BackUp(MAIN_SAVE_NAME, without_bin(versioned_name(MAIN_SAVE_NAME, *existing)));
@@ -224,60 +317,73 @@ void INI_Calc() {
     if (!SAVE_DAT || !EVENT_SAVE_DAT) Create_Records();
     Ini_Mission_dat();
     Load_SaveData();
+    if (unread_pair) return;
     if (live().first_flag) INI_First_Start();
     Bug_Faile_safe();
 }
 
+namespace {
+
+enum class Read { Ok, Missing, Damaged, Unreadable };
+
+// Reads one file of the pair; the record or event comes back through `out`.
+template <class Ptr, class Reader>
+Read read_file(const std::optional<std::int32_t>& version, const std::string& name, Ptr& out, Reader&& reader,
+               const char* missing) {
+    try {
+        if (!version) throw SaveError(missing);
+        out = reader(record::save_path(name), *version);
+        if (!out) throw SaveError(std::string(missing) + " " + name);
+        return Read::Ok;
+    } catch (const record::StorageError& e) {
+        base::log::errorf("Load Error: {}", e.what());
+        return Read::Unreadable;
+    } catch (const std::exception& e) {
+        base::log::warning(std::string("Load Error: ") + e.what());
+        return version ? Read::Damaged : Read::Missing;
+    }
+}
+
+// A file of the pair that cannot be read now is no damage: nothing is set aside, restored or saved, the storage error
+// window tells the player, and the files wait for the next start.
+void stop_on_unread_file() {
+    unread_pair = true;
+    keep_main_file = keep_event_file = true;
+    const std::int64_t free = std::max<std::int64_t>(0, base::files::free_mb(record::save_dir()));
+    if (Raise_Error_Window) Raise_Error_Window(MyException(ERROR_KND::Storage_Lack, "Storage_Lack", free));
+}
+
+}  // namespace
+
 void Load_SaveData() {
     record::ensure_save_dir();
-    // A save stopped between its two files is completed before either is read. When that cannot be done now, the
-    // files it staged are read in place of the ones they replace: reading one file of the old pair beside one of the
-    // new would hand out again what the new pair marks as given.
-    const bool completed = finish_pending_pair();
-    auto to_read = [completed](const std::string& name) {
-        return !completed && pending_in_pair(name) ? staged(name) : name;
-    };
+    LOAD_FINISH_flag = false;
     BACKUP_NOT_FOUND_flag = false;
     SAVE_LOAD_FAILD_flag = false;
     DAMAGED_NOT_RESTORED_flag = false;
+    SAVE_NOT_KEPT_flag = false;
     keep_main_file = false;
     keep_event_file = false;
+    unread_pair = false;
+    remove_stale_parts();
+    // A save stopped between its two files is completed before either is read. When that cannot be done now, the
+    // files it staged are read in place of the ones they replace: reading one file of the old pair beside one of the
+    // new would hand out again what the new pair marks as given.
+    const PairEnd pair_end = finish_pending_pair();
+    if (pair_end == PairEnd::Dropped || pair_end == PairEnd::Parted) SAVE_NOT_KEPT_flag = true;
+    auto staged_instead = [pair_end](const std::string& name) {
+        return pair_end == PairEnd::Waiting && base::files::exists(record::save_path(staged(name)));
+    };
     if (!SAVE_DAT || !EVENT_SAVE_DAT) Create_Records();
 
-    bool main_read = false;
-    std::int32_t main_restored_on = -1;
     auto version = existing_main_version();
     std::string main_name = version ? versioned_name(MAIN_SAVE_NAME, *version) : std::string();
-    if (to_read(current_main()) != current_main()) {
+    if (staged_instead(current_main())) {
         version = MAIN_SAVE_VERSION[0];
-        main_name = to_read(current_main());
+        main_name = staged(current_main());
     }
-    try {
-        if (!version) throw SaveError("Main_Save not found:");
-        RecordPtr rec;
-        if (*version >= 2050) {
-            rec = std::make_shared<PLAYER_DAT_0_2_50_T>();
-            Input_SAVE_DAT(*rec, main_name);
-        } else {
-            rec = Load_and_Upgrade_MAIN_SAVE(record::save_path(main_name), *version);
-            if (!rec) throw SaveError("Error_Main_Save_Update: unknown version");
-        }
-        SAVE_DAT = rec;
-        main_read = true;
-    } catch (const std::exception& e) {
-        SAVE_LOAD_FAILD_flag = true;
-        base::log::warning(std::string("Load Error: ") + e.what());
-        if (version && !set_aside(main_name)) keep_main_file = true;
-        if (Load_BackUp(MAIN_SAVE_NAME)) {
-            main_restored_on = LOAD_BACKUP_DATE;
-        } else {
-            BACKUP_NOT_FOUND_flag = true;
-            if (version) DAMAGED_NOT_RESTORED_flag = true;
-        }
-    }
-
-    FaileSafe_SAVE();
-    Calc_Game_Version_Updat();
+    RecordPtr main_rec;
+    const Read main_how = read_file(version, main_name, main_rec, Load_and_Upgrade_MAIN_SAVE, "Main_Save not found:");
 
     std::optional<std::int32_t> event_version;
     for (auto v : EVENT_SAVE_VERSION) {
@@ -287,37 +393,85 @@ void Load_SaveData() {
         }
     }
     std::string event_name = event_version ? event_file_name(*event_version) : std::string();
-    if (to_read(current_event()) != current_event()) {
+    if (staged_instead(current_event())) {
         event_version = EVENT_SAVE_VERSION[0];
-        event_name = to_read(current_event());
+        event_name = staged(current_event());
     }
-    try {
-        if (!event_version) throw SaveError("Event_Save not found:");
-        auto ev = Load_and_Upgrade_EVENT_SAVE(record::save_path(event_name), *event_version);
-        if (!ev) throw SaveError("Event_Save not found:");
-        EVENT_SAVE_DAT = ev;
-    } catch (const std::exception& e) {
-        SAVE_LOAD_FAILD_flag = true;
-        base::log::warning(std::string("Load Error: ") + e.what());
-        if (event_version && !set_aside(event_name)) keep_event_file = true;
-        if (!Load_BackUp(EVENT_SAVE_NAME)) {
-            if (event_version) DAMAGED_NOT_RESTORED_flag = true;
-            // An event file that is simply not there beside a main file restored from a backup: the notice still
-            // tells the player the day their progress went back to.
-            if (!event_version && main_restored_on >= 0)
-                LOAD_BACKUP_DATE = main_restored_on;
-            else
-                BACKUP_NOT_FOUND_flag = true;
-        }
+    EventPtr event_rec;
+    const Read event_how =
+        read_file(event_version, event_name, event_rec, Load_and_Upgrade_EVENT_SAVE, "Event_Save not found:");
+
+    if (main_how == Read::Unreadable || event_how == Read::Unreadable) {
+        stop_on_unread_file();
+        return;
     }
 
+    // What is paid is paid once: the main file holds what the player was given, the event file the marks that it was.
+    // So when either fails (or they no longer come from one save), both come back from the backups of one save
+    // when there is such a pair; the one that read is kept aside, not lost.
+    const bool main_bad = main_how != Read::Ok;
+    const bool event_bad = event_how != Read::Ok || pair_end == PairEnd::Parted;
+    std::int32_t main_restored_on = -1;
+    if (main_bad || event_bad) {
+        if (main_bad || event_how != Read::Ok) SAVE_LOAD_FAILD_flag = true;
+        if (main_how == Read::Damaged && !set_aside(main_name)) keep_main_file = true;
+        if (event_how == Read::Damaged && !set_aside(event_name)) keep_event_file = true;
+        auto chosen = choose_main_backup();
+        bool as_pair = chosen && chosen->event;
+        if (as_pair) {
+            // The partner that read goes aside first; when it cannot, the pair is not restored over it.
+            as_pair = (main_how != Read::Ok || set_aside(main_name, ".replaced")) &&
+                      (event_how != Read::Ok || set_aside(event_name, ".replaced"));
+        }
+        if (as_pair) {
+            SAVE_LOAD_FAILD_flag = true;
+            main_rec = chosen->main;
+            event_rec = chosen->event;
+            LOAD_BACKUP_DATE = chosen->date;
+        } else {
+            if (main_bad) {
+                LOAD_BACKUP_DATE = -1;
+                if (chosen) {
+                    main_rec = chosen->main;
+                    LOAD_BACKUP_DATE = main_restored_on = chosen->date;
+                } else {
+                    BACKUP_NOT_FOUND_flag = true;
+                    if (main_how == Read::Damaged) DAMAGED_NOT_RESTORED_flag = true;
+                }
+            }
+            if (event_how != Read::Ok) {
+                if (Load_BackUp(EVENT_SAVE_NAME)) {
+                    event_rec = EVENT_SAVE_DAT;
+                } else {
+                    if (event_how == Read::Damaged) DAMAGED_NOT_RESTORED_flag = true;
+                    // An event file that is simply not there beside a main file restored from a backup: the notice
+                    // still tells the player the day their progress went back to.
+                    if (event_how == Read::Missing && main_restored_on >= 0)
+                        LOAD_BACKUP_DATE = main_restored_on;
+                    else
+                        BACKUP_NOT_FOUND_flag = true;
+                }
+            }
+        }
+    }
+    if (main_rec) SAVE_DAT = main_rec;
+    if (event_rec) EVENT_SAVE_DAT = event_rec;
+    if (!SAVE_DAT || !EVENT_SAVE_DAT) Create_Records();
+
+    FaileSafe_SAVE();
+    Calc_Game_Version_Updat();
+
     const bool saved = save_reporting(!keep_main_file, !keep_event_file);
-    if (main_read && saved && !keep_main_file) Delete_Old_Save();
+    if (main_how == Read::Ok && main_rec == SAVE_DAT && saved && !keep_main_file) Delete_Old_Save();
     Ini_Event_dat();
     LOAD_FINISH_flag = true;
 }
 
 bool Save_SaveData() {
+    if (unread_pair) {
+        base::log::warning("Save Error: 読めなかったセーブファイルを守るため保存しません");
+        return false;
+    }
     return save_reporting(true, true);
 }
 

@@ -202,9 +202,7 @@ RecordPtr Update_PLAYER_0_2_05_to_0_2_10(PLAYER_DAT_0_2_05_T& old) {
     }
     const std::string layout = record::save_path("Virelle_layout_000002000.bin");
     if (base::files::exists(layout)) {
-        auto bytes = base::files::read(layout);
-        if (!bytes) throw SaveError("cannot read " + layout);
-        LAYOUT_DAT = graph::read_layout(*bytes);
+        LAYOUT_DAT = graph::read_layout(read_save_bytes(layout));
     }
     if (!LAYOUT_DAT) LAYOUT_DAT = std::make_shared<LAYOUT_SAVE_T>();
     rec->Worker_Cheam_list = LAYOUT_DAT->Worker_Cheam_list;
@@ -237,18 +235,25 @@ RecordPtr Upgrade_PLAYER(const std::shared_ptr<PLAYER_DAT_T>& rec, std::int32_t 
     }
 }
 
+std::string read_save_bytes(const std::string& path) {
+    for (int attempt = 0; attempt < 2; ++attempt)
+        if (auto bytes = base::files::read(path)) return std::move(*bytes);
+    throw record::StorageError("cannot read " + base::files::file_name(path));
+}
+
 RecordPtr Load_and_Upgrade_MAIN_SAVE(const std::string& path, std::int32_t version) {
     if (!base::files::exists(path)) return nullptr;
+    const std::string bytes = read_save_bytes(path);
     try {
-        auto bytes = base::files::read(path);
-        if (!bytes) throw SaveError("cannot read " + path);
         if (version >= 2050) {
             auto rec = std::make_shared<PLAYER_DAT_0_2_50_T>();
-            Decode_SAVE_DAT(*rec, *bytes);
+            Decode_SAVE_DAT(*rec, bytes);
             return rec;
         }
         if (graph::root_type_for_version(version).empty()) return nullptr;
-        return Upgrade_PLAYER(graph::read_player(*bytes, version), version);
+        return Upgrade_PLAYER(graph::read_player(bytes, version), version);
+    } catch (const record::StorageError&) {
+        throw;  // a companion file that cannot be read now
     } catch (const std::exception& e) {
         throw SaveError(std::string("Error_Main_Save_Update") + e.what());
     }
@@ -256,10 +261,9 @@ RecordPtr Load_and_Upgrade_MAIN_SAVE(const std::string& path, std::int32_t versi
 
 EventPtr Load_and_Upgrade_EVENT_SAVE(const std::string& path, std::int32_t version) {
     if ((version != 0 && version != 2025) || !base::files::exists(path)) return nullptr;
+    const std::string bytes = read_save_bytes(path);
     try {
-        auto bytes = base::files::read(path);
-        if (!bytes) throw SaveError("cannot read " + path);
-        return graph::read_event(*bytes);
+        return graph::read_event(bytes);
     } catch (const std::exception& e) {
         throw SaveError(std::string("Error_Event_Save_Update:") + e.what());
     }

@@ -37,6 +37,9 @@ inline std::int32_t LOAD_BACKUP_DATE = 0;
 // The last load found a file it could not read and no backup to put in its place: the damaged file was kept and
 // that part of the record started anew.
 inline bool DAMAGED_NOT_RESTORED_flag = false;
+// The last load found a save stopped part-way whose new files could not all be kept: the game goes on from the save
+// before it.
+inline bool SAVE_NOT_KEPT_flag = false;
 inline std::int32_t POPULAR_LV = 0;
 inline std::int32_t POPULAR_REM = 0;
 

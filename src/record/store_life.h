@@ -2,6 +2,7 @@
 // of older files, and the event record's dated rules.
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "record/common/game_define.h"
@@ -26,14 +27,24 @@ void Calc_Game_Version_Updat();
 // Backups.
 void Create_BackUp(const std::string& common_file_name, const std::string& back_file_name);
 bool Load_BackUp(const std::string& common_file_name);
+// What a damaged main file falls back to: the most recently made main backup that reads, with the event file's
+// backup of the same save when that reads too (so that the two files come back from one save), else alone.
+struct BackupChoice {
+    RecordPtr main;
+    EventPtr event;  // null when no event backup of the same save reads
+    std::int32_t date = -1;
+    std::string main_name;
+};
+std::optional<BackupChoice> choose_main_backup();
 void Delete_Old_Save();
 // The date of a backup's name ("BackUp_<name>_<yyyyMMdd>.bin"), or -1 when the name does not fit.
 std::int32_t backup_date(const std::string& file_name);
 // The version in a versioned backup's name, or -1.
 std::int32_t backup_version(const std::string& file_name);
 // What the day's cloud backup may send for the named main file: its bytes when they read as a save, the empty text
-// when there is no such file, and for an unreadable file the newest readable backup of the current version (the one
-// the load falls back to). Nothing when the file is unreadable and no backup reads: a damaged file is never sent.
+// when there is no such file, and for a damaged file the backup the load falls back to (one of an older version
+// upgraded to the current format). Nothing when the file cannot be read now, or is damaged and no backup reads: a
+// damaged file is never sent.
 std::optional<std::string> cloud_backup_bytes(const std::string& main_file_name);
 
 // Older files; both throw record::SaveError ("Error_Main_Save_Update..." / "Error_Event_Save_Update:...") and return

@@ -63,6 +63,13 @@ std::string OP_scr::damaged_not_restored_text() {
            "お問い合わせよりご報告頂けると幸いです。";
 }
 
+std::string OP_scr::save_not_kept_text() {
+    return "セーブデータの一部に破損が確認されました。\n"
+           "最後のセーブを反映できなかったため、\n"
+           "その前のセーブデータから読み込みを行います。\n"
+           "お問い合わせよりご報告頂けると幸いです。";
+}
+
 void OP_scr::awake() {
     show(OP_frame, false);
     show(Cach_Clear_Window, false);
@@ -93,11 +100,14 @@ void OP_scr::show_damaged_save_notice() {
     // A damaged file with nothing to restore is told too; a first start (no files at all) is not damage.
     const bool lost = SAVE_DAT_scr::DAMAGED_NOT_RESTORED_flag;
     const bool restored = SAVE_DAT_scr::SAVE_LOAD_FAILD_flag && !SAVE_DAT_scr::BACKUP_NOT_FOUND_flag;
+    const bool not_kept = SAVE_DAT_scr::SAVE_NOT_KEPT_flag;
     if (lost)
         set_text(Load_Faild_text, damaged_not_restored_text());
     else if (restored)
         set_text(Load_Faild_text, damaged_save_text(SAVE_DAT_scr::LOAD_BACKUP_DATE));
-    show(Load_Faild_Window, lost || restored);
+    else if (not_kept)
+        set_text(Load_Faild_text, save_not_kept_text());
+    show(Load_Faild_Window, lost || restored || not_kept);
 }
 
 void OP_scr::start_colour(bool ready) {
@@ -224,6 +234,9 @@ engine::Routine OP_scr::Start_INI_Work() {
     show(Loading_obj, false);
     if (GAME_DATA::CAN_GAME_START_flag) {
         SAVE_DAT_scr::INI_Calc();
+        // A save file that could not be read at all raised the storage error window, whose OK brings the title back
+        // for another try: the game does not start on a record that was never loaded.
+        if (!SAVE_DAT_scr::LOAD_FINISH_flag) co_return;
         // The load may have fallen back to a backup just now: tell the player at once.
         show_damaged_save_notice();
         GAME_DATA::Input_INI_post_dat();

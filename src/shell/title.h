@@ -74,6 +74,8 @@ public:
     static std::string damaged_save_text(int backup_date);
     // The notice's text when a damaged file had no readable backup.
     static std::string damaged_not_restored_text();
+    // The notice's text when a save stopped part-way could not be kept.
+    static std::string save_not_kept_text();
 
 private:
     engine::Routine Start_INI_Work();

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "record/save_files.h"
 #include "record/save_graph.h"
 #include "record_fixture.h"
@@ -187,7 +189,11 @@ TEST_F(RecordTest, AFailedSaveKeepsTheFilesAndRaisesTheStorageErrorWindow) {
     base::files::set_fault_hook(nullptr);
     Raise_Error_Window = nullptr;
     EXPECT_EQ(raised, std::vector<ERROR_KND>{ERROR_KND::Storage_Lack});
-    EXPECT_EQ(free_mb, base::files::free_mb(record::save_dir()));
+    // The free space as the file system itself tells it, not through the call the store makes.
+    const auto space = std::filesystem::space(record::save_dir());
+    const auto expected = static_cast<std::int64_t>(space.available / (1024 * 1024));
+    EXPECT_NEAR(static_cast<double>(free_mb), static_cast<double>(expected), 16.0);
+    EXPECT_GT(free_mb, 0);
     EXPECT_EQ(*base::files::read(save_path(MAIN)), before);
     EXPECT_TRUE(Save_SaveData());
 }

@@ -54,6 +54,7 @@ protected:
         GAME_define::SERVER_FLAG = true;
         set_now(*base::DateTime::from_civil(2025, 6, 11, 10, 0, 0));
         base::files::set_fault_hook(nullptr);
+        base::files::set_read_fault_hook(nullptr);
         SAVE_DAT_scr::SAVE_DAT = nullptr;
         SAVE_DAT_scr::EVENT_SAVE_DAT = nullptr;
         SAVE_DAT_scr::link_catalogues();
@@ -61,10 +62,12 @@ protected:
     }
     void TearDown() override {
         base::files::set_fault_hook(nullptr);
+        base::files::set_read_fault_hook(nullptr);
         base::log::set_sink(nullptr);
         std::filesystem::remove_all(dir);
     }
 
+public:
     // Both the device clock and the server clock read `t` (the run time stays 0).
     static void set_now(base::DateTime t) {
         record::clock::set_local_now_source([t] { return t; });
@@ -74,6 +77,8 @@ protected:
     static base::DateTime at(int y, int mo, int d, int h = 0, int mi = 0, int s = 0) {
         return *base::DateTime::from_civil(y, mo, d, h, mi, s);
     }
+
+protected:
     // A first start that saves `first` gems, then a save of `second` gems on the next day (2025-06-12), whose
     // backup of that day holds the file with `first`.
     static void saved_over_two_days(int first, int second) {

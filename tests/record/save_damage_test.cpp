@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
+#include <set>
 
 #include "record/save_container.h"
 #include "record/save_files.h"
@@ -192,16 +194,16 @@ TEST_F(RecordTest, BackupNamesMustMatchExactlyAndFutureDatesDoNotCount) {
     EXPECT_TRUE(base::files::exists(save_path("BackUp_Virelle_save_000002050_20250618.bin")));
     EXPECT_TRUE(base::files::exists(save_path("BackUp_Virelle_save_00000205_20270109.bin")));
 
-    // A sound backup dated next year, made while the clock ran ahead.
-    const std::string future = "BackUp_Virelle_save_000002050_20260618.bin";
-    GEM(999);
-    base::files::write_atomic(save_path(future), Encode_SAVE_DAT(live()));
     set_now(at(2025, 6, 19, 9));
     GEM(19);
     Save_SaveData();
     EXPECT_TRUE(base::files::exists(save_path("BackUp_Virelle_save_000002050_20250619.bin")));
     GEM(20);
     Save_SaveData();  // the backup of the 19th holds the file of the 18th (17 gems): the day's first save made it
+    // A sound backup dated next year, as made while the clock ran ahead.
+    const std::string future = "BackUp_Virelle_save_000002050_20260618.bin";
+    GEM(999);
+    base::files::write_atomic(save_path(future), Encode_SAVE_DAT(live()));
     base::files::write_atomic(save_path(MAIN), "damaged");
     Logged quiet;
     restart();
@@ -417,4 +419,206 @@ TEST_F(RecordTest, AMainFileRestoredBesideAMissingEventFileIsTold) {
     EXPECT_FALSE(BACKUP_NOT_FOUND_flag);
     EXPECT_EQ(LOAD_BACKUP_DATE, 20250612);
     EXPECT_FALSE(DAMAGED_NOT_RESTORED_flag);
+}
+
+namespace {
+
+const std::string EVENT = "Virelle_Event_save_000002025.bin";
+
+// Each file of the save folder with its size and a hash of its bytes.
+std::map<std::string, std::string> folder_bytes() {
+    std::map<std::string, std::string> out;
+    for (const auto& n : base::files::list(record::save_dir(), "*")) {
+        const auto bytes = base::files::read(record::save_path(n));
+        out[n] = bytes ? std::to_string(bytes->size()) + ":" + std::to_string(std::hash<std::string>{}(*bytes))
+                       : "unreadable";
+    }
+    return out;
+}
+
+void cut(const std::string& path, std::size_t size) {
+    const auto bytes = base::files::read(path);
+    ASSERT_TRUE(bytes.has_value()) << path;
+    base::files::write_atomic(path, bytes->substr(0, std::min(size, bytes->size())));
+}
+
+// A first start on 2022-04-07 and its save, then the start of 2022-04-08 (whose backups hold the pair of the 7th):
+// the café opens and gives the April presents.
+void april_presents_given() {
+    std::filesystem::remove_all(record::save_dir());
+    RecordTest::set_now(RecordTest::at(2022, 4, 7, 12));
+    restart();
+    Save_SaveData();
+    RecordTest::set_now(RecordTest::at(2022, 4, 8, 12));
+    restart();
+    calc_EVENT_PRESENT();
+}
+
+}  // namespace
+
+// An open or read that fails says nothing of what the file holds: the read is tried again, and when it still fails
+// the storage error window shows, nothing is set aside, restored or saved, and the file reads at the next start.
+TEST_F(RecordTest, AReadThatFailsIsNotDamage) {
+    saved_over_two_days(300, 400);  // the day's backups hold the files of the day before
+    CAFE_MONEY(100);
+    Save_SaveData();
+    struct Row {
+        const char* name;
+        std::string file;
+        int failures;
+    };
+    const Row rows[] = {
+        {"the main file fails once", MAIN, 1},
+        {"the main file fails at every try", MAIN, 1000},
+        {"the event file fails once", EVENT, 1},
+        {"the event file fails at every try", EVENT, 1000},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const auto before = folder_bytes();
+        std::vector<ERROR_KND> raised;
+        Raise_Error_Window = [&](const MyException& e) { raised.push_back(e.Error_knd); };
+        int left = row.failures;
+        base::files::set_read_fault_hook(
+            [&](const std::string& path) { return base::files::file_name(path) == row.file && left-- > 0; });
+        {
+            Logged quiet;
+            restart();
+            const bool stopped = row.failures > 1;
+            EXPECT_EQ(raised, stopped ? std::vector<ERROR_KND>{ERROR_KND::Storage_Lack} : std::vector<ERROR_KND>{});
+            EXPECT_FALSE(SAVE_LOAD_FAILD_flag);
+            EXPECT_FALSE(DAMAGED_NOT_RESTORED_flag);
+            EXPECT_EQ(LOAD_FINISH_flag, !stopped);
+            if (stopped) {
+                // Nothing is written while the file waits, whatever asks for a save.
+                EXPECT_FALSE(Save_SaveData());
+            } else {
+                EXPECT_EQ(CAFE_MONEY(), 100);
+                EXPECT_EQ(GEM(), 400);
+            }
+        }
+        base::files::set_read_fault_hook(nullptr);
+        Raise_Error_Window = nullptr;
+        if (row.failures > 1) {
+            EXPECT_EQ(folder_bytes(), before);
+        }
+        restart();
+        EXPECT_FALSE(SAVE_LOAD_FAILD_flag);
+        EXPECT_EQ(CAFE_MONEY(), 100);
+        EXPECT_EQ(GEM(), 400);
+        EXPECT_TRUE(base::files::list(record::save_dir(), "*.damaged*").empty());
+    }
+}
+
+// Ten damages in a row are ten files kept; the same damage once more is not kept twice.
+TEST_F(RecordTest, EveryDamagedFileIsKept) {
+    INI_Calc();
+    Save_SaveData();
+    Logged quiet;
+    auto kept = [] { return base::files::list(record::save_dir(), MAIN + ".damaged*"); };
+    for (int i = 1; i <= 10; ++i) {
+        for (const auto& n : base::files::list(record::save_dir(), "BackUp_*")) base::files::remove(save_path(n));
+        base::files::write_atomic(save_path(MAIN), "damaged " + std::to_string(i));
+        restart();
+    }
+    std::set<std::string> contents;
+    for (const auto& n : kept()) contents.insert(*base::files::read(save_path(n)));
+    EXPECT_EQ(contents.size(), 10u);
+    EXPECT_EQ(kept().size(), 10u);
+    base::files::write_atomic(save_path(MAIN), "damaged 3");
+    restart();
+    EXPECT_EQ(kept().size(), 10u);
+    EXPECT_FALSE(base::files::exists(save_path(MAIN)) &&
+                 base::files::read(save_path(MAIN)) == std::optional<std::string>("damaged 3"));
+}
+
+// A save stopped after its marker, whose staged files are then cut or lost: a staged file that does not read never
+// replaces a file, the pair falls back to the files before that save (from the backups when one file of the new
+// pair had already taken its place), the player is told, and the presents are in the post box exactly once.
+TEST_F(RecordTest, AStoppedPairIsCheckedBeforeItIsCompleted) {
+    struct Row {
+        const char* name;
+        std::string stop_at;  // the file whose taking of its place fails
+        std::string staged;   // the staged file then cut or deleted
+        bool remove;
+    };
+    const Row rows[] = {
+        {"the staged main file cut", MAIN, MAIN, false},
+        {"the staged main file deleted", MAIN, MAIN, true},
+        {"the staged event file cut", MAIN, EVENT, false},
+        {"the staged event file deleted", MAIN, EVENT, true},
+        {"the main file in place, the staged event file cut", EVENT, EVENT, false},
+        {"the main file in place, the staged event file deleted", EVENT, EVENT, true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Logged quiet;
+        april_presents_given();
+        const auto main_before = *base::files::read(save_path(MAIN));
+        const std::string stop = save_path(row.stop_at);
+        base::files::set_fault_hook(
+            [&](base::files::Op op, const std::string& path) { return op == base::files::Op::Rename && path == stop; });
+        EXPECT_FALSE(Save_SaveData());
+        base::files::set_fault_hook(nullptr);
+        const std::string staged = save_path("." + row.staged + ".next");
+        ASSERT_TRUE(base::files::exists(staged) && base::files::exists(save_path(".save_pair")));
+        if (row.remove)
+            base::files::remove(staged);
+        else
+            cut(staged, 1000);
+        restart();
+        EXPECT_TRUE(SAVE_NOT_KEPT_flag);
+        if (row.stop_at == MAIN) {
+            EXPECT_EQ(*base::files::read(save_path(MAIN)), main_before);
+        }
+        EXPECT_EQ(base::files::exists(staged + ".damaged"), !row.remove);
+        EXPECT_FALSE(base::files::exists(staged));
+        calc_EVENT_PRESENT();
+        EXPECT_EQ(april_posts(), 1u);
+        Save_SaveData();
+        restart();
+        EXPECT_FALSE(SAVE_NOT_KEPT_flag);
+        calc_EVENT_PRESENT();
+        EXPECT_EQ(april_posts(), 1u);
+    }
+}
+
+// After the April presents, one file of the pair is cut or deleted: both come back from the backups of one save, so
+// the presents are neither handed out again nor lost; the file that read is kept aside.
+TEST_F(RecordTest, TheTwoFilesComeBackFromOneSave) {
+    struct Row {
+        const char* name;
+        std::string file;
+        bool remove;
+    };
+    const Row rows[] = {
+        {"the event file cut", EVENT, false},
+        {"the event file deleted", EVENT, true},
+        {"the main file cut", MAIN, false},
+        {"the main file deleted", MAIN, true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Logged quiet;
+        april_presents_given();
+        Save_SaveData();
+        ASSERT_EQ(april_posts(), 1u);
+        if (row.remove)
+            base::files::remove(save_path(row.file));
+        else
+            cut(save_path(row.file), 40);
+        restart();
+        EXPECT_TRUE(SAVE_LOAD_FAILD_flag);
+        EXPECT_FALSE(BACKUP_NOT_FOUND_flag);
+        EXPECT_EQ(LOAD_BACKUP_DATE, 20220408);
+        const std::string partner = row.file == MAIN ? EVENT : MAIN;
+        EXPECT_TRUE(base::files::exists(save_path(partner + ".replaced")));
+        calc_EVENT_PRESENT();
+        EXPECT_EQ(april_posts(), 1u);
+        EXPECT_TRUE(EVENT_SAVE_DAT->bool_list.at(EVENT_KND::APRIL_FOOL_2022));
+        Save_SaveData();
+        restart();
+        calc_EVENT_PRESENT();
+        EXPECT_EQ(april_posts(), 1u);
+    }
 }

@@ -7,6 +7,7 @@
 #include "engine/scene/world.h"
 #include "record/game_clock.h"
 #include "record/startup_file.h"
+#include "record/store.h"
 #include "shell/title.h"
 
 namespace {
@@ -64,4 +65,40 @@ TEST_F(TitleStop, TheServersMaintenanceTextIsDrawnAsTypedAndCutToItsBoxWhileTheG
     EXPECT_TRUE(text.style().rich);
     EXPECT_NE(text.text().find("ver000.003.000"), std::string::npos);
     EXPECT_TRUE(text.report().fits);
+}
+
+// The damaged-save notice as the title shows it after a load: which text, and whether it shows at all.
+TEST_F(TitleStop, TheDamagedSaveNoticeTellsWhatTheLastLoadDid) {
+    struct Row {
+        const char* name;
+        bool failed, not_found, lost, not_kept;
+        bool shown;
+        std::string text;
+    };
+    const Row rows[] = {
+        {"nothing went wrong", false, false, false, false, false, ""},
+        {"a first start, no files at all", true, true, false, false, false, ""},
+        {"restored from the backup of 2025-01-05", true, false, false, false, true,
+         OP_scr::damaged_save_text(20250105)},
+        {"damaged with nothing to restore", true, true, true, false, true, OP_scr::damaged_not_restored_text()},
+        {"a stopped save that could not be kept", false, false, false, true, true, OP_scr::save_not_kept_text()},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        SAVE_DAT_scr::SAVE_LOAD_FAILD_flag = row.failed;
+        SAVE_DAT_scr::BACKUP_NOT_FOUND_flag = row.not_found;
+        SAVE_DAT_scr::DAMAGED_NOT_RESTORED_flag = row.lost;
+        SAVE_DAT_scr::SAVE_NOT_KEPT_flag = row.not_kept;
+        SAVE_DAT_scr::LOAD_BACKUP_DATE = 20250105;
+        op = nullptr;
+        engine::World::get().load_scene("OP");  // as the error window's OK brings the title back
+        engine::World::get().frame(1.0 / 60);
+        ASSERT_NE(op, nullptr);
+        EXPECT_EQ(op->Load_Faild_Window->active_self(), row.shown);
+        if (row.shown) {
+            EXPECT_EQ(op->Load_Faild_text->text(), row.text);
+        }
+    }
+    SAVE_DAT_scr::SAVE_LOAD_FAILD_flag = SAVE_DAT_scr::BACKUP_NOT_FOUND_flag = false;
+    SAVE_DAT_scr::DAMAGED_NOT_RESTORED_flag = SAVE_DAT_scr::SAVE_NOT_KEPT_flag = false;
 }

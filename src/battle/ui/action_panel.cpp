@@ -13,6 +13,7 @@
 #include "catalog/units/unit_catalog.h"
 #include "engine/render/text.h"
 #include "engine/scene/time.h"
+#include "engine/widgets/canvas.h"
 #include "record/store.h"
 #include "shell/asset_lists.h"
 #include "shell/scene_load.h"
@@ -78,6 +79,12 @@ void fill_flash(engine::Image& img) {
 
 // --- The panel ---
 
+// While it slides in, the panel stands partly below the screen: it takes no taps while its buttons lie wholly
+// below the screen, nor while it slides away, and meanwhile keeps them from reaching the field behind it.
+void Action_Button_Base::take_taps(engine::Object& panel, bool taps) {
+    if (auto* g = panel.get<engine::Group>()) g->interactable = taps;
+}
+
 Unit* Action_Button_Base::unit() const {
     if (!battle) return nullptr;
     Unit* u = battle->Now_Battle_unit();
@@ -131,8 +138,10 @@ void Action_Button_Base::Start_Action_eff() {
     Base_y_tweak = Active_flag ? (t < 0.1f ? t * A / 0.1f : A) : (t < 0.1f ? A - t * A / 0.1f : 0.0f);
     if (auto* panel = object().find("Panel")) {
         panel->position.y = panel_y(Base_y_tweak);
-        // Off the screen it takes no taps.
         panel->set_active(Active_flag || Base_y_tweak > 0.0f);
+        // Its buttons take taps once their top edge has come up onto the screen.
+        const float buttons_top = panel->position.y + 0.5f * panel->size.y - PANEL_PADDING;
+        take_taps(*panel, Active_flag && buttons_top > -450.0f);
     }
     action_cnt += engine::time::fixed_delta();
 }
@@ -145,6 +154,7 @@ void Action_Button_Base::Reset_Action_button() {
         if (auto* panel = object().find("Panel")) {
             panel->position.y = panel_y(0.0f);
             panel->set_active(true);
+            take_taps(*panel, false);
         }
     }
     if (Menu_Button) Menu_Button->set_active(Active_flag);

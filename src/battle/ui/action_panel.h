@@ -96,9 +96,12 @@ public:
 
     // The panel's place for a slide offset: shown at full offset, hidden at 0.
     float panel_y(float offset) const { return offset - 0.5f * button_size_y - 450.0f; }
+    // The panel's margin round its row of buttons.
+    static constexpr float PANEL_PADDING = 16.0f;
 
 private:
     void blink_bomb_icons();
+    static void take_taps(engine::Object& panel, bool taps);
 };
 
 // One button of the panel.

@@ -4,6 +4,7 @@
 #include "battle/ui/action_panel.h"
 #include "battle/ui/battle_captions.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/canvas.h"
 #include "shell/load_asset.h"
 #include "ui/build.h"
 
@@ -139,12 +140,13 @@ Action_Button_Base& build_action_panel(engine::Object& root, engine::Object& top
                            })
                            .into(base.Bom_Flash_Button, "Push_BOM_FLASH_Button");
 
-    ui::panel({.width = 1568, .height = 168, .fill = theme::panel, .padding = 16},
+    ui::panel({.width = 1568, .height = 168, .fill = theme::panel, .padding = Action_Button_Base::PANEL_PADDING},
               ui::row({.gap = 16}, action_button(base, "Attack", theme::info),
                       action_button(base, "Spell_01", theme::primary), action_button(base, "Spell_02", theme::primary),
                       action_button(base, "Spell_03", theme::primary), action_button(base, "Spell_04", theme::primary),
                       action_button(base, "Stanby", theme::quiet, true), std::move(bomb_button)))
         .named("Panel")
+        .with([](engine::Object& o) { o.add<engine::Group>().interactable = false; })
         .at(0.0f, base.panel_y(0.0f))
         .mount(holder);
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "battle/ui/effect_player.h"
+#include "engine/render/camera.h"
 #include "engine/scene/time.h"
 
 namespace battle_ui {
@@ -59,6 +60,22 @@ void Damage_eff::Set_Damage_img(glm::vec3 at, std::int32_t value, float regist_r
     Miss_flag = Critical_flag = No_Effect_flag = No_Damage_flag = false;
     Max_HP_flag = max_hp;
     make_sprites(DAMAGE_CAP_DIGIT, "Digit");
+}
+
+Damage_eff::Box Damage_eff::reach() const {
+    const int n = digits_of(std::llabs(std::int64_t{Damage_val}));
+    const float base = Damage_val <= 0 && Weak_flag ? 1.0f : 0.75f;
+    const auto& sheet = Max_HP_flag ? Effect_battle::NUM_img_01
+                        : Weak_flag ? Effect_battle::NUM_img_02
+                                    : Effect_battle::NUM_img_00;
+    // A digit picture as the sheets are drawn (112 x 150 pixels) until a sheet is loaded.
+    glm::vec2 digit{1.12f, 1.5f};
+    if (sheet[0]) digit = sheet[0]->pixel_size() / engine::render::PIXELS_PER_UNIT;
+    digit *= base;
+    const glm::vec3 s = object().scale, at = object().position;
+    const glm::vec2 lo{settled_x(0, n) - 0.5f * digit.x, -0.5f * digit.y};
+    const glm::vec2 hi{settled_x(n - 1, n) + 0.5f * digit.x, 0.5f * digit.y + HOP_HEIGHT};
+    return {glm::vec2(at) + lo * glm::vec2(s), glm::vec2(at) + hi * glm::vec2(s)};
 }
 
 void Damage_eff::Set_Word(glm::vec3 at, const char* name) {
@@ -135,8 +152,8 @@ void Damage_eff::draw_number() {
         sp->color = colour;
         const float fi = static_cast<float>(i), fb = static_cast<float>(b);
         if (t < t1) {
-            o->position = {(0.35f / t1 * t + 0.5f) * fi - (0.125f / t1 * t + 0.25f) * fb, 0.75f * std::sin(PI / t1 * t),
-                           0.0f};
+            o->position = {(0.35f / t1 * t + 0.5f) * fi - (0.125f / t1 * t + 0.25f) * fb,
+                           HOP_HEIGHT * std::sin(PI / t1 * t), 0.0f};
             o->scale = glm::vec3(0.5f + (base - 0.5f) / t1 * t);
         } else if (t < t1 + t2) {
             o->position = {-0.375f * fb + 0.85f * fi, 0.0f, 0.0f};

@@ -17,6 +17,8 @@ namespace battle_ui {
 inline constexpr int DAMAGE_CAP_DIGIT = 7;
 // How far above its hit point the critical word stands, clear of the number popping up at that point.
 inline constexpr float CRITICAL_RISE = 1.25f;
+// How high a number hops over its point as it pops up.
+inline constexpr float HOP_HEIGHT = 0.75f;
 
 // One step of the count-up: big strides while far from the target, then steps of 1; never past the target.
 std::int32_t count_up(std::int32_t view, std::int32_t target);
@@ -38,6 +40,19 @@ public:
     void Set_No_Effect_img(glm::vec3 at);
     void Set_No_Damage_img(glm::vec3 at);
     bool is_word() const { return Miss_flag || Critical_flag || No_Effect_flag || No_Damage_flag; }
+
+    // The unit the number stands over (-1 for a word), and how far it was raised over its point to stand clear of
+    // another unit's number.
+    std::int32_t unit_index = -1;
+    float lift = 0.0f;
+    // The box a number fills at its widest, its hop included, in its parent's units: its settled row at the base
+    // size, from the first digit's left edge to the last one's right edge.
+    struct Box {
+        glm::vec2 lo{0.0f}, hi{0.0f};
+    };
+    Box reach() const;
+    // Still hopping or spread out (before it snaps back to its small row).
+    bool wide() const { return !is_word() && change_cnt < change_time_01 + change_time_02; }
 
     void fixed_update() override;
     void update() override { Calc_Damage_img(); }

@@ -1,7 +1,10 @@
 #include "battle/ui/effect_player.h"
 
+#include <cmath>
+
 #include "base/log.h"
 #include "base/text_format.h"
+#include "battle/core/grid.h"
 #include "battle/core/unit.h"
 #include "catalog/units/unit_catalog.h"
 
@@ -216,6 +219,8 @@ namespace {
 constexpr float POP_SCALE = 2.0f;
 // Pop-ups stand a unit nearer the camera than the point they are given.
 constexpr glm::vec3 POP_OFFSET{0.0f, 0.0f, -1.0f};
+// The least room between the numbers over two units, in world units: about half a digit.
+constexpr float POP_GAP = 0.8f;
 }  // namespace
 
 Damage_eff* Effect_battle::add_pop() {
@@ -226,33 +231,79 @@ Damage_eff* Effect_battle::add_pop() {
     return &o.add<Damage_eff>();
 }
 
-Damage_eff* Effect_battle::Set_Damage_EFF(std::int32_t value, glm::vec3 pos, std::int32_t, float rate, bool max_flag) {
+std::vector<Damage_eff*> Effect_battle::live_numbers() const {
+    std::vector<Damage_eff*> out;
+    if (!damage_root) return out;
+    for (auto& c : damage_root->children())
+        if (auto* d = c->get<Damage_eff>(); d && !d->is_word() && !c->destroy_pending()) out.push_back(d);
+    return out;
+}
+
+void Effect_battle::stand_clear(Damage_eff& pop) {
+    // Numbers over two units side by side (an area hit lands on both in one tick) would run into one another and
+    // read as one long number: the later one stands a row higher, over its own unit, until it is clear of every
+    // other unit's number that is still spread out in the same row of cells.
+    const auto others = live_numbers();
+    for (std::size_t round = 0; round <= others.size(); ++round) {
+        const auto mine = pop.reach();
+        const Damage_eff* in_the_way = nullptr;
+        for (const Damage_eff* o : others) {
+            if (o == &pop || o->unit_index == pop.unit_index || !o->wide()) continue;
+            if (std::abs(o->object().position.z - pop.object().position.z) >= GRID_CELL_SIZE / 2.0f) continue;
+            const auto theirs = o->reach();
+            const bool across = mine.lo.x < theirs.hi.x + POP_GAP && theirs.lo.x < mine.hi.x + POP_GAP;
+            const bool along = mine.lo.y < theirs.hi.y + POP_GAP && theirs.lo.y < mine.hi.y + POP_GAP;
+            if (across && along) in_the_way = o;
+        }
+        if (!in_the_way) return;
+        const float up = in_the_way->reach().hi.y + POP_GAP - mine.lo.y;
+        pop.object().position.y += up;
+        pop.lift += up;
+    }
+}
+
+Damage_eff* Effect_battle::Set_Damage_EFF(std::int32_t value, glm::vec3 pos, std::int32_t unit_index, float rate,
+                                          bool max_flag) {
     auto* p = add_pop();
-    if (p) p->Set_Damage_img(pos + POP_OFFSET, value, rate, max_flag);
+    if (!p) return p;
+    p->Set_Damage_img(pos + POP_OFFSET, value, rate, max_flag);
+    p->unit_index = unit_index;
+    stand_clear(*p);
     return p;
+}
+
+void Effect_battle::follow_number(Damage_eff& word) {
+    // A word given at its number's point, as the number of the same hit was just given, goes up with it.
+    for (const Damage_eff* n : live_numbers())
+        if (n->change_cnt == 0.0f && n->lift > 0.0f &&
+            std::abs(n->object().position.x - word.object().position.x) < 0.01f &&
+            std::abs(n->object().position.z - word.object().position.z) < 0.01f) {
+            word.object().position.y += n->lift;
+            word.lift = n->lift;
+        }
 }
 
 Damage_eff* Effect_battle::Set_CRI_EFF(glm::vec3 pos, std::int32_t) {
     auto* p = add_pop();
-    if (p) p->Set_CRI_img(pos + POP_OFFSET);
+    if (p) p->Set_CRI_img(pos + POP_OFFSET), follow_number(*p);
     return p;
 }
 
 Damage_eff* Effect_battle::Set_Miss_EFF(glm::vec3 pos, std::int32_t) {
     auto* p = add_pop();
-    if (p) p->Set_Miss_img(pos + POP_OFFSET);
+    if (p) p->Set_Miss_img(pos + POP_OFFSET), follow_number(*p);
     return p;
 }
 
 Damage_eff* Effect_battle::Set_NO_EFFECT_EFF(glm::vec3 pos, std::int32_t) {
     auto* p = add_pop();
-    if (p) p->Set_No_Effect_img(pos + POP_OFFSET);
+    if (p) p->Set_No_Effect_img(pos + POP_OFFSET), follow_number(*p);
     return p;
 }
 
 Damage_eff* Effect_battle::Set_NO_DAMAGE_EFF(glm::vec3 pos, std::int32_t) {
     auto* p = add_pop();
-    if (p) p->Set_No_Damage_img(pos + POP_OFFSET);
+    if (p) p->Set_No_Damage_img(pos + POP_OFFSET), follow_number(*p);
     return p;
 }
 

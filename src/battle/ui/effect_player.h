@@ -102,8 +102,9 @@ public:
     float bomb_name_alpha() const { return bom_name_alpha_; }
     const std::string& bomb_name() const { return bom_name_; }
 
-    // Pop-ups over a unit, under the scene's pop-up parent with the pictures they share (set by the scene).
-    // The unit index is accepted and not read.
+    // Pop-ups over a unit, under the scene's pop-up parent with the pictures they share (set by the scene). A number
+    // keeps clear of the numbers over other units (the unit index tells them apart); a word given at its number's
+    // point goes with it.
     engine::Ref<engine::Object> damage_root;
     Damage_eff* Set_Damage_EFF(std::int32_t value, glm::vec3 pos, std::int32_t unit_index, float rate, bool max_flag);
     Damage_eff* Set_CRI_EFF(glm::vec3 pos, std::int32_t unit_index);
@@ -135,6 +136,9 @@ private:
     void Updat_Flash();
     void Calc_Bom_Eff();
     Damage_eff* add_pop();
+    std::vector<Damage_eff*> live_numbers() const;
+    void stand_clear(Damage_eff& pop);
+    void follow_number(Damage_eff& word);
 
     engine::Object& Eff_BASIS;
     EffectStage& stage_;

@@ -49,15 +49,6 @@ inline std::vector<STAGE_DAT::STAGE_KND> every_stage() {
     return out;
 }
 
-// A blow worked out of its inputs, before resistances and the cap: the source's rate (already raised by the spell's
-// level) times 90 % of the attacker's stat less 40 % of the target's, or on a critical hit 130 % of the first less
-// 75 % of the second, reckoned in single precision and cut toward zero.
-inline std::int32_t worked_blow(float rate, std::int32_t attack, std::int32_t guard, bool critical) {
-    const float a = static_cast<float>(attack) * 0.9f * (critical ? 1.3f : 1.0f);
-    const float g = static_cast<float>(guard) * 0.4f * (critical ? 0.75f : 1.0f);
-    return static_cast<std::int32_t>(rate * (a - g));
-}
-
 class BattleTest : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -81,13 +81,14 @@ TEST_F(BattleTest, FirstStageReadsAsANewGameSeesIt) {
     EXPECT_EQ(f.st.ATK, 46);
     EXPECT_EQ(e.st.DEF, 37);
     // Its blows follow from those two stats: the strike hurts at rate -1 and 正拳突き at -1.8, both at level 0, and
-    // neither has an ability or a resistance in play.
-    constexpr float STRIKE = -1.0f, SEIKEN = -1.8f;
+    // neither has an ability or a resistance in play. Worked by hand: 46 x 0.9 = 41.4 less 37 x 0.4 = 14.8 leaves
+    // 26.6, so the strike takes 26 and 正拳突き 1.8 x 26.6 = 47.88, 47; on a critical hit 41.4 x 1.3 = 53.82 less
+    // 14.8 x 0.75 = 11.1 leaves 42.72, so 42 and 1.8 x 42.72 = 76.896, 76. Each is cut toward zero, and none lies
+    // near enough a whole number for the single-precision steps to cross it.
     f.CRITICAL_flag = false;
-    EXPECT_EQ(b.Calc_Damage(f, e, FRAME::N_ATTACK, 0, false).damage_val,
-              worked_blow(STRIKE, f.st.ATK, e.st.DEF, false));
+    EXPECT_EQ(b.Calc_Damage(f, e, FRAME::N_ATTACK, 0, false).damage_val, -26);
     f.CRITICAL_flag = true;
-    EXPECT_EQ(b.Calc_Damage(f, e, FRAME::N_ATTACK, 0, false).damage_val, worked_blow(STRIKE, f.st.ATK, e.st.DEF, true));
+    EXPECT_EQ(b.Calc_Damage(f, e, FRAME::N_ATTACK, 0, false).damage_val, -42);
     // The friend's own move cells: its cell and every free cell within two steps short of the enemy's column.
     std::int32_t cyan = 0;
     for (std::int32_t x = 0; x < b.W(); ++x)
@@ -101,9 +102,9 @@ TEST_F(BattleTest, FirstStageReadsAsANewGameSeesIt) {
         ++found;
         EXPECT_EQ(f.NEED_MP(frame), 81);
         f.CRITICAL_flag = false;
-        EXPECT_EQ(b.Calc_Damage(f, e, frame, 0, false).damage_val, worked_blow(SEIKEN, f.st.ATK, e.st.DEF, false));
+        EXPECT_EQ(b.Calc_Damage(f, e, frame, 0, false).damage_val, -47);
         f.CRITICAL_flag = true;
-        EXPECT_EQ(b.Calc_Damage(f, e, frame, 0, false).damage_val, worked_blow(SEIKEN, f.st.ATK, e.st.DEF, true));
+        EXPECT_EQ(b.Calc_Damage(f, e, frame, 0, false).damage_val, -76);
     }
     EXPECT_EQ(found, 1);
     e.CRITICAL_flag = false;
@@ -528,13 +529,23 @@ std::unique_ptr<Unit> fighter(std::int32_t atk, std::int32_t def, bool one_damag
 TEST_F(BattleTest, DamageFollowsStatsCriticalsGuardsAndStatuses) {
     weak_team(GAME_DATA::BATTLE_MAMBER::MAMBER_01);
     auto& b = start(FIRST);
-    // Each case works its value out of its inputs. A blow is the source's rate, raised by half a percent for each
-    // level of the spell, times 90 % of the attacker's stat less 40 % of the target's; a critical hit takes 130 % of
-    // the first and 75 % of the second. That much is reckoned in single precision (1.3 is stored a little below
-    // itself), hence the f on its factors. A hurting blow is then scaled by the share that gets through the
-    // target's resistance, a frozen target (-3) takes 1.3 times of either kind, the sum is cut toward zero, and
-    // nothing passes the cap either way. The strike hurts at rate -1 against DEF; the small heal mends at 0.64 and
-    // ignores the guard.
+    // A blow is the source's rate, raised by half a percent for each level of the spell, times 90 % of the
+    // attacker's stat less 40 % of the target's; a critical hit takes 130 % of the first and 75 % of the second.
+    // That much is reckoned in single precision (1.3 is stored a little below itself). A hurting blow is then
+    // scaled by the share that gets through the target's resistance, a frozen target (-3) takes 1.3 times of either
+    // kind, the sum is cut toward zero, and nothing passes the cap either way. The strike hurts at rate -1 against
+    // DEF; the small heal mends at 0.64 and ignores the guard.
+    //
+    // The rows with a plain number were worked by hand, ATK 100 against DEF 100 unless said:
+    //   plain:      100 x 0.9 = 89.9999976 (0.9 is stored as 0.89999998), nearest single 90; 100 x 0.4 = 40;
+    //               -1 x (90 - 40) = -50.
+    //   critical:   90 x 1.3 = 90 x 1.29999995 = 116.9999957, nearest single 116.9999924; 40 x 0.75 = 30;
+    //               -1 x 86.9999924, cut toward zero: -86 (not -87: the 1.3 falls short in single precision).
+    //   ten levels: rate -1 x (1 + 10 x 0.005) = -1.05 (stored 1.04999995); -1.05 x 50 = -52.4999962: -52.
+    //   resisted:   100 % less 50 % gets through: -50 x 50 / 100 = -25; a weakness of -50 lets 150 %: -75.
+    //   frozen:     -50 x (1 + 0.1 x 3), reckoned in double from the resistance on: -65.
+    //   heal:       the guard ignored: 0.64 x 90 = 0.63999999 x 90 = 57.599999: +57;
+    //               critical: 0.64 x 116.9999924 = 74.879999: +74.
     struct Case {
         const char* what;
         FRAME slot;
@@ -549,25 +560,24 @@ TEST_F(BattleTest, DamageFollowsStatsCriticalsGuardsAndStatuses) {
     constexpr auto HIT = FRAME::N_ATTACK, HEAL = FRAME::FREE_SPELL_01;
     constexpr std::int32_t HUGE_ATK = 20'000'000;  // beyond any stat a unit can reach, to show the cap
     const Case cases[] = {
-        {"90 of attack against 40 of guard", HIT, 0, 100, 100, false, 0, 0, false, -1 * (100 * 0.9f - 100 * 0.4f)},
-        {"a critical hit", HIT, 0, 100, 100, true, 0, 0, false, -1 * (100 * 0.9f * 1.3f - 100 * 0.4f * 0.75f)},
-        {"ten spell levels", HIT, 10, 100, 100, false, 0, 0, false, -1 * (1 + 10 * 0.005f) * (100 * 0.9f - 100 * 0.4f)},
+        {"90 of attack against 40 of guard", HIT, 0, 100, 100, false, 0, 0, false, -50},
+        {"a critical hit", HIT, 0, 100, 100, true, 0, 0, false, -86},
+        {"ten spell levels", HIT, 10, 100, 100, false, 0, 0, false, -52},
         {"ten spell levels and a critical", HIT, 10, 100, 100, true, 0, 0, false,
          -1 * (1 + 10 * 0.005f) * (100 * 0.9f * 1.3f - 100 * 0.4f * 0.75f)},
-        {"half resisted", HIT, 0, 100, 100, false, 50, 0, false, -1 * (100 * 0.9f - 100 * 0.4f) * (100 - 50) / 100.0},
+        {"half resisted", HIT, 0, 100, 100, false, 50, 0, false, -25},
         {"three quarters resisted", HIT, 0, 100, 100, false, 75, 0, false,
          -1 * (100 * 0.9f - 100 * 0.4f) * (100 - 75) / 100.0},
-        {"a weakness lets 150 % through", HIT, 0, 100, 100, false, -50, 0, false,
-         -1 * (100 * 0.9f - 100 * 0.4f) * (100 + 50) / 100.0},
-        {"a frozen target", HIT, 0, 100, 100, false, 0, -3, false, -1 * (100 * 0.9f - 100 * 0.4f) * 1.3},
+        {"a weakness lets 150 % through", HIT, 0, 100, 100, false, -50, 0, false, -75},
+        {"a frozen target", HIT, 0, 100, 100, false, 0, -3, false, -65},
         {"one damage takes a plain hit to 1", HIT, 0, 100, 100, false, 0, 0, true, -1},
         {"one damage lets a critical through", HIT, 0, 100, 100, true, 0, 0, true,
          -1 * (100 * 0.9f * 1.3f - 100 * 0.4f * 0.75f)},
         {"the cap on a blow", HIT, 0, HUGE_ATK, 100, false, 0, 0, false, -1 * (HUGE_ATK * 0.9f - 100 * 0.4f)},
         {"the cap on a critical blow", HIT, 0, HUGE_ATK, 100, true, 0, 0, false,
          -1 * (HUGE_ATK * 0.9f * 1.3f - 100 * 0.4f * 0.75f)},
-        {"a heal past the guard", HEAL, 0, 100, 1000, false, 0, 0, false, 0.64f * (100 * 0.9f)},
-        {"a critical heal", HEAL, 0, 100, 1000, true, 0, 0, false, 0.64f * (100 * 0.9f * 1.3f)},
+        {"a heal past the guard", HEAL, 0, 100, 1000, false, 0, 0, false, 57},
+        {"a critical heal", HEAL, 0, 100, 1000, true, 0, 0, false, 74},
         {"a heal ten levels up", HEAL, 10, 100, 100, false, 0, 0, false, 0.64f * (1 + 10 * 0.005f) * (100 * 0.9f)},
         {"a heal on the frozen", HEAL, 0, 100, 100, false, 0, -3, false, 0.64f * (100 * 0.9f) * 1.3},
         {"a heal ignores resistances", HEAL, 0, 100, 100, false, 50, 0, false, 0.64f * (100 * 0.9f)},

@@ -90,11 +90,14 @@ TEST_F(BattleJourneyTest, BesideTheEnemyTheAttackAndTheFirstSpellHitAsPreviewed)
         }
         b.Click_Button();
         s->Click_Cell(e.Grid_XY.x, e.Grid_XY.y);
-        // The strike hurts at rate -1, 正拳突き at -1.8, both at level 0: the preview and the hit take what that
-        // makes of the friend's ATK against the enemy's DEF from its 30 HP.
+        // The strike hurts at rate -1, 正拳突き at -1.8, both at level 0: with the friend's ATK 46 against the
+        // enemy's DEF 37 that is 46 x 0.9 - 37 x 0.4 = 26.6, cut to 26, and 1.8 x 26.6 = 47.88, cut to 47. The
+        // preview and the hit take that from its 30 HP.
         const std::int32_t hp = e.st.HP;
         ASSERT_EQ(hp, 30);
-        const std::int32_t left = std::max(0, hp + worked_blow(spell ? -1.8f : -1.0f, f.st.ATK, e.st.DEF, false));
+        ASSERT_EQ(f.st.ATK, 46);
+        ASSERT_EQ(e.st.DEF, 37);
+        const std::int32_t left = spell ? 0 : 30 - 26;
         EXPECT_TRUE(e.Expect_HP_flag);
         EXPECT_EQ(e.Expect_HP_val, left);
         decide(*s);

@@ -65,10 +65,13 @@ protected:
         auto& world = engine::World::get();
         world.reset();
         Load_Asset::reset();
-        // Effects come from the baked pack when there is one, so their particles run too.
-        for (const auto& a : Scene_Load::Get_Scean_Asset_Path(Scene_Load::SCENE_KND::BATTLE, true)) {
+        // Effects come from the baked pack when there is one, so their particles run too; so do the models that a
+        // test asks for, which it sees once it hands the package a renderer's textures.
+        auto addresses = Scene_Load::Get_Scean_Asset_Path(Scene_Load::SCENE_KND::BATTLE, true);
+        addresses.insert(addresses.end(), more_assets.begin(), more_assets.end());
+        for (const auto& a : addresses) {
             auto asset = std::make_shared<Load_Asset::Asset>();
-            if (a.ends_with(".asset"))
+            if (a.ends_with(".asset") || a.ends_with(".prefab") || a.ends_with(".controller"))
                 if (auto bytes = base::files::read(pack_dir() + "/" + a))
                     asset->bytes = std::make_shared<const std::string>(std::move(*bytes));
             Load_Asset::cache_of(a)[a] = asset;
@@ -121,6 +124,8 @@ protected:
 
     std::vector<std::string> failures;
     std::string catalogue;
+    // Addresses loaded with the battle's own list.
+    std::vector<std::string> more_assets;
 };
 
 }  // namespace battle_test

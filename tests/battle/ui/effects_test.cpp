@@ -1,6 +1,9 @@
 // The effect player's schedules, its flash and cut-in, the pop-up count-up and the result frames' count-up.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +14,7 @@
 #include "battle/ui/result_unit_frame.h"
 #include "catalog/units/unit_levels.h"
 #include "engine/scene/scene.h"
+#include "engine/world/sprite_renderer.h"
 
 namespace {
 
@@ -207,6 +211,75 @@ TEST_F(EffectsTest, TheCriticalWordStandsAboveTheNumberItComesWith) {
     // The digits pop up at most 0.75 above the point and stand about one digit high: the word clears them.
     EXPECT_GE(word->object().child(0).position.y, 0.75f + 0.5f);
     EXPECT_EQ(word->object().position, number->object().position);
+}
+
+namespace {
+
+// The rectangle a number's shown digits cover, in the world, across and up (the digits face the camera).
+struct Row {
+    glm::vec2 lo{1e9f}, hi{-1e9f};
+    float gap_to(const Row& o) const {
+        return std::max(std::max(o.lo.x - hi.x, lo.x - o.hi.x), std::max(o.lo.y - hi.y, lo.y - o.hi.y));
+    }
+};
+Row row_of(const battle_ui::Damage_eff& pop) {
+    Row r;
+    for (const auto& c : pop.object().children()) {
+        if (!c->active_self()) continue;
+        const auto* sp = c->get<engine::SpriteRenderer>();
+        const glm::vec2 at = glm::vec2(c->world_position()),
+                        half = sp->local_size() * glm::vec2(c->lossy_scale()) / 2.0f;
+        r.lo = glm::min(r.lo, at - half);
+        r.hi = glm::max(r.hi, at + half);
+    }
+    return r;
+}
+
+}  // namespace
+
+// An area hit lands on two units side by side in one tick, and both numbers pop up at once: however long they are,
+// they never touch (a "123" and a "456" would read as "123456"), each stays over its own unit, and a number with
+// room beside it keeps its place.
+TEST_F(EffectsTest, NumbersOverUnitsSideBySideStandApart) {
+    // The digit sheets as baked: ten pictures of 112 x 150 pixels.
+    auto digit = std::make_shared<const engine::render::Picture>(engine::render::Picture::whole(0, {112, 150}));
+    const auto kept = battle_ui::Effect_battle::NUM_img_00;
+    battle_ui::Effect_battle::NUM_img_00.fill(digit);
+    constexpr float CELL = 5.12f;
+    struct Case {
+        std::int32_t left, right;
+        float cells_apart;
+    };
+    for (const Case c : {Case{-123, -456, 1}, Case{-1234, -5678, 1}, Case{-9'999'999, -12, 1}, Case{57, -123, 1},
+                         Case{-1234, -5678, 2}}) {
+        SCOPED_TRACE(testing::Message() << c.left << " and " << c.right << ", " << c.cells_apart << " cells apart");
+        PopStage stage;
+        auto& p = stage.player;
+        const glm::vec3 a{0.0f, 3.0f, 7.0f}, b = a + glm::vec3(c.cells_apart * CELL, 0.0f, 0.0f);
+        auto* left = p.Set_Damage_EFF(c.left, a, 0, 100.0f, false);
+        auto* left_word = p.Set_CRI_EFF(a + glm::vec3(0, 1, 0), 0);
+        auto* right = p.Set_Damage_EFF(c.right, b, 1, 100.0f, false);
+        auto* right_word = p.Set_CRI_EFF(b + glm::vec3(0, 1, 0), 1);
+        ASSERT_TRUE(left && right && left_word && right_word);
+        for (int i = 0; i < 40; ++i) left->fixed_update(), right->fixed_update();
+        // Through the hop, the spread row and the small row.
+        for (const float t : {0.05f, 0.15f, 0.25f, 0.35f, 0.45f, 0.55f, 0.8f, 1.2f}) {
+            left->change_cnt = right->change_cnt = t;
+            left->Calc_Damage_img();
+            right->Calc_Damage_img();
+            const Row l = row_of(*left), r = row_of(*right);
+            EXPECT_GE(l.gap_to(r), 0.5f) << "at " << t << " s";
+            EXPECT_LT(std::abs((l.lo.x + l.hi.x) / 2.0f - a.x), CELL / 2.0f) << "at " << t << " s";
+            EXPECT_LT(std::abs((r.lo.x + r.hi.x) / 2.0f - b.x), CELL / 2.0f) << "at " << t << " s";
+        }
+        // Each critical word stands over its own number as it would alone.
+        EXPECT_FLOAT_EQ(right_word->object().position.y - right->object().position.y,
+                        left_word->object().position.y - left->object().position.y);
+        if (c.cells_apart > 1) {
+            EXPECT_EQ(right->object().position, b + glm::vec3(0, 0, -1)) << "moved with room to spare";
+        }
+    }
+    battle_ui::Effect_battle::NUM_img_00 = kept;
 }
 
 TEST(DamageCountUp, ReachesEveryValueAndNeverPassesIt) {

@@ -1,6 +1,6 @@
 // How the battle field reads on the 1600 x 900 screen: the whole-board view of the smallest and the largest board
-// between the portrait columns, figures one and a half cells tall, bars that keep to their own cell, damage digits
-// that read as one number, and the turn line that steps aside for the banners crossing its band.
+// between the portrait columns, bars that keep to their own cell, damage digits that read as one number, and the
+// turn line that steps aside for the banners crossing its band. The figures as drawn: drawn_figure_test.cpp.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,10 +11,7 @@
 #include "battle/ui/unit_buttons.h"
 #include "battle_scene_fixture.h"
 #include "catalog/units/unit_catalog.h"
-#include "engine/animation/model.h"
 #include "engine/render/camera.h"
-#include "engine/render/sorting_layers.h"
-#include "engine/widgets/draw_context.h"
 
 using namespace battle_test;
 using STAGE_DAT::STAGE_KND;
@@ -96,61 +93,6 @@ TEST_F(BattleSceneTest, TheWholeBoardViewSpansTheScreenBetweenThePortraitColumns
         }
         failures.clear();
     }
-}
-
-// A battle figure at the field's size, drawn through the real renderer straight in front of the camera: from its feet
-// to the top of its head it stands about one and a half cells.
-TEST(BattleFigure, StandsAboutOneAndAHalfCellsTall) {
-    const auto read_pack = [](const std::string& address) {
-        std::ifstream in(pack_dir() + "/" + address, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    };
-    const std::string dir = "Img/Battle/CHAR/Aoji_QZ/Aoji_QZ";
-    const std::string prefab = read_pack(dir + ".prefab");
-    if (prefab.empty()) GTEST_SKIP() << "the pack is not baked";
-    fill_catalogues();
-    auto platform = engine::platform::Platform::create({.headless = true});
-    engine::render::sorting_layers::reset();
-    engine::render::register_game_sorting_layers();
-    auto& world = engine::World::get();
-    world.reset();
-    auto& scene = world.active_scene();
-    constexpr float DISTANCE = 60.0f;
-    auto& cam = scene.add("Camera");
-    cam.position = {0.0f, 0.0f, -DISTANCE};
-    cam.add<engine::PerspectiveCameraComponent>().pitch = 0.0f;
-    auto& unit = scene.add("Unit");
-    unit.scale = glm::vec3(UNIT_MODEL_SCALE *
-                           CHAR_DATA_battle::Out_Unit_base_dat(CHAR_DATA_battle::UNIT_KND::AOJI_QZ).img_scale);
-    unit.add<engine::animation::Model>(engine::animation::load_model(prefab, platform->textures()),
-                                       engine::animation::load_controller(read_pack(dir + "_anim.controller")))
-        .set_int("MOTION_STATE", 0);
-    engine::render::DrawList list;
-    engine::draw_world(world, list);
-    engine::platform::FrameData frame;
-    list.finish(platform->letterbox(), frame);
-    platform->request_screenshot("");
-    platform->draw(frame);
-    int w = 0, h = 0;
-    const auto px = platform->read_canvas(w, h);
-    ASSERT_EQ(w, 1600);
-    // The rows in which anything of the figure is painted over the cleared background.
-    int top = h, bottom = -1;
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + x) * 4;
-            if (px[i] + px[i + 1] + px[i + 2] > 120) {
-                top = std::min(top, y), bottom = std::max(bottom, y);
-                break;
-            }
-        }
-    ASSERT_GT(bottom, top);
-    engine::render::PerspectiveCamera lens;
-    lens.pitch = 0.0f;
-    const float cells_tall = static_cast<float>(bottom - top) / (lens.scale_at(DISTANCE) * GRID_CELL_SIZE);
-    EXPECT_GT(cells_tall, 1.35f);
-    EXPECT_LT(cells_tall, 1.75f);
-    world.reset();
 }
 
 // The baked digit sheets, ten digits side by side: at the settled spacing of 0.85 and three quarters of their size
