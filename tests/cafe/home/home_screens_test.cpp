@@ -18,6 +18,8 @@
 #include "record/store.h"
 #include "shell/se_control.h"
 #include "story/home/notices.h"
+#include "text_colours.h"
+#include "ui/theme.h"
 #include "units/upgrade/spell_chip_list.h"
 
 namespace {
@@ -193,6 +195,23 @@ TEST_F(HomeScreens, TheItemListShowsHoldingsByTabAndKeepsTheTabItClosedOn) {
     EXPECT_EQ(GameManager_CAFE::Cafe_state(), GameManager_CAFE::CAFE_STATE::MAIN);
     m->Start_Item();
     EXPECT_EQ(list.Tab_knd, Item_menu::ITEM_TAB_KND::SPELL_CHIP);
+}
+
+TEST_F(HomeScreens, TheLayoutWarningsRedCountOfLostDishesReadsOnEveryPanel) {
+    const test_support::GameFont font;
+    engine::Ref<Cafe_question> q;
+    engine::World::get().register_scene("Q", [&q](engine::Scene& s) {
+        cafe_menus::question_window("はい", "いいえ").into(q, "Cafe_question").mount(s.add("Windows"));
+    });
+    engine::World::get().load_scene("Q");
+    frame();
+    ASSERT_TRUE(q);
+    q->Enter_Message(cafe::home::Side_menu::LAYOUT_WARNING_NUMBER, cafe::home::layout_warning_text(2));
+    frame();
+    // The text keeps its red tag; the window draws it in the palette's red.
+    ASSERT_NE(q->question_text->text().find("<color=#ff0000ff>"), std::string::npos);
+    for (const auto panel : {theme::ink, theme::well, theme::panel, theme::panel_light})
+        EXPECT_GE(test_support::least_contrast(*q->question_text, panel), 3.0);
 }
 
 TEST_F(HomeScreens, TheLayoutWarningStopsTheCafeAndTheEditorKeepsItStillUntilItCloses) {

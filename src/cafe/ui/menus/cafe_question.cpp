@@ -30,7 +30,10 @@ ui::Element question_window(const std::string& yes_text, const std::string& no_t
                 ui::column({.gap = 24.0f},
                            ui::group(160.0f, 160.0f, ui::picture(nullptr, 144.0f, 144.0f).into(q.question_img, "Img"))
                                .into(q.img_frame, "Img_frame"),
+                           // A red count in a question (the dishes a layout change throws away) in the
+                           // palette's red, to read on the window.
                            ui::label(theme::body, "", {.width = 960.0f, .height = 200.0f})
+                               .with(ui::palette_tags)
                                .into(q.question_text, "warning_text"),
                            ui::row({.gap = 32.0f},
                                    ui::button(no_text, theme::quiet).on_tap("Click_No", [&q] { q.Click_No(); }),
