@@ -1,5 +1,5 @@
-// The colours a text's glyphs are drawn in, and the contrast ratio of two colours, for the tests that ask whether a
-// text reads on the panel behind it, with the real font (GameFont).
+// The colours a text's glyphs are drawn in and the box they cover, and the contrast ratio of two colours, for the tests
+// that ask whether a text reads on the panel behind it, with the real font (GameFont).
 #pragma once
 #include <algorithm>
 #include <cmath>
@@ -31,6 +31,20 @@ inline std::vector<engine::render::Color> glyph_colours(engine::Text& text) {
     engine::render::DrawList list;
     probe.draw(list, {}, engine::render::transform_2d({0, 0}), engine::render::WHITE, &hook);
     return out;
+}
+
+// The box the text's glyphs cover, in its object's units from the object's centre: {left, bottom, right, top}, taking
+// either sign of y as up.
+inline glm::vec4 glyph_box(engine::Text& text) {
+    engine::render::Text probe(text.text(), text.style(), text.object().size);
+    glm::vec4 box{1e9f, 1e9f, -1e9f, -1e9f};
+    const engine::render::MeshHook hook = [&](std::span<engine::platform::Vertex> v) {
+        for (const auto& p : v)
+            box = {std::min(box.x, p.x), std::min(box.y, p.y), std::max(box.z, p.x), std::max(box.w, p.y)};
+    };
+    engine::render::DrawList list;
+    probe.draw(list, {}, engine::render::transform_2d({0, 0}), engine::render::WHITE, &hook);
+    return box;
 }
 
 // (L1 + 0.05) / (L2 + 0.05) of the relative luminances, the lighter over the darker: 1 to 21.

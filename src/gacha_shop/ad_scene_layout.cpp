@@ -117,16 +117,16 @@ void build_ad_scene(engine::Scene& scene) {
         .anchor({0.5f, 1.0f}, {-230.0f, -186.0f})
         .hidden()
         .mount(root);
-    ui::modal(
-        {.title = "確認", .width = 900.0f},
-        ui::column(
-            {.gap = 24.0f},
-            ui::label(theme::body, "", {.width = 820.0f, .height = 180.0f}).into(m.Ad_Warning_Text, "Ad_Warning_Text"),
-            ui::row({.gap = 24.0f},
-                    ui::button("やめる", theme::quiet)
-                        .on_tap("Click_Warning_NG_button", [&m] { m.Click_Warning_NG_button(); }),
-                    ui::button("見る", theme::primary)
-                        .on_tap("Click_Warning_OK_button", [&m] { m.Click_Warning_OK_button(); }))))
+    ui::modal({.title = "確認", .width = 900.0f},
+              ui::column({.gap = 24.0f},
+                         ui::label(theme::body, "", {.width = 820.0f, .height = 180.0f})
+                             .with(ui::palette_tags)  // the points' cap in red
+                             .into(m.Ad_Warning_Text, "Ad_Warning_Text"),
+                         ui::row({.gap = 24.0f},
+                                 ui::button("やめる", theme::quiet)
+                                     .on_tap("Click_Warning_NG_button", [&m] { m.Click_Warning_NG_button(); }),
+                                 ui::button("見る", theme::primary)
+                                     .on_tap("Click_Warning_OK_button", [&m] { m.Click_Warning_OK_button(); }))))
         .with([](engine::Object& o) { raise(o, 20); })
         .into(m.Ad_Warning_Window, "Ad_Warning_Window")
         .hidden()

@@ -1,12 +1,16 @@
 // The café screen's own rules: the level-up window's cells and rewards, the bottom panel's slide on real time and
 // its closing, and the camera's limits.
+#include "cafe/home/side_menu.h"
 #include "cafe/sim/cafe_eff.h"
 #include "cafe/ui/bottom_panel.h"
 #include "cafe/ui/cafe_scene.h"
+#include "cafe/ui/menus/cooking_menu.h"
 #include "cafe/ui/world_views.h"
 #include "cafe_fixture.h"
 #include "engine/scene/time.h"
 #include "engine/world/sprite_renderer.h"
+#include "text_colours.h"
+#include "ui/theme.h"
 
 namespace {
 
@@ -71,6 +75,46 @@ TEST_F(CafeSim, LevelUpCellsFollowTheLevelAndOkPaysThatLevel) {
     EXPECT_FALSE(SAVE_DAT_scr::CAFE_LVUP_FLAG());
     EXPECT_FALSE(screen().lvup->window->active_self());
     EXPECT_EQ(engine::time::scale(), 1.0f);
+}
+
+TEST_F(CafeSim, TheCafesRedTextsReadOnEveryPanel) {
+    const test_support::GameFont font;
+    engine::World::get().register_scene("cafe_red", [](engine::Scene& s) {
+        cafe::ui_scene::build(s);
+        cafe::home::build_home_menus(s);
+    });
+    engine::World::get().load_scene("cafe_red");
+    headless::frames(2);
+    auto& root = engine::World::get().active_scene().root();
+    auto text_of = [](engine::Object* o) { return o ? o->get<engine::Text>() : nullptr; };
+    // Too few clean plates for a batch: the dish's name in the list and its count in the figures are red.
+    SAVE_DAT_scr::PLATE_NOW(2);
+    auto* menu = root.find_descendant("Cooking_Menu")->get<Cooking_Menu_scr>();
+    menu->Set_Dish_List();
+    menu->Dish_status_text->text(cafe_menus::cook_figures(DISH_DATA::DISH_KND::ONIGIRI_00));
+    // A level that offers the wider café: the new level and the offer are red.
+    SAVE_DAT_scr::CAFE_LV(4);
+    auto* lvup = root.find_descendant("Cafe_Windows")->get<cafe::ui_scene::Cafe_LVup>();
+    lvup->Open_Info_Window();
+    engine::Text* offer = nullptr;
+    for (const auto& cell : lvup->Gift_Itemframe_list)
+        if (auto* t = text_of(cell->find("num_text")); t && t->text().find("購入可能") != std::string::npos) offer = t;
+    const std::pair<const char*, engine::Text*> places[] = {
+        {"dish name", text_of(menu->Dish_List_dat.at(0)->find("dish_name"))},
+        {"cook figures", menu->Dish_status_text.get()},
+        {"new level", lvup->Lv_text.get()},
+        {"wider café offer", offer},
+        {"post box take-all warning", text_of(root.find_descendant("ALLGet_Warning_text"))},
+    };
+    for (const auto& [place, text] : places) {
+        SCOPED_TRACE(place);
+        ASSERT_NE(text, nullptr);
+        // The text keeps its red tag as written; the window draws it in the palette's red.
+        ASSERT_NE(text->text().find("<color=red>"), std::string::npos);
+        for (const auto panel : {theme::ink, theme::well, theme::panel, theme::panel_light})
+            EXPECT_GE(test_support::least_contrast(*text, panel), 3.0);
+    }
+    engine::time::scale(1.0f);
 }
 
 TEST_F(CafeSim, BottomPanelSlidesOnRealTimeAndClosesWhatItShows) {

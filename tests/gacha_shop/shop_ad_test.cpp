@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "engine/scene/world.h"
 #include "gacha_fixture.h"
 #include "gacha_shop/ad_points.h"
+#include "gacha_shop/ad_scene.h"
 #include "gacha_shop/shop_list.h"
 #include "gacha_shop/shop_scene.h"
 #include "record/store.h"
+#include "text_colours.h"
+#include "ui/theme.h"
 
 using Shop_main::COST_KND;
 using Shop_main::ShopRow;
@@ -140,4 +144,18 @@ TEST(ShopCountdown, ReadsDaysThenHoursMinutesAndSecondsAndNeverGoesBelowZero) {
     EXPECT_EQ(Shop_main::Next_reset_text(now, *base::DateTime::from_civil(2026, 12, 28, 0, 0, 0)), "01.12:00:00");
     EXPECT_EQ(Shop_main::Next_reset_text(now, now.add_seconds(3 * 86400 + 4 * 3600 + 5 * 60 + 6)), "03.04:05:06");
     EXPECT_EQ(Shop_main::Next_reset_text(now, now.add_seconds(-5)), "00.00:00:00");
+}
+
+TEST_F(GachaTest, TheAdPointCapInTheVideoWarningReadsOnEveryPanel) {
+    const test_support::GameFont font;
+    engine::World::get().register_scene("Ad", [](engine::Scene& s) { gacha_shop::build_ad_scene(s); });
+    engine::World::get().load_scene("Ad");
+    engine::World::get().frame(1.0 / 60);
+    auto* warning = engine::World::get().active_scene().root().find_descendant("Ad_Warning_Text");
+    ASSERT_TRUE(warning && warning->get<engine::Text>());
+    auto& text = *warning->get<engine::Text>();
+    // The cap keeps its red tag; the window draws it in the palette's red.
+    ASSERT_NE(text.text().find("<color=red>"), std::string::npos) << text.text();
+    for (const auto panel : {theme::ink, theme::well, theme::panel, theme::panel_light})
+        EXPECT_GE(test_support::least_contrast(text, panel), 3.0);
 }

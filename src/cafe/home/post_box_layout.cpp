@@ -103,6 +103,7 @@ ui::Element post_box_screen() {
                 ui::label(theme::body,
                           "<color=red>所持数の限界を超えるものや期限切れのものは\n受け取れませんでした</color>",
                           {.width = 920.0f, .height = 80.0f})
+                    .with(ui::palette_tags)
                     .into(w.ALLGet_Warning_text, "ALLGet_Warning_text")
                     .hidden(),
                 ui::button("OK", theme::primary).on_tap("Click_AllGet_Decition", [&w] { w.Click_AllGet_Decition(); })))

@@ -61,15 +61,17 @@ Side_menu& build_home_menus(engine::Scene& scene) {
             auto* field = e.mark;
             const std::string name = e.mark_name;
             b.with([field, name](engine::Object& o) {
-                ui::badge().at(72.0f, 24.0f).into(*field, name).hidden().mount(o);
+                // On the button's top right corner, clear above its letters rather than against the last of them.
+                ui::badge().at(72.0f, 38.0f).into(*field, name).hidden().mount(o);
             });
         }
         buttons.push_back(std::move(b));
     }
-    // The panel hangs a little below the middle, clear of the café's two view toggles above it.
-    ui::panel({.width = 200.0f, .padding = 16.0f}, ui::column_of({.gap = 16.0f}, std::move(buttons)))
+    // The panel hangs a little below the middle, clear of the café's two view toggles above it; the buttons stand
+    // far enough apart for a badge to rise above its button's letters without covering the button above.
+    ui::panel({.width = 200.0f, .padding = 16.0f}, ui::column_of({.gap = 24.0f}, std::move(buttons)))
         .into(m.L_Menu, "L_Menu")
-        .at(-900.0f, -56.0f)
+        .at(-900.0f, -72.0f)
         .hidden()
         .mount(root);
     ui::button("ホ\nー\nム", theme::quiet, {.width = 80.0f, .height = 150.0f, .role = &theme::small})

@@ -112,18 +112,19 @@ void Cafe_LVup::Open_Info_Window() {
         if (c) c->destroy();
     Gift_Itemframe_list.clear();
     auto cell = [this](engine::PictureRef pic, const std::string& count) {
-        auto& o =
-            ui::group(
-                180.0f, 200.0f, ui::plate(180.0f, 200.0f, theme::well),
-                ui::picture(std::move(pic), 140.0f, 140.0f)
-                    .with([](engine::Object& img) {
-                        if (auto* i = img.get<engine::Image>()) i->preserve_aspect = true;
-                    })
-                    .named("item_img")
-                    .at(0.0f, 16.0f),
-                ui::label(theme::value, count, {.width = 170.0f, .height = 40.0f}).named("num_text").at(0.0f, -72.0f))
-                .named("gift_Itemimg_obj")
-                .mount(*gift_window_frame);
+        auto& o = ui::group(180.0f, 200.0f, ui::plate(180.0f, 200.0f, theme::well),
+                            ui::picture(std::move(pic), 140.0f, 140.0f)
+                                .with([](engine::Object& img) {
+                                    if (auto* i = img.get<engine::Image>()) i->preserve_aspect = true;
+                                })
+                                .named("item_img")
+                                .at(0.0f, 16.0f),
+                            ui::label(theme::value, count, {.width = 170.0f, .height = 40.0f})
+                                .with(ui::palette_tags)  // the wider café's offer in red
+                                .named("num_text")
+                                .at(0.0f, -72.0f))
+                      .named("gift_Itemimg_obj")
+                      .mount(*gift_window_frame);
         Gift_Itemframe_list.push_back(engine::Ref<engine::Object>(&o));
     };
     if (SAVE_DAT_scr::WORKER_CHEAM_MAX_NUM(L) > SAVE_DAT_scr::WORKER_CHEAM_MAX_NUM(L - 1))

@@ -134,7 +134,9 @@ void toggles(engine::Object& root) {
 void windows(engine::Object& layer, Cafe_LVup& lvup, Auto_Sales_window& report, Tutorial_panels& tutorials) {
     ui::modal({.title = "カフェレベルアップ！", .width = 980.0f},
               ui::column({.gap = 24.0f},
-                         ui::label(theme::title, "", {.width = 600.0f, .height = 64.0f}).into(lvup.Lv_text, "Lv_text"),
+                         ui::label(theme::title, "", {.width = 600.0f, .height = 64.0f})
+                             .with(ui::palette_tags)  // the new level in red
+                             .into(lvup.Lv_text, "Lv_text"),
                          ui::group(900.0f, 220.0f).into(lvup.gift_window_frame, "gift_window_frame"),
                          ui::button("OK", theme::primary).on_tap("Click_Decidion", [&lvup] { lvup.Click_Decidion(); })))
         .into(lvup.window, "CAFE_LVup_Window")

@@ -140,6 +140,25 @@ TEST_F(HomeScreens, BadgesFollowTheRecordOnlyWhenThePanelMoves) {
     EXPECT_FALSE(m->Excla_Mission->active_self());  // claimed
 }
 
+TEST_F(HomeScreens, TheMenusBadgesStandClearOfTheirButtonsLabels) {
+    const test_support::GameFont font;
+    for (auto* badge : {&m->Excla_Post, &m->Excla_Mission, &m->Excla_Notice, &m->Excla_Layout}) {
+        engine::Object& button = *(*badge)->parent();
+        SCOPED_TRACE(button.name);
+        auto& label = *button.find("Label")->get<engine::Text>();
+        const glm::vec4 ink = test_support::glyph_box(label);
+        const glm::vec3 at = label.object().position;
+        // Both senses of up: a text centred in its button covers nearly the same rows either way.
+        const float ink_top = std::max(std::abs(ink.y), std::abs(ink.w)) + at.y;
+        const float ink_right = ink.z + at.x;
+        const glm::vec3 b = (*badge)->position;
+        const glm::vec2 half = (*badge)->size * 0.5f;
+        // Clear by half a spacing step, beside the last letter or above the letters.
+        EXPECT_TRUE(b.x - half.x >= ink_right + theme::step / 2.0f || b.y - half.y >= ink_top + theme::step / 2.0f)
+            << "badge at " << b.x << "," << b.y << ", letters up to " << ink_right << "," << ink_top;
+    }
+}
+
 TEST_F(HomeScreens, AHomeMenuOpensOnlyFromTheRunningCafeAndClosingRestoresIt) {
     m->Set_L_menu();
     m->Start_MISSON();

@@ -50,6 +50,7 @@ ui::Element dish_cell() {
                 l->position.x = 60.0f;
                 cell.dish_name = engine::Ref<engine::Text>(l->get<engine::Text>());
                 l->name = "dish_name";
+                ui::palette_tags(*l);  // a dish the clean plates cannot make is named in red
             }
             ui::picture(nullptr, 96.0f, 96.0f)
                 .into(cell.dish_img, "dish_img")
@@ -81,6 +82,7 @@ ui::Element cooking_menu() {
                 ui::label(theme::value, "", {.width = 260.0f, .height = 56.0f}).into(m.Dish_LV_text, "Dish_LV_text")),
             ui::gauge(INFO_W, 20.0f, theme::jade).into(m.EXP_gauge, "EXP_gauge"),
             ui::label(theme::body, "", {.width = INFO_W, .height = 230.0f, .align = HorizontalAlign::Left})
+                .with(ui::palette_tags)  // a batch larger than the clean plates in red
                 .into(m.Dish_status_text, "Dish_status_text"),
             ui::label(theme::small, "", {.width = INFO_W, .height = 64.0f, .align = HorizontalAlign::Left})
                 .into(m.Dish_comment_text, "Dish_comment_text"),
