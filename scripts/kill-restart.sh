@@ -35,6 +35,18 @@ cat > "$work/check.play" <<PLAY
 wait 1
 expect no "$notice"
 PLAY
+# The last start goes on into the café: the save is loaded (and a stopped commit settled) only once START is
+# tapped, and the damaged-save notice would show on the way.
+cat > "$work/last.play" <<PLAY
+include $work/check.play
+tap "START"
+until "はじめる"
+expect no "$notice"
+tap "はじめる"
+until scene Cafe_main_scene
+wait 1
+expect no "$notice"
+PLAY
 cat > "$work/play.play" <<PLAY
 include $work/check.play
 tap "START"
@@ -123,8 +135,9 @@ for ((i = 1; i <= kills; i++)); do
         failed=$((failed + 1))
     fi
 done
-if ! "$driver" --data-dir "$data" --now "$(now $((kills + 1)))" "$work/check.play" > "$work/last.log" 2>&1; then
-    echo "kill-restart: the last start shows the damaged-save notice" >&2
+if ! "$driver" --data-dir "$data" --now "$(now $((kills + 1)))" "$work/last.play" > "$work/last.log" 2>&1; then
+    echo "kill-restart: the last start failed or showed the damaged-save notice:" >&2
+    grep -v '^warning' "$work/last.log" | head -20 >&2
     failed=$((failed + 1))
 fi
 # A start completes or drops whatever commit a kill left.
