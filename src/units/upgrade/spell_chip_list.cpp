@@ -283,7 +283,8 @@ ui::Element spell_chip_list() {
                                     .into(list.Spell_info_distance_text, "Spell_info_distance_text")),
                         ui::row({.gap = 16.0f},
                                 ui::label(theme::small, "", {.width = 300.0f, .height = 180.0f, .align = left})
-                                    .into(list.Spell_info_text, "Spell_info_text"),
+                                    .into(list.Spell_info_text, "Spell_info_text")
+                                    .with(ui::palette_tags),
                                 ui::group(180.0f, 180.0f, ui::plate(180.0f, 180.0f, theme::well),
                                           ui::group(10.0f, 10.0f)
                                               .with([](engine::Object& g) {

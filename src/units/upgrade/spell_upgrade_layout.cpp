@@ -19,10 +19,11 @@ ui::Element text_box(const theme::TextRole& role, engine::Ref<engine::Text>& fie
 // A spell's name, cost and description in a well of its own, which stands framed while it is empty too.
 ui::Element spell_view(engine::Ref<engine::Text>& name, engine::Ref<engine::Text>& mp, engine::Ref<engine::Text>& info,
                        const std::string& prefix) {
-    return ui::panel({.width = 460.0f, .fill = theme::well, .padding = 12.0f},
-                     ui::column({.gap = 4.0f}, text_box(theme::heading, name, prefix + "Name_text", 436.0f, 44.0f),
-                                text_box(theme::value, mp, prefix + "MP_text", 436.0f, 36.0f),
-                                text_box(theme::small, info, prefix + "Info_text", 436.0f, 150.0f)));
+    return ui::panel(
+        {.width = 460.0f, .fill = theme::well, .padding = 12.0f},
+        ui::column({.gap = 4.0f}, text_box(theme::heading, name, prefix + "Name_text", 436.0f, 44.0f),
+                   text_box(theme::value, mp, prefix + "MP_text", 436.0f, 36.0f),
+                   text_box(theme::small, info, prefix + "Info_text", 436.0f, 150.0f).with(ui::palette_tags)));
 }
 
 // The slot list before a unit is chosen: drawn empty where the slots that every unit has (the normal attack and
@@ -165,7 +166,8 @@ ui::Element spell_upgrade_screen(Unit_Spell_Upgrade_scr*& out) {
                                                    text_box(theme::body, s.Use_Item_before_Spell_MP_text,
                                                             "Use_Item_before_Spell_MP_text", 240.0f, 36.0f)),
                                            text_box(theme::small, s.Use_Item_spell_info_before_text,
-                                                    "Use_Item_spell_info_before_text", 380.0f, 96.0f)),
+                                                    "Use_Item_spell_info_before_text", 380.0f, 96.0f)
+                                               .with(ui::palette_tags)),
                                 ui::label(theme::heading, "→", {.width = 40.0f}),
                                 ui::column({.gap = 4.0f},
                                            ui::row({.gap = 8.0f},
@@ -174,7 +176,8 @@ ui::Element spell_upgrade_screen(Unit_Spell_Upgrade_scr*& out) {
                                                    text_box(theme::body, s.Use_Item_after_Spell_MP_text,
                                                             "Use_Item_after_Spell_MP_text", 240.0f, 36.0f)),
                                            text_box(theme::small, s.Use_Item_spell_info_after_text,
-                                                    "Use_Item_spell_info_after_text", 380.0f, 96.0f))),
+                                                    "Use_Item_spell_info_after_text", 380.0f, 96.0f)
+                                               .with(ui::palette_tags))),
                         ui::group(840.0f, 360.0f, ui::plate(840.0f, 360.0f, theme::well),
                                   // More kinds than fit scroll; the cells hang from the top.
                                   ui::scroll(840.0f, 360.0f, ui::group(840.0f, 360.0f).named("Use_Item_frame_base"))

@@ -7,6 +7,8 @@
 #include "engine/scene/world.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/layout.h"
+#include "text_colours.h"
+#include "ui/theme.h"
 #include "units/unit_list.h"
 #include "units/upgrade/assembly_main.h"
 #include "units/upgrade/skin_change.h"
@@ -460,6 +462,48 @@ TEST_F(SpellScreens, AppearanceNeedsBothChoicesAndPaysTheDonorsDiscsOnce) {
 }  // namespace
 
 namespace {
+
+TEST_F(SpellScreens, ASpellsDescriptionDrawsItsRedInThePalettesRedOnEveryPanel) {
+    const test_support::GameFont font;
+    // A damaging spell: its share of damage is written in red.
+    const auto beam = upgrade::innate_spell(K::RURIRUZA_ZE, 2);
+    add_ITEM_SPELL_CHIP(beam, 2, 1);
+    show(upgrade_screen);
+    upgrade_screen->SetUp();
+    *Unit_Spell_Upgrade_scr::sel_unit_list = {K::RURIRUZA_ZE};
+    upgrade_screen->End_UNITLIST_Calc();
+    GAME_define::SPELL_FRAME slot{};
+    for (const auto& [frame_num, cell] : upgrade_screen->Spell_frame_list)
+        if (auto at = starter()->Spell_dat.find(static_cast<int>(frame_num));
+            at != starter()->Spell_dat.end() && at->second->spell_knd == beam)
+            slot = frame_num;
+    upgrade_screen->Click_Spell_Frame(slot);
+    upgrade_screen->Click_Spell_Sel_Enter_Button();
+    frame();
+    show(install);
+    install->Setup();
+    auto& picker = *install->SPELL_CHIP_LIST;
+    picker.object().set_active(true);
+    picker.Setup();
+    for (auto& c : picker.SpellChip_list)
+        if (c->Spell_knd == beam) c->Click();
+    frame();
+    const std::pair<const char*, engine::Text*> places[] = {
+        {"slot view, now", upgrade_screen->Spell_sel_before_Spell_Info_text.get()},
+        {"slot view, at the top level", upgrade_screen->Spell_sel_after_Spell_Info_text.get()},
+        {"item view, before", upgrade_screen->Use_Item_spell_info_before_text.get()},
+        {"item view, after", upgrade_screen->Use_Item_spell_info_after_text.get()},
+        {"disc picker", picker.Spell_info_text.get()},
+    };
+    for (const auto& [place, text] : places) {
+        SCOPED_TRACE(place);
+        ASSERT_NE(text, nullptr);
+        // The description keeps its red tag as written; the screen draws it in the palette's red.
+        ASSERT_NE(text->text().find("<color=#ff0000>"), std::string::npos) << text->text();
+        for (const auto panel : {theme::ink, theme::well, theme::panel, theme::panel_light})
+            EXPECT_GE(test_support::least_contrast(*text, panel), 3.0);
+    }
+}
 
 TEST_F(SpellScreens, PickerCellsStandTwoToARowThreeHundredEitherSideOfTheMiddle) {
     for (int i = 0; i < 4; ++i) add_ITEM_SPELL_CHIP(upgrade::innate_spell(K::RURIRUZA_ZE, i), 0, 1);
