@@ -8,10 +8,10 @@
 #include <cstdlib>
 
 #include "battle_scene_fixture.h"
+#include "canvas_shot.h"
 #include "catalog/units/unit_catalog.h"
 #include "engine/platform/platform.h"
 #include "engine/render/camera.h"
-#include "engine/widgets/draw_context.h"
 #include "shell/app_package.h"
 #include "shell/asset_lists.h"
 
@@ -20,16 +20,7 @@ using STAGE_DAT::STAGE_KND;
 
 namespace {
 
-// A captured 1600 x 900 canvas.
-struct Shot {
-    int w = 0, h = 0;
-    std::vector<std::uint8_t> px;
-    bool differs(const Shot& o, int x, int y) const {
-        const std::size_t i =
-            (static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)) * 4;
-        return std::abs(px[i] - o.px[i]) + std::abs(px[i + 1] - o.px[i + 1]) + std::abs(px[i + 2] - o.px[i + 2]) > 24;
-    }
-};
+using test_support::Shot;
 
 // Rows (down from the top) and columns of the canvas where a piece was drawn.
 struct Extent {
@@ -75,19 +66,7 @@ protected:
         return s;
     }
 
-    Shot draw() {
-        auto& world = engine::World::get();
-        for (auto& c : world.active_scene().root().children()) engine::layout_tree(*c);
-        engine::render::DrawList list;
-        engine::draw_world(world, list);
-        engine::platform::FrameData f;
-        list.finish(platform->letterbox(), f);
-        platform->request_screenshot("");
-        platform->draw(f);
-        Shot s;
-        s.px = platform->read_canvas(s.w, s.h);
-        return s;
-    }
+    Shot draw() { return test_support::draw_shot(*platform); }
 
     // Where the piece is drawn: the pixels that change when it is taken away. The screen's interface is put aside
     // meanwhile, so that only the field is drawn.
@@ -104,7 +83,7 @@ protected:
         Extent e;
         for (int y = 0; y < with.h; ++y)
             for (int x = 0; x < with.w; ++x)
-                if (with.differs(without, x, y)) {
+                if (with.diff(without, x, y) > 24) {
                     e.top = std::min(e.top, y), e.bottom = std::max(e.bottom, y);
                     e.left = std::min(e.left, x), e.right = std::max(e.right, x);
                 }

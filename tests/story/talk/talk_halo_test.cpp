@@ -8,10 +8,9 @@
 #include <cstdlib>
 
 #include "base/files.h"
+#include "canvas_shot.h"
 #include "engine/platform/platform.h"
 #include "engine/render/shapes.h"
-#include "engine/widgets/draw_context.h"
-#include "engine/widgets/layout.h"
 #include "story/talk/talk_test.h"
 #include "talk_fixture.h"
 #include "ui/theme.h"
@@ -20,30 +19,8 @@ namespace {
 
 class TalkHalo : public talk_test::TalkWorld {};
 
-// A captured 1600 x 900 canvas; `diff` adds up how far red, green and blue lie apart at a pixel of two shots.
-struct Shot {
-    int w = 0, h = 0;
-    std::vector<std::uint8_t> px;
-    int diff(const Shot& o, int x, int y) const {
-        const std::size_t i =
-            (static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)) * 4;
-        return std::abs(px[i] - o.px[i]) + std::abs(px[i + 1] - o.px[i + 1]) + std::abs(px[i + 2] - o.px[i + 2]);
-    }
-};
-
-Shot draw(engine::platform::Platform& platform) {
-    auto& world = engine::World::get();
-    for (auto& c : world.active_scene().root().children()) engine::layout_tree(*c);
-    engine::render::DrawList list;
-    engine::draw_world(world, list);
-    engine::platform::FrameData frame;
-    list.finish(platform.letterbox(), frame);
-    platform.request_screenshot("");
-    platform.draw(frame);
-    Shot s;
-    s.px = platform.read_canvas(s.w, s.h);
-    return s;
-}
+using test_support::draw_shot;
+using test_support::Shot;
 
 }  // namespace
 
@@ -89,14 +66,14 @@ TEST_F(TalkHalo, TheGlowBehindASpeakerFadesOutWhereverItShows) {
     back.add<engine::Image>().color = theme::panel;
     back.set_sibling_index(0);
 
-    const Shot page = draw(*platform);
+    const Shot page = draw_shot(*platform);
     slot.own_img->object().set_active(false);
-    const Shot no_glow = draw(*platform);
+    const Shot no_glow = draw_shot(*platform);
     slot.own_img->object().set_active(true);
     slot.char_img->object().set_active(false);
-    const Shot no_figure = draw(*platform);
+    const Shot no_figure = draw_shot(*platform);
     slot.own_img->object().set_active(false);
-    const Shot backdrop = draw(*platform);
+    const Shot backdrop = draw_shot(*platform);
     const int w = page.w, h = page.h;
     ASSERT_EQ(w, 1600);
 
