@@ -143,6 +143,50 @@ TEST_F(RecordTest, DamagedValuesAreRepairedAndLogged) {
         {"a unit level of 4,294,967,301",
          [](auto& c) { c.put_list("Unit_dat", "[{\"Base_knd\":1,\"LV\":4294967301,\"LV_cap\":90}]"); },
          [] { EXPECT_EQ(UNIT_DAT(CHAR_DATA_battle::UNIT_KND::RURIRUZA_ZE)->LV(), 90); }, "LV"},
+        // Levels and caps come within the record's limits, not only within their fields' widths.
+        {"staff levels of -4,294,967,295 and 50 under a cap of 20",
+         [](auto& c) {
+             c.put_list("Worker_dat", "[{},{\"LV\":-4294967295,\"app_flag\":true},{\"LV\":50,\"LV_cap\":20}]");
+         },
+         [] {
+             using W = CHAR_DATA_cafe::WORKER_KND;
+             EXPECT_EQ(WORKER_DAT(W::RURIRUZA_ZE)->LV, 1);
+             EXPECT_EQ(WORKER_DAT(W::TSUBAKURA_QZ)->LV, 20);
+         },
+         "Worker LV"},
+        {"staff caps of 1,000 and -5",
+         [](auto& c) { c.put_list("Worker_dat", "[{},{\"LV\":500,\"LV_cap\":1000},{\"LV_cap\":-5}]"); },
+         [] {
+             using W = CHAR_DATA_cafe::WORKER_KND;
+             EXPECT_EQ(WORKER_DAT(W::RURIRUZA_ZE)->LV_cap, 99);
+             EXPECT_EQ(WORKER_DAT(W::RURIRUZA_ZE)->LV, 99);
+             EXPECT_EQ(WORKER_DAT(W::TSUBAKURA_QZ)->LV_cap, 9);
+         },
+         "Worker LV_cap"},
+        {"unit caps of 65,535 and 0",
+         [](auto& c) {
+             c.put_list("Unit_dat",
+                        "[{\"Base_knd\":1,\"LV\":40,\"LV_cap\":65535},{\"Base_knd\":2,\"LV\":40,\"LV_cap\":0}]");
+         },
+         [] {
+             using U = CHAR_DATA_battle::UNIT_KND;
+             EXPECT_EQ(UNIT_DAT(U::RURIRUZA_ZE)->LV_cap, 99);
+             EXPECT_EQ(UNIT_DAT(static_cast<U>(2))->LV_cap, 90);
+             EXPECT_EQ(UNIT_DAT(static_cast<U>(2))->LV(), 40);
+         },
+         "Unit LV_cap"},
+        {"spell levels of 5,000 and -3",
+         [](auto& c) {
+             c.put_list(
+                 "Unit_dat",
+                 "[{\"Base_knd\":1,\"Spell_dat\":[{\"frame_num\":0,\"LV\":5000},{\"frame_num\":101,\"LV\":-3}]}]");
+         },
+         [] {
+             const auto& slots = UNIT_DAT(CHAR_DATA_battle::UNIT_KND::RURIRUZA_ZE)->Spell_dat;
+             EXPECT_EQ(slots.at(0)->LV, GAME_define::SPELL_LV_CAP);
+             EXPECT_EQ(slots.at(101)->LV, 0);
+         },
+         "Spell LV"},
         {"300 challenges left of a stage",
          [](auto& c) { c.put_list("Stage_chalenge_num", "[{\"name\":\"Root/DAILY/EXP\",\"cnt\":300}]"); },
          [] { EXPECT_EQ(Get_Stage_challenge().at("Root/DAILY/EXP"), 255); }, "Stage_chalenge_num"},
