@@ -576,29 +576,35 @@ TEST_F(RecordTest, EveryDamagedFileIsKept) {
                  base::files::read(save_path(MAIN)) == std::optional<std::string>("damaged 3"));
 }
 
-// A save stopped after its marker, whose staged files are then cut or lost: a staged file that does not read never
-// replaces a file, the pair falls back to the files before that save (from the backups when one file of the new
-// pair had already taken its place), the player is told, and the presents are in the post box exactly once.
+// A save stopped after its marker, whose staged files are then cut, lost or replaced by another save: a staged file
+// that is not what was staged never replaces a file, the pair falls back to the files before that save (from the
+// backups when one file of the new pair had already taken its place), the player is told, and the presents are in
+// the post box exactly once.
 TEST_F(RecordTest, AStoppedPairIsCheckedBeforeItIsCompleted) {
+    enum class Damage { Cut, Delete, Earlier };  // Earlier: the file as it was before that save, which reads
     struct Row {
         const char* name;
         std::string stop_at;  // the file whose taking of its place fails
-        std::string staged;   // the staged file then cut or deleted
-        bool remove;
+        std::string staged;   // the staged file then damaged
+        Damage damage;
     };
     const Row rows[] = {
-        {"the staged main file cut", MAIN, MAIN, false},
-        {"the staged main file deleted", MAIN, MAIN, true},
-        {"the staged event file cut", MAIN, EVENT, false},
-        {"the staged event file deleted", MAIN, EVENT, true},
-        {"the main file in place, the staged event file cut", EVENT, EVENT, false},
-        {"the main file in place, the staged event file deleted", EVENT, EVENT, true},
+        {"the staged main file cut", MAIN, MAIN, Damage::Cut},
+        {"the staged main file deleted", MAIN, MAIN, Damage::Delete},
+        {"the staged main file an earlier save", MAIN, MAIN, Damage::Earlier},
+        {"the staged event file cut", MAIN, EVENT, Damage::Cut},
+        {"the staged event file deleted", MAIN, EVENT, Damage::Delete},
+        {"the staged event file an earlier save", MAIN, EVENT, Damage::Earlier},
+        {"the main file in place, the staged event file cut", EVENT, EVENT, Damage::Cut},
+        {"the main file in place, the staged event file deleted", EVENT, EVENT, Damage::Delete},
+        {"the main file in place, the staged event file an earlier save", EVENT, EVENT, Damage::Earlier},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         Logged quiet;
         april_presents_given();
         const auto main_before = *base::files::read(save_path(MAIN));
+        const auto staged_before = *base::files::read(save_path(row.staged));
         const std::string stop = save_path(row.stop_at);
         base::files::set_fault_hook(
             [&](base::files::Op op, const std::string& path) { return op == base::files::Op::Rename && path == stop; });
@@ -606,16 +612,18 @@ TEST_F(RecordTest, AStoppedPairIsCheckedBeforeItIsCompleted) {
         base::files::set_fault_hook(nullptr);
         const std::string staged = save_path("." + row.staged + ".next");
         ASSERT_TRUE(base::files::exists(staged) && base::files::exists(save_path(".save_pair")));
-        if (row.remove)
-            base::files::remove(staged);
-        else
-            cut(staged, 1000);
+        ASSERT_NE(*base::files::read(staged), staged_before);
+        switch (row.damage) {
+            case Damage::Cut: cut(staged, 1000); break;
+            case Damage::Delete: base::files::remove(staged); break;
+            case Damage::Earlier: base::files::write_atomic(staged, staged_before); break;
+        }
         restart();
         EXPECT_TRUE(SAVE_NOT_KEPT_flag);
         if (row.stop_at == MAIN) {
             EXPECT_EQ(*base::files::read(save_path(MAIN)), main_before);
         }
-        EXPECT_EQ(base::files::exists(staged + ".damaged"), !row.remove);
+        EXPECT_EQ(base::files::exists(staged + ".damaged"), row.damage != Damage::Delete);
         EXPECT_FALSE(base::files::exists(staged));
         calc_EVENT_PRESENT();
         EXPECT_EQ(april_posts(), 1u);
@@ -665,4 +673,30 @@ TEST_F(RecordTest, TheTwoFilesComeBackFromOneSave) {
         calc_EVENT_PRESENT();
         EXPECT_EQ(april_posts(), 1u);
     }
+}
+
+// When the newest main backup does not read, the main file comes back from the one made before it, and the event
+// file from the backup of that same day, not from the newest event backup, which was made by a later save.
+TEST_F(RecordTest, ThePairComesBackFromTheDayOfTheMainBackupThatReads) {
+    Logged quiet;
+    INI_Calc();
+    GEM(1);
+    Save_SaveData();
+    set_now(at(2025, 6, 12, 9));
+    GEM(2);
+    EVENT_SAVE_DAT->bool_list.insert_or_assign(EVENT_KND::XMAS_PRESENT, true);
+    Save_SaveData();  // the backups of the 12th hold the files of the 11th
+    set_now(at(2025, 6, 13, 9));
+    GEM(3);
+    Save_SaveData();  // the backups of the 13th hold the files of the 12th, the present marked
+    const std::string main_13 = "BackUp_Virelle_save_000002050_20250613.bin";
+    ASSERT_TRUE(base::files::exists(save_path(main_13)));
+    ASSERT_TRUE(base::files::exists(save_path("BackUp_Virelle_Event_save_000002025_20250613.bin")));
+    cut(save_path(main_13), 40);
+    cut(save_path(MAIN), 40);
+    restart();
+    EXPECT_EQ(LOAD_BACKUP_DATE, 20250612);
+    EXPECT_EQ(GEM(), 1);
+    EXPECT_FALSE(EVENT_SAVE_DAT->bool_list.at(EVENT_KND::XMAS_PRESENT)) << "the event file of a later save";
+    EXPECT_TRUE(base::files::exists(save_path(EVENT + ".replaced")));
 }
