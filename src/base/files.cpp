@@ -76,6 +76,10 @@ bool is_directory(const std::string& path) {
 }
 
 std::optional<std::string> read(const std::string& path) {
+    return read(path, std::string::npos);
+}
+
+std::optional<std::string> read(const std::string& path, std::size_t at_most) {
     {
         std::lock_guard lock(hook_mutex);
         if (read_fault_hook && read_fault_hook(path)) return std::nullopt;
@@ -84,8 +88,8 @@ std::optional<std::string> read(const std::string& path) {
     if (fd < 0) return std::nullopt;
     std::string out;
     char buf[65536];
-    for (;;) {
-        ssize_t n = ::read(fd, buf, sizeof buf);
+    while (out.size() < at_most) {
+        ssize_t n = ::read(fd, buf, std::min(sizeof buf, at_most - out.size()));
         if (n < 0) {
             if (errno == EINTR) continue;
             ::close(fd);

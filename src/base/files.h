@@ -16,6 +16,9 @@ enum class Op { Write, Copy, Remove, Rename, MakeDir };
 bool exists(const std::string& path);
 bool is_directory(const std::string& path);
 std::optional<std::string> read(const std::string& path);
+// The first `at_most` bytes, or the whole file when it is shorter: a file that may have grown past any use is not read
+// whole.
+std::optional<std::string> read(const std::string& path, std::size_t at_most);
 // Temporary "<dir>/.<name>.part", flush, fsync, rename, fsync of the folder.
 bool write_atomic(const std::string& path, std::string_view bytes);
 // Overwrites `to`, atomically.

@@ -46,35 +46,64 @@ std::int32_t today() {
 // clock, which a player may set ahead and back again; this order does not, and it travels with the folder.
 const std::string ORDER_FILE = ".backup_order";
 
-std::vector<std::string> noted_order() {
-    std::vector<std::string> out;
-    const auto text = base::files::read(record::save_path(ORDER_FILE));
+// The order file needs a line for each backup in the folder, and room for the names of a few that have gone since it
+// was last written (a save trims each family down to seven); a longer file is damaged and is not read.
+constexpr std::size_t GONE_SINCE_WRITTEN = 16;
+
+std::size_t order_bound() {
+    std::size_t bound = 0, longest = 0;
+    for (const auto& common : {MAIN_SAVE_NAME, EVENT_SAVE_NAME}) {
+        for (const auto& n : family(common)) bound += n.size() + 1;
+        // "BackUp_<name>_<version>_<date>.bin"
+        longest = std::max(longest, std::string("BackUp_").size() + common.size() + 1 + 9 + 1 + 8 + 4);
+    }
+    return bound + GONE_SINCE_WRITTEN * (longest + 1);
+}
+
+struct Order {
+    std::vector<std::string> names;
+    bool damaged = false;  // past its bound: read as if it were not there, and written again by the next save
+};
+
+Order noted_order() {
+    Order out;
+    const std::size_t bound = order_bound();
+    const auto text = base::files::read(record::save_path(ORDER_FILE), bound + 1);
     if (!text) return out;
+    if (text->size() > bound) {
+        base::log::warningf("BackUp Error: {} is longer than its backups need", ORDER_FILE);
+        out.damaged = true;
+        return out;
+    }
     for (std::size_t at = 0; at < text->size();) {
         std::size_t end = text->find('\n', at);
         if (end == std::string::npos) end = text->size();
-        if (end > at) out.emplace_back(text->substr(at, end - at));
+        if (end > at) out.names.emplace_back(text->substr(at, end - at));
         at = end + 1;
     }
     return out;
+}
+
+void write_order(const std::string& text, const std::string& what) {
+    if (!base::files::write_atomic(record::save_path(ORDER_FILE), text))
+        base::log::warningf("BackUp Error: cannot note {}", what);
 }
 
 // Notes `name` as the newest backup before it is made: a stop in between leaves a note without a file, which counts
 // for nothing and goes with the next note.
 void note_made(const std::string& name) {
     std::string text;
-    for (const auto& n : noted_order())
+    for (const auto& n : noted_order().names)
         if (n != name && base::files::exists(record::save_path(n))) text += n + "\n";
     text += name + "\n";
-    if (!base::files::write_atomic(record::save_path(ORDER_FILE), text))
-        base::log::warningf("BackUp Error: cannot note {}", name);
+    write_order(text, name);
 }
 
 // The family's backups, the least recently made first: those noted, in the order they were made, come after those
 // that were not (made by older builds or copied in), which go by the date in their names, a date to come first.
 std::vector<std::string> oldest_first(const std::string& common) {
     auto names = family(common);
-    const auto order = noted_order();
+    const auto order = noted_order().names;
     const std::int32_t now = today();
     auto key = [&](const std::string& n) {
         const auto at = std::find(order.begin(), order.end(), n);
@@ -144,6 +173,13 @@ std::int32_t backup_version(const std::string& name) {
 void Create_BackUp(const std::string& common, const std::string& back_file_name) {
     try {
         if (!record::ensure_save_dir()) throw std::runtime_error("cannot create the save folder");
+        // A damaged order file is written again with the backups there are, in the order they count without it.
+        if (noted_order().damaged) {
+            std::string text;
+            for (const auto& c : {MAIN_SAVE_NAME, EVENT_SAVE_NAME})
+                for (const auto& n : oldest_first(c)) text += n + "\n";
+            write_order(text, "the backups there are");
+        }
         auto list = oldest_first(common);
         std::string made;
         if (!back_file_name.empty()) {

@@ -8,6 +8,9 @@
 #include "catalog/spells/spell_kinds.h"
 #include "catalog/stages/stage_kinds.h"
 #include "catalog/units/unit_catalog.h"
+#include "catalog/units/unit_kinds.h"
+#include "catalog/units/worker_kinds.h"
+#include "record/common/game_define.h"
 #include "record/game_clock.h"
 #include "record/save_limits.h"
 #include "record/store.h"
@@ -162,6 +165,23 @@ void repair_limits(PLAYER_DAT_0_2_50_T& r) {
     for (auto& w : r.Worker_dat) {
         std::int32_t copies = w->HAVE_NUM();
         if (bring_within("Worker Have_num", copies, 0, lim(P_DAT::WORKER_HAVE_MAX_EACH))) w->HAVE_NUM(copies);
+    }
+    // Levels: a cap starts at its record's first cap and is only ever raised, to the highest; a level lies between 1
+    // and its cap; a spell slot's level between 0 and the highest spell level.
+    using CHAR_DATA_battle::UNIT_DAT_battle;
+    using CHAR_DATA_cafe::WORKER_enum;
+    for (const auto& [key, u] : r.Unit_dat) {
+        fix("Unit LV_cap", u->LV_cap, static_cast<std::int32_t>(UNIT_DAT_battle::LVcap_ini),
+            static_cast<std::int32_t>(UNIT_DAT_battle::LVcap_max));
+        std::int32_t lv = u->LV();
+        if (bring_within("Unit LV", lv, 1, u->LV_cap)) u->LV(lv);
+        for (auto& [frame, slot] : u->Spell_dat)
+            if (slot) fix("Spell LV", slot->LV, 0, GAME_define::SPELL_LV_CAP);
+    }
+    for (auto& w : r.Worker_dat) {
+        fix("Worker LV_cap", w->LV_cap, static_cast<std::int32_t>(WORKER_enum::LVcap_ini),
+            static_cast<std::int32_t>(WORKER_enum::LVcap_max));
+        fix("Worker LV", w->LV, 1, w->LV_cap);
     }
     for (auto* list : {&r.Daily_mission_save_dat, &r.Weekly_mission_save_dat, &r.Normal_mission_save_dat})
         for (auto& m : *list) fix("mission cnt", m->cnt, 0, INT32_MAX);

@@ -182,3 +182,30 @@ TEST_F(RecordTest, EveryReadableBackupIsACandidateAndTheUploadChoosesAsTheLoad) 
         EXPECT_EQ(uploaded.gem, row.gem);
     }
 }
+
+// An order file far longer than its backups need (a megabyte of short lines) is damaged: what it says is not
+// followed, the restore goes by the dates in the names, and the load's save writes it again with the backups there are.
+TEST_F(RecordTest, AnOrderFileLongerThanItsBackupsNeedIsDamagedAndWrittenAgain) {
+    seven_daily_backups();
+    const auto backups = base::files::list(record::save_dir(), "BackUp_*.bin");
+    // Were it read, this would make the backup of the 18th the first made and the one of the 17th the last.
+    std::string order = "BackUp_Virelle_save_000002050_20250618.bin\n";
+    for (const auto& n : main_backups())
+        if (n != "BackUp_Virelle_save_000002050_20250618.bin") order += n + "\n";
+    for (int i = 0; i < 500000; ++i) order += "x\n";
+    ASSERT_TRUE(base::files::write_atomic(save_path(".backup_order"), order));
+    base::files::write_atomic(save_path(MAIN), "damaged");
+    quiet();
+    restart();
+    EXPECT_EQ(LOAD_BACKUP_DATE, 20250618);
+    const auto text = base::files::read(save_path(".backup_order"));
+    ASSERT_TRUE(text.has_value());
+    std::vector<std::string> lines;
+    for (std::size_t at = 0, end; at < text->size(); at = end + 1) {
+        end = text->find('\n', at);
+        if (end == std::string::npos) end = text->size();
+        lines.push_back(text->substr(at, end - at));
+    }
+    std::ranges::sort(lines);
+    EXPECT_EQ(lines, backups) << "the order file written again names each backup once";
+}

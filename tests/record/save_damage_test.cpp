@@ -143,6 +143,50 @@ TEST_F(RecordTest, DamagedValuesAreRepairedAndLogged) {
         {"a unit level of 4,294,967,301",
          [](auto& c) { c.put_list("Unit_dat", "[{\"Base_knd\":1,\"LV\":4294967301,\"LV_cap\":90}]"); },
          [] { EXPECT_EQ(UNIT_DAT(CHAR_DATA_battle::UNIT_KND::RURIRUZA_ZE)->LV(), 90); }, "LV"},
+        // Levels and caps come within the record's limits, not only within their fields' widths.
+        {"staff levels of -4,294,967,295 and 50 under a cap of 20",
+         [](auto& c) {
+             c.put_list("Worker_dat", "[{},{\"LV\":-4294967295,\"app_flag\":true},{\"LV\":50,\"LV_cap\":20}]");
+         },
+         [] {
+             using W = CHAR_DATA_cafe::WORKER_KND;
+             EXPECT_EQ(WORKER_DAT(W::RURIRUZA_ZE)->LV, 1);
+             EXPECT_EQ(WORKER_DAT(W::TSUBAKURA_QZ)->LV, 20);
+         },
+         "Worker LV"},
+        {"staff caps of 1,000 and -5",
+         [](auto& c) { c.put_list("Worker_dat", "[{},{\"LV\":500,\"LV_cap\":1000},{\"LV_cap\":-5}]"); },
+         [] {
+             using W = CHAR_DATA_cafe::WORKER_KND;
+             EXPECT_EQ(WORKER_DAT(W::RURIRUZA_ZE)->LV_cap, 99);
+             EXPECT_EQ(WORKER_DAT(W::RURIRUZA_ZE)->LV, 99);
+             EXPECT_EQ(WORKER_DAT(W::TSUBAKURA_QZ)->LV_cap, 9);
+         },
+         "Worker LV_cap"},
+        {"unit caps of 65,535 and 0",
+         [](auto& c) {
+             c.put_list("Unit_dat",
+                        "[{\"Base_knd\":1,\"LV\":40,\"LV_cap\":65535},{\"Base_knd\":2,\"LV\":40,\"LV_cap\":0}]");
+         },
+         [] {
+             using U = CHAR_DATA_battle::UNIT_KND;
+             EXPECT_EQ(UNIT_DAT(U::RURIRUZA_ZE)->LV_cap, 99);
+             EXPECT_EQ(UNIT_DAT(static_cast<U>(2))->LV_cap, 90);
+             EXPECT_EQ(UNIT_DAT(static_cast<U>(2))->LV(), 40);
+         },
+         "Unit LV_cap"},
+        {"spell levels of 5,000 and -3",
+         [](auto& c) {
+             c.put_list(
+                 "Unit_dat",
+                 "[{\"Base_knd\":1,\"Spell_dat\":[{\"frame_num\":0,\"LV\":5000},{\"frame_num\":101,\"LV\":-3}]}]");
+         },
+         [] {
+             const auto& slots = UNIT_DAT(CHAR_DATA_battle::UNIT_KND::RURIRUZA_ZE)->Spell_dat;
+             EXPECT_EQ(slots.at(0)->LV, GAME_define::SPELL_LV_CAP);
+             EXPECT_EQ(slots.at(101)->LV, 0);
+         },
+         "Spell LV"},
         {"300 challenges left of a stage",
          [](auto& c) { c.put_list("Stage_chalenge_num", "[{\"name\":\"Root/DAILY/EXP\",\"cnt\":300}]"); },
          [] { EXPECT_EQ(Get_Stage_challenge().at("Root/DAILY/EXP"), 255); }, "Stage_chalenge_num"},
@@ -532,29 +576,35 @@ TEST_F(RecordTest, EveryDamagedFileIsKept) {
                  base::files::read(save_path(MAIN)) == std::optional<std::string>("damaged 3"));
 }
 
-// A save stopped after its marker, whose staged files are then cut or lost: a staged file that does not read never
-// replaces a file, the pair falls back to the files before that save (from the backups when one file of the new
-// pair had already taken its place), the player is told, and the presents are in the post box exactly once.
+// A save stopped after its marker, whose staged files are then cut, lost or replaced by another save: a staged file
+// that is not what was staged never replaces a file, the pair falls back to the files before that save (from the
+// backups when one file of the new pair had already taken its place), the player is told, and the presents are in
+// the post box exactly once.
 TEST_F(RecordTest, AStoppedPairIsCheckedBeforeItIsCompleted) {
+    enum class Damage { Cut, Delete, Earlier };  // Earlier: the file as it was before that save, which reads
     struct Row {
         const char* name;
         std::string stop_at;  // the file whose taking of its place fails
-        std::string staged;   // the staged file then cut or deleted
-        bool remove;
+        std::string staged;   // the staged file then damaged
+        Damage damage;
     };
     const Row rows[] = {
-        {"the staged main file cut", MAIN, MAIN, false},
-        {"the staged main file deleted", MAIN, MAIN, true},
-        {"the staged event file cut", MAIN, EVENT, false},
-        {"the staged event file deleted", MAIN, EVENT, true},
-        {"the main file in place, the staged event file cut", EVENT, EVENT, false},
-        {"the main file in place, the staged event file deleted", EVENT, EVENT, true},
+        {"the staged main file cut", MAIN, MAIN, Damage::Cut},
+        {"the staged main file deleted", MAIN, MAIN, Damage::Delete},
+        {"the staged main file an earlier save", MAIN, MAIN, Damage::Earlier},
+        {"the staged event file cut", MAIN, EVENT, Damage::Cut},
+        {"the staged event file deleted", MAIN, EVENT, Damage::Delete},
+        {"the staged event file an earlier save", MAIN, EVENT, Damage::Earlier},
+        {"the main file in place, the staged event file cut", EVENT, EVENT, Damage::Cut},
+        {"the main file in place, the staged event file deleted", EVENT, EVENT, Damage::Delete},
+        {"the main file in place, the staged event file an earlier save", EVENT, EVENT, Damage::Earlier},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         Logged quiet;
         april_presents_given();
         const auto main_before = *base::files::read(save_path(MAIN));
+        const auto staged_before = *base::files::read(save_path(row.staged));
         const std::string stop = save_path(row.stop_at);
         base::files::set_fault_hook(
             [&](base::files::Op op, const std::string& path) { return op == base::files::Op::Rename && path == stop; });
@@ -562,16 +612,18 @@ TEST_F(RecordTest, AStoppedPairIsCheckedBeforeItIsCompleted) {
         base::files::set_fault_hook(nullptr);
         const std::string staged = save_path("." + row.staged + ".next");
         ASSERT_TRUE(base::files::exists(staged) && base::files::exists(save_path(".save_pair")));
-        if (row.remove)
-            base::files::remove(staged);
-        else
-            cut(staged, 1000);
+        ASSERT_NE(*base::files::read(staged), staged_before);
+        switch (row.damage) {
+            case Damage::Cut: cut(staged, 1000); break;
+            case Damage::Delete: base::files::remove(staged); break;
+            case Damage::Earlier: base::files::write_atomic(staged, staged_before); break;
+        }
         restart();
         EXPECT_TRUE(SAVE_NOT_KEPT_flag);
         if (row.stop_at == MAIN) {
             EXPECT_EQ(*base::files::read(save_path(MAIN)), main_before);
         }
-        EXPECT_EQ(base::files::exists(staged + ".damaged"), !row.remove);
+        EXPECT_EQ(base::files::exists(staged + ".damaged"), row.damage != Damage::Delete);
         EXPECT_FALSE(base::files::exists(staged));
         calc_EVENT_PRESENT();
         EXPECT_EQ(april_posts(), 1u);
@@ -621,4 +673,30 @@ TEST_F(RecordTest, TheTwoFilesComeBackFromOneSave) {
         calc_EVENT_PRESENT();
         EXPECT_EQ(april_posts(), 1u);
     }
+}
+
+// When the newest main backup does not read, the main file comes back from the one made before it, and the event
+// file from the backup of that same day, not from the newest event backup, which was made by a later save.
+TEST_F(RecordTest, ThePairComesBackFromTheDayOfTheMainBackupThatReads) {
+    Logged quiet;
+    INI_Calc();
+    GEM(1);
+    Save_SaveData();
+    set_now(at(2025, 6, 12, 9));
+    GEM(2);
+    EVENT_SAVE_DAT->bool_list.insert_or_assign(EVENT_KND::XMAS_PRESENT, true);
+    Save_SaveData();  // the backups of the 12th hold the files of the 11th
+    set_now(at(2025, 6, 13, 9));
+    GEM(3);
+    Save_SaveData();  // the backups of the 13th hold the files of the 12th, the present marked
+    const std::string main_13 = "BackUp_Virelle_save_000002050_20250613.bin";
+    ASSERT_TRUE(base::files::exists(save_path(main_13)));
+    ASSERT_TRUE(base::files::exists(save_path("BackUp_Virelle_Event_save_000002025_20250613.bin")));
+    cut(save_path(main_13), 40);
+    cut(save_path(MAIN), 40);
+    restart();
+    EXPECT_EQ(LOAD_BACKUP_DATE, 20250612);
+    EXPECT_EQ(GEM(), 1);
+    EXPECT_FALSE(EVENT_SAVE_DAT->bool_list.at(EVENT_KND::XMAS_PRESENT)) << "the event file of a later save";
+    EXPECT_TRUE(base::files::exists(save_path(EVENT + ".replaced")));
 }

@@ -321,6 +321,44 @@ TEST_F(ServerTest, CloudCopiesAfterAClockSetAheadKeepEachRealDay) {
     EXPECT_EQ(dates(), (std::vector<std::string>{"20270106", "20270107", "20270108"}));
 }
 
+// The server's clock put back during a run (the time fetched again after it had run ahead): the copy just uploaded
+// is then dated after the server's today, yet it is the one kept first, beside the two newest real days.
+TEST_F(ServerTest, TheCopyJustUploadedStaysWhenItsDateStandsAheadOfTheServersToday) {
+    // The pruning's query is asked after the new record is stored; the clock is put right just before it.
+    struct ClockPutRight : FakeBackend {
+        int queries = 0;
+        std::function<void()> before_second_query;
+        void query(const std::string& c, const std::string& f, const std::string& v, const std::string& o,
+                   std::function<void(record::Answer<std::vector<record::StoredObject>>)> done) override {
+            if (++queries == 2 && before_second_query) before_second_query();
+            FakeBackend::query(c, f, v, o, std::move(done));
+        }
+    };
+    auto backend = std::make_shared<ClockPutRight>();
+    fake = backend;
+    record::set_backend(fake);
+    INI_Calc();
+    Login_Calc::Start();
+    fake->pump();
+    for (int d = 8; d <= 10; ++d) {
+        set_now(at(2025, 6, d, 9));
+        ASSERT_TRUE(upload());
+    }
+    ASSERT_EQ(fake->objects.size(), 3u);
+    set_now(at(2025, 6, 12, 9));
+    backend->queries = 0;
+    backend->before_second_query = [] { set_now(at(2025, 6, 11, 9)); };
+    ASSERT_TRUE(upload());
+    const auto sent = "Virelle_SAVE-" + Login_Calc::UserName + "-20250612090000.json";
+    std::vector<std::string> kept;
+    for (const auto& o : fake->objects) kept.push_back(o.fields.at("savedatafile"));
+    std::ranges::sort(kept);
+    EXPECT_EQ(kept, (std::vector<std::string>{"Virelle_SAVE-" + Login_Calc::UserName + "-20250609090000.json",
+                                              "Virelle_SAVE-" + Login_Calc::UserName + "-20250610090000.json", sent}));
+    EXPECT_TRUE(fake->files.count(sent)) << "the copy just uploaded was deleted";
+    EXPECT_EQ(fake->files.size(), 3u);
+}
+
 TEST_F(ServerTest, ADamagedMainFileNeverReplacesAReadableCloudCopy) {
     INI_Calc();
     Login_Calc::Start();

@@ -494,6 +494,33 @@ TEST_F(RecordTest, AnOlderFilesNumberWiderThanItsFieldIsNotWrapped) {
     EXPECT_TRUE(std::ranges::any_of(lines, [](const auto& l) { return l.find("範囲外の値を修復しました") == 0; }));
 }
 
+// An older file keeps a unit's level as it was stored, past its cap too: the load brings it, the cap and the spell
+// and staff levels within the record's limits.
+TEST_F(RecordTest, AnOlderFilesLevelsComeWithinTheRecordsLimits) {
+    auto rec = std::dynamic_pointer_cast<PLAYER_DAT_0_2_40_T>(old_record(2041));
+    auto& unit = *rec->PLAYER_DAT_0_2_40_T::Unit_dat.at(1);
+    unit.restore_private(500, 0, 0);
+    unit.Spell_dat.at(101)->LV = 9999;
+    auto& other = *rec->PLAYER_DAT_0_2_40_T::Unit_dat.at(2);
+    other.LV_cap = 7;
+    other.restore_private(0, 0, 0);
+    rec->Worker_dat.at(1)->LV = 77;
+    rec->Worker_dat.at(1)->LV_cap = 20;
+    ASSERT_TRUE(record::ensure_save_dir());
+    ASSERT_TRUE(
+        base::files::write_atomic(save_path(versioned_name(MAIN_SAVE_NAME, 2041)), graph::write_player(*rec, 2041)));
+    base::log::set_sink([](base::log::Level, std::string_view) {});
+    INI_Calc();
+    base::log::set_sink(nullptr);
+    ASSERT_FALSE(SAVE_LOAD_FAILD_flag && !BACKUP_NOT_FOUND_flag) << "main read failed";
+    using U = CHAR_DATA_battle::UNIT_KND;
+    EXPECT_EQ(UNIT_DAT(U::RURIRUZA_ZE)->LV(), 90);
+    EXPECT_EQ(UNIT_DAT(U::RURIRUZA_ZE)->Spell_dat.at(101)->LV, GAME_define::SPELL_LV_CAP);
+    EXPECT_EQ(UNIT_DAT(static_cast<U>(2))->LV_cap, 90);
+    EXPECT_EQ(UNIT_DAT(static_cast<U>(2))->LV(), 1);
+    EXPECT_EQ(WORKER_DAT(CHAR_DATA_cafe::WORKER_KND::RURIRUZA_ZE)->LV, 20);
+}
+
 TEST_F(RecordTest, ReiKunFixOnlyForTheFileLabelled2040) {
     auto rec = std::dynamic_pointer_cast<PLAYER_DAT_0_2_40_T>(old_record(2040));
     const auto key = static_cast<int>(CHAR_DATA_battle::UNIT_KND::REI_KUN);

@@ -1,14 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+
 #include "app/catalogue_fill.h"
+#include "base/files.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/textures.h"
 #include "engine/render/text.h"
 #include "engine/scene/world.h"
 #include "record/game_clock.h"
+#include "record/paths.h"
+#include "record/settings.h"
 #include "record/startup_file.h"
 #include "record/store.h"
+#include "record/store_life.h"
 #include "shell/title.h"
+#include "source_tree.h"
 
 namespace {
 
@@ -101,4 +109,58 @@ TEST_F(TitleStop, TheDamagedSaveNoticeTellsWhatTheLastLoadDid) {
     }
     SAVE_DAT_scr::SAVE_LOAD_FAILD_flag = SAVE_DAT_scr::BACKUP_NOT_FOUND_flag = false;
     SAVE_DAT_scr::DAMAGED_NOT_RESTORED_flag = SAVE_DAT_scr::SAVE_NOT_KEPT_flag = false;
+}
+
+// START pressed while the save file cannot be read at all: the storage error is raised and the title stays, without
+// the start notice that leads into the café, and nothing is written; once the file reads, START goes on as always.
+TEST_F(TitleStop, AStartWhoseSaveCannotBeReadStaysAtTheTitle) {
+    char pattern[] = "/tmp/virelle-title-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::string dir = pattern;
+    const std::string data_dir_before = record::data_dir();
+    const bool server_before = GAME_define::SERVER_FLAG;
+    record::set_resources_dir(test_support::source_dir() + "/resources");
+    record::set_data_dir(dir);
+    GAME_define::SERVER_FLAG = false;
+    // An earlier run's save.
+    SAVE_DAT_scr::Create_Records();
+    SAVE_DAT_scr::INI_Calc();
+    SAVE_DAT_scr::GEM(321);
+    ASSERT_TRUE(SAVE_DAT_scr::Save_SaveData());
+    SAVE_DAT_scr::SAVE_DAT = nullptr;
+    SAVE_DAT_scr::EVENT_SAVE_DAT = nullptr;
+    SAVE_DAT_scr::Create_Records();
+    const auto main_file = record::save_path("Virelle_save_000002050.bin");
+    const auto saved = base::files::read(main_file);
+
+    std::vector<ERROR_KND> raised;
+    SAVE_DAT_scr::Raise_Error_Window = [&raised](const MyException& e) { raised.push_back(e.Error_knd); };
+    base::files::set_read_fault_hook([main_file](const std::string& path) { return path == main_file; });
+    auto press_start = [this] {
+        op->Click_START_button();
+        for (int i = 0; i < 10; ++i) engine::World::get().frame(1.0 / 60);
+    };
+    press_start();
+    base::files::set_read_fault_hook(nullptr);
+    EXPECT_EQ(raised, std::vector<ERROR_KND>{ERROR_KND::Storage_Lack});
+    EXPECT_FALSE(SAVE_DAT_scr::LOAD_FINISH_flag);
+    EXPECT_FALSE(op->OP_frame->active_self()) << "the start notice, whose OK goes into the café, is shown";
+    EXPECT_EQ(base::files::read(main_file), saved);
+
+    // The error window's OK brings the title back; the file reads now.
+    op = nullptr;
+    engine::World::get().load_scene("OP");
+    engine::World::get().frame(1.0 / 60);
+    ASSERT_NE(op, nullptr);
+    press_start();
+    EXPECT_EQ(raised.size(), 1u);
+    EXPECT_TRUE(SAVE_DAT_scr::LOAD_FINISH_flag);
+    EXPECT_TRUE(op->OP_frame->active_self());
+    EXPECT_EQ(SAVE_DAT_scr::GEM(), 321);
+
+    SAVE_DAT_scr::Raise_Error_Window = nullptr;
+    GAME_define::SERVER_FLAG = server_before;
+    record::set_data_dir(data_dir_before);
+    std::error_code ignored;
+    std::filesystem::remove_all(dir, ignored);
 }
