@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <stdexcept>
+#include <string>
+
 #include "headless_cafe.h"
 
 class CafeSim : public ::testing::Test {
@@ -41,7 +44,12 @@ protected:
     // Time passes with the game closed.
     static void away(double seconds) { headless::run_seconds += seconds; }
 
-    static Furniture_scr& slot(int x, int y) { return *Furniture_base::at(x, y); }
+    // A café that built no grids fails the test here instead of crashing the program.
+    static Furniture_scr& slot(int x, int y) {
+        Furniture_scr* f = Furniture_base::at(x, y);
+        if (!f) throw std::out_of_range("no furniture cell " + std::to_string(x) + "," + std::to_string(y));
+        return *f;
+    }
     static std::int32_t stock(DISH_DATA::DISH_KND k) {
         return SAVE_DAT_scr::CATERING_LIST().at(static_cast<std::size_t>(k))->NUM;
     }

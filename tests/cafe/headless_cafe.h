@@ -28,10 +28,23 @@
 #include "record/paths.h"
 #include "record/store.h"
 #include "record/store_life.h"
+#include "shell/scene_load.h"
 
 namespace headless {
 
 inline double run_seconds = 0.0;
+
+// Drops every scene, and with them what the café's lists and grids pointed at: dropping the world runs no scene's end,
+// so those lists are emptied here. A scene of an earlier test that checked its assets without a pack leaves the
+// failed-load flag up, which would keep the next café from building its grids.
+inline void empty_world() {
+    engine::World::get().reset();
+    SceneChanger::Load_failed_flag = false;
+    OBJ_base::drop_grids();
+    Worker_base::drop();
+    Customer_base::drop();
+    WORK_LIST::Remove_ALL_Work();
+}
 
 // A new game's record in `dir`, the clocks at a fixed date, the world empty with the café registered.
 inline void start(const std::string& dir) {
@@ -56,11 +69,7 @@ inline void start(const std::string& dir) {
     SAVE_DAT_scr::CHANGE_WEEK_FLAG(false);
     SAVE_DAT_scr::CHANGE_MONTH_FLAG(false);
     SAVE_DAT_scr::CAFE_LVUP_FLAG(false);
-    engine::World::get().reset();
-    OBJ_base::drop_grids();
-    Worker_base::drop();
-    Customer_base::drop();
-    WORK_LIST::Remove_ALL_Work();
+    empty_world();
     GameManager_CAFE::SAVE_flag = false;
     GameManager_CAFE::Leaving_flag = false;
     GameManager_CAFE::CUSTOMER_LINE_NOW = 0;

@@ -144,6 +144,6 @@ TEST_F(CafeSim, EveryTopBarFigureStandsWholeInItsPlaceUpToTheRecordsLimits) {
                 }
         }
     }
-    engine::World::get().reset();
+    headless::empty_world();
     engine::render::Fonts::shutdown();
 }

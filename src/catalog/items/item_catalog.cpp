@@ -7,6 +7,7 @@
 #include "base/log.h"
 #include "base/numbers.h"
 #include "catalog/items/catalog_rows.h"
+#include "catalog/items/item_catalog_store.h"
 #include "catalog/items/item_rows.h"
 
 namespace ITEM_DATA {
@@ -15,10 +16,7 @@ namespace tables {
 std::vector<LIMIT_ITEM_DAT_T> limit_rows();
 }
 
-namespace {
-
-template <class T>
-using Table = std::vector<std::shared_ptr<const T>>;
+namespace detail {
 
 Table<ITEM_knd_dat_T>& item_table() {
     static Table<ITEM_knd_dat_T> table;
@@ -44,6 +42,18 @@ std::vector<Gimmick_knd_dat_t>& gimmick_table() {
     static std::vector<Gimmick_knd_dat_t> table;
     return table;
 }
+
+}  // namespace detail
+
+namespace {
+
+using detail::floor_table;
+using detail::furniture_table;
+using detail::gimmick_table;
+using detail::item_table;
+using detail::limit_table;
+using detail::Table;
+using detail::wall_table;
 
 // Rows keyed by kind; a kind without a row keeps the record's defaults.
 template <class Row, class KND>

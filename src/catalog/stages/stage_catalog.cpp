@@ -7,23 +7,22 @@
 #include "base/enum.h"
 #include "base/log.h"
 #include "base/numbers.h"
+#include "catalog/stages/stage_catalog_store.h"
 #include "catalog/stages/stage_missions.h"
 
 namespace STAGE_DAT {
 
-namespace {
+namespace detail {
 
-using StageMap = std::map<STAGE_KND, std::shared_ptr<STAGE_DAT_T>>;
-
-StageMap& stage_dat() {
+StageMap& Stage_dat() {
     static StageMap map;
     return map;
 }
 
-}  // namespace
+}  // namespace detail
 
 STAGE_DAT_T& add_stage(STAGE_KND key) {
-    auto [it, added] = stage_dat().emplace(key, std::make_shared<STAGE_DAT_T>());
+    auto [it, added] = detail::Stage_dat().emplace(key, std::make_shared<STAGE_DAT_T>());
     if (!added) throw std::logic_error("stage catalogue: duplicate key " + base::enum_name(key));
     return *it->second;
 }
@@ -41,7 +40,7 @@ void Fill_Stage_Catalogue() {
 }
 
 std::shared_ptr<const STAGE_DAT_T> Out_Stage_dat(STAGE_KND stage_path) {
-    const auto& map = stage_dat();
+    const auto& map = detail::Stage_dat();
     auto it = map.find(stage_path);
     if (it == map.end()) {
         base::log::errorf("Error:stage_path={}", base::enum_name(stage_path));
@@ -51,12 +50,12 @@ std::shared_ptr<const STAGE_DAT_T> Out_Stage_dat(STAGE_KND stage_path) {
 }
 
 StageView get_STAGE_DAT() {
-    return {stage_dat().begin(), stage_dat().end()};
+    return {detail::Stage_dat().begin(), detail::Stage_dat().end()};
 }
 
 void Raise_DROP_up_rate(STAGE_KND stage_knd, float rate) {
-    auto it = stage_dat().find(stage_knd);
-    if (it == stage_dat().end()) {
+    auto it = detail::Stage_dat().find(stage_knd);
+    if (it == detail::Stage_dat().end()) {
         base::log::errorf("Error:stage_path={}", base::enum_name(stage_knd));
         return;
     }
@@ -64,7 +63,7 @@ void Raise_DROP_up_rate(STAGE_KND stage_knd, float rate) {
 }
 
 void Set_EXP_MONEY(STAGE_KND stage_knd) {
-    auto& stage = *stage_dat().at(stage_knd);
+    auto& stage = *detail::Stage_dat().at(stage_knd);
     for (auto& [diff, enemies] : stage.e_dat) {
         if (enemies.empty()) continue;
         const float n = static_cast<float>(enemies.size());
@@ -108,7 +107,7 @@ std::string background_address(BACKGROUND_KND knd) {
 
 std::vector<std::string> stage_asset_addresses() {
     std::vector<bool> named(base::enum_count<BACKGROUND_KND>(), false);
-    for (const auto& [key, stage] : stage_dat()) {
+    for (const auto& [key, stage] : detail::Stage_dat()) {
         named.at(static_cast<std::size_t>(stage->back_ground_knd)) = true;
     }
     std::vector<std::string> addresses;

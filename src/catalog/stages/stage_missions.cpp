@@ -3,14 +3,20 @@
 #include <stdexcept>
 #include <utility>
 
+#include "catalog/stages/stage_catalog_store.h"
+
 namespace STAGE_DAT {
 
-namespace {
+namespace detail {
 
-MissionMap& mission_list() {
+MissionMap& Mission_list() {
     static MissionMap list;
     return list;
 }
+
+}  // namespace detail
+
+namespace {
 
 std::shared_ptr<const MissionBattleView>& battle_view() {
     static std::shared_ptr<const MissionBattleView> view;
@@ -31,11 +37,11 @@ void set_mission_battle_view(std::shared_ptr<const MissionBattleView> view) {
 }
 
 const MissionMap& MISSION_LIST() {
-    return mission_list();
+    return detail::Mission_list();
 }
 
 const MISSION_DAT_T* Out_Mission_dat(MISSION_KND knd) {
-    const auto& list = mission_list();
+    const auto& list = detail::Mission_list();
     auto it = list.find(knd);
     return it == list.end() ? nullptr : &it->second;
 }
@@ -93,7 +99,7 @@ bool No_One_Escapes() {
 }
 
 void SetUp_Mission_dat() {
-    auto& list = mission_list();
+    auto& list = detail::Mission_list();
     // A second fill is refused at its first key and leaves the catalogue as it was.
     if (list.contains(MISSION_KND::None)) throw std::logic_error("SetUp_Mission_dat: duplicate key None");
 

@@ -13,8 +13,10 @@ struct HomeRecordTest : ::testing::Test {
     int saves = 0;
     void SetUp() override {
         app::fill_catalogues();
-        SAVE_DAT_scr::Create_Records();
+        // The server clock reads NOW: its base, and no run time since (a café test before may have run the clock on).
+        record::clock::set_run_seconds_source([] { return 0.0; });
         GAME_DATA::SERVER_TIME(NOW);
+        SAVE_DAT_scr::Create_Records();
         cafe::home::save_record = [this] {
             ++saves;
             return true;

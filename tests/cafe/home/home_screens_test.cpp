@@ -2,6 +2,7 @@
 
 #include "app/catalogue_fill.h"
 #include "cafe/customers/customer.h"
+#include "cafe/headless_cafe.h"
 #include "cafe/home/home_save.h"
 #include "cafe/home/scene_home_menus.h"
 #include "cafe/home/side_menu.h"
@@ -31,14 +32,14 @@ struct HomeScreens : ::testing::Test {
     cafe::home::Side_menu* m = nullptr;
     int saves = 0;
     void SetUp() override {
-        engine::World::get().reset();
         // No café stands behind these menus: nothing of an earlier test's café may be left in its lists.
-        Worker_base::drop();
-        Customer_base::drop();
+        headless::empty_world();
         app::fill_catalogues();
         SE_control::Setup_SEdat();
-        SAVE_DAT_scr::Create_Records();
+        // The server clock reads NOW: its base, and no run time since (a café test before may have run the clock on).
+        record::clock::set_run_seconds_source([] { return 0.0; });
         GAME_DATA::SERVER_TIME(NOW);
+        SAVE_DAT_scr::Create_Records();
         SAVE_DAT_scr::Ini_Mission_dat();
         GameManager_CAFE::Cafe_state(GameManager_CAFE::CAFE_STATE::MAIN);
         cafe::home::save_record = [this] {
@@ -281,7 +282,7 @@ TEST_F(HomeScreens, TheLayoutWarningStopsTheCafeAndTheEditorKeepsItStillUntilItC
 }
 
 TEST(SceneHomeMenus, OneScreenAtATimeOverAnotherSceneAndTheCloseCallbackRuns) {
-    engine::World::get().reset();
+    headless::empty_world();
     app::fill_catalogues();
     SAVE_DAT_scr::Create_Records();
     SAVE_DAT_scr::Ini_Mission_dat();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/catalogue_fill.h"
+#include "cafe/headless_cafe.h"
 #include "cafe/home/missions_screen.h"
 #include "catalog/units/worker_catalog.h"
 #include "engine/scene/world.h"
@@ -15,7 +16,7 @@ using SAVE_DAT_scr::NORMAL_MISSION_KND;
 
 struct Missions : HomeRecordTest {
     void SetUp() override {
-        engine::World::get().reset();
+        headless::empty_world();
         HomeRecordTest::SetUp();
         SAVE_DAT_scr::Ini_Mission_dat();
     }

@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "catalog/catalogue_state.h"
 #include "log_capture.h"
 
 using namespace ITEM_DATA;
@@ -90,7 +91,7 @@ TEST_F(ItemCatalog, LookupsOutsideTheTablesGiveNothing) {
 }
 
 TEST(ItemCatalogBeforeFill, LookupGivesNothing) {
-    if (!ITEM_base_dat().empty()) GTEST_SKIP() << "filled earlier in this process";
+    const catalog_test::EmptyGoods before_fill;
     LogCapture log;
     EXPECT_EQ(Out_Item_knd_dat(ITEM_KND::GEM_STONE), nullptr);
     EXPECT_TRUE(log.has(Level::Info, "範囲外：ITEM_base_dat:index=GEM_STONE"));

@@ -12,7 +12,11 @@ struct LogCapture {
             lines.push_back({level, std::string(message)});
         });
     }
-    ~LogCapture() { base::log::set_sink(nullptr); }
+    // Back to the defaults: no sink, nothing below Info.
+    ~LogCapture() {
+        base::log::set_sink(nullptr);
+        base::log::set_min_level(base::log::Level::Info);
+    }
 
     bool has(base::log::Level level, std::string_view message) const {
         for (const auto& line : lines)

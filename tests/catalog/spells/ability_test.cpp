@@ -3,12 +3,12 @@
 #include <map>
 
 #include "base/log.h"
+#include "catalog/catalogue_state.h"
 #include "catalog/spells/ability_fold.h"
 #include "catalog/spells/ability_records.h"
 #include "catalog/spells/spell_records.h"
 #include "catalog/units/player_units.h"
 #include "catalog/units/unit_catalog.h"
-#include "catalog/units/unit_catalog_store.h"
 #include "fake_unit.h"
 
 using namespace Ability_State;
@@ -21,12 +21,12 @@ namespace {
 
 class Abilities : public ::testing::Test {
 protected:
+    const catalog_test::EmptyUnits made_up_units;  // the real table comes back after each test
     void SetUp() override {
         Spell_State::fill_spell_catalog();
         Set_Abilty_dat();
         // Default masters for every kind; the real table is not needed by these rules.
         auto& units = CHAR_DATA_battle::detail::Unit_base_dat();
-        units.clear();
         for (auto knd : CHAR_DATA_battle::UNIT_KND_ALL()) {
             auto record = std::make_shared<CHAR_DATA_battle::Unit_base_dat_T>();
             record->Knd = knd;
@@ -43,7 +43,10 @@ protected:
                            {ABILITY_KND::ENABLED_BOM},
                            {ABILITY_KND::RESIST_FIRE_10}}};
     }
-    void TearDown() override { Spell_State::set_battle_sides({}); }
+    void TearDown() override {
+        Spell_State::set_battle_sides({});
+        CHAR_DATA_battle::set_player_record_access({});  // a test's access reads its own records
+    }
 
     static Ability_calc_In_dat_T input(std::vector<ABILITY_KND> kinds, ACTIVATE_KND context) {
         Ability_calc_In_dat_T in(UNIT_KND::TSUBAKURA_QZ);

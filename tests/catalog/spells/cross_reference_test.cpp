@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "catalog/catalogue_state.h"
 #include "catalog/spells/ability_fold.h"
 #include "catalog/spells/ability_records.h"
 #include "catalog/spells/effect_catalog.h"
@@ -13,7 +14,7 @@ TEST(SpellCrossReferences, UnitMastersResolve) {
     Spell_State::fill_spell_catalog();
     Ability_State::Set_Abilty_dat();
     Effect_dat::fill_effect_catalog();
-    CHAR_DATA_battle::Set_Unit_base_dat();
+    catalog_test::fill_units();
     for (auto knd : CHAR_DATA_battle::UNIT_KND_ALL()) {
         const auto& master = CHAR_DATA_battle::Out_Unit_base_dat(knd);
         for (const auto& [frame, slot] : master.ini_spell_dat)

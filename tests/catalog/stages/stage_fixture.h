@@ -3,18 +3,29 @@
 #include <string>
 
 #include "base/enum.h"
+#include "catalog/catalogue_state.h"
 #include "catalog/stages/stage_catalog.h"
+#include "catalog/stages/stage_catalog_store.h"
 #include "catalog/units/unit_catalog.h"
 
 namespace stage_test {
 
 // The real unit catalogue: every enemy reads its master record when it is built.
 inline void fill_unit_masters() {
-    if (!CHAR_DATA_battle::is_filled()) CHAR_DATA_battle::Set_Unit_base_dat();
+    catalog_test::fill_units();
 }
 
+// The stage and mission catalogues emptied whole, as before the start-up fill, for a test that fills or builds them.
+inline void empty_all() {
+    STAGE_DAT::detail::Stage_dat().clear();
+    STAGE_DAT::detail::Mission_list().clear();
+}
+
+// A fresh catalogue for every test, as the start-up fill leaves it: an earlier test may have added to it or raised a
+// drop factor, and the fill refuses to run twice.
 inline void fill_all() {
     fill_unit_masters();
+    empty_all();
     STAGE_DAT::Fill_Stage_Catalogue();
 }
 

@@ -4,6 +4,7 @@
 
 #include "base/enum.h"
 #include "catalog/stages/stage_legacy_save.h"
+#include "stage_fixture.h"
 
 namespace {
 
@@ -18,6 +19,16 @@ public:
     std::int32_t Turn_now_num() const override { return turn; }
     std::vector<bool> friend_survive_flags() const override { return survive; }
     std::vector<bool> enemy_escape_flags() const override { return escape; }
+};
+
+// Each test fills the mission catalogue itself, with no battle handed in yet.
+class StageMissions : public ::testing::Test {
+protected:
+    void SetUp() override {
+        stage_test::empty_all();
+        STAGE_DAT::set_mission_battle_view(nullptr);
+    }
+    void TearDown() override { STAGE_DAT::set_mission_battle_view(nullptr); }
 };
 
 bool judge(MISSION_KND knd) {
@@ -36,7 +47,7 @@ TEST(StageKinds, KeysAreStoredValuesWalkedInValueOrder) {
     EXPECT_EQ(static_cast<std::size_t>(STAGE_DAT::STAGE_KND_NUM), keys.size());
 }
 
-TEST(StageMissions, CatalogueHoldsNamesAndJudges) {
+TEST_F(StageMissions, CatalogueHoldsNamesAndJudges) {
     STAGE_DAT::SetUp_Mission_dat();
     const auto& list = STAGE_DAT::MISSION_LIST();
     EXPECT_EQ(list.size(), 14u);  // None to NO_ONE_ESCAPE; Num has no entry
@@ -51,13 +62,13 @@ TEST(StageMissions, CatalogueHoldsNamesAndJudges) {
     }
 }
 
-TEST(StageMissions, SecondFillIsRefusedAndChangesNothing) {
+TEST_F(StageMissions, SecondFillIsRefusedAndChangesNothing) {
     STAGE_DAT::SetUp_Mission_dat();
     EXPECT_THROW(STAGE_DAT::SetUp_Mission_dat(), std::logic_error);
     EXPECT_EQ(STAGE_DAT::MISSION_LIST().size(), 14u);
 }
 
-TEST(StageMissions, TurnJudgesCountTurnsWithinTheLimit) {
+TEST_F(StageMissions, TurnJudgesCountTurnsWithinTheLimit) {
     STAGE_DAT::SetUp_Mission_dat();
     auto battle = std::make_shared<FakeBattle>();
     STAGE_DAT::set_mission_battle_view(battle);
@@ -72,7 +83,7 @@ TEST(StageMissions, TurnJudgesCountTurnsWithinTheLimit) {
     }
 }
 
-TEST(StageMissions, SurvivalAndEscapeJudges) {
+TEST_F(StageMissions, SurvivalAndEscapeJudges) {
     STAGE_DAT::SetUp_Mission_dat();
     auto battle = std::make_shared<FakeBattle>();
     STAGE_DAT::set_mission_battle_view(battle);
@@ -88,7 +99,7 @@ TEST(StageMissions, SurvivalAndEscapeJudges) {
     EXPECT_TRUE(judge(MISSION_KND::NO_ONE_ESCAPE));
 }
 
-TEST(StageMissions, WithoutABattleNothingIsAchieved) {
+TEST_F(StageMissions, WithoutABattleNothingIsAchieved) {
     STAGE_DAT::SetUp_Mission_dat();
     EXPECT_FALSE(judge(MISSION_KND::NON_DEATH));
     EXPECT_FALSE(judge(MISSION_KND::TURN_15));

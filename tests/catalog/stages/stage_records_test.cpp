@@ -121,6 +121,7 @@ TEST(StageRecords, MissionRewardsOfEveryFormPayAtFullRate) {
 
 TEST(StageCatalogue, KillRewardsSplitTheStaminaShareEvenly) {
     stage_test::fill_unit_masters();
+    stage_test::empty_all();
     STAGE_DAT_T& stage = add_stage(STAGE_KND::TEST_00);
     struct Case {
         DIFF_KND d;
@@ -164,6 +165,7 @@ TEST(StageCatalogue, MissingKeyIsLoggedWithItsName) {
 // How long the fill takes is measured by the benchmarks, not here.
 TEST(StageCatalogue, FillHoldsEveryPlayableKeyOnce) {
     stage_test::fill_unit_masters();
+    stage_test::empty_all();
     Fill_Stage_Catalogue();
     const auto& map = get_STAGE_DAT();
     EXPECT_EQ(map.size(), 96u);
@@ -190,6 +192,8 @@ TEST(StageCatalogue, SecondFillIsRefusedAndLeavesTheCatalogueAsItWas) {
 }
 
 TEST(StageCatalogue, FillBeforeTheUnitCatalogueWritesNothing) {
+    const catalog_test::EmptyUnits no_units;
+    stage_test::empty_all();
     EXPECT_THROW(Fill_Stage_Catalogue(), std::logic_error);
     EXPECT_TRUE(get_STAGE_DAT().empty());
     EXPECT_TRUE(MISSION_LIST().empty());

@@ -3,6 +3,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "catalog/catalogue_state.h"
 #include "catalog/units/player_units.h"
 #include "catalog/units/unit_catalog.h"
 #include "catalog/units/worker_catalog.h"
@@ -11,7 +12,7 @@ struct FakePlayer {
     std::map<CHAR_DATA_battle::UNIT_KND, std::shared_ptr<CHAR_DATA_battle::UNIT_DAT_T_0_2_40>> units;
 
     FakePlayer() {
-        if (!CHAR_DATA_battle::is_filled()) CHAR_DATA_battle::Set_Unit_base_dat();
+        catalog_test::fill_units();
         for (auto k : CHAR_DATA_battle::UNIT_KND_ALL())
             units[k] = std::make_shared<CHAR_DATA_battle::UNIT_DAT_T_0_2_40>(k);
         CHAR_DATA_battle::set_player_record_access({

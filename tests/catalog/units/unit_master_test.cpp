@@ -3,6 +3,7 @@
 #include <bit>
 #include <chrono>
 
+#include "catalog/catalogue_state.h"
 #include "catalog/spells/kinds.h"
 #include "catalog/units/unit_catalog.h"
 
@@ -58,14 +59,13 @@ std::string describe(const Unit_base_dat_T& r, bool with_tiers) {
 
 class UnitMaster : public ::testing::Test {
 protected:
-    void SetUp() override {
-        if (!is_filled()) Set_Unit_base_dat();
-    }
+    void SetUp() override { catalog_test::fill_units(); }
 };
 
 }  // namespace
 
 TEST(UnitMasterFill, FillsQuicklyOnceAndASecondFillChangesNothing) {
+    const catalog_test::EmptyUnits first_fill;
     const auto start = std::chrono::steady_clock::now();
     Set_Unit_base_dat();
 #ifdef NDEBUG  // the time limit is for optimised builds

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "base/log.h"
+#include "catalog/log_lines.h"
 #include "catalog/units/unit_labels.h"
 #include "catalog/units/unit_levels.h"
 #include "fake_player.h"
@@ -124,8 +125,8 @@ TEST(UnitKinds, ListingAndParsing) {
     EXPECT_EQ(all.at(54), K::REI_KUN);
     EXPECT_EQ(all.at(56), K::YABUSAME_COOKING);
 
-    std::vector<std::string> lines;
-    base::log::set_sink([&](base::log::Level, std::string_view m) { lines.emplace_back(m); });
+    LogLines logged;
+    auto& lines = logged.lines;
     struct Case {
         const char* text;
         K expected;
@@ -189,8 +190,8 @@ TEST(UnitLevels, GainingExperience) {
 
 TEST(UnitLevels, TierCosts) {
     using C = UNIT_COST_KND;
-    std::vector<std::string> lines;
-    base::log::set_sink([&](base::log::Level, std::string_view m) { lines.emplace_back(m); });
+    LogLines logged;
+    auto& lines = logged.lines;
     EXPECT_EQ(Tier_Cost_TIER(C::GACHA_C_RANK, 3), 1200);
     EXPECT_EQ(Tier_Cost_TIER(C::GACHA_B_RANK, 2), 300);
     EXPECT_EQ(Tier_Cost_TIER(C::GACHA_S_RANK, 0), 100);

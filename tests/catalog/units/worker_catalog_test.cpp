@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "base/log.h"
+#include "catalog/log_lines.h"
 #include "catalog/units/player_units.h"
 #include "catalog/units/worker_catalog.h"
 #include "record/common/csv.h"
@@ -13,12 +14,14 @@ using namespace CHAR_DATA_cafe;
 
 namespace {
 
-// The fill without any offsets table.
+// The fill without any offsets table; the resource folder is the repository's again afterwards.
 void fill_without_csv() {
+    const std::string resources = My_Library::resource_folder();
     auto empty = std::filesystem::temp_directory_path() / ("virelle_empty_" + std::to_string(::getpid()));
     std::filesystem::create_directories(empty);
     My_Library::set_resource_folder(empty.string());
     Set_Worker_base_dat();
+    My_Library::set_resource_folder(resources);
     std::filesystem::remove_all(empty);
 }
 
@@ -80,8 +83,8 @@ TEST(WorkerCatalog, ShippedOffsetsPlaceTheGhostWithTheOthers) {
 
 TEST(WorkerCatalog, OffsetRowsOverwriteUnknownNamesGoToNoneAndABadRowStopsTheRead) {
     fill_without_csv();
-    std::vector<std::string> lines;
-    base::log::set_sink([&](base::log::Level, std::string_view m) { lines.emplace_back(m); });
+    LogLines logged;
+    auto& lines = logged.lines;
     apply_worker_xy_rows(
         My_Library::my_CSV::Parse_CSV("//WORKER_NAME,Stand_F,,Stand_B,,Sit_F,,Sit_B,,Dish_F,,Dish_B,,\n"
                                       "KUROJI_QZ,1,2,3,4,5,6,7,8,9,10,11,12,\n"
@@ -194,6 +197,7 @@ TEST(WorkerCatalog, TestFillRaisesTheCastOnly) {
     CHAR_DATA_battle::set_player_record_access(
         {.worker_dat = [&](WORKER_KND k) { return list.at(static_cast<std::size_t>(k)); }});
     Set_TEST_server();
+    CHAR_DATA_battle::set_player_record_access({});  // it reads this test's list
     const int expected[] = {1, 9, 9, 3, 4, 5, 6, 7, 8, 1, 1, 1, 1, 1, 9, 9, 9, 9};
     for (std::size_t n = 0; n < list.size(); ++n) {
         EXPECT_EQ(list[n]->LV, expected[n]) << n;
