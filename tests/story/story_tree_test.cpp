@@ -11,6 +11,7 @@
 #include "catalog/stages/stage_catalog.h"
 #include "catalog/units/unit_catalog.h"
 #include "catalog/units/worker_catalog.h"
+#include "log_sink.h"
 #include "record/store.h"
 #include "record/story_link.h"
 
@@ -145,7 +146,7 @@ TEST_F(StoryTreeTest, CurrentNodeQueries) {
     EXPECT_EQ(Now_Stage_knd(), STAGE_KND::DY_EXP_01);
 
     std::vector<std::string> errors;
-    base::log::set_sink([&](base::log::Level level, std::string_view m) {
+    const test_support::ScopedLogSink sink([&](base::log::Level level, std::string_view m) {
         if (level == base::log::Level::Error) errors.emplace_back(m);
     });
     Story_now_path = "Root/MAIN_STORY";
@@ -187,7 +188,7 @@ TEST_F(StoryTreeTest, EveryStageNodeHasItsStageRecord) {
     EXPECT_TRUE(Out_Now_STAGE());
 
     std::vector<std::string> errors;
-    base::log::set_sink([&](base::log::Level level, std::string_view m) {
+    const test_support::ScopedLogSink sink([&](base::log::Level level, std::string_view m) {
         if (level == base::log::Level::Error) errors.emplace_back(m);
     });
     Story_now_path = "Root/SUB_STORY";
