@@ -23,7 +23,13 @@ namespace {
 
 class StoryTreeTest : public ::testing::Test {
 protected:
-    void SetUp() override { Ini_Story_tree(); }
+    // The tree as built at start, whatever marks an earlier test set on it, and no node chosen yet.
+    void SetUp() override {
+        Story_tree().clear();
+        Ini_Story_tree();
+        Story_now_path.reset();
+        Sel_Diff_knd = GAME_DATA::DIFF_KND::EASY;
+    }
     static const Story_tree_dat_T& node(const std::string& path) { return *Story_tree().at(path); }
 };
 
