@@ -131,3 +131,30 @@ TEST_F(TalkHalo, TheGlowBehindASpeakerFadesOutWhereverItShows) {
         if (page.diff(no_figure, x, cy) > 6) first = std::min(first, x), last = std::max(last, x);
     EXPECT_NEAR(cx, (first + last) / 2, 8) << "the figure spans " << first << " to " << last;
 }
+
+// The glow belongs to the renderer that draws it: a talk shown after the renderer's shapes were made again (a new
+// renderer) draws that renderer's glow, not a texture of the one before.
+TEST_F(TalkHalo, AHaloTakesTheGlowOfTheRendererThatDrawsIt) {
+    const std::string script = "QZ/QZ_YABUSAME_01_01_S";
+    STORY_DAT::Story_now_path = story::node_of_script(script);
+    stock_all(Talk_main::Check_Talk_Resource(script));
+    for (int renderer = 0; renderer < 2; ++renderer) {
+        SCOPED_TRACE(renderer);
+        engine::render::init_shape_textures(engine::platform::memory_textures());
+        ASSERT_TRUE(talk->SetUp(script));
+        seconds(1.2f);
+        while (reading() && talk->now_talk_index < 3) {
+            talk->Click_talk();
+            talk->Click_talk();
+            frame();
+        }
+        seconds(1.0f);
+        int glows = 0;
+        for (const auto& slot : talk->Stand_img_obj_list) {
+            if (!slot.obj->active_self() || !slot.own_img || !slot.own_img->picture) continue;
+            EXPECT_EQ(slot.own_img->picture->texture, engine::render::soft_disc().texture) << slot.obj->name;
+            ++glows;
+        }
+        EXPECT_GT(glows, 0);
+    }
+}
