@@ -5,6 +5,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "app/catalogue_fill.h"
 #include "base/log.h"
 #include "catalog/items/dish_catalog.h"
 #include "catalog/items/item_catalog.h"
@@ -163,7 +164,7 @@ TEST_F(StoryTreeTest, CurrentNodeQueries) {
 }
 
 TEST_F(StoryTreeTest, TheCurrentStagesProgressAndTheRecordsView) {
-    if (!CHAR_DATA_battle::is_filled()) CHAR_DATA_battle::Set_Unit_base_dat();
+    app::fill_catalogues();
     CHAR_DATA_cafe::Set_Worker_base_dat();
     ITEM_DATA::Ini_ITEM_DATA();
     DISH_DATA::Ini_Dish_knd_dat();
@@ -181,8 +182,7 @@ TEST_F(StoryTreeTest, TheCurrentStagesProgressAndTheRecordsView) {
 }
 
 TEST_F(StoryTreeTest, EveryStageNodeHasItsStageRecord) {
-    if (!CHAR_DATA_battle::is_filled()) CHAR_DATA_battle::Set_Unit_base_dat();
-    if (STAGE_DAT::get_STAGE_DAT().empty()) STAGE_DAT::Fill_Stage_Catalogue();
+    app::fill_catalogues();
     for (const auto& [path, n] : Story_tree()) {
         if (n->stage_knd != STAGE_KND::None) {
             EXPECT_TRUE(STAGE_DAT::get_STAGE_DAT().contains(n->stage_knd)) << path;
