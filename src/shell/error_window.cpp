@@ -47,6 +47,13 @@ void Click_OK_button() {
     engine::World::get().load_scene("OP");
 }
 
+void reset() {
+    Error_flag = false;
+    Pending_text.clear();
+    Error_window = {};
+    Error_text = {};
+}
+
 std::optional<std::string> shown_text() {
     if (!Error_flag || !Error_window || !Error_window->active_in_hierarchy()) return std::nullopt;
     return Pending_text;

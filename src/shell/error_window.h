@@ -19,6 +19,8 @@ inline std::string Pending_text;
 
 void SetUp(const MyException& e);
 void Click_OK_button();
+// Forgets the error that is up and the scene's window, as at start (tests).
+void reset();
 // The text for an error, as the window shows it.
 std::string text_for(const MyException& e);
 // The window's text while one is up (playtest driver).

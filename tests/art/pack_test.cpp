@@ -62,8 +62,9 @@ TEST_F(Pack, CatalogueAddressesArePresent) {
     for (const auto& a : ITEM_DATA::catalogue_asset_addresses()) need(a);
     Effect_dat::fill_effect_catalog();
     for (const auto& a : Spell_State::asset_addresses()) need(a);
-    CHAR_DATA_battle::Set_Unit_base_dat();
-    STAGE_DAT::Fill_Stage_Catalogue();
+    // Filled once per process: a repeated run of this test finds them filled.
+    if (!CHAR_DATA_battle::is_filled()) CHAR_DATA_battle::Set_Unit_base_dat();
+    if (STAGE_DAT::get_STAGE_DAT().empty()) STAGE_DAT::Fill_Stage_Catalogue();
     for (const auto& a : STAGE_DAT::stage_asset_addresses()) need(a);
     for (const auto& a : CHAR_DATA_battle::unit_asset_paths()) need(a);
     CHAR_DATA_cafe::Set_Worker_base_dat();

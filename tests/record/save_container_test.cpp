@@ -5,6 +5,7 @@
 
 #include "base/files.h"
 #include "base/log.h"
+#include "log_sink.h"
 #include "record/common/game_define.h"
 #include "record/save_cipher.h"
 #include "record/save_container.h"
@@ -95,7 +96,7 @@ TEST(SaveContainer, PlainFileLayoutOrderAndReads) {
     EXPECT_FALSE(c.contains(""));
 
     std::vector<std::string> warnings;
-    base::log::set_sink([&](base::log::Level, std::string_view m) { warnings.emplace_back(m); });
+    const test_support::ScopedLogSink sink([&](base::log::Level, std::string_view m) { warnings.emplace_back(m); });
     EXPECT_EQ(c.read_list_text("nolist"), nullptr);
     base::log::set_sink(nullptr);
     ASSERT_EQ(warnings.size(), 1u);

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include "fake_backend.h"
+#include "log_sink.h"
 #include "record/account.h"
 #include "record/cloud_backup.h"
 #include "record/credential_store.h"
@@ -178,7 +179,7 @@ TEST_F(ServerTest, StartUpFileRowsPostsAndImport) {
 
 TEST_F(ServerTest, AccountRegistersOnceAndNeverLogsThePassword) {
     std::vector<std::string> lines;
-    base::log::set_sink([&](base::log::Level, std::string_view m) { lines.emplace_back(m); });
+    const test_support::ScopedLogSink sink([&](base::log::Level, std::string_view m) { lines.emplace_back(m); });
     fake->taken_answers = 2;
     Login_Calc::Start();
     EXPECT_FALSE(Login_Calc::Login_Finish);
@@ -400,6 +401,7 @@ TEST_F(ServerTest, GameWideSetUp) {
     EXPECT_EQ(GAME_DATA::Screen_Rotation_Decision(A{true, false, true, false}),
               std::pair(A{true, false, true, false}, true));
     EXPECT_EQ(GAME_DATA::Screen_Rotation_Decision(A{}), std::pair(A{true, true, true, true}, true));
+    INI_script::INI_frag = false;  // as a process starts: no start-up object has woken yet
     EXPECT_TRUE(INI_script::Keep_Once());
     EXPECT_FALSE(INI_script::Keep_Once());
     auto s = record::settings();

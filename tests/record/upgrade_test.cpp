@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "log_sink.h"
 #include "record/legacy_stage.h"
 #include "record/nrbf/nrbf.h"
 #include "record/save_files.h"
@@ -486,7 +487,7 @@ TEST_F(RecordTest, AnOlderFilesNumberWiderThanItsFieldIsNotWrapped) {
         Graph().bytes(REC + graph::root_type_for_version(2025),
                       {flag("first_flag", false), str("cafe_name", "古い喫茶"), i32("Battle_Speed", 300)})));
     std::vector<std::string> lines;
-    base::log::set_sink([&](base::log::Level, std::string_view m) { lines.emplace_back(m); });
+    const test_support::ScopedLogSink sink([&](base::log::Level, std::string_view m) { lines.emplace_back(m); });
     INI_Calc();
     base::log::set_sink(nullptr);
     EXPECT_EQ(CAFE_NAME(), "古い喫茶");

@@ -24,6 +24,9 @@ struct AssetServiceTest : ::testing::Test {
 
     void SetUp() override {
         engine::World::get().reset();
+        // Empty caches and no error up, as a new process has them, whatever an earlier test left.
+        Load_Asset::reset();
+        Error_Window::reset();
         engine::assets::Source source;
         source.catalogue = [this](const std::function<void(engine::assets::Fetched)>& done) {
             engine::assets::Catalogue c;
@@ -150,8 +153,9 @@ TEST_F(AssetServiceTest, TheLoadingSceneHidesTheBannerOnceTheCacheIsReady) {
     ads.initialize("test");
     ads.show_banner("Banner");
     ASSERT_TRUE(ads.banner_visible());
-    engine::World::get().register_scene("L", [](engine::Scene& s) { Scene_Load::build_loading_scene(s); });
-    engine::World::get().load_scene("L");
+    engine::World::get().register_scene(Scene_Load::LOADING_SCENE,
+                                        [](engine::Scene& s) { Scene_Load::build_loading_scene(s); });
+    engine::World::get().load_scene(Scene_Load::LOADING_SCENE);
     for (int i = 0; i < 3; ++i) engine::World::get().frame(1.0 / 60);
     EXPECT_FALSE(ads.banner_visible());
     engine::World::get().reset();

@@ -12,8 +12,9 @@ TEST(LoadingScene, ThreeLongAssetLinesStayInsideTheLogBox) {
     engine::render::Fonts::init(engine::platform::memory_textures(), engine::platform::find_game_font());
     engine::World::get().reset();
     app::fill_catalogues();
-    engine::World::get().register_scene("L", [](engine::Scene& s) { Scene_Load::build_loading_scene(s); });
-    engine::World::get().load_scene("L");
+    engine::World::get().register_scene(Scene_Load::LOADING_SCENE,
+                                        [](engine::Scene& s) { Scene_Load::build_loading_scene(s); });
+    engine::World::get().load_scene(Scene_Load::LOADING_SCENE);
     engine::World::get().frame(1.0 / 60);
     for (const char* l : {"完了[Img/Cafe/CHAR/Test_Mob_03/Test_Mob_03_anim.controller]",
                           "完了[Img/Battle/CHAR/Kurohebi_QZ/Kurohebi_QZ_anim.controller]",

@@ -10,6 +10,29 @@
 
 using Scene_Load::SCENE_KND;
 
+namespace {
+
+// No error up and an empty world, as at start, whatever an earlier test raised.
+struct ErrorWindow : ::testing::Test {
+    void SetUp() override {
+        engine::World::get().reset();
+        Error_Window::reset();
+    }
+};
+using FreeStorage = ErrorWindow;
+
+// No fade under way and no café to save, as when a scene has just opened.
+struct SceneChange : ErrorWindow {
+    void SetUp() override {
+        ErrorWindow::SetUp();
+        SceneChanger::fade_in_flag = SceneChanger::fade_out_flag = false;
+        Scene_Load::Save_CAFE = nullptr;
+        Scene_Load::Cafe_ready = nullptr;
+    }
+};
+
+}  // namespace
+
 TEST(SceneKinds, NamesAndPathsBothReachTheSameKindAndAnythingElseIsTheTitle) {
     EXPECT_EQ(Scene_Load::string_to_SCENE_KND("Cafe_main_scene"), SCENE_KND::ZURU);
     EXPECT_EQ(Scene_Load::string_to_SCENE_KND("Assets/Scenes/Cafe/Cafe_main_scene.unity"), SCENE_KND::ZURU);
@@ -24,7 +47,7 @@ TEST(LoadingText, KeepsTheLastThreeLines) {
     EXPECT_EQ(Scene_Load::Loading_str_list, (std::vector<std::string>{"b", "c", "d"}));
 }
 
-TEST(FreeStorage, WholeMegabytesTruncateAndAShortageShowsTheNeed) {
+TEST_F(FreeStorage, WholeMegabytesTruncateAndAShortageShowsTheNeed) {
     Scene_Load::set_free_mb_source([] { return std::int64_t{0}; });
     EXPECT_TRUE(Scene_Load::Check_Free_Size(1048575));
     EXPECT_FALSE(Error_Window::Error_flag);
@@ -34,7 +57,7 @@ TEST(FreeStorage, WholeMegabytesTruncateAndAShortageShowsTheNeed) {
               "ストレージの容量が足りません。\n(残り推定1MB)\nタイトル画面にもどります。Error Code:[]");
 }
 
-TEST(ErrorWindow, OnlyTheFirstErrorShowsUntilItsOk) {
+TEST_F(ErrorWindow, OnlyTheFirstErrorShowsUntilItsOk) {
     Error_Window::SetUp(MyException(ERROR_KND::Unkown_Error, "x", 0));
     Error_Window::SetUp(MyException(ERROR_KND::Asset_Load, "Address_Asset_Load_Failed", 0));
     EXPECT_EQ(Error_Window::Pending_text, "エラーが発生しました。\nタイトル画面に戻ります\nError Code:[Unkown_Error]");
@@ -46,7 +69,7 @@ TEST(ErrorWindow, OnlyTheFirstErrorShowsUntilItsOk) {
     EXPECT_FALSE(Error_Window::Error_flag);
 }
 
-TEST(SceneChange, ASecondRequestDuringTheFadeIsIgnoredAndLeavingACafeThatIsNotUpSavesNothing) {
+TEST_F(SceneChange, ASecondRequestDuringTheFadeIsIgnoredAndLeavingACafeThatIsNotUpSavesNothing) {
     int saves = 0;
     Scene_Load::Save_CAFE = [&saves] { ++saves; };
     Scene_Load::Cafe_ready = [] { return false; };
@@ -69,7 +92,7 @@ TEST(Title, VersionAndBackupDateTexts) {
     EXPECT_NE(OP_scr::damaged_save_text(20250105).find("バックアップデータ(2025年1月5日)"), std::string::npos);
 }
 
-TEST(ErrorWindow, AnErrorRaisedDuringTheFadeIsShownAgainByTheNextScenesWindow) {
+TEST_F(ErrorWindow, AnErrorRaisedDuringTheFadeIsShownAgainByTheNextScenesWindow) {
     engine::World::get().reset();
     Error_Window::SetUp(MyException(ERROR_KND::Searver_Connect, "Server_Error", 0));
     engine::World::get().register_scene("Next", [](engine::Scene& s) {
@@ -87,7 +110,7 @@ TEST(ErrorWindow, AnErrorRaisedDuringTheFadeIsShownAgainByTheNextScenesWindow) {
               "サーバーとの通信に失敗しました。\nタイトル画面にもどります。Error Code:[]");
 }
 
-TEST(SceneChange, AChangeAskedWhileTheSceneStillClearsStaysBlackAndOpensTheLoadingSceneAtDoubleSpeed) {
+TEST_F(SceneChange, AChangeAskedWhileTheSceneStillClearsStaysBlackAndOpensTheLoadingSceneAtDoubleSpeed) {
     engine::World::get().reset();
     app::fill_catalogues();
     SceneChanger::fade_in_flag = SceneChanger::fade_out_flag = false;

@@ -18,6 +18,9 @@ namespace {
 struct SoundTest : ::testing::Test {
     void SetUp() override {
         engine::World::get().reset();
+        // No kind still inside the 0.1 s window of a sound an earlier test asked for.
+        for (auto it = SE_control::SE_dat.begin(); it != SE_control::SE_dat.end(); ++it) it.value().Play_flag = false;
+        SE_control::SE_interval = 0.0f;
         app::fill_catalogues();
         SAVE_DAT_scr::Create_Records();
         engine::World::get().register_scene("A", [](engine::Scene&) {});

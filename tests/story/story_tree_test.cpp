@@ -5,12 +5,14 @@
 #include <set>
 #include <stdexcept>
 
+#include "app/catalogue_fill.h"
 #include "base/log.h"
 #include "catalog/items/dish_catalog.h"
 #include "catalog/items/item_catalog.h"
 #include "catalog/stages/stage_catalog.h"
 #include "catalog/units/unit_catalog.h"
 #include "catalog/units/worker_catalog.h"
+#include "log_sink.h"
 #include "record/store.h"
 #include "record/story_link.h"
 
@@ -22,7 +24,13 @@ namespace {
 
 class StoryTreeTest : public ::testing::Test {
 protected:
-    void SetUp() override { Ini_Story_tree(); }
+    // The tree as built at start, whatever marks an earlier test set on it, and no node chosen yet.
+    void SetUp() override {
+        Story_tree().clear();
+        Ini_Story_tree();
+        Story_now_path.reset();
+        Sel_Diff_knd = GAME_DATA::DIFF_KND::EASY;
+    }
     static const Story_tree_dat_T& node(const std::string& path) { return *Story_tree().at(path); }
 };
 
@@ -145,7 +153,7 @@ TEST_F(StoryTreeTest, CurrentNodeQueries) {
     EXPECT_EQ(Now_Stage_knd(), STAGE_KND::DY_EXP_01);
 
     std::vector<std::string> errors;
-    base::log::set_sink([&](base::log::Level level, std::string_view m) {
+    const test_support::ScopedLogSink sink([&](base::log::Level level, std::string_view m) {
         if (level == base::log::Level::Error) errors.emplace_back(m);
     });
     Story_now_path = "Root/MAIN_STORY";
@@ -156,7 +164,7 @@ TEST_F(StoryTreeTest, CurrentNodeQueries) {
 }
 
 TEST_F(StoryTreeTest, TheCurrentStagesProgressAndTheRecordsView) {
-    if (!CHAR_DATA_battle::is_filled()) CHAR_DATA_battle::Set_Unit_base_dat();
+    app::fill_catalogues();
     CHAR_DATA_cafe::Set_Worker_base_dat();
     ITEM_DATA::Ini_ITEM_DATA();
     DISH_DATA::Ini_Dish_knd_dat();
@@ -174,8 +182,7 @@ TEST_F(StoryTreeTest, TheCurrentStagesProgressAndTheRecordsView) {
 }
 
 TEST_F(StoryTreeTest, EveryStageNodeHasItsStageRecord) {
-    if (!CHAR_DATA_battle::is_filled()) CHAR_DATA_battle::Set_Unit_base_dat();
-    if (STAGE_DAT::get_STAGE_DAT().empty()) STAGE_DAT::Fill_Stage_Catalogue();
+    app::fill_catalogues();
     for (const auto& [path, n] : Story_tree()) {
         if (n->stage_knd != STAGE_KND::None) {
             EXPECT_TRUE(STAGE_DAT::get_STAGE_DAT().contains(n->stage_knd)) << path;
@@ -187,7 +194,7 @@ TEST_F(StoryTreeTest, EveryStageNodeHasItsStageRecord) {
     EXPECT_TRUE(Out_Now_STAGE());
 
     std::vector<std::string> errors;
-    base::log::set_sink([&](base::log::Level level, std::string_view m) {
+    const test_support::ScopedLogSink sink([&](base::log::Level level, std::string_view m) {
         if (level == base::log::Level::Error) errors.emplace_back(m);
     });
     Story_now_path = "Root/SUB_STORY";

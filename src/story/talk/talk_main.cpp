@@ -47,10 +47,10 @@ void fit_halo(engine::Image& halo, glm::vec2 picture, bool card) {
         halo.corner_radius = 20.0f;
         halo.tint = WHITE;
     } else {
-        static const auto glow = std::make_shared<const engine::render::Picture>(engine::render::soft_disc());
         o.size = glm::vec2(picture.x * 1.2f);
         o.position = {0.0f, picture.y * 0.1f, 0.0f};
-        halo.picture = glow;
+        // Asked for at each fitting, never kept: the glow's texture belongs to the renderer that made it.
+        halo.picture = std::make_shared<const engine::render::Picture>(engine::render::soft_disc());
         halo.corner_radius = 0.0f;
         halo.tint = WHITE.with_alpha(0.75f);
     }

@@ -7,6 +7,7 @@
 
 #include "base/log.h"
 #include "base/random.h"
+#include "log_sink.h"
 #include "record/common/count.h"
 #include "record/common/csv.h"
 #include "record/common/rate.h"
@@ -140,7 +141,7 @@ TEST(RateDict, WalksInInsertionOrderAndZeroPicksTheFirstKey) {
 
 TEST(RateDict, FallsBackToTheFirstKeyWithALogLineWhenNothingIsReached) {
     std::vector<std::string> lines;
-    base::log::set_sink([&](base::log::Level, std::string_view m) { lines.emplace_back(m); });
+    const test_support::ScopedLogSink sink([&](base::log::Level, std::string_view m) { lines.emplace_back(m); });
     base::ordered_map<int, float> nan_weights;
     nan_weights.insert_or_assign(7, std::numeric_limits<float>::quiet_NaN());
     nan_weights.insert_or_assign(8, 1.0f);

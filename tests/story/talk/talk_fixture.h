@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/catalogue_fill.h"
 #include "base/log.h"
 #include "catalog/items/dish_catalog.h"
 #include "catalog/items/item_catalog.h"
@@ -49,7 +50,7 @@ protected:
         Load_Asset::reset();
         CHAR_DATA_talk::Ini_Talk_char_base_dat();
         STORY_DAT::Ini_Story_tree();
-        if (!CHAR_DATA_battle::is_filled()) CHAR_DATA_battle::Set_Unit_base_dat();
+        app::fill_catalogues();  // once per process, as the game fills them; the tests below refill their own
         CHAR_DATA_cafe::Set_Worker_base_dat();
         ITEM_DATA::Ini_ITEM_DATA();
         DISH_DATA::Ini_Dish_knd_dat();

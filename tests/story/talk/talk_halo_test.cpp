@@ -17,7 +17,20 @@
 
 namespace {
 
-class TalkHalo : public talk_test::TalkWorld {};
+class TalkHalo : public talk_test::TalkWorld {
+protected:
+    // Opens the script and reads on to its third page, where the speaker stands with the glow behind her.
+    void read_to_third_page(const std::string& script) {
+        ASSERT_TRUE(talk->SetUp(script));
+        seconds(1.2f);
+        while (reading() && talk->now_talk_index < 3) {
+            talk->Click_talk();
+            talk->Click_talk();
+            frame();
+        }
+        seconds(1.0f);
+    }
+};
 
 using test_support::draw_shot;
 using test_support::Shot;
@@ -45,14 +58,7 @@ TEST_F(TalkHalo, TheGlowBehindASpeakerFadesOutWhereverItShows) {
                                     reinterpret_cast<const std::uint8_t*>(image.rgba.data())),
         {static_cast<float>(image.width), static_cast<float>(image.height)}));
     Load_Asset::Address_Sprite[stand] = real;
-    ASSERT_TRUE(talk->SetUp(script));
-    seconds(1.2f);
-    while (reading() && talk->now_talk_index < 3) {
-        talk->Click_talk();
-        talk->Click_talk();
-        frame();
-    }
-    seconds(1.0f);
+    ASSERT_NO_FATAL_FAILURE(read_to_third_page(script));
     ASSERT_NE(talk->Talk_text->text().find("ひんやりしてる"), std::string::npos);
 
     // Only the speaker's stand, over a plain backdrop, so that any light beyond the backdrop's is the glow's.
@@ -130,4 +136,24 @@ TEST_F(TalkHalo, TheGlowBehindASpeakerFadesOutWhereverItShows) {
     for (int x = 0; x < w; ++x)
         if (page.diff(no_figure, x, cy) > 6) first = std::min(first, x), last = std::max(last, x);
     EXPECT_NEAR(cx, (first + last) / 2, 8) << "the figure spans " << first << " to " << last;
+}
+
+// The glow belongs to the renderer that draws it: a talk shown after the renderer's shapes were made again (a new
+// renderer) draws that renderer's glow, not a texture of the one before.
+TEST_F(TalkHalo, AHaloTakesTheGlowOfTheRendererThatDrawsIt) {
+    const std::string script = "QZ/QZ_YABUSAME_01_01_S";
+    STORY_DAT::Story_now_path = story::node_of_script(script);
+    stock_all(Talk_main::Check_Talk_Resource(script));
+    for (int renderer = 0; renderer < 2; ++renderer) {
+        SCOPED_TRACE(renderer);
+        engine::render::init_shape_textures(engine::platform::memory_textures());
+        ASSERT_NO_FATAL_FAILURE(read_to_third_page(script));
+        int glows = 0;
+        for (const auto& slot : talk->Stand_img_obj_list) {
+            if (!slot.obj->active_self() || !slot.own_img || !slot.own_img->picture) continue;
+            EXPECT_EQ(slot.own_img->picture->texture, engine::render::soft_disc().texture) << slot.obj->name;
+            ++glows;
+        }
+        EXPECT_GT(glows, 0);
+    }
 }

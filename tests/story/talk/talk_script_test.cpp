@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/log.h"
+#include "log_sink.h"
 #include "story/talk/talk_main.h"
 #include "story/talk/typewriter.h"
 
@@ -149,7 +150,7 @@ TEST(TalkScript, ThePictureScanListsWhatThePagesWillShow) {
 
 TEST(TalkScript, AMissingOrBrokenScriptScansAsNoPictures) {
     std::vector<std::string> errors;
-    base::log::set_sink([&](base::log::Level l, std::string_view m) {
+    const test_support::ScopedLogSink sink([&](base::log::Level l, std::string_view m) {
         if (l == base::log::Level::Error) errors.emplace_back(m);
     });
     EXPECT_TRUE(Talk_main::Check_Talk_Resource(std::string("QZ/NO_SUCH_SCRIPT")).empty());
