@@ -51,7 +51,10 @@ run_one() {
 export -f run_one
 printf '%s\n' "${programs[@]}" | xargs -d '\n' -P "$jobs" -I{} bash -c 'run_one "$1"' _ {}
 
-[ -f "$out/failed" ] || exit 0
+failed=0
+[ -f "$out/failed" ] && failed=$(wc -l <"$out/failed")
+echo "test programs whole: $((${#programs[@]} - failed)) passed, $failed failed"
+[ "$failed" -eq 0 ] && exit 0
 while IFS= read -r name; do
     log=$out/$name.log
     echo
