@@ -84,25 +84,6 @@ int answers_in(const std::string& bytes) {
     return count;
 }
 
-// A connection from `from` whose receive window is `window` bytes, set before it connects.
-int connect_narrow(const char* from, int port, int window) {
-    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &window, sizeof window);
-    sockaddr_in source{};
-    source.sin_family = AF_INET;
-    ::inet_pton(AF_INET, from, &source.sin_addr);
-    sockaddr_in server{};
-    server.sin_family = AF_INET;
-    server.sin_port = htons(static_cast<std::uint16_t>(port));
-    server.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (::bind(fd, reinterpret_cast<sockaddr*>(&source), sizeof source) != 0 ||
-        ::connect(fd, reinterpret_cast<sockaddr*>(&server), sizeof server) != 0) {
-        ::close(fd);
-        return -1;
-    }
-    return fd;
-}
-
 int status_of(const std::string& status_line) {
     std::istringstream in(status_line);
     std::string version;
@@ -457,8 +438,8 @@ TEST(HttpServer, AStoredFileTakenSlowlyComesWholeOrIsCutWhenItChanges) {
     const auto body_of = [](const std::string& answer) { return answer.substr(answer.find("\r\n\r\n") + 4); };
 
     // Two slow readers: neither holds the one worker, and the first is sent the file whole and as it was.
-    const int whole = connect_narrow("127.0.0.2", b.port(), 4096);
-    const int changed = connect_narrow("127.0.0.3", b.port(), 4096);
+    const int whole = connect_from("127.0.0.2", b.port(), 4096);
+    const int changed = connect_from("127.0.0.3", b.port(), 4096);
     ASSERT_GE(whole, 0);
     ASSERT_GE(changed, 0);
     for (int fd : {whole, changed}) ::send(fd, get.data(), get.size(), MSG_NOSIGNAL);
@@ -495,7 +476,7 @@ TEST(HttpServer, AnAnswerBeingTakenHoldsNoWorker) {
     ASSERT_TRUE(base::files::make_dirs(b.root() + "/pack/Sound"));
     ASSERT_TRUE(base::files::write_atomic(b.root() + "/pack/Sound/big.mp3", std::string(32u << 20, 'x')));
     // A reader that takes nothing of a file far larger than the sockets' buffers.
-    const int fd = connect_narrow("127.0.0.2", b.port(), 4096);
+    const int fd = connect_from("127.0.0.2", b.port(), 4096);
     ASSERT_GE(fd, 0);
     const std::string get = "GET /pack/Sound/big.mp3 HTTP/1.1\r\nHost: a\r\n\r\n";
     ::send(fd, get.data(), get.size(), MSG_NOSIGNAL);
