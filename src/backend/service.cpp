@@ -79,6 +79,9 @@ class StoredFile : public BodySource {
 public:
     StoredFile(Store& store, std::mutex& mutex, Store::FileSpot spot)
         : store_(store), mutex_(mutex), spot_(std::move(spot)) {}
+    ~StoredFile() override { store_.forget_file(spot_); }
+    StoredFile(const StoredFile&) = delete;
+    StoredFile& operator=(const StoredFile&) = delete;
     std::size_t size() const override { return spot_.size; }
     bool read(std::size_t offset, std::size_t n, std::string& out) override {
         std::lock_guard lock(mutex_);

@@ -253,24 +253,36 @@ std::int64_t Store::file_count(std::int64_t owner) {
 }
 
 void Store::changed(std::int64_t owner, const std::string& name) {
-    ++marks_[{owner, name}];
+    std::lock_guard lock(readers_mutex_);
+    if (auto at = readers_.find({owner, name}); at != readers_.end()) ++at->second.changes;
 }
 
 std::optional<Store::FileSpot> Store::find_file(std::int64_t owner, const std::string& name) {
     Statement s(db_, "SELECT rowid, length(bytes) FROM files WHERE owner = ?1 AND name = ?2");
     s.bind(1, owner).bind(2, name);
     if (!s.step()) return std::nullopt;
-    const auto mark = marks_.find({owner, name});
+    std::lock_guard lock(readers_mutex_);
+    Readers& readers = readers_[{owner, name}];
+    ++readers.spots;
     return FileSpot{.owner = owner,
                     .name = name,
                     .row = s.integer(0),
                     .size = static_cast<std::size_t>(s.integer(1)),
-                    .mark = mark == marks_.end() ? 0 : mark->second};
+                    .mark = readers.changes};
+}
+
+void Store::forget_file(const FileSpot& spot) {
+    std::lock_guard lock(readers_mutex_);
+    if (auto at = readers_.find({spot.owner, spot.name}); at != readers_.end() && --at->second.spots <= 0)
+        readers_.erase(at);
 }
 
 bool Store::read_file_piece(const FileSpot& spot, std::size_t offset, std::size_t n, std::string& out) {
-    const auto mark = marks_.find({spot.owner, spot.name});
-    if ((mark == marks_.end() ? 0 : mark->second) != spot.mark || offset > spot.size) return false;
+    {
+        std::lock_guard lock(readers_mutex_);
+        const auto at = readers_.find({spot.owner, spot.name});
+        if (at == readers_.end() || at->second.changes != spot.mark || offset > spot.size) return false;
+    }
     n = std::min(n, spot.size - offset);
     if (n == 0) return true;
     sqlite3_blob* blob = nullptr;

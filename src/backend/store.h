@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -50,8 +51,9 @@ public:
     bool has_file(std::int64_t owner, const std::string& name);
     std::int64_t file_count(std::int64_t owner);
 
-    // A stored file to be read in pieces: its row, its length, and the mark its name bore when it was found, which
-    // every write or deletion of that name changes.
+    // A stored file to be read in pieces: its row, its length, and the count of writes and deletions of its name
+    // seen while it has been read. Each spot found is given back once with `forget_file`; only names being read
+    // are remembered.
     struct FileSpot {
         std::int64_t owner = 0;
         std::string name;
@@ -62,6 +64,8 @@ public:
     std::optional<FileSpot> find_file(std::int64_t owner, const std::string& name);
     // Appends up to `n` bytes of the file from `offset`; false once the file is no longer what it was when found.
     bool read_file_piece(const FileSpot& spot, std::size_t offset, std::size_t n, std::string& out);
+    // May be called from any thread, the store's own calls going on meanwhile.
+    void forget_file(const FileSpot& spot);
 
     // Bytes the store's pages hold, free pages left out (they are used again before the file grows).
     std::int64_t used_bytes();
@@ -72,7 +76,12 @@ private:
     std::int64_t pragma(const char* sql);
     void changed(std::int64_t owner, const std::string& name);
     sqlite3* db_ = nullptr;
-    std::map<std::pair<std::int64_t, std::string>, std::uint64_t> marks_;
+    struct Readers {
+        std::uint64_t changes = 0;
+        int spots = 0;
+    };
+    std::mutex readers_mutex_;
+    std::map<std::pair<std::int64_t, std::string>, Readers> readers_;
 };
 
 }  // namespace backend
