@@ -145,6 +145,7 @@ struct Connection {
     std::size_t source_at = 0;
     bool close_after = false;
     Clock::time_point answer_by, write_by;
+    Clock::time_point wrote_at;  // when the socket last took some of the answer
     // Closing.
     Clock::time_point closing_until;
 };
@@ -271,23 +272,30 @@ struct HttpServer::Impl {
     }
 
     // At the bound, a new connection from an address that holds `held` connections takes the place of one that is
-    // only lingering, or else of the one that has waited longest without sending its request's head whole, once it
-    // has waited a little, from an address that holds more: addresses that hold every place with heads that never
-    // come cannot keep a player out, nor take each other's places for long. The proxy's connections are its
+    // only lingering, or else, from an address that holds more, of the one that has waited longest without sending
+    // its request's head whole, or failing that of the answer whose socket has taken nothing for longest, once
+    // either has waited a little: addresses that hold every place with heads that never come, or with answers they
+    // never take, cannot keep a player out, nor take each other's places for long. The proxy's connections are its
     // players' and never give way.
     bool make_room(int held) {
         const auto now = Clock::now();
-        Connection* give_way = nullptr;
+        const auto waited = [&](Clock::time_point since) { return now - since >= seconds(options.give_way_seconds); };
+        Connection* headless = nullptr;
+        Connection* stalled = nullptr;
         for (auto& [id, c] : connections) {
             if (c->phase == Connection::Phase::Closing) {
-                give_way = c.get();
-                break;
+                drop(*c);
+                return true;
             }
-            if (c->phase == Connection::Phase::Reading && !c->head && !c->proxied &&
-                now - c->waiting_since >= seconds(options.give_way_seconds) &&
-                (!give_way || c->waiting_since < give_way->waiting_since) && open_per_address[c->counted] > held)
-                give_way = c.get();
+            if (c->proxied || open_per_address[c->counted] <= held) continue;
+            if (c->phase == Connection::Phase::Reading && !c->head && waited(c->waiting_since) &&
+                (!headless || c->waiting_since < headless->waiting_since))
+                headless = c.get();
+            if (c->phase == Connection::Phase::Writing && waited(c->wrote_at) &&
+                (!stalled || c->wrote_at < stalled->wrote_at))
+                stalled = c.get();
         }
+        Connection* give_way = headless ? headless : stalled;
         if (!give_way) return false;
         drop(*give_way);
         return true;
@@ -407,6 +415,7 @@ struct HttpServer::Impl {
         c.close_after = close;
         c.answer_by = now + seconds(options.answer_seconds);
         c.write_by = now + seconds(options.write_timeout_seconds);
+        c.wrote_at = now;
         write_out(c);
     }
 
@@ -426,7 +435,8 @@ struct HttpServer::Impl {
                 ::send(c.fd, c.out.data() + c.out_at, c.out.size() - c.out_at, MSG_NOSIGNAL | MSG_DONTWAIT);
             if (n > 0) {
                 c.out_at += static_cast<std::size_t>(n);
-                c.write_by = Clock::now() + seconds(options.write_timeout_seconds);
+                c.wrote_at = Clock::now();
+                c.write_by = c.wrote_at + seconds(options.write_timeout_seconds);
                 continue;
             }
             if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) return watch(c, EPOLLOUT);

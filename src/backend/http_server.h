@@ -2,9 +2,9 @@
 // past the size bound or malformed get a 4xx and the server goes on. Slow callers cannot hold the workers: one event
 // loop reads each connection until its request has come whole, hands it to a worker, and writes the answer as the
 // socket drains, a stored file piece by piece; a worker only works out answers. Each address may keep a share of the
-// connections, the server as a whole a bound; at the bound a connection that has long been sending nothing whole
-// gives way to a new one. A request that does not arrive in time, or an answer that is not taken in time, ends its
-// connection.
+// connections, the server as a whole a bound; at the bound a connection that has long been sending nothing whole, or
+// taking nothing of its answer, gives way to a new one. A request that does not arrive in time, or an answer that is
+// not taken in time, ends its connection.
 #pragma once
 #include <cstddef>
 #include <memory>
@@ -28,8 +28,9 @@ struct HttpServerOptions {
     int workers = 256;
     // Open connections, from one address (an IPv6 address by its first 64 bits) and in all. Past an address's share
     // a new connection is closed at once; at the bound in all it takes the place of the connection that has waited
-    // longest for its request's head, if that has waited this long and its address holds more connections than the
-    // new one's, and is closed otherwise.
+    // longest for its request's head, or failing that of the answer whose socket has taken nothing for longest, if
+    // that has waited this long and its address holds more connections than the new one's, and is closed
+    // otherwise.
     int connections_per_address = 32;
     int max_connections = 1024;
     int give_way_seconds = 2;

@@ -540,6 +540,38 @@ TEST(HttpServer, AtTheBoundTheConnectionLongestWithoutItsHeadGivesWayToAnAddress
     ::close(answered);
 }
 
+TEST(HttpServer, AtTheBoundTheAnswerLongestNotTakenGivesWayToAnAddressHoldingFewer) {
+    Backend b(Via::Http,
+              {.max_connections = 3, .give_way_seconds = 0, .answer_seconds = 120, .write_timeout_seconds = 120});
+    ASSERT_TRUE(base::files::make_dirs(b.root() + "/pack/Sound"));
+    ASSERT_TRUE(base::files::write_atomic(b.root() + "/pack/Sound/big.mp3", std::string(32u << 20, 'x')));
+    // Every place holds an answer far larger than the sockets' buffers that its reader does not take.
+    const std::string get_big = "GET /pack/Sound/big.mp3 HTTP/1.1\r\nHost: a\r\n\r\n";
+    std::vector<int> stalled;
+    for (const char* from : {"127.0.0.2", "127.0.0.2", "127.0.0.3"}) {
+        stalled.push_back(connect_from(from, b.port(), 4096));
+        ASSERT_GE(stalled.back(), 0);
+        ::send(stalled.back(), get_big.data(), get_big.size(), MSG_NOSIGNAL);
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    const std::string get = "GET /script/Date_get.js HTTP/1.1\r\nHost: a\r\n\r\n";
+    // A player from elsewhere is let in in place of the longest stalled answer of the address that holds the most.
+    const int player = connect_from("127.0.0.5", b.port());
+    EXPECT_EQ(status_of(exchange_on(player, get, 10)), 200);
+    EXPECT_TRUE(closed_by_server(stalled[0]));
+    EXPECT_FALSE(closed_now(stalled[1]));
+    EXPECT_FALSE(closed_now(stalled[2]));
+    // Now every address holds one: a newcomer takes no one's place.
+    const int again = connect_from("127.0.0.2", b.port());
+    EXPECT_TRUE(closed_by_server(again));
+    EXPECT_FALSE(closed_now(stalled[1]));
+    EXPECT_FALSE(closed_now(stalled[2]));
+    EXPECT_FALSE(closed_now(player));
+    for (int fd : stalled) ::close(fd);
+    ::close(again);
+    ::close(player);
+}
+
 TEST(HttpServer, WithTheServerNearlyFullAHeadGetsLessTime) {
     Backend b(Via::Http,
               {.max_connections = 8, .request_seconds = 120, .read_timeout_seconds = 120, .pressed_head_seconds = 1});
