@@ -330,6 +330,25 @@ TEST(HttpServer, NoServerIsANetworkErrorAndAStoppedOneToo) {
     EXPECT_FALSE(r.message.empty());
 }
 
+// A sign-up of `name` over raw HTTP, with `lines` among its head's lines.
+std::string sign_up_request(const std::string& name, const std::string& lines) {
+    const std::string body = R"({"name":")" + name + R"(","password":"pw-)" + name + "\"}";
+    return "POST /users HTTP/1.1\r\nHost: a\r\n" + lines + "Content-Length: " + std::to_string(body.size()) +
+           "\r\n\r\n" + body;
+}
+
+// Signs up over raw HTTP and gives the session's token ("" when refused).
+std::string raw_sign_up(int port, const std::string& name) {
+    const int fd = connect_from("127.0.0.1", port);
+    const std::string request = sign_up_request(name, "Connection: close\r\n");
+    ::send(fd, request.data(), request.size(), MSG_NOSIGNAL);
+    bool closed = false;
+    const std::string got = read_to_close(fd, closed);
+    ::close(fd);
+    const std::size_t at = got.find(R"("token":")");
+    return at == std::string::npos ? "" : got.substr(at + 9, got.find('"', at + 9) - at - 9);
+}
+
 TEST(HttpServer, AHeadThatIsNotPlainHttp11IsRefusedOnceAndItsConnectionClosed) {
     Backend b(Via::Http);
     // Each head is followed by a request that would be answered if any of the refused one were taken as framed.
@@ -360,6 +379,12 @@ TEST(HttpServer, AHeadThatIsNotPlainHttp11IsRefusedOnceAndItsConnectionClosed) {
         {"an empty line before the request", "\r\n" + date + "\r\n" + next},
         {"a broken escape in the target", "GET /files/%zz HTTP/1.1\r\nHost: a\r\n\r\n" + next},
         {"a line without a colon", date + "X-A b\r\n\r\n" + next},
+        // Well framed but for one line: had any of them reached a handler, its account would exist.
+        {"a sign-up with a bare LF", sign_up_request("bare-lf", "X-A: b\n")},
+        {"a sign-up with a bare CR", sign_up_request("bare-cr", "X-A: b\rX-B: c\r\n")},
+        {"a sign-up with a space before a colon", sign_up_request("space", "X-A : b\r\n")},
+        {"a sign-up with a folded line", sign_up_request("folded", "X-A: b\r\n c\r\n")},
+        {"a sign-up with a NUL", sign_up_request("nul", std::string("X-A: b\0c\r\n", 10))},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.what);
@@ -373,6 +398,8 @@ TEST(HttpServer, AHeadThatIsNotPlainHttp11IsRefusedOnceAndItsConnectionClosed) {
         EXPECT_EQ(answers_in(got), 1) << got;
         EXPECT_TRUE(closed) << k.what;
     }
+    for (const char* name : {"bare-lf", "bare-cr", "space", "folded", "nul"})
+        EXPECT_NE(raw_sign_up(b.port(), name), "") << name << " was signed up by a refused head";
 }
 
 TEST(HttpServer, AnswersSayWhenTheyCloseAndAConnectionServesAHundredRequests) {
@@ -400,21 +427,6 @@ TEST(HttpServer, AnswersSayWhenTheyCloseAndAConnectionServesAHundredRequests) {
     ::close(fd);
     // Nothing promises how long an idle connection is kept: that depends on how full the server is.
     EXPECT_EQ(all.find("Keep-Alive"), std::string::npos);
-}
-
-// Signs up over raw HTTP and gives the session's token.
-std::string raw_sign_up(int port, const std::string& name) {
-    const std::string body = R"({"name":")" + name + R"(","password":"pw-)" + name + "\"}";
-    const int fd = connect_from("127.0.0.1", port);
-    const std::string request =
-        "POST /users HTTP/1.1\r\nHost: a\r\nConnection: close\r\nContent-Length: " + std::to_string(body.size()) +
-        "\r\n\r\n" + body;
-    ::send(fd, request.data(), request.size(), MSG_NOSIGNAL);
-    bool closed = false;
-    const std::string got = read_to_close(fd, closed);
-    ::close(fd);
-    const std::size_t at = got.find(R"("token":")");
-    return at == std::string::npos ? "" : got.substr(at + 9, got.find('"', at + 9) - at - 9);
 }
 
 std::string raw_put(int port, const std::string& token, const std::string& name, const std::string& bytes) {
