@@ -48,15 +48,22 @@ constexpr std::size_t PIECE_BYTES = 64u << 10;
 constexpr int UNSENT_BYTES = 128 << 10;
 constexpr std::uint64_t LISTENER = 0, WAKE = 1;
 
+// The caller's address as text; an IPv4 caller of a socket that listens on IPv6 too is named by its IPv4 address,
+// as the proxy's address and the bounds name it.
 std::string peer_of(int sock) {
     sockaddr_storage addr{};
     socklen_t len = sizeof addr;
     if (::getpeername(sock, reinterpret_cast<sockaddr*>(&addr), &len) != 0) return {};
     char text[INET6_ADDRSTRLEN] = {};
-    if (addr.ss_family == AF_INET)
+    if (addr.ss_family == AF_INET) {
         ::inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in*>(&addr)->sin_addr, text, sizeof text);
-    else if (addr.ss_family == AF_INET6)
-        ::inet_ntop(AF_INET6, &reinterpret_cast<const sockaddr_in6*>(&addr)->sin6_addr, text, sizeof text);
+    } else if (addr.ss_family == AF_INET6) {
+        const in6_addr& v6 = reinterpret_cast<const sockaddr_in6*>(&addr)->sin6_addr;
+        if (IN6_IS_ADDR_V4MAPPED(&v6))
+            ::inet_ntop(AF_INET, &v6.s6_addr[12], text, sizeof text);
+        else
+            ::inet_ntop(AF_INET6, &v6, text, sizeof text);
+    }
     return text;
 }
 

@@ -197,22 +197,27 @@ TEST(HttpServer, SlowSendersHoldNoWorkerAndConnectionsPastTheBoundsAreClosedAtOn
 
 TEST(HttpServer, ThePlayersBehindAProxyShareOnlyTheBoundInAll) {
     // Every player behind the proxy arrives from its address: it may hold more than an address's share, up to the
-    // bound in all; any other address keeps its share.
-    Backend b(Via::Http, {.connections_per_address = 2, .max_connections = 6, .proxy_address = "127.0.0.7"});
-    const std::string kept = "GET /script/Date_get.js HTTP/1.1\r\nHost: a\r\n\r\n";
-    std::vector<int> open;
-    for (int i = 0; i < 5; ++i) {
-        open.push_back(connect_from("127.0.0.7", b.port()));
-        ASSERT_GE(open.back(), 0);
+    // bound in all; any other address keeps its share. A server listening on IPv6 as well sees IPv4 callers as
+    // IPv4-mapped addresses, and knows the proxy all the same.
+    for (const char* host : {"127.0.0.1", "::"}) {
+        SCOPED_TRACE(host);
+        Backend b(Via::Http,
+                  {.host = host, .connections_per_address = 2, .max_connections = 6, .proxy_address = "127.0.0.7"});
+        const std::string kept = "GET /script/Date_get.js HTTP/1.1\r\nHost: a\r\n\r\n";
+        std::vector<int> open;
+        for (int i = 0; i < 5; ++i) {
+            open.push_back(connect_from("127.0.0.7", b.port()));
+            ASSERT_GE(open.back(), 0);
+        }
+        EXPECT_EQ(status_of(exchange_on(open.back(), kept, 10)), 200) << "the proxy's fifth connection";
+        open.push_back(connect_from("127.0.0.2", b.port()));
+        EXPECT_EQ(status_of(exchange_on(open.back(), kept, 10)), 200) << "another address within the bound in all";
+        const int past = connect_from("127.0.0.3", b.port());
+        EXPECT_TRUE(closed_by_server(past)) << "past the bound in all";
+        ::close(past);
+        for (int fd : open) EXPECT_FALSE(closed_now(fd));
+        for (int fd : open) ::close(fd);
     }
-    EXPECT_EQ(status_of(exchange_on(open.back(), kept, 10)), 200) << "the proxy's fifth connection";
-    open.push_back(connect_from("127.0.0.2", b.port()));
-    EXPECT_EQ(status_of(exchange_on(open.back(), kept, 10)), 200) << "another address within the bound in all";
-    const int past = connect_from("127.0.0.3", b.port());
-    EXPECT_TRUE(closed_by_server(past)) << "past the bound in all";
-    ::close(past);
-    for (int fd : open) EXPECT_FALSE(closed_now(fd));
-    for (int fd : open) ::close(fd);
 }
 
 TEST(HttpServer, AnAnswerTakenTooSlowlyIsCutOffAtItsDeadlineAndItsWorkerServesOthers) {
