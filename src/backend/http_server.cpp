@@ -294,13 +294,13 @@ struct HttpServer::Impl {
                 drop(*c);
                 return true;
             }
-            if (c->proxied || open_per_address[c->counted] <= held) continue;
-            if (c->phase == Connection::Phase::Reading && !c->head && waited(c->waiting_since) &&
-                (!headless || c->waiting_since < headless->waiting_since))
-                headless = c.get();
-            if (c->phase == Connection::Phase::Writing && waited(c->wrote_at) &&
-                (!stalled || c->wrote_at < stalled->wrote_at))
-                stalled = c.get();
+            if (c->proxied) continue;
+            const bool idle = c->phase == Connection::Phase::Reading && !c->head && waited(c->waiting_since) &&
+                              (!headless || c->waiting_since < headless->waiting_since);
+            const bool stuck = c->phase == Connection::Phase::Writing && waited(c->wrote_at) &&
+                               (!stalled || c->wrote_at < stalled->wrote_at);
+            if ((!idle && !stuck) || open_per_address[c->counted] <= held) continue;
+            (idle ? headless : stalled) = c.get();
         }
         Connection* give_way = headless ? headless : stalled;
         if (!give_way) return false;
