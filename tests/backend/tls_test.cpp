@@ -1,6 +1,7 @@
 // The hosted server behind nginx with TLS, from the repository's site file, and the game's client that never sends a
 // password in the clear to another machine.
 #include <arpa/inet.h>
+#include <curl/curl.h>
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <pwd.h>
@@ -17,6 +18,7 @@
 #include "backend/recording_transport.h"
 #include "backend_fixture.h"
 #include "base/files.h"
+#include "base/strings.h"
 
 extern char** environ;
 
@@ -131,6 +133,27 @@ std::string plain_answer(int port, const std::string& request) {
     }
     ::close(fd);
     return got;
+}
+
+// The header lines of what https://127.0.0.1:`port``path` is answered, trusting `ca_file`; its body is dropped.
+std::string tls_answer_head(int port, const std::string& path, const std::string& ca_file) {
+    std::string head;
+    CURL* curl = curl_easy_init();
+    const std::string url = "https://127.0.0.1:" + std::to_string(port) + path;
+    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(curl, CURLOPT_CAINFO, ca_file.c_str());
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT, 10L);
+    curl_easy_setopt(curl, CURLOPT_HEADERDATA, &head);
+    curl_easy_setopt(
+        curl, CURLOPT_HEADERFUNCTION, +[](char* data, std::size_t size, std::size_t n, void* to) {
+            static_cast<std::string*>(to)->append(data, size * n);
+            return size * n;
+        });
+    curl_easy_setopt(
+        curl, CURLOPT_WRITEFUNCTION, +[](char*, std::size_t size, std::size_t n, void*) { return size * n; });
+    curl_easy_perform(curl);
+    curl_easy_cleanup(curl);
+    return head;
 }
 
 // The repository's site file with this machine's values in place of the host's: every line that names a port or
@@ -272,6 +295,12 @@ TEST(BehindNginx, TheGamesClientSignsUpLogsInUploadsAndDownloadsOverTls) {
     EXPECT_TRUE(plain.starts_with("HTTP/1.1 301")) << plain;
     EXPECT_NE(plain.find("\r\nLocation: https://127.0.0.1/script/Date_get.js\r\n"), std::string::npos) << plain;
     EXPECT_EQ(plain.find("nginx/"), std::string::npos) << plain;
+    // Over https every answer, a refusal too, tells the browser to keep to https, and names no version either.
+    for (const char* path : {"/script/Date_get.js", "/no/such/call"}) {
+        const std::string head = base::to_lower_ascii(tls_answer_head(tls_port, path, dir + "/cert.pem"));
+        EXPECT_NE(head.find("\r\nstrict-transport-security: max-age="), std::string::npos) << path << "\n" << head;
+        EXPECT_EQ(head.find("nginx/"), std::string::npos) << path << "\n" << head;
+    }
 
     Client player = Client::http("https://127.0.0.1:" + std::to_string(tls_port), {.ca_file = dir + "/cert.pem"});
     auto date = await<DateResult>(player, [&](auto done) { player.date_get(done); });
