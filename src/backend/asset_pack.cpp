@@ -47,6 +47,12 @@ std::vector<AssetEntry> AssetPack::catalogue() {
 }
 
 std::optional<std::string> AssetPack::read(const std::string& address) const {
+    auto path = path_of(address);
+    if (!path) return std::nullopt;
+    return base::files::read(*path);
+}
+
+std::optional<std::string> AssetPack::path_of(const std::string& address) const {
     if (!present() || !names::valid_asset_address(address)) return std::nullopt;
     std::error_code ec;
     const fs::path root = fs::canonical(folder_, ec);
@@ -58,7 +64,7 @@ std::optional<std::string> AssetPack::read(const std::string& address) const {
     if (ec || !fs::is_regular_file(real, ec)) return std::nullopt;
     auto rel = real.lexically_relative(root);
     if (rel.empty() || *rel.begin() == "..") return std::nullopt;
-    return base::files::read(real.string());
+    return real.string();
 }
 
 }  // namespace backend

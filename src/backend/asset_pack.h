@@ -19,6 +19,8 @@ public:
     std::vector<AssetEntry> catalogue();
     // The file's bytes, or nothing for an address outside the pack, hidden or missing.
     std::optional<std::string> read(const std::string& address) const;
+    // Where that file is on disk, on the same terms.
+    std::optional<std::string> path_of(const std::string& address) const;
 
 private:
     struct Cached {

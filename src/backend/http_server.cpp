@@ -2,10 +2,10 @@
 
 #include <arpa/inet.h>
 #include <fcntl.h>
-#include <httplib.h>
+#include <netdb.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
-#include <poll.h>
+#include <sys/epoll.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -15,13 +15,17 @@
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
-#include <cstring>
+#include <cstdint>
 #include <deque>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <thread>
+#include <unordered_map>
 #include <vector>
 
+#include "backend/addresses.h"
+#include "backend/http_head.h"
 #include "backend/service.h"
 #include "base/strings.h"
 
@@ -36,385 +40,121 @@ constexpr std::size_t MAX_HEAD_BYTES = 64u << 10;
 // Bodies up to this size are left out of the body budget: the connections are bounded, and so is what they hold.
 constexpr std::size_t SMALL_BODY_BYTES = 64u << 10;
 constexpr int REQUESTS_PER_CONNECTION = 100;
-// A refused connection is read this long more, what comes being dropped, so that a reset does not swallow the
-// refusal before the client has read it.
+// A connection that is done is read this long more, what comes being dropped, so that a reset does not swallow
+// its last answer before the client has read it.
 constexpr std::chrono::seconds LINGER{2};
+// What a body source gives at a time: all that a slow reader of a stored file costs beyond its socket.
+constexpr std::size_t PIECE_BYTES = 64u << 10;
+constexpr int UNSENT_BYTES = 128 << 10;
+constexpr std::uint64_t LISTENER = 0, WAKE = 1;
 
-// "ip" and port of either end of a socket.
-void address_of(int sock, bool peer, std::string& ip, int& port) {
+// The caller's address as text; an IPv4 caller of a socket that listens on IPv6 too is named by its IPv4 address,
+// as the proxy's address and the bounds name it.
+std::string peer_of(int sock) {
     sockaddr_storage addr{};
     socklen_t len = sizeof addr;
-    ip.clear();
-    port = 0;
-    if ((peer ? ::getpeername(sock, reinterpret_cast<sockaddr*>(&addr), &len)
-              : ::getsockname(sock, reinterpret_cast<sockaddr*>(&addr), &len)) != 0)
-        return;
+    if (::getpeername(sock, reinterpret_cast<sockaddr*>(&addr), &len) != 0) return {};
     char text[INET6_ADDRSTRLEN] = {};
     if (addr.ss_family == AF_INET) {
-        const auto* a = reinterpret_cast<const sockaddr_in*>(&addr);
-        ::inet_ntop(AF_INET, &a->sin_addr, text, sizeof text);
-        port = ntohs(a->sin_port);
+        ::inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in*>(&addr)->sin_addr, text, sizeof text);
     } else if (addr.ss_family == AF_INET6) {
-        const auto* a = reinterpret_cast<const sockaddr_in6*>(&addr);
-        ::inet_ntop(AF_INET6, &a->sin6_addr, text, sizeof text);
-        port = ntohs(a->sin6_port);
+        const in6_addr& v6 = reinterpret_cast<const sockaddr_in6*>(&addr)->sin6_addr;
+        if (IN6_IS_ADDR_V4MAPPED(&v6))
+            ::inet_ntop(AF_INET, &v6.s6_addr[12], text, sizeof text);
+        else
+            ::inet_ntop(AF_INET6, &v6, text, sizeof text);
     }
-    ip = text;
+    return text;
 }
 
-// What the head of a request (its line and headers) tells: its size once it has come whole, the length its body
-// states, or why it is refused.
-struct Head {
-    std::size_t size = 0;  // 0 until the blank line has come
-    std::size_t body = 0;
-    int refusal = 0;  // an HTTP status
-    const char* reason = "";
-};
-
-Head refused(int status, const char* reason) {
-    return {.refusal = status, .reason = reason};
+const char* status_text(int status) {
+    switch (status) {
+        case 200: return "OK";
+        case 400: return "Bad Request";
+        case 401: return "Unauthorized";
+        case 403: return "Forbidden";
+        case 404: return "Not Found";
+        case 405: return "Method Not Allowed";
+        case 409: return "Conflict";
+        case 411: return "Length Required";
+        case 413: return "Payload Too Large";
+        case 429: return "Too Many Requests";
+        case 431: return "Request Header Fields Too Large";
+        case 500: return "Internal Server Error";
+        case 503: return "Service Unavailable";
+        default: return "Unknown";
+    }
 }
 
-// Reads the head at the front of `bytes`; the first `scanned` bytes are known to hold no blank line, and are
-// not searched again. The body's framing is decided here, for the parser behind sees only the bytes given to it.
-Head read_head(std::string_view bytes, std::size_t& scanned, std::size_t max_body) {
-    const std::size_t end = bytes.find("\r\n\r\n", scanned < 3 ? 0 : scanned - 3);
-    if (end == std::string_view::npos || end + 4 > MAX_HEAD_BYTES) {
-        scanned = bytes.size();
-        return bytes.size() > MAX_HEAD_BYTES ? refused(431, "headers too large") : Head{};
-    }
-    std::optional<std::size_t> length;
-    std::size_t at = bytes.find("\r\n");  // past the request line
-    while (at < end) {
-        const std::size_t next = bytes.find("\r\n", at + 2);
-        const std::string_view line = bytes.substr(at + 2, next - at - 2);
-        at = next;
-        const std::size_t colon = line.find(':');
-        if (colon == std::string_view::npos) continue;
-        const std::string name = base::to_lower_ascii(line.substr(0, colon));
-        const std::string_view value = base::trim(line.substr(colon + 1));
-        if (name == "transfer-encoding") return refused(411, "a body must state its length");
-        if (name != "content-length") continue;
-        if (value.empty() || value.size() > 18 ||
-            !std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; }))
-            return refused(400, "bad length");
-        const std::size_t n = std::stoull(std::string(value));
-        if (length && *length != n) return refused(400, "two lengths");
-        length = n;
-    }
-    if (length.value_or(0) > max_body) return refused(413, "request too large");
-    return {.size = end + 4, .body = length.value_or(0)};
+// The status line and headers of an answer. No Keep-Alive header: how long an idle connection is kept depends on
+// how full the server is, and the client learns of a close from "Connection: close" or from the close itself.
+std::string answer_head(int status, const std::string& type, std::size_t length, bool close) {
+    std::string head = "HTTP/1.1 " + std::to_string(status) + " " + status_text(status) + "\r\n";
+    if (!type.empty()) head += "Content-Type: " + type + "\r\n";
+    head += "Content-Length: " + std::to_string(length) + "\r\n";
+    if (close) head += "Connection: close\r\n";
+    return head + "\r\n";
 }
 
 // A refusal sent by the server itself, after which it closes the connection.
 std::string refusal(int status, const char* reason) {
-    const char* text = status == 411   ? "Length Required"
-                       : status == 413 ? "Payload Too Large"
-                       : status == 431 ? "Request Header Fields Too Large"
-                       : status == 503 ? "Service Unavailable"
-                                       : "Bad Request";
     const char* code = status == 413 ? "TooLarge" : status == 503 ? "Unavailable" : "BadRequest";
     const std::string body = std::string(R"({"code":")") + code + R"(","message":")" + reason + "\"}";
-    return "HTTP/1.1 " + std::to_string(status) + " " + text +
-           "\r\nContent-Type: application/json\r\nConnection: close\r\nContent-Length: " + std::to_string(body.size()) +
-           "\r\n\r\n" + body;
+    return answer_head(status, "application/json", body.size(), true) + body;
 }
 
-// One open connection: the bytes that have come of its next request, and until when it may take.
-struct Pending {
-    int fd = -1;
-    std::string address;
-    std::string in;
-    Clock::time_point deadline;
-    std::size_t scanned = 0;   // of `in`, searched for the end of the head
-    std::size_t whole = 0;     // the request's size, head and body, once its head has come
-    std::size_t reserved = 0;  // of the body budget
-    bool refused = false;      // a refusal went out; what still comes is dropped
-    // While a worker has it:
-    std::string request;
-    int served = 0;
+std::optional<Method> method_of(const std::string& m) {
+    if (m == "GET") return Method::Get;
+    if (m == "POST") return Method::Post;
+    if (m == "PUT") return Method::Put;
+    if (m == "DELETE") return Method::Delete;
+    return std::nullopt;
+}
+
+// A whole request for a worker, and the answer it gives back.
+struct Job {
+    std::uint64_t id = 0;
+    HttpHead head;
+    std::string body;
+    std::string peer;
+    bool last = false;  // the connection's last request
+};
+struct Done {
+    std::uint64_t id = 0;
+    std::string bytes;  // the head, and the body unless it comes from `source`
+    std::shared_ptr<BodySource> source;
     bool close = false;
 };
 
-// One whole request as the parser reads it, and the answer written to the socket: each write waits at most the
-// write timeout, all of them together end at the answer's deadline, and both end when the server stops.
-class Exchange : public httplib::Stream {
-public:
-    Exchange(int sock, std::string_view request, const HttpServerOptions& o, const std::atomic<bool>& stopping)
-        : sock_(sock),
-          request_(request),
-          write_wait_(std::chrono::seconds(o.write_timeout_seconds)),
-          answer_time_(std::chrono::seconds(o.answer_seconds)),
-          stopping_(stopping) {}
-
-    bool is_readable() const override { return at_ < request_.size(); }
-    bool is_writable() const override {
-        if (answer_deadline_ == Clock::time_point::max()) answer_deadline_ = Clock::now() + answer_time_;
-        const auto until = std::min(answer_deadline_, Clock::now() + write_wait_);
-        for (;;) {
-            if (stopping_) return false;
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now()).count();
-            if (left <= 0) return false;
-            pollfd p{sock_, POLLOUT, 0};
-            const int r = ::poll(&p, 1, static_cast<int>(std::min<long long>(left, 100)));
-            if (r > 0) return true;
-            if (r < 0 && errno != EINTR) return false;
-        }
-    }
-
-    // The request's bytes, then the end: nothing past them is the parser's.
-    ssize_t read(char* ptr, size_t size) override {
-        const std::size_t n = std::min(size, request_.size() - at_);
-        std::memcpy(ptr, request_.data() + at_, n);
-        at_ += n;
-        return static_cast<ssize_t>(n);
-    }
-
-    ssize_t write(const char* ptr, size_t size) override {
-        for (;;) {
-            if (!is_writable()) return -1;
-            const ssize_t n = ::send(sock_, ptr, size, MSG_NOSIGNAL | MSG_DONTWAIT);
-            if (n >= 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) return n;
-        }
-    }
-
-    void get_remote_ip_and_port(std::string& ip, int& port) const override { address_of(sock_, true, ip, port); }
-    void get_local_ip_and_port(std::string& ip, int& port) const override { address_of(sock_, false, ip, port); }
-    socket_t socket() const override { return sock_; }
-
-private:
-    int sock_;
-    std::string_view request_;
-    std::size_t at_ = 0;
-    Clock::duration write_wait_;
-    Clock::duration answer_time_;
-    mutable Clock::time_point answer_deadline_ = Clock::time_point::max();
-    const std::atomic<bool>& stopping_;
-};
-
-// The HTTP server with connections of its own. One watcher thread accepts them and reads each until its request
-// has come whole, so that a slow sender holds no more than a socket and its bytes; then a worker parses and
-// answers it and hands the connection back for the next request.
-class Server : public httplib::Server {
-public:
-    explicit Server(const HttpServerOptions& o) : options_(o) {}
-    ~Server() override { halt(); }
-
-    // The listening socket is made with a queue of five; connections beyond it wait a second to be let in. A
-    // second listen on the bound socket lengthens the queue.
-    void run() {
-        ::listen(svr_sock_, SOMAXCONN);
-        ::fcntl(svr_sock_, F_SETFL, ::fcntl(svr_sock_, F_GETFL) | O_NONBLOCK);
-        wake_ = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
-        for (int i = 0; i < std::max(1, options_.workers); ++i) workers_.emplace_back([this] { work(); });
-        watcher_ = std::thread([this] { watch(); });
-    }
-
-    void halt() {
-        stopping_ = true;
-        wake();
-        ready_changed_.notify_all();
-        if (watcher_.joinable()) watcher_.join();
-        for (auto& w : workers_) w.join();
-        workers_.clear();
-        for (auto& p : ready_) drop(p);
-        for (auto& p : back_) drop(p);
-        ready_.clear();
-        back_.clear();
-        if (svr_sock_ != INVALID_SOCKET) ::close(svr_sock_.exchange(INVALID_SOCKET));
-        if (wake_ >= 0) ::close(wake_);
-        wake_ = -1;
-    }
-
-private:
-    using Slot = std::unique_ptr<Pending>;
-
-    void wake() {
-        if (wake_ < 0) return;
-        const std::uint64_t one = 1;
-        [[maybe_unused]] auto n = ::write(wake_, &one, sizeof one);
-    }
-
-    void watch() {
-        std::vector<pollfd> fds;
-        std::vector<char> buffer(64u << 10);
-        auto accept_after = Clock::now();
-        while (!stopping_) {
-            take_back();
-            const auto now = Clock::now();
-            for (auto& p : pending_)
-                if (p && now >= p->deadline) drop(p);
-            std::erase_if(pending_, [](const Slot& p) { return !p; });
-            const std::size_t polled = pending_.size();
-            fds.clear();
-            fds.push_back({wake_, POLLIN, 0});
-            // Past the file limit, accepting waits a little instead of spinning.
-            fds.push_back({now >= accept_after ? int(svr_sock_) : -1, POLLIN, 0});
-            for (auto& p : pending_) fds.push_back({p->fd, POLLIN, 0});
-            if (::poll(fds.data(), fds.size(), 100) < 0) continue;
-            if (fds[0].revents) {
-                std::uint64_t n;
-                [[maybe_unused]] auto r = ::read(wake_, &n, sizeof n);
-            }
-            if (fds[1].revents && !accept_all()) accept_after = Clock::now() + std::chrono::milliseconds(100);
-            for (std::size_t i = 0; i < polled; ++i)
-                if (fds[i + 2].revents) receive(pending_[i], buffer);
-        }
-        for (auto& p : pending_) drop(p);
-        pending_.clear();
-    }
-
-    // False when the process has no file left for a new connection.
-    bool accept_all() {
-        for (;;) {
-            const int fd = ::accept4(svr_sock_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
-            if (fd < 0) return errno != EMFILE && errno != ENFILE && errno != ENOBUFS && errno != ENOMEM;
-            auto p = std::make_unique<Pending>();
-            int port = 0;
-            address_of(fd, true, p->address, port);
-            const auto at = open_.find(p->address);
-            if (open_total_ >= options_.max_connections ||
-                (at != open_.end() && at->second >= options_.connections_per_address &&
-                 p->address != options_.proxy_address)) {
-                ::close(fd);
-                continue;
-            }
-            const int on = 1;
-            ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-            ++open_[p->address];
-            ++open_total_;
-            p->fd = fd;
-            p->deadline = Clock::now() + std::chrono::seconds(options_.read_timeout_seconds);
-            pending_.push_back(std::move(p));
-        }
-    }
-
-    void receive(Slot& p, std::vector<char>& buffer) {
-        const ssize_t n = ::recv(p->fd, buffer.data(), buffer.size(), 0);
-        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) return;
-        if (n <= 0) return drop(p);
-        if (p->refused) return;
-        if (p->in.empty()) p->deadline = Clock::now() + std::chrono::seconds(options_.request_seconds);
-        p->in.append(buffer.data(), static_cast<std::size_t>(n));
-        advance(p);
-    }
-
-    // Frames the request that has come so far, and gives it to a worker once it is whole.
-    void advance(Slot& p) {
-        if (p->whole == 0) {
-            const Head head = read_head(p->in, p->scanned, options_.max_request_bytes);
-            if (head.refusal) return refuse(p, head.refusal, head.reason);
-            if (head.size == 0) return;
-            if (head.body > SMALL_BODY_BYTES) {
-                if (reserved_ + head.body > options_.body_budget_bytes) return refuse(p, 503, "the server is busy");
-                reserved_ += head.body;
-                p->reserved = head.body;
-            }
-            p->whole = head.size + head.body;
-            p->in.reserve(p->whole);
-        }
-        if (p->in.size() < p->whole) return;
-        {
-            std::lock_guard lock(mutex_);
-            if (busy_ + ready_.size() < 2 * static_cast<std::size_t>(std::max(1, options_.workers))) {
-                p->request.swap(p->in);
-                p->in.assign(p->request, p->whole);
-                p->request.resize(p->whole);
-                ready_.push_back(std::move(p));
-            }
-        }
-        if (!p) return ready_changed_.notify_one();
-        refuse(p, 503, "the server is busy");
-    }
-
-    // Connections that workers are done with: closed, or watched again for their next request.
-    void take_back() {
-        std::vector<Slot> back;
-        {
-            std::lock_guard lock(mutex_);
-            back.swap(back_);
-        }
-        for (auto& p : back) {
-            release(*p);
-            if (p->close) {
-                drop(p);
-                continue;
-            }
-            p->scanned = p->whole = 0;
-            p->deadline = Clock::now() + std::chrono::seconds(p->in.empty() ? options_.read_timeout_seconds
-                                                                            : options_.request_seconds);
-            auto& slot = pending_.emplace_back(std::move(p));
-            if (!slot->in.empty()) advance(slot);
-        }
-    }
-
-    void work() {
-        for (;;) {
-            Slot p;
-            {
-                std::unique_lock lock(mutex_);
-                ready_changed_.wait(lock, [this] { return stopping_ || !ready_.empty(); });
-                if (stopping_) return;
-                p = std::move(ready_.front());
-                ready_.pop_front();
-                ++busy_;
-            }
-            const bool last = ++p->served >= REQUESTS_PER_CONNECTION;
-            bool closed = false;
-            {
-                Exchange exchange(p->fd, p->request, options_, stopping_);
-                p->close = !process_request(exchange, last, closed, nullptr) || closed || last;
-            }
-            p->request = {};
-            {
-                std::lock_guard lock(mutex_);
-                --busy_;
-                back_.push_back(std::move(p));
-            }
-            wake();
-        }
-    }
-
-    void refuse(Slot& p, int status, const char* reason) {
-        const std::string text = refusal(status, reason);
-        ::send(p->fd, text.data(), text.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
-        ::shutdown(p->fd, SHUT_WR);
-        release(*p);
-        p->in = {};
-        p->refused = true;
-        p->deadline = Clock::now() + LINGER;
-    }
-
-    void release(Pending& p) {
-        reserved_ -= p.reserved;
-        p.reserved = 0;
-    }
-
-    void drop(Slot& p) {
-        if (!p) return;
-        release(*p);
-        ::close(p->fd);
-        if (auto at = open_.find(p->address); at != open_.end() && --at->second <= 0) open_.erase(at);
-        --open_total_;
-        p.reset();
-    }
-
-    const HttpServerOptions& options_;
-    std::atomic<bool> stopping_ = false;
-    int wake_ = -1;
-    std::thread watcher_;
-    std::vector<std::thread> workers_;
-    // The watcher's own.
-    std::vector<Slot> pending_;
-    std::map<std::string, int> open_;
-    int open_total_ = 0;
-    std::size_t reserved_ = 0;
-    // Shared with the workers.
-    std::mutex mutex_;
-    std::condition_variable ready_changed_;
-    std::deque<Slot> ready_;
-    std::vector<Slot> back_;
-    std::size_t busy_ = 0;
+// One open connection, always the event loop's: it reads the request until it has come whole, a worker answers it
+// meanwhile holding nothing of the connection, and the loop writes the answer as the socket drains.
+struct Connection {
+    enum class Phase { Reading, Working, Writing, Closing };
+    std::uint64_t id = 0;
+    int fd = -1;
+    std::string peer;
+    std::string counted;   // the address its share is counted under
+    bool proxied = false;  // it comes from the proxy in front
+    Phase phase = Phase::Reading;
+    std::uint32_t watched = 0;  // the events the loop waits for on it
+    // Reading.
+    std::string in;
+    std::size_t checked = 0;  // of `in`, known to be a sound start of a head
+    std::optional<HttpHead> head;
+    std::size_t reserved = 0;                     // of the body budget
+    Clock::time_point waiting_since;              // for its next request
+    std::optional<Clock::time_point> first_byte;  // of that request
+    int served = 0;
+    // Writing.
+    std::string out;
+    std::size_t out_at = 0;
+    std::shared_ptr<BodySource> source;
+    std::size_t source_at = 0;
+    bool close_after = false;
+    Clock::time_point answer_by, write_by;
+    Clock::time_point wrote_at;  // when the socket last took some of the answer
+    // Closing.
+    Clock::time_point closing_until;
 };
 
 }  // namespace
@@ -422,91 +162,448 @@ private:
 struct HttpServer::Impl {
     Service& service;
     HttpServerOptions options;
-    Server server{options};
     int port = 0;
+    int listener = -1;
+    int epoll = -1;
+    int wake_fd = -1;
+    std::atomic<bool> stopping = false;
+    std::thread loop_thread;
+    std::vector<std::thread> workers;
+
+    // The loop's own.
+    std::unordered_map<std::uint64_t, std::unique_ptr<Connection>> connections;
+    std::map<std::string, int> open_per_address;
+    std::uint64_t next_id = 2;
+    std::size_t reserved = 0;
+    Clock::time_point accept_after;
+
+    // Shared with the workers.
     std::mutex mutex;
+    std::condition_variable jobs_changed;
     std::condition_variable quiet;  // wakes handlers held silent
-    bool stopping = false;
+    std::deque<Job> jobs;
+    std::vector<Done> done;
+    std::size_t busy = 0;
 
     Impl(Service& s, HttpServerOptions o) : service(s), options(std::move(o)) {}
 
-    static std::optional<Method> method_of(const std::string& m) {
-        if (m == "GET") return Method::Get;
-        if (m == "POST") return Method::Post;
-        if (m == "PUT") return Method::Put;
-        if (m == "DELETE") return Method::Delete;
-        return std::nullopt;
+    bool pressed() const {
+        return connections.size() * 4 >= static_cast<std::size_t>(std::max(1, options.max_connections)) * 3;
+    }
+    Clock::duration seconds(int n) const { return std::chrono::seconds(n); }
+
+    void wake() {
+        const std::uint64_t one = 1;
+        [[maybe_unused]] auto n = ::write(wake_fd, &one, sizeof one);
     }
 
-    void answer(const httplib::Request& req, httplib::Response& res) {
-        auto method = method_of(req.method);
-        if (!method) {
-            res.status = 405;
-            res.set_content(R"({"code":"BadRequest","message":"method not allowed"})", "application/json");
-            return;
+    void watch(Connection& c, std::uint32_t events) {
+        if (events == c.watched) return;
+        epoll_event e{.events = events, .data = {.u64 = c.id}};
+        if (events == 0)
+            ::epoll_ctl(epoll, EPOLL_CTL_DEL, c.fd, nullptr);
+        else
+            ::epoll_ctl(epoll, c.watched == 0 ? EPOLL_CTL_ADD : EPOLL_CTL_MOD, c.fd, &e);
+        c.watched = events;
+    }
+
+    void drop(Connection& c) {
+        reserved -= c.reserved;
+        watch(c, 0);
+        ::close(c.fd);
+        if (auto at = open_per_address.find(c.counted); at != open_per_address.end() && --at->second <= 0)
+            open_per_address.erase(at);
+        connections.erase(c.id);
+    }
+
+    // The event loop: accepts, reads requests until they are whole, hands them to workers, and writes answers.
+    void run_loop() {
+        std::vector<epoll_event> events(256);
+        std::vector<char> buffer(64u << 10);
+        auto swept = Clock::now();
+        while (!stopping) {
+            const int n = ::epoll_wait(epoll, events.data(), static_cast<int>(events.size()), 100);
+            for (int i = 0; i < n; ++i) {
+                const std::uint64_t key = events[static_cast<std::size_t>(i)].data.u64;
+                if (key == WAKE) {
+                    std::uint64_t count;
+                    [[maybe_unused]] auto r = ::read(wake_fd, &count, sizeof count);
+                } else if (key == LISTENER) {
+                    if (Clock::now() >= accept_after && !accept_all())
+                        accept_after = Clock::now() + std::chrono::milliseconds(100);
+                } else if (auto at = connections.find(key); at != connections.end()) {
+                    Connection& c = *at->second;
+                    if (c.phase == Connection::Phase::Writing)
+                        write_out(c);
+                    else
+                        receive(c, buffer);
+                }
+            }
+            take_done();
+            if (const auto now = Clock::now(); now - swept >= std::chrono::milliseconds(50)) {
+                swept = now;
+                sweep(now);
+            }
         }
+        while (!connections.empty()) drop(*connections.begin()->second);
+    }
+
+    // False when the process has no file left for a new connection.
+    bool accept_all() {
+        for (;;) {
+            const int fd = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+            if (fd < 0) return errno != EMFILE && errno != ENFILE && errno != ENOBUFS && errno != ENOMEM;
+            auto c = std::make_unique<Connection>();
+            c->fd = fd;
+            c->peer = peer_of(fd);
+            c->counted = counted_address(c->peer);
+            c->proxied = !options.proxy_address.empty() && c->peer == options.proxy_address;
+            const auto at = open_per_address.find(c->counted);
+            const int held = at == open_per_address.end() ? 0 : at->second;
+            if ((!c->proxied && held >= options.connections_per_address) ||
+                (connections.size() >= static_cast<std::size_t>(options.max_connections) && !make_room(held))) {
+                ::close(fd);
+                continue;
+            }
+            const int on = 1;
+            ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+            // The socket takes little more than it can send: a reader that takes an answer slowly has little of it
+            // read ahead, and pieces of a stored file are fetched only as it drains.
+            ::setsockopt(fd, IPPROTO_TCP, TCP_NOTSENT_LOWAT, &UNSENT_BYTES, sizeof UNSENT_BYTES);
+            ++open_per_address[c->counted];
+            c->id = next_id++;
+            c->waiting_since = Clock::now();
+            Connection& added = *connections.emplace(c->id, std::move(c)).first->second;
+            watch(added, EPOLLIN);
+        }
+    }
+
+    // At the bound, a new connection from an address that holds `held` connections takes the place of one that is
+    // only lingering, or else, from an address that holds more, of the one that has waited longest without sending
+    // its request's head whole, or failing that of the answer whose socket has taken nothing for longest, once
+    // either has waited a little: addresses that hold every place with heads that never come, or with answers they
+    // never take, cannot keep a player out, nor take each other's places for long. The proxy's connections are its
+    // players' and never give way.
+    bool make_room(int held) {
+        const auto now = Clock::now();
+        const auto waited = [&](Clock::time_point since) { return now - since >= seconds(options.give_way_seconds); };
+        Connection* headless = nullptr;
+        Connection* stalled = nullptr;
+        for (auto& [id, c] : connections) {
+            if (c->phase == Connection::Phase::Closing) {
+                drop(*c);
+                return true;
+            }
+            if (c->proxied) continue;
+            const bool idle = c->phase == Connection::Phase::Reading && !c->head && waited(c->waiting_since) &&
+                              (!headless || c->waiting_since < headless->waiting_since);
+            const bool stuck = c->phase == Connection::Phase::Writing && waited(c->wrote_at) &&
+                               (!stalled || c->wrote_at < stalled->wrote_at);
+            if ((!idle && !stuck) || open_per_address[c->counted] <= held) continue;
+            (idle ? headless : stalled) = c.get();
+        }
+        Connection* give_way = headless ? headless : stalled;
+        if (!give_way) return false;
+        drop(*give_way);
+        return true;
+    }
+
+    // Connections past their time: a request must come whole in time (a head in less under pressure), an answer
+    // must be taken in time, and what is only lingering ends.
+    void sweep(Clock::time_point now) {
+        const bool pressure = pressed();
+        const auto head_time = [&](int n) { return seconds(pressure ? std::min(n, options.pressed_head_seconds) : n); };
+        std::vector<Connection*> late;
+        for (auto& [id, p] : connections) {
+            Connection& c = *p;
+            bool past = false;
+            switch (c.phase) {
+                case Connection::Phase::Reading:
+                    if (!c.first_byte)
+                        past = now - c.waiting_since >= head_time(options.read_timeout_seconds);
+                    else
+                        past = now - *c.first_byte >=
+                               (c.head ? seconds(options.request_seconds) : head_time(options.request_seconds));
+                    break;
+                case Connection::Phase::Working: break;
+                case Connection::Phase::Writing: past = now >= c.answer_by || now >= c.write_by; break;
+                case Connection::Phase::Closing: past = now >= c.closing_until; break;
+            }
+            if (past) late.push_back(&c);
+        }
+        for (auto* c : late) drop(*c);
+    }
+
+    void receive(Connection& c, std::vector<char>& buffer) {
+        const ssize_t n = ::recv(c.fd, buffer.data(), buffer.size(), 0);
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) return;
+        if (n <= 0) return drop(c);
+        if (c.phase != Connection::Phase::Reading) return;  // lingering: dropped
+        if (!c.first_byte) c.first_byte = Clock::now();
+        c.in.append(buffer.data(), static_cast<std::size_t>(n));
+        advance(c);
+    }
+
+    // Frames the request that has come so far, and gives it to a worker once it is whole.
+    void advance(Connection& c) {
+        if (!c.head) {
+            HttpHead head;
+            const HeadReading reading = read_head(c.in, c.checked, MAX_HEAD_BYTES, options.max_request_bytes, head);
+            if (reading.state == HeadReading::State::Refused) return refuse(c, reading.status, reading.reason);
+            if (reading.state == HeadReading::State::Partial) return;
+            if (head.body > SMALL_BODY_BYTES) {
+                if (reserved + head.body > options.body_budget_bytes) return refuse(c, 503, "the server is busy");
+                reserved += head.body;
+                c.reserved = head.body;
+            }
+            c.head = std::move(head);
+            c.in.reserve(c.head->size + c.head->body);
+        }
+        const std::size_t whole = c.head->size + c.head->body;
+        if (c.in.size() < whole) return;
+        Job job{.id = c.id, .head = *c.head, .peer = c.peer, .last = c.served + 1 >= REQUESTS_PER_CONNECTION};
+        bool full = false;
+        {
+            // Workers all busy and as many requests again waiting for them: the server is busy.
+            std::lock_guard lock(mutex);
+            full = busy + jobs.size() >= 2 * static_cast<std::size_t>(std::max(1, options.workers));
+        }
+        if (full) return refuse(c, 503, "the server is busy");
+        if (c.in.size() == whole) {
+            job.body.swap(c.in);
+            job.body.erase(0, job.head.size);
+        } else {
+            job.body.assign(c.in, job.head.size, job.head.body);
+            c.in.erase(0, whole);
+        }
+        if (c.in.capacity() > buffer_keep) std::string(c.in).swap(c.in);
+        c.phase = Connection::Phase::Working;
+        watch(c, 0);
+        {
+            std::lock_guard lock(mutex);
+            jobs.push_back(std::move(job));
+        }
+        jobs_changed.notify_one();
+    }
+    static constexpr std::size_t buffer_keep = 64u << 10;
+
+    void refuse(Connection& c, int status, const char* reason) {
+        reserved -= c.reserved;
+        c.reserved = 0;
+        c.in = {};
+        c.head.reset();
+        start_answer(c, refusal(status, reason), nullptr, true);
+    }
+
+    void take_done() {
+        std::vector<Done> answers;
+        {
+            std::lock_guard lock(mutex);
+            answers.swap(done);
+        }
+        for (auto& d : answers) {
+            auto at = connections.find(d.id);
+            if (at == connections.end()) continue;
+            Connection& c = *at->second;
+            reserved -= c.reserved;
+            c.reserved = 0;
+            ++c.served;
+            start_answer(c, std::move(d.bytes), std::move(d.source), d.close);
+        }
+    }
+
+    void start_answer(Connection& c, std::string bytes, std::shared_ptr<BodySource> source, bool close) {
+        const auto now = Clock::now();
+        c.phase = Connection::Phase::Writing;
+        c.out = std::move(bytes);
+        c.out_at = 0;
+        c.source = std::move(source);
+        c.source_at = 0;
+        c.close_after = close;
+        c.answer_by = now + seconds(options.answer_seconds);
+        c.write_by = now + seconds(options.write_timeout_seconds);
+        c.wrote_at = now;
+        write_out(c);
+    }
+
+    // Writes what the socket takes now, fetching the body's pieces as they are needed; waits for the socket to
+    // drain for the rest.
+    void write_out(Connection& c) {
+        for (;;) {
+            if (c.out_at == c.out.size()) {
+                c.out.clear();
+                c.out_at = 0;
+                if (!c.source || c.source_at >= c.source->size()) return finish(c);
+                // A file changed or deleted while it was being sent cannot be finished: cut the answer short.
+                if (!c.source->read(c.source_at, PIECE_BYTES, c.out) || c.out.empty()) return drop(c);
+                c.source_at += c.out.size();
+            }
+            const ssize_t n =
+                ::send(c.fd, c.out.data() + c.out_at, c.out.size() - c.out_at, MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (n > 0) {
+                c.out_at += static_cast<std::size_t>(n);
+                c.wrote_at = Clock::now();
+                c.write_by = c.wrote_at + seconds(options.write_timeout_seconds);
+                continue;
+            }
+            if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) return watch(c, EPOLLOUT);
+            return drop(c);
+        }
+    }
+
+    void finish(Connection& c) {
+        c.source.reset();
+        c.out = {};
+        c.head.reset();
+        c.checked = 0;
+        if (c.close_after) {
+            ::shutdown(c.fd, SHUT_WR);
+            c.in = {};
+            c.phase = Connection::Phase::Closing;
+            c.closing_until = Clock::now() + LINGER;
+            return watch(c, EPOLLIN);
+        }
+        c.phase = Connection::Phase::Reading;
+        c.waiting_since = Clock::now();
+        c.first_byte.reset();
+        if (!c.in.empty()) c.first_byte = c.waiting_since;
+        watch(c, EPOLLIN);
+        if (!c.in.empty()) advance(c);
+    }
+
+    void work() {
+        for (;;) {
+            Job job;
+            {
+                std::unique_lock lock(mutex);
+                jobs_changed.wait(lock, [this] { return stopping || !jobs.empty(); });
+                if (stopping) return;
+                job = std::move(jobs.front());
+                jobs.pop_front();
+                ++busy;
+            }
+            Done d = answer(job);
+            {
+                std::lock_guard lock(mutex);
+                --busy;
+                done.push_back(std::move(d));
+            }
+            wake();
+        }
+    }
+
+    Done answer(Job& job) {
+        Response response;
+        try {
+            response = respond(job);
+        } catch (const std::exception&) {
+            response = {.status = 500, .body = R"({"code":"Server","message":"internal error"})"};
+        }
+        const bool close = job.head.close || job.last;
+        const std::size_t length = response.source ? response.source->size() : response.body.size();
+        std::string bytes = answer_head(response.status, response.content_type, length, close);
+        if (!response.source) bytes += response.body;
+        return {.id = job.id, .bytes = std::move(bytes), .source = std::move(response.source), .close = close};
+    }
+
+    Response respond(Job& job) {
+        auto method = method_of(job.head.method);
+        if (!method) return {.status = 405, .body = R"({"code":"BadRequest","message":"method not allowed"})"};
         Request request;
         request.method = *method;
-        request.path = req.path;
-        request.body = req.body;
-        request.peer = req.remote_addr;
-        request.forwarded = req.get_header_value("X-Real-IP");
-        const std::string auth = req.get_header_value("Authorization");
-        if (base::starts_with(auth, "Bearer ")) request.token = auth.substr(7);
+        request.path = std::move(job.head.path);
+        request.body = std::move(job.body);
+        request.peer = job.peer;
+        request.forwarded = job.head.real_ip;
+        request.pieces_welcome = true;
+        if (base::starts_with(job.head.authorization, "Bearer ")) request.token = job.head.authorization.substr(7);
         Response response = service.handle(request);
         if (response.silent) {
             // Hold the connection without a word until the client gives up or the server stops.
             std::unique_lock lock(mutex);
-            quiet.wait_for(lock, std::chrono::seconds(60), [this] { return stopping; });
-            res.status = 503;
-            return;
+            quiet.wait_for(lock, std::chrono::seconds(60), [this] { return stopping.load(); });
+            return {.status = 503, .body = ""};
         }
-        res.status = response.status;
-        res.set_content(response.body, response.content_type.c_str());
+        return response;
+    }
+
+    bool listen(std::string* error) {
+        addrinfo hints{};
+        hints.ai_family = AF_UNSPEC;
+        hints.ai_socktype = SOCK_STREAM;
+        hints.ai_flags = AI_PASSIVE | AI_NUMERICSERV;
+        addrinfo* found = nullptr;
+        const std::string service_name = std::to_string(options.port);
+        if (::getaddrinfo(options.host.empty() ? nullptr : options.host.c_str(), service_name.c_str(), &hints,
+                          &found) == 0) {
+            for (addrinfo* a = found; a && listener < 0; a = a->ai_next) {
+                const int fd = ::socket(a->ai_family, a->ai_socktype | SOCK_CLOEXEC | SOCK_NONBLOCK, a->ai_protocol);
+                if (fd < 0) continue;
+                const int on = 1;
+                ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+                if (::bind(fd, a->ai_addr, a->ai_addrlen) == 0 && ::listen(fd, SOMAXCONN) == 0)
+                    listener = fd;
+                else
+                    ::close(fd);
+            }
+            ::freeaddrinfo(found);
+        }
+        if (listener < 0) {
+            if (error) *error = "cannot listen on " + options.host + ":" + std::to_string(options.port);
+            return false;
+        }
+        sockaddr_storage addr{};
+        socklen_t len = sizeof addr;
+        ::getsockname(listener, reinterpret_cast<sockaddr*>(&addr), &len);
+        port = ntohs(addr.ss_family == AF_INET6 ? reinterpret_cast<sockaddr_in6*>(&addr)->sin6_port
+                                                : reinterpret_cast<sockaddr_in*>(&addr)->sin_port);
+        return true;
+    }
+
+    bool start(std::string* error) {
+        if (!listen(error)) return false;
+        epoll = ::epoll_create1(EPOLL_CLOEXEC);
+        wake_fd = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+        epoll_event l{.events = EPOLLIN, .data = {.u64 = LISTENER}};
+        epoll_event w{.events = EPOLLIN, .data = {.u64 = WAKE}};
+        ::epoll_ctl(epoll, EPOLL_CTL_ADD, listener, &l);
+        ::epoll_ctl(epoll, EPOLL_CTL_ADD, wake_fd, &w);
+        for (int i = 0; i < std::max(1, options.workers); ++i) workers.emplace_back([this] { work(); });
+        loop_thread = std::thread([this] { run_loop(); });
+        return true;
+    }
+
+    void stop() {
+        {
+            std::lock_guard lock(mutex);
+            stopping = true;
+        }
+        quiet.notify_all();
+        jobs_changed.notify_all();
+        if (wake_fd >= 0) wake();
+        if (loop_thread.joinable()) loop_thread.join();
+        for (auto& w : workers) w.join();
+        workers.clear();
+        jobs.clear();
+        done.clear();
+        for (int* fd : {&listener, &epoll, &wake_fd})
+            if (*fd >= 0) ::close(std::exchange(*fd, -1));
     }
 };
 
 HttpServer::HttpServer(Service& service, HttpServerOptions options)
-    : impl_(std::make_unique<Impl>(service, std::move(options))) {
-    auto& s = impl_->server;
-    s.set_payload_max_length(impl_->options.max_request_bytes);
-    // One route for every path (line breaks included); the service does the routing.
-    const std::string every = R"([\s\S]*)";
-    auto handler = [this](const httplib::Request& req, httplib::Response& res) { impl_->answer(req, res); };
-    s.Get(every, handler);
-    s.Post(every, handler);
-    s.Put(every, handler);
-    s.Delete(every, handler);
-    s.set_exception_handler([](const httplib::Request&, httplib::Response& res, const std::exception_ptr&) {
-        res.status = 500;
-        res.set_content(R"({"code":"Server","message":"internal error"})", "application/json");
-    });
-}
+    : impl_(std::make_unique<Impl>(service, std::move(options))) {}
 
 HttpServer::~HttpServer() {
     stop();
 }
 
 bool HttpServer::start(std::string* error) {
-    auto& o = impl_->options;
-    int port = o.port == 0 ? impl_->server.bind_to_any_port(o.host) : o.port;
-    if (o.port != 0 && !impl_->server.bind_to_port(o.host, o.port)) port = -1;
-    if (port <= 0) {
-        if (error) *error = "cannot listen on " + o.host + ":" + std::to_string(o.port);
-        return false;
-    }
-    impl_->port = port;
-    impl_->server.run();
-    return true;
+    return impl_->start(error);
 }
 
 void HttpServer::stop() {
-    {
-        std::lock_guard lock(impl_->mutex);
-        impl_->stopping = true;
-    }
-    impl_->quiet.notify_all();
-    impl_->server.halt();
+    impl_->stop();
 }
 
 int HttpServer::port() const {

@@ -1,8 +1,10 @@
 // The service over HTTP, for `virelle_server` and for tests. Listens on loopback unless told otherwise; requests
-// past the size bound or malformed get a 4xx and the server goes on. Slow callers cannot hold the workers: a
-// connection is read by one watcher thread until its request has come whole, and only then given a worker; each
-// address may keep a share of the connections, the server as a whole a bound, and what comes past either is closed
-// at once. A request that does not arrive in time, or an answer that is not taken in time, ends its connection.
+// past the size bound or malformed get a 4xx and the server goes on. Slow callers cannot hold the workers: one event
+// loop reads each connection until its request has come whole, hands it to a worker, and writes the answer as the
+// socket drains, a stored file piece by piece; a worker only works out answers. Each address may keep a share of the
+// connections, the server as a whole a bound; at the bound a connection that has long been sending nothing whole, or
+// taking nothing of its answer, gives way to a new one. A request that does not arrive in time, or an answer that is
+// not taken in time, ends its connection.
 #pragma once
 #include <cstddef>
 #include <memory>
@@ -24,9 +26,14 @@ struct HttpServerOptions {
     // Threads that answer whole requests; when they are all busy and as many requests again wait, more are refused
     // (503).
     int workers = 256;
-    // Open connections, from one address and in all; more are closed as they come.
+    // Open connections, from one address (an IPv6 address by its first 64 bits) and in all. Past an address's share
+    // a new connection is closed at once; at the bound in all it takes the place of the connection that has waited
+    // longest for its request's head, or failing that of the answer whose socket has taken nothing for longest, if
+    // that has waited this long and its address holds more connections than the new one's, and is closed
+    // otherwise.
     int connections_per_address = 32;
     int max_connections = 1024;
+    int give_way_seconds = 2;
     // The address of a reverse proxy in front (empty: none). Every player behind it arrives from there and the proxy
     // bounds each of them itself, so its connections count only toward the bound in all.
     std::string proxy_address;
@@ -34,7 +41,10 @@ struct HttpServerOptions {
     // that sends nothing this long is closed.
     int request_seconds = 30;
     int read_timeout_seconds = 10;
-    // An answer must have been taken whole this long after it began, and each write may wait this long.
+    // With three quarters of the bound open, a request's head must have come whole this long after its first byte,
+    // and an idle connection is closed after this long.
+    int pressed_head_seconds = 5;
+    // An answer must have been taken whole this long after it began, and the socket may take nothing for this long.
     int answer_seconds = 60;
     int write_timeout_seconds = 10;
 };

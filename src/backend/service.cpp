@@ -3,9 +3,11 @@
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <ctime>
 #include <functional>
 #include <nlohmann/json.hpp>
@@ -13,6 +15,7 @@
 #include <utility>
 #include <variant>
 
+#include "backend/addresses.h"
 #include "backend/asset_pack.h"
 #include "backend/log_in_limit.h"
 #include "backend/names.h"
@@ -64,6 +67,71 @@ Response ok_bytes(std::string bytes) {
     return r;
 }
 
+Response ok_source(std::shared_ptr<BodySource> source) {
+    Response r;
+    r.content_type = "application/octet-stream";
+    r.source = std::move(source);
+    return r;
+}
+
+// A stored file sent piece by piece as its reader takes it, each piece read under the store's lock.
+class StoredFile : public BodySource {
+public:
+    StoredFile(Store& store, std::mutex& mutex, Store::FileSpot spot)
+        : store_(store), mutex_(mutex), spot_(std::move(spot)) {}
+    ~StoredFile() override { store_.forget_file(spot_); }
+    StoredFile(const StoredFile&) = delete;
+    StoredFile& operator=(const StoredFile&) = delete;
+    std::size_t size() const override { return spot_.size; }
+    bool read(std::size_t offset, std::size_t n, std::string& out) override {
+        std::lock_guard lock(mutex_);
+        return store_.read_file_piece(spot_, offset, n, out);
+    }
+
+private:
+    Store& store_;
+    std::mutex& mutex_;
+    const Store::FileSpot spot_;
+};
+
+// A file on disk, held open from the start of its answer: one replaced meanwhile is still sent as it was.
+class OpenFile : public BodySource {
+public:
+    static std::shared_ptr<OpenFile> open(const std::string& path) {
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        struct stat st {};
+        if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+            if (fd >= 0) ::close(fd);
+            return nullptr;
+        }
+        return std::shared_ptr<OpenFile>(new OpenFile(fd, static_cast<std::size_t>(st.st_size)));
+    }
+    ~OpenFile() override { ::close(fd_); }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    std::size_t size() const override { return size_; }
+    bool read(std::size_t offset, std::size_t n, std::string& out) override {
+        if (offset > size_) return false;
+        n = std::min(n, size_ - offset);
+        const std::size_t at = out.size();
+        out.resize(at + n);
+        std::size_t got = 0;
+        while (got < n) {
+            const ssize_t r = ::pread(fd_, out.data() + at + got, n - got, static_cast<off_t>(offset + got));
+            if (r < 0 && errno == EINTR) continue;
+            if (r <= 0) break;
+            got += static_cast<std::size_t>(r);
+        }
+        out.resize(at + got);
+        return got == n;
+    }
+
+private:
+    OpenFile(int fd, std::size_t size) : fd_(fd), size_(size) {}
+    int fd_;
+    std::size_t size_;
+};
+
 // A JSON object body, or nothing when it is not one.
 std::optional<json> object_body(const Request& request) {
     if (request.body.size() > Service::MAX_JSON_BYTES) return std::nullopt;
@@ -96,15 +164,7 @@ std::string caller_of(const Request& request, const std::string& proxy) {
         return ::inet_pton(AF_INET, text.c_str(), &v4) == 1 || ::inet_pton(AF_INET6, text.c_str(), &v6) == 1;
     };
     if (!proxy.empty() && address == proxy && is_address(request.forwarded)) address = request.forwarded;
-    if (::inet_pton(AF_INET6, address.c_str(), &v6) != 1) return address;
-    char text[INET6_ADDRSTRLEN] = {};
-    if (IN6_IS_ADDR_V4MAPPED(&v6)) {
-        ::inet_ntop(AF_INET, &v6.s6_addr[12], text, sizeof text);
-        return text;
-    }
-    std::fill(v6.s6_addr + 8, v6.s6_addr + 16, 0);
-    ::inet_ntop(AF_INET6, &v6, text, sizeof text);
-    return std::string(text) + "/64";
+    return counted_address(address);
 }
 
 }  // namespace
@@ -189,6 +249,11 @@ struct Service::Impl {
         if (!names::valid_file_name(name)) return error(ErrorCode::Refused, "file name refused");
         auto user = session_user(request);
         if (!user) return error(ErrorCode::NotSignedIn, "not signed in");
+        if (request.pieces_welcome) {
+            auto spot = store.find_file(*user, name);
+            if (!spot) return error(ErrorCode::NotFound, "no such file");
+            return ok_source(std::make_shared<StoredFile>(store, store_mutex, std::move(*spot)));
+        }
         auto bytes = store.get_file(*user, name);
         if (!bytes) return error(ErrorCode::NotFound, "no such file");
         return ok_bytes(std::move(*bytes));
@@ -364,8 +429,14 @@ struct Service::Impl {
         return ok_json(json{{"entries", list}});
     }
 
-    Response asset(const std::string& address) {
+    Response asset(const Request& request, const std::string& address) {
         if (!names::valid_asset_address(address)) return error(ErrorCode::Refused, "address refused");
+        if (request.pieces_welcome) {
+            auto path = pack.path_of(address);
+            auto file = path ? OpenFile::open(*path) : nullptr;
+            if (!file) return error(ErrorCode::NotFound, "no such asset");
+            return ok_source(std::move(file));
+        }
         auto bytes = pack.read(address);
         if (!bytes) return error(ErrorCode::NotFound, "no such asset");
         return ok_bytes(std::move(*bytes));
@@ -422,7 +493,7 @@ struct Service::Impl {
         if (base::starts_with(path, "/pack/")) {
             if (r.method != Method::Get) return wrong_method();
             std::string address = tail("/pack/");
-            return std::pair{CallKind::Asset, Handler([this, address] { return asset(address); })};
+            return std::pair{CallKind::Asset, Handler([this, &r, address] { return asset(r, address); })};
         }
         return error(ErrorCode::NotFound, "no such call");
     }

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace backend {
@@ -220,6 +221,7 @@ void Store::put_file(std::int64_t owner, const std::string& name, const std::str
                 "ON CONFLICT(owner, name) DO UPDATE SET bytes = excluded.bytes");
     s.bind(1, owner).bind(2, name).bind_blob(3, bytes);
     s.step();
+    changed(owner, name);
 }
 
 std::optional<std::string> Store::get_file(std::int64_t owner, const std::string& name) {
@@ -233,6 +235,7 @@ bool Store::delete_file(std::int64_t owner, const std::string& name) {
     Statement s(db_, "DELETE FROM files WHERE owner = ?1 AND name = ?2");
     s.bind(1, owner).bind(2, name);
     s.step();
+    changed(owner, name);
     return sqlite3_changes(db_) > 0;
 }
 
@@ -247,6 +250,55 @@ std::int64_t Store::file_count(std::int64_t owner) {
     s.bind(1, owner);
     s.step();
     return s.integer(0);
+}
+
+void Store::changed(std::int64_t owner, const std::string& name) {
+    std::lock_guard lock(readers_mutex_);
+    if (auto at = readers_.find({owner, name}); at != readers_.end()) ++at->second.changes;
+}
+
+std::optional<Store::FileSpot> Store::find_file(std::int64_t owner, const std::string& name) {
+    Statement s(db_, "SELECT rowid, length(bytes) FROM files WHERE owner = ?1 AND name = ?2");
+    s.bind(1, owner).bind(2, name);
+    if (!s.step()) return std::nullopt;
+    std::lock_guard lock(readers_mutex_);
+    Readers& readers = readers_[{owner, name}];
+    ++readers.spots;
+    return FileSpot{.owner = owner,
+                    .name = name,
+                    .row = s.integer(0),
+                    .size = static_cast<std::size_t>(s.integer(1)),
+                    .mark = readers.changes};
+}
+
+void Store::forget_file(const FileSpot& spot) {
+    std::lock_guard lock(readers_mutex_);
+    if (auto at = readers_.find({spot.owner, spot.name}); at != readers_.end() && --at->second.spots <= 0)
+        readers_.erase(at);
+}
+
+bool Store::read_file_piece(const FileSpot& spot, std::size_t offset, std::size_t n, std::string& out) {
+    {
+        std::lock_guard lock(readers_mutex_);
+        const auto at = readers_.find({spot.owner, spot.name});
+        if (at == readers_.end() || at->second.changes != spot.mark || offset > spot.size) return false;
+    }
+    n = std::min(n, spot.size - offset);
+    if (n == 0) return true;
+    sqlite3_blob* blob = nullptr;
+    if (sqlite3_blob_open(db_, "main", "files", "bytes", spot.row, 0, &blob) != SQLITE_OK) {
+        sqlite3_blob_close(blob);
+        return false;
+    }
+    bool ok = static_cast<std::size_t>(sqlite3_blob_bytes(blob)) == spot.size;
+    if (ok) {
+        const std::size_t at = out.size();
+        out.resize(at + n);
+        ok = sqlite3_blob_read(blob, out.data() + at, static_cast<int>(n), static_cast<int>(offset)) == SQLITE_OK;
+        if (!ok) out.resize(at);
+    }
+    sqlite3_blob_close(blob);
+    return ok;
 }
 
 std::int64_t Store::pragma(const char* sql) {

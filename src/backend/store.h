@@ -1,7 +1,10 @@
 // The service's SQLite store: accounts, sessions, records and files. Every statement binds its values; no text from
 // a request is ever spliced into SQL. Not thread-safe: the service serialises calls.
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <map>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -48,6 +51,22 @@ public:
     bool has_file(std::int64_t owner, const std::string& name);
     std::int64_t file_count(std::int64_t owner);
 
+    // A stored file to be read in pieces: its row, its length, and the count of writes and deletions of its name
+    // seen while it has been read. Each spot found is given back once with `forget_file`; only names being read
+    // are remembered.
+    struct FileSpot {
+        std::int64_t owner = 0;
+        std::string name;
+        std::int64_t row = 0;
+        std::size_t size = 0;
+        std::uint64_t mark = 0;
+    };
+    std::optional<FileSpot> find_file(std::int64_t owner, const std::string& name);
+    // Appends up to `n` bytes of the file from `offset`; false once the file is no longer what it was when found.
+    bool read_file_piece(const FileSpot& spot, std::size_t offset, std::size_t n, std::string& out);
+    // May be called from any thread, the store's own calls going on meanwhile.
+    void forget_file(const FileSpot& spot);
+
     // Bytes the store's pages hold, free pages left out (they are used again before the file grows).
     std::int64_t used_bytes();
 
@@ -55,7 +74,14 @@ private:
     class Statement;
     void exec(const char* sql);
     std::int64_t pragma(const char* sql);
+    void changed(std::int64_t owner, const std::string& name);
     sqlite3* db_ = nullptr;
+    struct Readers {
+        std::uint64_t changes = 0;
+        int spots = 0;
+    };
+    std::mutex readers_mutex_;
+    std::map<std::pair<std::int64_t, std::string>, Readers> readers_;
 };
 
 }  // namespace backend

@@ -117,9 +117,10 @@ R await(Client& client, const std::function<void(std::function<void(const R&)>)>
 }
 
 // A loopback socket to `port` on 127.0.0.1 from the source address `from` (any of 127.0.0.0/8, standing for other
-// hosts), or -1.
-inline int connect_from(const char* from, int port) {
+// hosts), or -1; a receive window above 0 is set before it connects.
+inline int connect_from(const char* from, int port, int receive_window = 0) {
     const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (receive_window > 0) ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &receive_window, sizeof receive_window);
     sockaddr_in source{};
     source.sin_family = AF_INET;
     ::inet_pton(AF_INET, from, &source.sin_addr);

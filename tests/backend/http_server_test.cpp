@@ -7,7 +7,10 @@
 #include <sys/time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cerrno>
+#include <chrono>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -46,6 +49,39 @@ std::string raw_exchange(int port, const std::string& bytes, const char* from = 
     std::string got = exchange_on(fd, bytes, seconds);
     ::close(fd);
     return got;
+}
+
+// Everything that comes back on `fd` until the server closes it or `seconds` pass; `closed` tells which.
+std::string read_to_close(int fd, bool& closed, double seconds = 5) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    std::string got;
+    char buf[4096];
+    closed = false;
+    while (std::chrono::steady_clock::now() < end) {
+        pollfd p{fd, POLLIN, 0};
+        if (::poll(&p, 1, 50) <= 0) continue;
+        const ssize_t n = ::recv(fd, buf, sizeof buf, MSG_DONTWAIT);
+        if (n > 0) got.append(buf, static_cast<std::size_t>(n));
+        if (n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK)) {
+            closed = true;
+            break;
+        }
+    }
+    return got;
+}
+
+// How many answers `bytes` holds, each framed by its Content-Length; bytes past the last count as one more.
+int answers_in(const std::string& bytes) {
+    int count = 0;
+    std::size_t at = 0;
+    while (at < bytes.size()) {
+        ++count;
+        const std::size_t end = bytes.find("\r\n\r\n", at);
+        const std::size_t length = bytes.find("Content-Length: ", at);
+        if (end == std::string::npos || length == std::string::npos || length > end) break;
+        at = end + 4 + std::stoul(bytes.substr(length + 16, end - length - 16));
+    }
+    return count;
 }
 
 int status_of(const std::string& status_line) {
@@ -161,22 +197,27 @@ TEST(HttpServer, SlowSendersHoldNoWorkerAndConnectionsPastTheBoundsAreClosedAtOn
 
 TEST(HttpServer, ThePlayersBehindAProxyShareOnlyTheBoundInAll) {
     // Every player behind the proxy arrives from its address: it may hold more than an address's share, up to the
-    // bound in all; any other address keeps its share.
-    Backend b(Via::Http, {.connections_per_address = 2, .max_connections = 6, .proxy_address = "127.0.0.7"});
-    const std::string kept = "GET /script/Date_get.js HTTP/1.1\r\nHost: a\r\n\r\n";
-    std::vector<int> open;
-    for (int i = 0; i < 5; ++i) {
-        open.push_back(connect_from("127.0.0.7", b.port()));
-        ASSERT_GE(open.back(), 0);
+    // bound in all; any other address keeps its share. A server listening on IPv6 as well sees IPv4 callers as
+    // IPv4-mapped addresses, and knows the proxy all the same.
+    for (const char* host : {"127.0.0.1", "::"}) {
+        SCOPED_TRACE(host);
+        Backend b(Via::Http,
+                  {.host = host, .connections_per_address = 2, .max_connections = 6, .proxy_address = "127.0.0.7"});
+        const std::string kept = "GET /script/Date_get.js HTTP/1.1\r\nHost: a\r\n\r\n";
+        std::vector<int> open;
+        for (int i = 0; i < 5; ++i) {
+            open.push_back(connect_from("127.0.0.7", b.port()));
+            ASSERT_GE(open.back(), 0);
+        }
+        EXPECT_EQ(status_of(exchange_on(open.back(), kept, 10)), 200) << "the proxy's fifth connection";
+        open.push_back(connect_from("127.0.0.2", b.port()));
+        EXPECT_EQ(status_of(exchange_on(open.back(), kept, 10)), 200) << "another address within the bound in all";
+        const int past = connect_from("127.0.0.3", b.port());
+        EXPECT_TRUE(closed_by_server(past)) << "past the bound in all";
+        ::close(past);
+        for (int fd : open) EXPECT_FALSE(closed_now(fd));
+        for (int fd : open) ::close(fd);
     }
-    EXPECT_EQ(status_of(exchange_on(open.back(), kept, 10)), 200) << "the proxy's fifth connection";
-    open.push_back(connect_from("127.0.0.2", b.port()));
-    EXPECT_EQ(status_of(exchange_on(open.back(), kept, 10)), 200) << "another address within the bound in all";
-    const int past = connect_from("127.0.0.3", b.port());
-    EXPECT_TRUE(closed_by_server(past)) << "past the bound in all";
-    ::close(past);
-    for (int fd : open) EXPECT_FALSE(closed_now(fd));
-    for (int fd : open) ::close(fd);
 }
 
 TEST(HttpServer, AnAnswerTakenTooSlowlyIsCutOffAtItsDeadlineAndItsWorkerServesOthers) {
@@ -292,6 +333,282 @@ TEST(HttpServer, NoServerIsANetworkErrorAndAStoppedOneToo) {
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.code, ErrorCode::Network);
     EXPECT_FALSE(r.message.empty());
+}
+
+// A sign-up of `name` over raw HTTP, with `lines` among its head's lines.
+std::string sign_up_request(const std::string& name, const std::string& lines) {
+    const std::string body = R"({"name":")" + name + R"(","password":"pw-)" + name + "\"}";
+    return "POST /users HTTP/1.1\r\nHost: a\r\n" + lines + "Content-Length: " + std::to_string(body.size()) +
+           "\r\n\r\n" + body;
+}
+
+// Signs up over raw HTTP and gives the session's token ("" when refused).
+std::string raw_sign_up(int port, const std::string& name) {
+    const int fd = connect_from("127.0.0.1", port);
+    const std::string request = sign_up_request(name, "Connection: close\r\n");
+    ::send(fd, request.data(), request.size(), MSG_NOSIGNAL);
+    bool closed = false;
+    const std::string got = read_to_close(fd, closed);
+    ::close(fd);
+    const std::size_t at = got.find(R"("token":")");
+    return at == std::string::npos ? "" : got.substr(at + 9, got.find('"', at + 9) - at - 9);
+}
+
+TEST(HttpServer, AHeadThatIsNotPlainHttp11IsRefusedOnceAndItsConnectionClosed) {
+    Backend b(Via::Http);
+    // Each head is followed by a request that would be answered if any of the refused one were taken as framed.
+    const std::string next = "GET /files/INI_State.txt HTTP/1.1\r\nHost: a\r\n\r\n";
+    const std::string date = "GET /script/Date_get.js HTTP/1.1\r\nHost: a\r\n";
+    const auto len = [](const std::string& body) { return std::to_string(body.size()); };
+    const std::string smuggled = next + "\r\n";
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
+    const std::vector<Case> cases = {
+        {"a length on a line ended by a bare LF",
+         "POST /sessions HTTP/1.1\r\nHost: x\nContent-Length: " + len(smuggled) + "\r\n\r\n" + smuggled},
+        {"a request line ended by a bare LF", "GET /script/Date_get.js HTTP/1.1\nHost: a\r\n\r\n" + next},
+        // Refused as it comes, not left waiting for a blank line of CR LFs.
+        {"a head of bare LFs only", "GET /script/Date_get.js HTTP/1.1\nHost: a\n\n"},
+        {"a bare CR", date + "X-A: b\rX-B: c\r\n\r\n" + next},
+        {"a space before a colon",
+         "POST /sessions HTTP/1.1\r\nHost: a\r\nContent-Length : " + len(smuggled) + "\r\n\r\n" + smuggled},
+        {"a folded line", date + "X-A: b\r\n c\r\n\r\n" + next},
+        {"a folded length",
+         "POST /sessions HTTP/1.1\r\nHost: a\r\nContent-Length:\r\n " + len(smuggled) + "\r\n\r\n" + smuggled},
+        {"a NUL in a value", date + std::string("X-A: b\0c\r\n\r\n", 12) + next},
+        {"a NUL in the target", std::string("GET /script/Date_get.js\0 HTTP/1.1\r\n\r\n", 37) + next},
+        {"another version", "GET /script/Date_get.js HTTP/1.0\r\nHost: a\r\n\r\n" + next},
+        {"two spaces in the request line", "GET  /script/Date_get.js HTTP/1.1\r\nHost: a\r\n\r\n" + next},
+        {"an empty line before the request", "\r\n" + date + "\r\n" + next},
+        {"a broken escape in the target", "GET /files/%zz HTTP/1.1\r\nHost: a\r\n\r\n" + next},
+        {"a line without a colon", date + "X-A b\r\n\r\n" + next},
+        // Well framed but for one line: had any of them reached a handler, its account would exist.
+        {"a sign-up with a bare LF", sign_up_request("bare-lf", "X-A: b\n")},
+        {"a sign-up with a bare CR", sign_up_request("bare-cr", "X-A: b\rX-B: c\r\n")},
+        {"a sign-up with a space before a colon", sign_up_request("space", "X-A : b\r\n")},
+        {"a sign-up with a folded line", sign_up_request("folded", "X-A: b\r\n c\r\n")},
+        {"a sign-up with a NUL", sign_up_request("nul", std::string("X-A: b\0c\r\n", 10))},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        const int fd = connect_from("127.0.0.2", b.port());
+        ASSERT_GE(fd, 0);
+        ::send(fd, k.bytes.data(), k.bytes.size(), MSG_NOSIGNAL);
+        bool closed = false;
+        const std::string got = read_to_close(fd, closed);
+        ::close(fd);
+        EXPECT_EQ(status_of(got.substr(0, got.find("\r\n"))), 400) << k.what;
+        EXPECT_EQ(answers_in(got), 1) << got;
+        EXPECT_TRUE(closed) << k.what;
+    }
+    for (const char* name : {"bare-lf", "bare-cr", "space", "folded", "nul"})
+        EXPECT_NE(raw_sign_up(b.port(), name), "") << name << " was signed up by a refused head";
+}
+
+TEST(HttpServer, AnswersSayWhenTheyCloseAndAConnectionServesAHundredRequests) {
+    Backend b(Via::Http);
+    const int fd = connect_from("127.0.0.2", b.port());
+    ASSERT_GE(fd, 0);
+    std::string all;
+    for (int i = 0; i < 100; ++i) {
+        const std::string get = "GET /script/Date_get.js HTTP/1.1\r\nHost: a\r\n\r\n";
+        ::send(fd, get.data(), get.size(), MSG_NOSIGNAL);
+        std::string got;
+        char buf[4096];
+        while (got.find("}") == std::string::npos) {
+            pollfd p{fd, POLLIN, 0};
+            if (::poll(&p, 1, 5000) <= 0) break;
+            const ssize_t n = ::recv(fd, buf, sizeof buf, 0);
+            if (n <= 0) break;
+            got.append(buf, static_cast<std::size_t>(n));
+        }
+        ASSERT_EQ(status_of(got.substr(0, got.find("\r\n"))), 200) << "request " << i + 1;
+        EXPECT_EQ(got.find("Connection: close") != std::string::npos, i == 99) << "request " << i + 1;
+        all += got;
+    }
+    EXPECT_TRUE(closed_by_server(fd));
+    ::close(fd);
+    // Nothing promises how long an idle connection is kept: that depends on how full the server is.
+    EXPECT_EQ(all.find("Keep-Alive"), std::string::npos);
+}
+
+std::string raw_put(int port, const std::string& token, const std::string& name, const std::string& bytes) {
+    const int fd = connect_from("127.0.0.1", port);
+    const std::string request = "PUT /files/" + name + " HTTP/1.1\r\nHost: a\r\nAuthorization: Bearer " + token +
+                                "\r\nConnection: close\r\nContent-Length: " + std::to_string(bytes.size()) + "\r\n\r\n";
+    const std::string got = exchange_on(fd, request + bytes, 10);
+    ::close(fd);
+    return got;
+}
+
+TEST(HttpServer, AStoredFileTakenSlowlyComesWholeOrIsCutWhenItChanges) {
+    Backend b(Via::Http, {.workers = 1});
+    const std::string token = raw_sign_up(b.port(), "reader");
+    ASSERT_FALSE(token.empty());
+    std::string bytes(4u << 20, '\0');
+    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>('a' + i % 23);
+    ASSERT_EQ(status_of(raw_put(b.port(), token, "save.dat", bytes)), 200);
+    const std::string get =
+        "GET /files/save.dat HTTP/1.1\r\nHost: a\r\nAuthorization: Bearer " + token + "\r\nConnection: close\r\n\r\n";
+    const auto body_of = [](const std::string& answer) { return answer.substr(answer.find("\r\n\r\n") + 4); };
+
+    // Two slow readers: neither holds the one worker, and the first is sent the file whole and as it was.
+    const int whole = connect_from("127.0.0.2", b.port(), 4096);
+    const int changed = connect_from("127.0.0.3", b.port(), 4096);
+    ASSERT_GE(whole, 0);
+    ASSERT_GE(changed, 0);
+    for (int fd : {whole, changed}) ::send(fd, get.data(), get.size(), MSG_NOSIGNAL);
+    std::string start;
+    char buf[4096];
+    while (start.size() < 64u << 10) {
+        pollfd p{changed, POLLIN, 0};
+        if (::poll(&p, 1, 5000) <= 0) break;
+        const ssize_t n = ::recv(changed, buf, sizeof buf, 0);
+        if (n <= 0) break;
+        start.append(buf, static_cast<std::size_t>(n));
+    }
+    ASSERT_EQ(status_of(start.substr(0, start.find("\r\n"))), 200);
+    EXPECT_EQ(status_of(raw_exchange(b.port(), DATE_REQUEST, "127.0.0.4", 10)), 200) << "while two answers go out";
+
+    bool closed = false;
+    const std::string got_whole = read_to_close(whole, closed, 30);
+    EXPECT_TRUE(closed);
+    EXPECT_TRUE(body_of(got_whole) == bytes) << "the first reader's file differs";
+    // The second reader's file is written again meanwhile: the rest of its answer is not the new file's.
+    std::string other = bytes;
+    std::reverse(other.begin(), other.end());
+    ASSERT_EQ(status_of(raw_put(b.port(), token, "save.dat", other)), 200);
+    const std::string got_changed = body_of(start + read_to_close(changed, closed, 30));
+    EXPECT_TRUE(closed);
+    EXPECT_LT(got_changed.size(), bytes.size()) << "a changed file was sent to the end";
+    EXPECT_TRUE(bytes.compare(0, got_changed.size(), got_changed) == 0) << "the new file's bytes were sent";
+    ::close(whole);
+    ::close(changed);
+}
+
+TEST(HttpServer, AnAnswerBeingTakenHoldsNoWorker) {
+    Backend b(Via::Http, {.workers = 1});
+    ASSERT_TRUE(base::files::make_dirs(b.root() + "/pack/Sound"));
+    ASSERT_TRUE(base::files::write_atomic(b.root() + "/pack/Sound/big.mp3", std::string(32u << 20, 'x')));
+    // A reader that takes nothing of a file far larger than the sockets' buffers.
+    const int fd = connect_from("127.0.0.2", b.port(), 4096);
+    ASSERT_GE(fd, 0);
+    const std::string get = "GET /pack/Sound/big.mp3 HTTP/1.1\r\nHost: a\r\n\r\n";
+    ::send(fd, get.data(), get.size(), MSG_NOSIGNAL);
+    EXPECT_EQ(status_of(exchange_on(fd, "", 10)), 200);
+    for (const char* from : {"127.0.0.3", "127.0.0.4", "127.0.0.5"})
+        EXPECT_EQ(status_of(raw_exchange(b.port(), DATE_REQUEST, from, 10)), 200) << from;
+    EXPECT_FALSE(closed_now(fd));
+    ::close(fd);
+}
+
+TEST(HttpServer, WhenTheWorkersAndTheirQueueAreFullARequestIsRefusedAsBusy) {
+    // One worker and one place in its queue, both held by clock calls that go unanswered.
+    Backend b(Via::Http, {.workers = 1});
+    b.service().faults().silence(CallKind::Time);
+    std::vector<int> held;
+    for (const char* from : {"127.0.0.2", "127.0.0.3"}) {
+        held.push_back(connect_from(from, b.port()));
+        ASSERT_GE(held.back(), 0);
+        ::send(held.back(), DATE_REQUEST.data(), DATE_REQUEST.size(), MSG_NOSIGNAL);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));  // taken up before the next comes
+    }
+    EXPECT_EQ(status_of(raw_exchange(b.port(), DATE_REQUEST, "127.0.0.4", 10)), 503);
+    b.service().faults().clear();
+    for (int fd : held) ::close(fd);
+}
+
+TEST(HttpServer, AtTheBoundTheConnectionLongestWithoutItsHeadGivesWayToAnAddressHoldingFewer) {
+    Backend b(Via::Http, {.max_connections = 4,
+                          .give_way_seconds = 0,
+                          .request_seconds = 120,
+                          .read_timeout_seconds = 120,
+                          .pressed_head_seconds = 120});
+    const std::string head = "GET /script/Date_get.js HTTP/1.1\r\nHost: a\r\nX-Slow: ";
+    std::vector<int> slow;
+    for (const char* from : {"127.0.0.2", "127.0.0.2", "127.0.0.3"}) {
+        slow.push_back(connect_from(from, b.port()));
+        ASSERT_GE(slow.back(), 0);
+        ::send(slow.back(), head.data(), head.size(), MSG_NOSIGNAL);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    const std::string get = "GET /script/Date_get.js HTTP/1.1\r\nHost: a\r\n\r\n";
+    const int answered = connect_from("127.0.0.5", b.port());
+    EXPECT_EQ(status_of(exchange_on(answered, get, 10)), 200);
+    // The bound is reached. An address that already holds the most gains nothing by coming again.
+    const int again = connect_from("127.0.0.2", b.port());
+    EXPECT_TRUE(closed_by_server(again));
+    ::close(again);
+    for (int fd : slow) EXPECT_FALSE(closed_now(fd));
+    // Each new player is let in and answered, and the oldest slow head gives way each time.
+    std::vector<int> players;
+    for (const char* from : {"127.0.0.9", "127.0.0.10"}) {
+        players.push_back(connect_from(from, b.port()));
+        EXPECT_EQ(status_of(exchange_on(players.back(), get, 10)), 200) << from;
+    }
+    EXPECT_TRUE(closed_by_server(slow[0]));
+    EXPECT_TRUE(closed_by_server(slow[1]));
+    EXPECT_FALSE(closed_now(slow[2]));
+    EXPECT_FALSE(closed_now(answered));
+    for (int fd : slow) ::close(fd);
+    for (int fd : players) ::close(fd);
+    ::close(answered);
+}
+
+TEST(HttpServer, AtTheBoundTheAnswerLongestNotTakenGivesWayToAnAddressHoldingFewer) {
+    Backend b(Via::Http,
+              {.max_connections = 3, .give_way_seconds = 0, .answer_seconds = 120, .write_timeout_seconds = 120});
+    ASSERT_TRUE(base::files::make_dirs(b.root() + "/pack/Sound"));
+    ASSERT_TRUE(base::files::write_atomic(b.root() + "/pack/Sound/big.mp3", std::string(32u << 20, 'x')));
+    // Every place holds an answer far larger than the sockets' buffers that its reader does not take.
+    const std::string get_big = "GET /pack/Sound/big.mp3 HTTP/1.1\r\nHost: a\r\n\r\n";
+    std::vector<int> stalled;
+    for (const char* from : {"127.0.0.2", "127.0.0.2", "127.0.0.3"}) {
+        stalled.push_back(connect_from(from, b.port(), 4096));
+        ASSERT_GE(stalled.back(), 0);
+        ::send(stalled.back(), get_big.data(), get_big.size(), MSG_NOSIGNAL);
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    const std::string get = "GET /script/Date_get.js HTTP/1.1\r\nHost: a\r\n\r\n";
+    // A player from elsewhere is let in in place of the longest stalled answer of the address that holds the most.
+    const int player = connect_from("127.0.0.5", b.port());
+    EXPECT_EQ(status_of(exchange_on(player, get, 10)), 200);
+    EXPECT_TRUE(closed_by_server(stalled[0]));
+    EXPECT_FALSE(closed_now(stalled[1]));
+    EXPECT_FALSE(closed_now(stalled[2]));
+    // Now every address holds one: a newcomer takes no one's place.
+    const int again = connect_from("127.0.0.2", b.port());
+    EXPECT_TRUE(closed_by_server(again));
+    EXPECT_FALSE(closed_now(stalled[1]));
+    EXPECT_FALSE(closed_now(stalled[2]));
+    EXPECT_FALSE(closed_now(player));
+    for (int fd : stalled) ::close(fd);
+    ::close(again);
+    ::close(player);
+}
+
+TEST(HttpServer, WithTheServerNearlyFullAHeadGetsLessTime) {
+    Backend b(Via::Http,
+              {.max_connections = 8, .request_seconds = 120, .read_timeout_seconds = 120, .pressed_head_seconds = 1});
+    const std::string head = "GET /script/Date_get.js HTTP/1.1\r\nHost: a\r\nX-Slow: ";
+    const auto slow_head = [&](const char* from) {
+        const int fd = connect_from(from, b.port());
+        ::send(fd, head.data(), head.size(), MSG_NOSIGNAL);
+        return fd;
+    };
+    // Five slow heads of eight places: each keeps the time a request has.
+    std::vector<int> slow;
+    for (const char* from : {"127.0.0.2", "127.0.0.3", "127.0.0.4", "127.0.0.5", "127.0.0.6"})
+        slow.push_back(slow_head(from));
+    EXPECT_FALSE(closed_by_server(slow[0], 1.5));
+    // A sixth takes three quarters of the places: heads that have been coming for more than a second are cut.
+    const int sixth = slow_head("127.0.0.7");
+    for (int fd : slow) EXPECT_TRUE(closed_by_server(fd, 5));
+    for (int fd : slow) ::close(fd);
+    ::close(sixth);
+    EXPECT_EQ(status_of(raw_exchange(b.port(), DATE_REQUEST, "127.0.0.8", 10)), 200);
 }
 
 }  // namespace

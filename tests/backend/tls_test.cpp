@@ -1,12 +1,14 @@
 // The hosted server behind nginx with TLS, from the repository's site file, and the game's client that never sends a
 // password in the clear to another machine.
 #include <arpa/inet.h>
+#include <curl/curl.h>
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <pwd.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,6 +18,7 @@
 #include "backend/recording_transport.h"
 #include "backend_fixture.h"
 #include "base/files.h"
+#include "base/strings.h"
 
 extern char** environ;
 
@@ -113,9 +116,49 @@ bool accepts(int port) {
     return ok;
 }
 
+// What a plain HTTP request to 127.0.0.1:`port` is answered, read to the close.
+std::string plain_answer(int port, const std::string& request) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_port = htons(static_cast<std::uint16_t>(port));
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    timeval tv{5, 0};
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+    std::string got;
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 &&
+        ::send(fd, request.data(), request.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(request.size())) {
+        char buf[4096];
+        for (ssize_t n; (n = ::recv(fd, buf, sizeof buf, 0)) > 0;) got.append(buf, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return got;
+}
+
+// The header lines of what https://127.0.0.1:`port``path` is answered, trusting `ca_file`; its body is dropped.
+std::string tls_answer_head(int port, const std::string& path, const std::string& ca_file) {
+    std::string head;
+    CURL* curl = curl_easy_init();
+    const std::string url = "https://127.0.0.1:" + std::to_string(port) + path;
+    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(curl, CURLOPT_CAINFO, ca_file.c_str());
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT, 10L);
+    curl_easy_setopt(curl, CURLOPT_HEADERDATA, &head);
+    curl_easy_setopt(
+        curl, CURLOPT_HEADERFUNCTION, +[](char* data, std::size_t size, std::size_t n, void* to) {
+            static_cast<std::string*>(to)->append(data, size * n);
+            return size * n;
+        });
+    curl_easy_setopt(
+        curl, CURLOPT_WRITEFUNCTION, +[](char*, std::size_t size, std::size_t n, void*) { return size * n; });
+    curl_easy_perform(curl);
+    curl_easy_cleanup(curl);
+    return head;
+}
+
 // The repository's site file with this machine's values in place of the host's: every line that names a port or
 // a certificate must be there, or the test fails.
-std::string site_for_test(const std::string& certificates, int tls_port, int server_port) {
+std::string site_for_test(const std::string& certificates, int tls_port, int plain_port, int server_port) {
     std::ifstream in(source_dir() + "/hosting/nginx-site.conf");
     std::string line, out;
     int replaced = 0;
@@ -123,8 +166,10 @@ std::string site_for_test(const std::string& certificates, int tls_port, int ser
         const std::string bare = line.substr(std::min(line.find_first_not_of(' '), line.size()));
         if (bare == "listen 443 ssl;") {
             line = "listen 127.0.0.1:" + std::to_string(tls_port) + " ssl;";
-        } else if (bare == "listen [::]:443 ssl;") {
+        } else if (bare == "listen [::]:443 ssl;" || bare == "listen [::]:80;") {
             line = "";
+        } else if (bare == "listen 80;") {
+            line = "listen 127.0.0.1:" + std::to_string(plain_port) + ";";
         } else if (bare.starts_with("ssl_certificate ")) {
             line = "ssl_certificate " + certificates + "/cert.pem;";
         } else if (bare.starts_with("ssl_certificate_key ")) {
@@ -138,17 +183,17 @@ std::string site_for_test(const std::string& certificates, int tls_port, int ser
         ++replaced;
         out += line + "\n";
     }
-    return replaced == 5 ? out : std::string();
+    return replaced == 7 ? out : std::string();
 }
 
 // nginx started from the site file in a folder of its own, with the certificate and key of `certificates`; stopped
 // (and waited for) however the test ends.
 class Nginx {
 public:
-    Nginx(const std::string& dir, const std::string& certificates, int tls_port, int server_port,
+    Nginx(const std::string& dir, const std::string& certificates, int tls_port, int plain_port, int server_port,
           const std::string& source_address)
         : dir_(dir) {
-        const std::string site = site_for_test(certificates, tls_port, server_port);
+        const std::string site = site_for_test(certificates, tls_port, plain_port, server_port);
         if (site.empty()) {
             why_ = "the site file lacks a line the test replaces";
             return;
@@ -239,8 +284,23 @@ TEST(BehindNginx, TheGamesClientSignsUpLogsInUploadsAndDownloadsOverTls) {
     HttpServer server(service);
     ASSERT_TRUE(server.start());
     const int tls_port = free_port();
-    Nginx nginx(dir + "/nginx", dir, tls_port, server.port(), proxy);
+    const int plain_port = free_port();
+    Nginx nginx(dir + "/nginx", dir, tls_port, plain_port, server.port(), proxy);
     ASSERT_EQ(nginx.trouble(), "");
+
+    // Plain HTTP sends the player on to https, and names no version of nginx.
+    const std::string plain = plain_answer(plain_port,
+                                           "GET /script/Date_get.js HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                                           "Connection: close\r\n\r\n");
+    EXPECT_TRUE(plain.starts_with("HTTP/1.1 301")) << plain;
+    EXPECT_NE(plain.find("\r\nLocation: https://127.0.0.1/script/Date_get.js\r\n"), std::string::npos) << plain;
+    EXPECT_EQ(plain.find("nginx/"), std::string::npos) << plain;
+    // Over https every answer, a refusal too, tells the browser to keep to https, and names no version either.
+    for (const char* path : {"/script/Date_get.js", "/no/such/call"}) {
+        const std::string head = base::to_lower_ascii(tls_answer_head(tls_port, path, dir + "/cert.pem"));
+        EXPECT_NE(head.find("\r\nstrict-transport-security: max-age="), std::string::npos) << path << "\n" << head;
+        EXPECT_EQ(head.find("nginx/"), std::string::npos) << path << "\n" << head;
+    }
 
     Client player = Client::http("https://127.0.0.1:" + std::to_string(tls_port), {.ca_file = dir + "/cert.pem"});
     auto date = await<DateResult>(player, [&](auto done) { player.date_get(done); });
