@@ -5,7 +5,7 @@ packages=(
     cmake ninja-build g++ ccache pkg-config clang-format
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libfontconfig-dev fonts-noto-cjk
     libglm-dev libfmt-dev libcli11-dev nlohmann-json3-dev libtsl-ordered-map-dev
-    libssl-dev libsqlite3-dev libcpp-httplib-dev libcurl4-openssl-dev
+    libssl-dev libsqlite3-dev libcurl4-openssl-dev
     librsvg2-dev libcairo2-dev libsndfile1-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     libgl1-mesa-dri

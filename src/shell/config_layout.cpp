@@ -102,7 +102,7 @@ void build_config(engine::Scene& scene) {
                                    "Virelle　翠環カフェ\n"
                                    "<size=22>フォント：Noto Sans CJK JP（SIL Open Font License 1.1）\n"
                                    "SDL2・SDL2_image・SDL2_ttf・SDL2_mixer（zlib License）\n"
-                                   "GLM・fmt・nlohmann/json・tsl::ordered_map・cpp-httplib（MIT License）\n"
+                                   "GLM・fmt・nlohmann/json・tsl::ordered_map（MIT License）\n"
                                    "CLI11（BSD 3-Clause License）　OpenSSL（Apache License 2.0）\n"
                                    "SQLite（Public Domain）　libcurl（curl License）</size>",
                                    {.width = 1120.0f, .height = 330.0f}),
