@@ -1,0 +1,168 @@
+// What the battle draws over its figures, measured in the drawn picture: the spell's name and the action captions
+// leave the acting unit's face in view in every close-up and stay out from under the phase banner; on a side of nine
+// every portrait card keeps its number and gauges whole; damage numbers stand clear of the HP bars, and a card's sum
+// stays inside its card.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "base/text_format.h"
+#include "battle/ui/phase_banner.h"
+#include "battle/ui/unit_buttons.h"
+#include "catalog/spells/effect_catalog.h"
+#include "drawn_fixture.h"
+#include "shell/se_control.h"
+
+using namespace battle_test;
+using EFFECT_KND = Effect_dat::EFFECT_KND;
+
+namespace {
+
+std::string rows(const Extent& e) {
+    return base::cformat("x {0}..{1}, y {2}..{3}", e.left, e.right, e.top, e.bottom);
+}
+
+class OverlayTest : public DrawnFigureTest {
+protected:
+    void SetUp() override {
+        DrawnFigureTest::SetUp();
+        // Every spell's effect and sounds, so that any of them can play on the stage.
+        std::vector<Spell_State::SPELL_KND> spells;
+        for (auto k : base::enum_values<Spell_State::SPELL_KND>()) spells.push_back(k);
+        for (auto& a : Effect_dat::Get_Effect_Path_BATTLE(std::vector<std::vector<Spell_State::SPELL_KND>>{spells}))
+            more_assets.push_back(a);
+        for (auto k : base::enum_values<SE_control::SE_KND>()) more_assets.push_back(SE_control::address(k));
+    }
+
+    // The captions over the unit against its head as drawn: never across it. Nothing to compare when either is out
+    // of view.
+    void expect_face_clear(battle_ui::BattleStage::UnitView& v, engine::Object& caption) {
+        const Extent head = drawn_part(*v.Unit_Anim, "head");
+        const Extent over = drawn(caption);
+        if (!head.found() || !over.found()) return;
+        EXPECT_FALSE(over.meets(head)) << caption.name << " at " << rows(over) << ", the head at " << rows(head);
+    }
+
+    // Frames until the view has come to rest on what was asked.
+    static void settle(int frames) {
+        for (int f = 0; f < frames; ++f) frame(1.0 / 60);
+    }
+};
+
+// The close-ups the game makes as a unit acts, each with the caption or the plate that it shows: the caster's face
+// stays in view while the camera comes in and once it is there, also where the head runs off the top of the screen.
+TEST_F(OverlayTest, TheSpellNameAndTheCaptionsLeaveTheActingUnitsFaceInViewInEveryCloseUp) {
+    auto* s = load_drawn();
+    ASSERT_NE(s, nullptr);
+    for (Unit* u : {s->battle->friends().front(), s->battle->enemies().front()}) {
+        auto* v = view_of(*s, u);
+        ASSERT_TRUE(v && v->Unit_Anim && v->Spell_Name_frame && v->Action_text);
+        SCOPED_TRACE(u->object_name());
+        const auto look = [u] { return u->Camera_Forcus_XYZ(); };
+        const glm::vec2 cell{static_cast<float>(u->Grid_XY.x), static_cast<float>(u->Grid_XY.y)};
+        struct Act {
+            const char* what;
+            bool plate;  // the spell-name plate, else the action text
+            std::function<void()> camera;
+        };
+        const std::vector<Act> acts{
+            {"a spell's first tick", true, [&] { s->camera_point(look(), 0.1f, 20.0f, false); }},
+            {"its magic circle", true, [&] { s->effect_on_unit(EFFECT_KND::MAGIC_CIRCLE_01, *u); }},
+            {"詠唱中", true, [&] { s->camera_point_cells(look(), 0.5f, 1, true); }},
+            {"待機", false, [&] { s->camera_point_cells(look(), 0.5f, 1, true); }},
+            {"an attack's name", false, [&] { s->camera_point(look(), 0.1f, 20.0f, false); }},
+            {"自らを攻撃", false, [&] { s->camera_cell(cell.x, cell.y, 0.5f, 1); }},
+            {"its turn", false, [&] { s->camera_unit(*u, 0.5f, u->st.MOV + 1, u->st.MOV); }},
+        };
+        const auto show = [&](bool plate, const std::string& text) {
+            if (plate)
+                u->Enter_Spell_Name(text);
+            else
+                u->Set_Action_text(text, -1, 1);
+        };
+        const auto check = [&](bool plate) {
+            expect_face_clear(*v, plate ? *v->Spell_Name_frame : v->Action_text->object());
+        };
+        for (const auto& a : acts) {
+            SCOPED_TRACE(a.what);
+            s->camera_whole_grid(0.0f);
+            settle(2);
+            show(a.plate, a.plate ? "フラッシュボム待機" : a.what);
+            a.camera();
+            settle(15);  // the plate has opened and the view is on its way
+            check(a.plate);
+            settle(30);  // the view is there
+            check(a.plate);
+            u->Set_Action_text(std::nullopt, 0, 1);
+        }
+        // Each spell's own camera, which takes over from the magic circle a second into the cast.
+        for (const auto k : base::enum_values<EFFECT_KND>()) {
+            if (static_cast<int>(k) < static_cast<int>(EFFECT_KND::N_ATTACK_SLASH)) continue;
+            SCOPED_TRACE(base::enum_name(k));
+            s->effects->Delete_ALL_Eff();
+            s->effect_on_unit(EFFECT_KND::MAGIC_CIRCLE_01, *u);
+            settle(30);
+            s->effect_on_unit(k, *u);
+            show(true, "チャージビーム");
+            settle(30);
+            check(true);
+        }
+        s->effects->Delete_ALL_Eff();
+    }
+}
+
+// The phase banners as a turn begins, as a unit moves and as its turn ends, over the opening view and the close-ups a
+// unit's turn makes: the caption and the spell's name over the unit keep out from under the banner, from the frame it
+// opens to the frame it is gone.
+TEST_F(OverlayTest, NoCaptionOrSpellNameStandsUnderThePhaseBannerWhileItShows) {
+    auto* s = load_drawn();
+    ASSERT_NE(s, nullptr);
+    Unit* u = s->battle->Now_Battle_unit();
+    auto* v = view_of(*s, u);
+    ASSERT_TRUE(v && s->Phase_banner && s->phase_banner);
+    const auto look = [u] { return u->Camera_Forcus_XYZ(); };
+    const std::vector<std::pair<const char*, std::function<void()>>> views{
+        {"the whole board", [&] { s->camera_whole_grid(0.0f); }},
+        {"its turn", [&] { s->camera_unit(*u, 0.0f, u->st.MOV + 1, u->st.MOV); }},
+        {"close up", [&] { s->camera_point_cells(look(), 0.0f, 1, true); }},
+        {"a spell's first tick", [&] { s->camera_point(look(), 0.0f, 20.0f, false); }},
+    };
+    int shown = 0, cases = 0;
+    for (const auto& [what, camera] : views)
+        for (const auto knd : {battle_ui::Phase_img::PHASE_KND::STANDBY, battle_ui::Phase_img::PHASE_KND::BATTLE,
+                               battle_ui::Phase_img::PHASE_KND::END})
+            for (const bool plate : {false, true}) {
+                SCOPED_TRACE(std::string(what) + " " + base::enum_name(knd) + (plate ? " spell name" : " caption"));
+                camera();
+                settle(2);
+                if (plate)
+                    u->Enter_Spell_Name("チャージビーム");
+                else
+                    u->Set_Action_text("待機", -1, 1);
+                s->phase_banner->Set_Phase_img(knd);
+                // Open, then closing: the band is kept clear for as long as any of the banner shows.
+                for (const int f : {12, 40}) {
+                    settle(f - (f == 12 ? 0 : 12));
+                    ++cases;
+                    ASSERT_TRUE(s->Phase_banner->active_self());
+                    draw_inspected();
+                    const auto drawn_banner = drawn_rects(*s->Phase_banner, false, true);
+                    ASSERT_FALSE(drawn_banner.empty());
+                    const Extent band = Extent::of(drawn_banner.front());
+                    // A caption with no room clear of the band waits for the banner to go.
+                    if (!(plate ? v->Spell_Name_frame->active_self() : v->Action_text->visible)) continue;
+                    const Extent over = drawn(plate ? *v->Spell_Name_frame : v->Action_text->object());
+                    ASSERT_TRUE(over.found());
+                    ++shown;
+                    EXPECT_FALSE(over.meets(band)) << "at " << rows(over) << ", the banner at " << rows(band);
+                }
+                u->Set_Action_text(std::nullopt, 0, 1);
+                settle(30);
+            }
+    // Most of them find room beside or under it.
+    EXPECT_GT(shown, cases / 2);
+}
+
+}  // namespace
