@@ -18,8 +18,9 @@ namespace battle_ui {
 namespace {
 
 constexpr float PI = 3.14159265f;
-// The top row's centre, and the lowest a card's centre may stand: the action panel holds the bottom 250.
-constexpr float TOP_ROW_Y = 405.0f, LOWEST_ROW_Y = -159.0f;
+// The portrait column: from just under the screen's top edge down to the action panel, which holds the bottom 250;
+// and the least room between two cards of a crowded column, enough for the frame around the card of the unit in turn.
+constexpr float COLUMN_TOP = 446.0f, COLUMN_FOOT = -200.0f, CARD_GAP = 6.0f;
 
 engine::PictureRef sprite(const std::string& address) {
     auto it = Load_Asset::Address_Sprite.find(address);
@@ -203,16 +204,19 @@ void Unit_Button_Base::Set_button_XY() {
     Button_height = 90.0f;
     Button_width = 90.0f * size.x / size.y;
     // Rows of 90 from the top edge down, flush with the side edges. The action panel holds the bottom, so a side with
-    // more units than fit draws its rows closer, each card over the foot of the one above; one column each side
-    // keeps the field and the top bar clear.
-    auto lay = [this](std::vector<engine::Ref<Unit_Button>>& list, float side) {
-        const float pitch =
-            list.size() < 2 ? Button_height
-                            : std::min(Button_height, (TOP_ROW_Y - LOWEST_ROW_Y) / static_cast<float>(list.size() - 1));
+    // more units than fit shares the column's height among its rows and draws each card smaller to fit its row, a
+    // gap kept between them: every card's number and gauges stay whole, and the card of the unit in turn can slide
+    // out and be framed without covering its neighbours. One column each side keeps the field and the top bar clear.
+    auto lay = [this, size](std::vector<engine::Ref<Unit_Button>>& list, float side) {
+        const float row = list.empty()
+                              ? Button_height
+                              : std::min(Button_height, (COLUMN_TOP - COLUMN_FOOT) / static_cast<float>(list.size()));
+        const float s = std::min(1.0f, (row - CARD_GAP) / size.y);
         for (std::size_t i = 0; i < list.size(); ++i) {
             if (!list[i]) continue;
-            list[i]->base_XYZ = {side * (800.0f - Button_width / 2.0f), TOP_ROW_Y - pitch * static_cast<float>(i),
-                                 0.0f};
+            list[i]->object().scale = {s, s, 1.0f};
+            list[i]->base_XYZ = {side * (800.0f - Button_width / 2.0f + (1.0f - s) * size.x / 2.0f),
+                                 COLUMN_TOP - s * size.y / 2.0f - row * static_cast<float>(i), 0.0f};
             list[i]->Calc_XY();
         }
     };

@@ -106,6 +106,10 @@ protected:
     Extent drawn(engine::Object& piece) {
         return drawn_with([&](bool on) { piece.set_active(on); }, piece.active_self());
     }
+    // The same for a piece of the interface, drawn over everything else as the game draws it.
+    Extent drawn_on_screen(engine::Object& piece) {
+        return drawn_with([&](bool on) { piece.set_active(on); }, piece.active_self(), false);
+    }
     // The same for a part of a figure's model, such as its head.
     Extent drawn_part(engine::Object& model_obj, const char* part) {
         auto* m = model_obj.get<engine::animation::Model>();
@@ -114,8 +118,8 @@ protected:
         return drawn_with([p](bool on) { p->visible = on; }, p->visible);
     }
     template <class Show>
-    Extent drawn_with(Show&& show, bool was) {
-        auto* ui_root = engine::World::get().active_scene().root().find_descendant("Canvas");
+    Extent drawn_with(Show&& show, bool was, bool field_only = true) {
+        auto* ui_root = field_only ? engine::World::get().active_scene().root().find_descendant("Canvas") : nullptr;
         if (ui_root) ui_root->set_active(false);
         show(true);
         const Shot with = draw();
@@ -156,6 +160,20 @@ protected:
                 if (under(i))
                     if (auto r = engine::inspect::visible_rect(i)) out.push_back(*r);
         return out;
+    }
+
+    // Where a piece of the interface stands on the canvas (pixels from the centre, y up), its scale and its parents'
+    // included.
+    static engine::render::Rect box_on_canvas(const engine::Object& piece) {
+        const glm::mat4 m = piece.world_matrix();
+        const glm::vec2 lo = -piece.pivot * piece.size, hi = (glm::vec2(1.0f) - piece.pivot) * piece.size;
+        engine::render::Rect r{glm::vec2(m * glm::vec4(lo, 0.0f, 1.0f)), glm::vec2(m * glm::vec4(lo, 0.0f, 1.0f))};
+        for (const glm::vec2 c : {lo, hi, glm::vec2{lo.x, hi.y}, glm::vec2{hi.x, lo.y}}) {
+            const glm::vec2 q{m * glm::vec4(c, 0.0f, 1.0f)};
+            r.min = glm::min(r.min, q);
+            r.max = glm::max(r.max, q);
+        }
+        return r;
     }
 
     // The lens as it stands this frame.

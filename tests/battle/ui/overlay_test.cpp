@@ -165,4 +165,85 @@ TEST_F(OverlayTest, NoCaptionOrSpellNameStandsUnderThePhaseBannerWhileItShows) {
     EXPECT_GT(shown, cases / 2);
 }
 
+// The largest battle, nine a side: every card's number and both gauges stay whole, with each card in turn as the
+// card of the unit acting (slid out, framed, drawn over the rest); and the card's summed damage, as drawn, stays
+// inside its card, whatever its length.
+TEST_F(OverlayTest, OnASideOfNineEveryCardKeepsItsNumberAndGaugesWholeAndItsDamageInsideIt) {
+    auto* s = load_crowded();
+    ASSERT_NE(s, nullptr);
+    auto& F = battle_ui::Unit_Button_Base::F_BUTTON;
+    auto& E = battle_ui::Unit_Button_Base::E_BUTTON;
+    ASSERT_EQ(F.size(), 9u);
+    ASSERT_EQ(E.size(), 9u);
+    std::vector<battle_ui::Unit_Button*> cards;
+    for (auto* list : {&F, &E})
+        for (auto& b : *list) cards.push_back(b.get());
+    auto& root = engine::World::get().active_scene().root();
+    const auto lay_out = [&root] {
+        for (auto& c : root.children()) engine::layout_tree(*c);
+    };
+    // What a card covers: itself, and its frame while it is the card in turn.
+    const auto covers = [](battle_ui::Unit_Button& b) {
+        auto r = box_on_canvas(b.object());
+        if (b.Sel_Unit_img && b.Sel_Unit_img->active_in_hierarchy()) {
+            const auto ring = box_on_canvas(*b.Sel_Unit_img);
+            r.min = glm::min(r.min, ring.min);
+            r.max = glm::max(r.max, ring.max);
+        }
+        return r;
+    };
+    const auto meets = [](const engine::render::Rect& a, const engine::render::Rect& b) {
+        return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+    };
+    for (battle_ui::Unit_Button* acting : cards) {
+        SCOPED_TRACE(acting->object().name + " in turn");
+        // As the game shows the card of the unit in turn once its slide is done.
+        battle_ui::Unit_Button_Base::Reset_Sel_Unit_Button();
+        for (auto* b : cards) b->Decision_XY({b == acting ? b->object().size.x / 5.0f : 0.0f, 0.0f}), b->Calc_XY();
+        acting->object().set_as_last_sibling();
+        acting->Sel_Unit_img->set_active(true);
+        lay_out();
+        draw_inspected();
+        for (auto* b : cards) {
+            const std::vector<std::pair<const char*, engine::Object*>> figures{
+                {"HP number", &b->HP_text->object()}, {"HP gauge", b->HP_bar.get()}, {"MP gauge", b->MP_bar.get()}};
+            for (const auto& [what, piece] : figures) {
+                const auto shown = drawn_rects(*piece, true, true);
+                ASSERT_FALSE(shown.empty()) << b->object().name << " " << what;
+                for (const auto& r : shown)
+                    for (auto* o : cards) {
+                        if (o == b || o->object().sibling_index() < b->object().sibling_index()) continue;
+                        EXPECT_FALSE(meets(r, covers(*o)))
+                            << b->object().name << "'s " << what << " under " << o->object().name;
+                    }
+            }
+        }
+    }
+    // The summed damage as drawn, outline and all, from the shortest to the longest form.
+    const std::vector<std::vector<std::pair<std::int32_t, bool>>> sums{
+        {{-47, false}}, {{-1300, false}, {-50, true}}, {{200, false}}, {{-9'999'999, false}}};
+    for (const auto& sum : sums)
+        for (auto* b : {F.front().get(), F.back().get(), E.front().get(), E.back().get()}) {
+            SCOPED_TRACE(b->object().name + " " + std::to_string(sum.front().first));
+            b->Delete_Damage_text();
+            for (const auto& [amount, max_hp] : sum) b->Add_Damage_text(amount, max_hp);
+            lay_out();
+            draw_inspected();
+            // Where its lines are drawn in its box, their outline around them, on the canvas.
+            engine::Text& t = *b->Damage_text;
+            const auto shown = drawn_rects(t.object(), true, false);
+            ASSERT_EQ(shown.size(), 1u) << t.text();
+            const engine::render::TextReport& laid = t.report();
+            EXPECT_TRUE(laid.fits) << t.text();
+            const float k = shown.front().size().x / t.object().size.x, rim = t.style().outline_width;
+            const engine::render::Rect ink{shown.front().centre() + k * (laid.bounds.min - glm::vec2(rim)),
+                                           shown.front().centre() + k * (laid.bounds.max + glm::vec2(rim))};
+            const engine::render::Rect card = box_on_canvas(b->object());
+            EXPECT_TRUE(ink.min.x >= card.min.x && ink.max.x <= card.max.x && ink.min.y >= card.min.y &&
+                        ink.max.y <= card.max.y)
+                << t.text() << " at " << rows(Extent::of(ink)) << ", its card at " << rows(Extent::of(card));
+            b->Delete_Damage_text();
+        }
+}
+
 }  // namespace
