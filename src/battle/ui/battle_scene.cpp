@@ -616,6 +616,19 @@ constexpr float CAPTION_GAP = 8.0f, CAPTION_SET_GAP = 12.0f;
 // A figure without a head of its own (a ghost, a robot) wears its face in the upper part of its body.
 constexpr float FACE_SHARE = 0.7f;
 
+// The least room between a damage number and an HP bar on the canvas.
+constexpr float NUMBER_GAP = 6.0f;
+
+// The lens the field is seen through this frame.
+engine::render::PerspectiveCamera lens_of(const engine::PerspectiveCameraComponent& camera, const engine::Object& at) {
+    engine::render::PerspectiveCamera lens;
+    lens.position = at.position;
+    lens.pitch = camera.pitch;
+    lens.field_of_view = camera.field_of_view;
+    lens.centre = camera.view_centre;
+    return lens;
+}
+
 // Where the unit's face is drawn: its head as the model poses it, or the upper part of a figure that has none.
 std::optional<CanvasBox> face_on_canvas(const BattleStage::UnitView& v, const engine::render::PerspectiveCamera& lens) {
     auto* m = v.Unit_Anim ? v.Unit_Anim->get<engine::animation::Model>() : nullptr;
@@ -648,11 +661,7 @@ void BattleStage::keep_captions_in_view(UnitView& v) {
     const float lift = banner ? BANNER_HEIGHT : 0.0f;
     glm::vec2 move{0.0f};
     if (banner || caption) {
-        engine::render::PerspectiveCamera lens;
-        lens.position = camera_obj->position;
-        lens.pitch = camera->pitch;
-        lens.field_of_view = camera->field_of_view;
-        lens.centre = camera->view_centre;
+        const engine::render::PerspectiveCamera lens = lens_of(*camera, *camera_obj);
         const auto at = lens.project(v.obj->position + glm::vec3(0.0f, v.text_y, 0.0f));
         if (at.in_front) {
             const float per_unit = lens.scale_at(at.depth);
@@ -890,7 +899,53 @@ void BattleStage::play_sound(std::int32_t se_knd, float volume, float pitch) {
 
 void BattleStage::damage_number(std::int32_t value, glm::vec3 point, std::int32_t unit_index, float regist,
                                 bool max_hp) {
-    if (effects) effects->Set_Damage_EFF(value, point, unit_index, regist, max_hp);
+    if (!effects) return;
+    if (auto* pop = effects->Set_Damage_EFF(value, point, unit_index, regist, max_hp))
+        keep_number_off_bars(*pop, unit_index);
+}
+
+void BattleStage::keep_number_off_bars(Damage_eff& pop, std::int32_t unit_index) {
+    if (!camera || !camera_obj) return;
+    const engine::render::PerspectiveCamera lens = lens_of(*camera, *camera_obj);
+    const float up_dir = std::cos(lens.pitch * 3.14159265f / 180.0f);
+    // Both stand facing the camera: a box of world units around a point, on the canvas at that point's depth.
+    const auto facing = [&lens](glm::vec3 centre, glm::vec2 half) -> std::optional<CanvasBox> {
+        const auto at = lens.project(centre);
+        if (!at.in_front) return std::nullopt;
+        const glm::vec2 h = half * lens.scale_at(at.depth);
+        return CanvasBox{at.canvas - h, at.canvas + h};
+    };
+    const engine::Object* parent = pop.object().parent();
+    const glm::mat4 to_world = parent ? parent->world_matrix() : glm::mat4(1.0f);
+    const glm::vec2 parent_scale = parent ? glm::vec2(parent->lossy_scale()) : glm::vec2(1.0f);
+    // A round for each bar it may have to climb over.
+    for (std::size_t round = 0; round <= units.size(); ++round) {
+        const Damage_eff::Box r = pop.reach();
+        const float z = pop.object().position.z;
+        const glm::vec3 centre{to_world * glm::vec4(0.5f * (r.lo + r.hi), z, 1.0f)};
+        const auto number = facing(centre, 0.5f * (r.hi - r.lo) * parent_scale);
+        if (!number) return;
+        std::optional<float> climb;
+        for (const UnitView& o : units) {
+            if (!o.unit || !o.Status_Canvas || !o.Status_Canvas->active_in_hierarchy()) continue;
+            const glm::vec2 half =
+                0.5f * HP_BAR_SIZE * glm::vec2(o.Status_Canvas->lossy_scale()) / engine::render::PIXELS_PER_UNIT;
+            const auto bar = facing(o.Status_Canvas->world_position(), half);
+            if (!bar) continue;
+            // Its own bar: anywhere across it, the number stands above it; another unit's: clear of it.
+            const bool own = o.unit->index == unit_index;
+            const bool across = number->lo.x < bar->hi.x && bar->lo.x < number->hi.x;
+            if (own ? across && number->lo.y < bar->hi.y + NUMBER_GAP : number->meets(*bar, NUMBER_GAP))
+                climb = std::max(climb.value_or(0.0f), bar->hi.y + NUMBER_GAP - number->lo.y);
+        }
+        if (!climb) return;
+        const auto at = lens.project(centre);
+        const float per_unit = lens.scale_at(at.depth) * up_dir * parent_scale.y;
+        if (per_unit <= 0.0f) return;
+        const float up = (*climb + 1.0f) / per_unit;
+        pop.object().position.y += up;
+        pop.lift += up;
+    }
 }
 
 void BattleStage::miss_word(glm::vec3 point) {

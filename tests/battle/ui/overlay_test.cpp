@@ -246,4 +246,71 @@ TEST_F(OverlayTest, OnASideOfNineEveryCardKeepsItsNumberAndGaugesWholeAndItsDama
         }
 }
 
+// Damage numbers as hits give them, over every unit of the largest battle, at the corners of the spread a hit's
+// number is thrown in, over the whole board and close up: once spread out, each stands above its own unit's HP bar
+// and clear of every other unit's bar, as drawn.
+TEST_F(OverlayTest, ADamageNumberStandsAboveItsUnitsHpBarAndClearOfTheOthers) {
+    auto* s = load_crowded();
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(s->effects);
+    Unit* middle = s->battle->enemies().at(4);
+    const std::vector<std::pair<const char*, std::function<void()>>> views{
+        {"the whole board", [&] { s->camera_whole_grid(0.0f); }},
+        {"a hit close up", [&] { s->camera_point(middle->Camera_Forcus_XYZ(), 0.0f, 20.0f, false); }},
+    };
+    auto* numbers = engine::World::get().active_scene().root().find_descendant("DAMAGE_NUM");
+    ASSERT_NE(numbers, nullptr);
+    int measured = 0;
+    for (const auto& [what, camera] : views) {
+        SCOPED_TRACE(what);
+        camera();
+        settle(30);
+        for (const glm::vec3 spread :
+             {glm::vec3{0.0f, 0.0f, 0.0f}, glm::vec3{-2.0f, 4.0f, 0.0f}, glm::vec3{2.0f, 0.0f, 0.0f}}) {
+            std::vector<std::pair<std::int32_t, Extent>> bars;
+            for (auto& v : s->units) {
+                if (!v.Status_Canvas || !v.Status_Canvas->active_in_hierarchy()) continue;
+                const Extent bar = drawn_with(
+                    [&v](bool on) {
+                        for (auto* b : {v.MAX_slider.get(), v.Back_slider.get(), v.Front_slider.get()}) b->visible = on;
+                    },
+                    true);
+                if (bar.found()) bars.emplace_back(v.unit->index, bar);
+            }
+            ASSERT_GE(bars.size(), 2u);
+            std::vector<std::pair<battle_ui::Damage_eff*, std::int32_t>> pops;
+            for (auto& v : s->units) {
+                s->damage_number(-668, v.unit->marker_point() + spread, v.unit->index, 100.0f, false);
+                pops.emplace_back(numbers->children().back()->get<battle_ui::Damage_eff>(), v.unit->index);
+                ASSERT_NE(pops.back().first, nullptr);
+            }
+            // Its reach covers its whole life, hop and spread included, so it is measured as it is given.
+            const auto l = lens(*s);
+            for (const auto& [pop, index] : pops) {
+                // Where its digits reach at their widest, hop included, facing the camera at its depth.
+                const auto r = pop->reach();
+                const glm::mat4 to_world = numbers->world_matrix();
+                const auto at =
+                    l.project(glm::vec3(to_world * glm::vec4(0.5f * (r.lo + r.hi), pop->object().position.z, 1.0f)));
+                if (!at.in_front) continue;
+                const glm::vec2 half = 0.5f * (r.hi - r.lo) * l.scale_at(at.depth);
+                const Extent number = Extent::of({at.canvas - half, at.canvas + half});
+                if (number.bottom < 0 || number.top > 900 || number.right < 0 || number.left > 1600) continue;
+                ++measured;
+                for (const auto& [owner, bar] : bars) {
+                    if (owner != index) {
+                        EXPECT_FALSE(number.meets(bar)) << "unit " << index << "'s number at " << rows(number)
+                                                        << ", unit " << owner << "'s bar at " << rows(bar);
+                    } else if (number.left <= bar.right && bar.left <= number.right) {
+                        EXPECT_LT(number.bottom, bar.top)
+                            << "unit " << index << "'s number at " << rows(number) << ", its bar at " << rows(bar);
+                    }
+                }
+            }
+            settle(100);  // gone
+        }
+    }
+    EXPECT_GT(measured, 50);
+}
+
 }  // namespace
