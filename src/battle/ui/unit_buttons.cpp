@@ -59,6 +59,25 @@ void Unit_Button::Calc_XY() {
     object().position = {base_XYZ.x + off.x, base_XYZ.y + off.y, 0.0f};
 }
 
+void Unit_Button::Draw_scale(float s) {
+    object().scale = {s, s, 1.0f};
+    if (kept_texts.empty())
+        for (engine::Text* t : {HP_text.get(), Damage_text.get()})
+            if (t)
+                kept_texts.push_back({engine::Ref<engine::Text>(t), t->style().size, t->style().min_size,
+                                      t->style().max_size, t->object().size.y});
+    for (const KeptText& k : kept_texts) {
+        if (!k.text) continue;
+        auto& st = k.text->style();
+        // Glyphs are made at whole pixel sizes: rounded up, so that none is drawn under its size.
+        st.size = std::ceil(k.size / s);
+        st.min_size = std::ceil(k.min_size / s);
+        st.max_size = std::ceil(k.max_size / s);
+        // A pixel to spare, so that rounding never makes the line a hair too tall for its box.
+        k.text->object().size.y = (k.height + 1.0f) / s;
+    }
+}
+
 void Unit_Button::fixed_update() {
     if (!button_Unit || !battle) return;
     const Unit& u = *button_Unit;
@@ -214,7 +233,7 @@ void Unit_Button_Base::Set_button_XY() {
         const float s = std::min(1.0f, (row - CARD_GAP) / size.y);
         for (std::size_t i = 0; i < list.size(); ++i) {
             if (!list[i]) continue;
-            list[i]->object().scale = {s, s, 1.0f};
+            list[i]->Draw_scale(s);
             list[i]->base_XYZ = {side * (800.0f - Button_width / 2.0f + (1.0f - s) * size.x / 2.0f),
                                  COLUMN_TOP - s * size.y / 2.0f - row * static_cast<float>(i), 0.0f};
             list[i]->Calc_XY();

@@ -14,6 +14,7 @@
 #include "catalog/spells/effect_catalog.h"
 #include "drawn_fixture.h"
 #include "shell/se_control.h"
+#include "ui/theme.h"
 
 using namespace battle_test;
 using EFFECT_KND = Effect_dat::EFFECT_KND;
@@ -207,6 +208,9 @@ TEST_F(OverlayTest, OnASideOfNineEveryCardKeepsItsNumberAndGaugesWholeAndItsDama
         for (auto* b : cards) {
             const std::vector<std::pair<const char*, engine::Object*>> figures{
                 {"HP number", &b->HP_text->object()}, {"HP gauge", b->HP_bar.get()}, {"MP gauge", b->MP_bar.get()}};
+            // The number stays as large as every text of the game, however small its card is drawn.
+            EXPECT_GE(b->HP_text->report().used_size * b->HP_text->object().lossy_scale().y, theme::text_floor - 0.05f)
+                << b->object().name;
             for (const auto& [what, piece] : figures) {
                 const auto shown = drawn_rects(*piece, true, true);
                 ASSERT_FALSE(shown.empty()) << b->object().name << " " << what;
@@ -235,6 +239,7 @@ TEST_F(OverlayTest, OnASideOfNineEveryCardKeepsItsNumberAndGaugesWholeAndItsDama
             ASSERT_EQ(shown.size(), 1u) << t.text();
             const engine::render::TextReport& laid = t.report();
             EXPECT_TRUE(laid.fits) << t.text();
+            EXPECT_GE(laid.used_size * t.object().lossy_scale().y, theme::text_floor - 0.05f) << t.text();
             const float k = shown.front().size().x / t.object().size.x, rim = t.style().outline_width;
             const engine::render::Rect ink{shown.front().centre() + k * (laid.bounds.min - glm::vec2(rim)),
                                            shown.front().centre() + k * (laid.bounds.max + glm::vec2(rim))};
