@@ -613,6 +613,10 @@ struct CanvasBox {
 // enough), and the room a caption is given when it is moved clear of either (a little more, so that it does not
 // flicker between two places).
 constexpr float CAPTION_GAP = 8.0f, CAPTION_SET_GAP = 12.0f;
+// The smaller shares of their size the captions may be drawn at, in the order tried, while their text stays at least
+// this many pixels high.
+constexpr std::array CAPTION_SHRINKS{0.8f, 0.65f, 0.5f, 0.4f};
+constexpr float CAPTION_LEAST_PX = 28.0f;
 // A figure without a head of its own (a ghost, a robot) wears its face in the upper part of its body.
 constexpr float FACE_SHARE = 0.7f;
 
@@ -660,27 +664,13 @@ void BattleStage::keep_captions_in_view(UnitView& v) {
     const bool banner = u.Spell_Name_shown, caption = v.Action_text->visible;
     const float lift = banner ? BANNER_HEIGHT : 0.0f;
     glm::vec2 move{0.0f};
+    float k = 1.0f;
     if (banner || caption) {
         const engine::render::PerspectiveCamera lens = lens_of(*camera, *camera_obj);
         const auto at = lens.project(v.obj->position + glm::vec3(0.0f, v.text_y, 0.0f));
         if (at.in_front) {
             const float per_unit = lens.scale_at(at.depth);
             const float up = per_unit * std::cos(lens.pitch * 3.14159265f / 180.0f);
-            // The captions over the head as one block on the canvas: the name's plate, and the action text over it.
-            const float px = CAPTION_SCALE * CAPTION_UNITS_PER_PX * per_unit;
-            const auto chars = [](const std::string& t) { return static_cast<float>(base::utf8_length(t)); };
-            float half_w = 0.0f, below = 0.0f, above = 0.0f;
-            if (banner) {
-                half_w = 0.5f * (BANNER_TEXT_PX * chars(u.Spell_Name_text) + 40.0f) * px;
-                below = above = 0.5f * 44.0f * px;
-            }
-            if (caption) {
-                half_w = std::max(half_w, 0.5f * BANNER_TEXT_PX * chars(v.Action_text->text()) * px);
-                if (!banner) below = 0.5f * BANNER_TEXT_PX * px;
-                above = lift * up + 0.5f * BANNER_TEXT_PX * px;
-            }
-            const CanvasBox block{{at.canvas.x - half_w, at.canvas.y - below},
-                                  {at.canvas.x + half_w, at.canvas.y + above}};
             // The room the captions have: under the top bar, between the portrait columns, over the action panel;
             // the phase banner's band is kept clear while it shows.
             const CanvasBox room{{-CAPTION_HALF_WIDTH, CAPTION_BOTTOM_Y},
@@ -704,65 +694,97 @@ void BattleStage::keep_captions_in_view(UnitView& v) {
                 return !of_all ||
                        std::none_of(others.begin(), others.end(), [&](const CanvasBox& f) { return b.meets(f, 0.0f); });
             };
-            // Slides a block sideways into the room, when it is narrow enough to fit.
-            const auto in_room_x = [&](glm::vec2 d) {
-                const CanvasBox b = block.moved(d);
-                if (b.hi.x > room.hi.x)
-                    d.x += room.hi.x - b.hi.x;
-                else if (b.lo.x < room.lo.x)
-                    d.x += room.lo.x - b.lo.x;
-                return d;
+            struct Placed {
+                glm::vec2 d{0.0f};
+                bool clear = false;
             };
-            // Where the block may go, in order: over the head as drawn, where it stands unless hair that rises
-            // higher than most lifts it, or brought down under the top of the room onto the crown; under the phase
-            // banner while that shows; beside the face, on the side toward the middle of the screen first, level
-            // with it as far as the room allows; under the chin. The first that is clear of the face, the banner
-            // and the room's edges is taken; of the places beside the face, one clear of the other faces in view
-            // before one that is not.
-            struct Try {
-                glm::vec2 d;
-                bool beside = false;
-            };
-            const float under_top = std::min(0.0f, room.hi.y - block.hi.y);
-            std::vector<Try> tries{
-                {in_room_x({0.0f, face ? std::max(under_top, face->hi.y + CAPTION_SET_GAP - block.lo.y) : under_top})},
-                {in_room_x({0.0f, under_top})}};
-            if (band) tries.push_back({in_room_x({0.0f, band->lo.y - CAPTION_SET_GAP - block.hi.y})});
-            if (face) {
-                const float right = face->hi.x + CAPTION_SET_GAP - block.lo.x;
-                const float left = face->lo.x - CAPTION_SET_GAP - block.hi.x;
-                const bool face_left = face->lo.x + face->hi.x < 0.0f;
-                for (const float dx : face_left ? std::array{right, left} : std::array{left, right}) {
-                    float dy = 0.5f * (face->lo.y + face->hi.y) - 0.5f * (block.lo.y + block.hi.y);
-                    const CanvasBox b = block.moved({dx, dy});
-                    if (b.hi.y > room.hi.y) dy += room.hi.y - b.hi.y;
-                    if (b.lo.y < room.lo.y) dy += room.lo.y - b.lo.y;
-                    if (band && block.moved({dx, dy}).meets(*band, CAPTION_GAP))
-                        dy = band->lo.y - CAPTION_SET_GAP - block.hi.y;
-                    tries.push_back({{dx, dy}, true});
+            // Where the captions may stand, drawn at a share of their size.
+            const auto place = [&](float share) -> Placed {
+                // The captions over the head as one block on the canvas: the name's plate, and the action text
+                // over it.
+                const float px = CAPTION_SCALE * CAPTION_UNITS_PER_PX * per_unit * share;
+                const auto chars = [](const std::string& t) { return static_cast<float>(base::utf8_length(t)); };
+                float half_w = 0.0f, below = 0.0f, above = 0.0f;
+                if (banner) {
+                    half_w = 0.5f * (BANNER_TEXT_PX * chars(u.Spell_Name_text) + 40.0f) * px;
+                    below = above = 0.5f * 44.0f * px;
                 }
-                const float mid_x = 0.5f * (face->lo.x + face->hi.x) - at.canvas.x;
-                tries.push_back({in_room_x({mid_x, face->lo.y - CAPTION_SET_GAP - block.hi.y})});
-            }
-            // Nothing clear: the block stays over the head, brought down under the top of the room.
-            glm::vec2 d = tries[1].d;
-            bool found = false;
-            for (const bool picky : {true, false})
-                for (const Try& t : tries)
-                    if (!found && clear(block.moved(t.d), picky && t.beside)) {
-                        d = t.d;
-                        found = true;
+                if (caption) {
+                    half_w = std::max(half_w, 0.5f * BANNER_TEXT_PX * chars(v.Action_text->text()) * px);
+                    if (!banner) below = 0.5f * BANNER_TEXT_PX * px;
+                    above = lift * share * up + 0.5f * BANNER_TEXT_PX * px;
+                }
+                const CanvasBox block{{at.canvas.x - half_w, at.canvas.y - below},
+                                      {at.canvas.x + half_w, at.canvas.y + above}};
+                // Slides a block sideways into the room, when it is narrow enough to fit.
+                const auto in_room_x = [&](glm::vec2 d) {
+                    const CanvasBox b = block.moved(d);
+                    if (b.hi.x > room.hi.x)
+                        d.x += room.hi.x - b.hi.x;
+                    else if (b.lo.x < room.lo.x)
+                        d.x += room.lo.x - b.lo.x;
+                    return d;
+                };
+                // Where the block may go, in order: over the head as drawn, where it stands unless hair that rises
+                // higher than most lifts it, or brought down under the top of the room onto the crown; under the
+                // phase banner while that shows; beside the face, on the side toward the middle of the screen first,
+                // level with it as far as the room allows; under the chin. The first that is clear of the face, the
+                // banner and the room's edges is taken; of the places beside the face, one clear of the other faces
+                // in view before one that is not.
+                struct Try {
+                    glm::vec2 d;
+                    bool beside = false;
+                };
+                const float under_top = std::min(0.0f, room.hi.y - block.hi.y);
+                std::vector<Try> tries{
+                    {in_room_x(
+                        {0.0f, face ? std::max(under_top, face->hi.y + CAPTION_SET_GAP - block.lo.y) : under_top})},
+                    {in_room_x({0.0f, under_top})}};
+                if (band) tries.push_back({in_room_x({0.0f, band->lo.y - CAPTION_SET_GAP - block.hi.y})});
+                if (face) {
+                    const float right = face->hi.x + CAPTION_SET_GAP - block.lo.x;
+                    const float left = face->lo.x - CAPTION_SET_GAP - block.hi.x;
+                    const bool face_left = face->lo.x + face->hi.x < 0.0f;
+                    for (const float dx : face_left ? std::array{right, left} : std::array{left, right}) {
+                        float dy = 0.5f * (face->lo.y + face->hi.y) - 0.5f * (block.lo.y + block.hi.y);
+                        const CanvasBox b = block.moved({dx, dy});
+                        if (b.hi.y > room.hi.y) dy += room.hi.y - b.hi.y;
+                        if (b.lo.y < room.lo.y) dy += room.lo.y - b.lo.y;
+                        if (band && block.moved({dx, dy}).meets(*band, CAPTION_GAP))
+                            dy = band->lo.y - CAPTION_SET_GAP - block.hi.y;
+                        tries.push_back({{dx, dy}, true});
                     }
+                    const float mid_x = 0.5f * (face->lo.x + face->hi.x) - at.canvas.x;
+                    tries.push_back({in_room_x({mid_x, face->lo.y - CAPTION_SET_GAP - block.hi.y})});
+                }
+                for (const bool picky : {true, false})
+                    for (const Try& t : tries)
+                        if (clear(block.moved(t.d), picky && t.beside)) return {t.d, true};
+                // Nothing clear: the block stays over the head, brought down under the top of the room.
+                return {tries[1].d, false};
+            };
+            // A close-up so near that no place is clear draws the captions smaller, as long as their text stays
+            // as large as the game's texts read.
+            Placed p = place(k);
+            for (const float share : CAPTION_SHRINKS) {
+                if (p.clear ||
+                    BANNER_TEXT_PX * CAPTION_SCALE * CAPTION_UNITS_PER_PX * per_unit * share < CAPTION_LEAST_PX)
+                    break;
+                if (Placed smaller = place(share); smaller.clear) p = smaller, k = share;
+            }
             // With no room clear of the phase banner, the captions wait for it to go.
-            if (!found && band) {
+            if (!p.clear && band) {
                 v.Spell_Name_frame->set_active(false);
                 v.Action_text->visible = false;
             }
-            move = {d.x / per_unit, up > 0.0f ? d.y / up : 0.0f};
+            move = {p.d.x / per_unit, up > 0.0f ? p.d.y / up : 0.0f};
         }
     }
     v.Spell_Name_frame->position = {move.x, v.text_y + move.y, 0.0f};
-    v.Action_text->object().position = {move.x, v.text_y + lift + move.y, 0.0f};
+    v.Spell_Name_frame->scale.x *= k;
+    v.Spell_Name_frame->scale.y = v.Spell_Name_frame->scale.z = CAPTION_SCALE * k;
+    v.Action_text->object().position = {move.x, v.text_y + lift * k + move.y, 0.0f};
+    v.Action_text->object().scale *= k;
 }
 
 void BattleStage::sync_lines(UnitView& v) {

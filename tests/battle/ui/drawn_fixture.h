@@ -80,8 +80,9 @@ protected:
         return load_shown(key, GAME_DATA::DIFF_KND::EASY);
     }
 
-    // The story stage of nine friends that fields the most enemies, with nine friends.
-    battle_ui::BattleStage* load_crowded() {
+    // The story stage of nine friends that fields the most enemies, with nine friends: the first nine kinds, or
+    // those given.
+    battle_ui::BattleStage* load_crowded(std::vector<CHAR_DATA_battle::UNIT_KND> kinds = {}) {
         STAGE_DAT::STAGE_KND key = STAGE_DAT::STAGE_KND::None;
         GAME_DATA::DIFF_KND diff = GAME_DATA::DIFF_KND::EASY;
         std::size_t most = 0;
@@ -93,7 +94,7 @@ protected:
                 if (auto it = st->e_dat.find(d); it != st->e_dat.end() && it->second.size() > most)
                     most = it->second.size(), key = node->stage_knd, diff = d;
         }
-        auto kinds = fighting_kinds();
+        if (kinds.empty()) kinds = fighting_kinds();
         kinds.resize(9);
         team(GAME_DATA::BATTLE_MAMBER::MAMBER_09, kinds, 1, 0);
         return load_shown(key, diff);

@@ -37,13 +37,19 @@ protected:
         for (auto k : base::enum_values<SE_control::SE_KND>()) more_assets.push_back(SE_control::address(k));
     }
 
-    // The captions over the unit against its head as drawn: never across it. Nothing to compare when either is out
-    // of view.
-    void expect_face_clear(battle_ui::BattleStage::UnitView& v, engine::Object& caption) {
-        const Extent head = drawn_part(*v.Unit_Anim, "head");
+    // The captions over the unit against its head as drawn, or for a figure without one (a ghost, a blade, a
+    // robot) against the upper part of it that bears its face: never across it. Nothing to compare when either is
+    // out of view; whether there was, returned.
+    bool expect_face_clear(battle_ui::BattleStage::UnitView& v, engine::Object& caption) {
+        Extent head = drawn_part(*v.Unit_Anim, "head");
+        if (!head.found() && !v.Unit_Anim->get<engine::animation::Model>()->part("head")) {
+            head = drawn(*v.Unit_Anim);
+            head.bottom = head.top + static_cast<int>(0.7f * static_cast<float>(head.bottom - head.top));
+        }
         const Extent over = drawn(caption);
-        if (!head.found() || !over.found()) return;
+        if (!head.found() || !over.found()) return false;
         EXPECT_FALSE(over.meets(head)) << caption.name << " at " << rows(over) << ", the head at " << rows(head);
+        return true;
     }
 
     // Frames until the view has come to rest on what was asked.
@@ -114,6 +120,32 @@ TEST_F(OverlayTest, TheSpellNameAndTheCaptionsLeaveTheActingUnitsFaceInViewInEve
     }
 }
 
+// Every figure a player can field, nine to a battle, in the nearest close-up a spell makes (its first tick): the
+// spell's name leaves the face in view, hats, ribbons and hair of every height included.
+TEST_F(OverlayTest, EveryFiguresFaceStaysInViewUnderItsSpellsNameCloseUp) {
+    const auto kinds = fighting_kinds();
+    int measured = 0;
+    ASSERT_GE(kinds.size(), 9u);
+    for (std::size_t next = 0; next < kinds.size(); next += 9) {
+        // The last nine end with the last kind.
+        const auto first = static_cast<std::ptrdiff_t>(std::min(next, kinds.size() - 9));
+        const std::vector<CHAR_DATA_battle::UNIT_KND> nine(kinds.begin() + first, kinds.begin() + first + 9);
+        auto* s = load_crowded(nine);
+        ASSERT_NE(s, nullptr);
+        for (Unit* u : s->battle->friends()) {
+            auto* v = view_of(*s, u);
+            ASSERT_TRUE(v && v->Unit_Anim && v->Spell_Name_frame);
+            SCOPED_TRACE(u->object_name() + " " + std::string(base::enum_name(u->char_app_knd())));
+            u->Enter_Spell_Name("フラッシュボム待機");
+            s->camera_point(u->Camera_Forcus_XYZ(), 0.0f, 20.0f, false);
+            settle(12);
+            if (expect_face_clear(*v, *v->Spell_Name_frame)) ++measured;
+            u->Set_Action_text(std::nullopt, 0, 1);
+        }
+    }
+    EXPECT_GT(measured, static_cast<int>(kinds.size()) / 2);
+}
+
 // The phase banners as a turn begins, as a unit moves and as its turn ends, over the opening view and the close-ups a
 // unit's turn makes: the caption and the spell's name over the unit keep out from under the banner, from the frame it
 // opens to the frame it is gone.
@@ -143,9 +175,11 @@ TEST_F(OverlayTest, NoCaptionOrSpellNameStandsUnderThePhaseBannerWhileItShows) {
                 else
                     u->Set_Action_text("待機", -1, 1);
                 s->phase_banner->Set_Phase_img(knd);
-                // Open, then closing: the band is kept clear for as long as any of the banner shows.
-                for (const int f : {12, 40}) {
-                    settle(f - (f == 12 ? 0 : 12));
+                // Open, standing and closing: the band is kept clear for as long as any of the banner shows.
+                int at = 0;
+                for (const int f : {12, 40, 55}) {
+                    settle(f - at);
+                    at = f;
                     ++cases;
                     ASSERT_TRUE(s->Phase_banner->active_self());
                     draw_inspected();
