@@ -1,8 +1,11 @@
 #include "battle/ui/battle_scene.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "base/log.h"
 #include "base/numbers.h"
@@ -17,7 +20,9 @@
 #include "catalog/stages/stage_catalog.h"
 #include "catalog/units/menu_art.h"
 #include "catalog/units/unit_catalog.h"
+#include "engine/animation/model.h"
 #include "engine/input/pointer.h"
+#include "engine/render/camera.h"
 #include "engine/scene/time.h"
 #include "engine/widgets/canvas.h"
 #include "engine/world/sprite_renderer.h"
@@ -227,7 +232,7 @@ constexpr float BANNER_TEXT_PX = 28.0f;
 // under the turn counter while a spell's name shows (the turn line steps aside for it), and between the portrait
 // columns. A caption's scale on its object, and the pixels of its text per world unit.
 constexpr float CAPTION_TOP_Y = 450.0f - 152.0f - 8.0f, CAPTION_TOP_Y_SPELL = 450.0f - 100.0f - 8.0f;
-constexpr float CAPTION_HALF_WIDTH = 800.0f - 208.0f;
+constexpr float CAPTION_HALF_WIDTH = 800.0f - 208.0f, CAPTION_BOTTOM_Y = -450.0f + 250.0f + 8.0f;
 constexpr float CAPTION_SCALE = 2.8f, CAPTION_UNITS_PER_PX = 0.01f;
 
 engine::PictureRef plain_picture() {
@@ -590,40 +595,196 @@ void BattleStage::sync_units() {
     }
 }
 
+namespace {
+
+// A rectangle on the canvas, pixels from its centre, y up.
+struct CanvasBox {
+    glm::vec2 lo{0.0f}, hi{0.0f};
+    CanvasBox moved(glm::vec2 d) const { return {lo + d, hi + d}; }
+    bool meets(const CanvasBox& o, float gap) const {
+        return lo.x < o.hi.x + gap && o.lo.x < hi.x + gap && lo.y < o.hi.y + gap && o.lo.y < hi.y + gap;
+    }
+    bool inside(const CanvasBox& o) const {
+        return lo.x >= o.lo.x && hi.x <= o.hi.x && lo.y >= o.lo.y && hi.y <= o.hi.y;
+    }
+};
+
+// The least room between a caption and the phase banner (the face's box is the head's whole picture, margin
+// enough), and the room a caption is given when it is moved clear of either (a little more, so that it does not
+// flicker between two places).
+constexpr float CAPTION_GAP = 8.0f, CAPTION_SET_GAP = 12.0f;
+// The smaller shares of their size the captions may be drawn at, in the order tried, while their text stays at least
+// this many pixels high.
+constexpr std::array CAPTION_SHRINKS{0.8f, 0.65f, 0.5f, 0.4f};
+constexpr float CAPTION_LEAST_PX = 28.0f;
+// A figure without a head of its own (a ghost, a robot) wears its face in the upper part of its body.
+constexpr float FACE_SHARE = 0.7f;
+
+// The least room between a damage number and an HP bar on the canvas.
+constexpr float NUMBER_GAP = 6.0f;
+
+// The lens the field is seen through this frame.
+engine::render::PerspectiveCamera lens_of(const engine::PerspectiveCameraComponent& camera, const engine::Object& at) {
+    engine::render::PerspectiveCamera lens;
+    lens.position = at.position;
+    lens.pitch = camera.pitch;
+    lens.field_of_view = camera.field_of_view;
+    lens.centre = camera.view_centre;
+    return lens;
+}
+
+// Where the unit's face is drawn: its head as the model poses it, or the upper part of a figure that has none.
+std::optional<CanvasBox> face_on_canvas(const BattleStage::UnitView& v, const engine::render::PerspectiveCamera& lens) {
+    auto* m = v.Unit_Anim ? v.Unit_Anim->get<engine::animation::Model>() : nullptr;
+    if (!m || !m->model() || !v.Unit_Anim->active_in_hierarchy()) return std::nullopt;
+    std::optional<engine::render::Rect> r;
+    if (const int head = m->model()->drawable("head"); head >= 0) r = m->part_bounds(head);
+    if (!r) {
+        r = m->bounds();
+        if (r) r->min.y = r->max.y - FACE_SHARE * (r->max.y - r->min.y);
+    }
+    if (!r) return std::nullopt;
+    const glm::mat4 to_world = v.Unit_Anim->world_matrix();
+    std::optional<CanvasBox> out;
+    for (const glm::vec2 c : {r->min, r->max, glm::vec2{r->min.x, r->max.y}, glm::vec2{r->max.x, r->min.y}}) {
+        const auto at = lens.project(glm::vec3(to_world * glm::vec4(c, 0.0f, 1.0f)));
+        if (!at.in_front) return std::nullopt;
+        if (!out) out = CanvasBox{at.canvas, at.canvas};
+        out->lo = glm::min(out->lo, at.canvas);
+        out->hi = glm::max(out->hi, at.canvas);
+    }
+    return out;
+}
+
+}  // namespace
+
 void BattleStage::keep_captions_in_view(UnitView& v) {
     if (!v.obj || !v.unit || !v.Spell_Name_frame || !v.Action_text || !camera || !camera_obj) return;
     const Unit& u = *v.unit;
     const bool banner = u.Spell_Name_shown, caption = v.Action_text->visible;
     const float lift = banner ? BANNER_HEIGHT : 0.0f;
     glm::vec2 move{0.0f};
+    float k = 1.0f;
     if (banner || caption) {
-        // A close-up would lift the captions over the head off the top of the screen, under the top bar or the
-        // portraits, or carry them past a side: they come down onto the head, or in from the side, instead.
-        engine::render::PerspectiveCamera lens;
-        lens.position = camera_obj->position;
-        lens.pitch = camera->pitch;
-        lens.field_of_view = camera->field_of_view;
-        lens.centre = camera->view_centre;
-        const glm::vec3 top = v.obj->position + glm::vec3(0.0f, v.text_y + (caption ? lift : 0.0f), 0.0f);
-        const auto at = lens.project(top);
+        const engine::render::PerspectiveCamera lens = lens_of(*camera, *camera_obj);
+        const auto at = lens.project(v.obj->position + glm::vec3(0.0f, v.text_y, 0.0f));
         if (at.in_front) {
             const float per_unit = lens.scale_at(at.depth);
             const float up = per_unit * std::cos(lens.pitch * 3.14159265f / 180.0f);
-            const float text_scale = CAPTION_SCALE * CAPTION_UNITS_PER_PX * per_unit;
-            const std::size_t chars = std::max(banner ? base::utf8_length(u.Spell_Name_text) : 0,
-                                               caption ? base::utf8_length(v.Action_text->text()) : 0);
-            const float half_w = 0.5f * BANNER_TEXT_PX * static_cast<float>(chars) * text_scale;
-            const float half_h = 0.5f * BANNER_TEXT_PX * text_scale;
-            const float top_y = banner ? CAPTION_TOP_Y_SPELL : CAPTION_TOP_Y;
-            if (at.canvas.y + half_h > top_y && up > 0.0f) move.y = (top_y - half_h - at.canvas.y) / up;
-            if (at.canvas.x + half_w > CAPTION_HALF_WIDTH)
-                move.x = (CAPTION_HALF_WIDTH - half_w - at.canvas.x) / per_unit;
-            else if (at.canvas.x - half_w < -CAPTION_HALF_WIDTH)
-                move.x = (-CAPTION_HALF_WIDTH + half_w - at.canvas.x) / per_unit;
+            // The room the captions have: under the top bar, between the portrait columns, over the action panel;
+            // the phase banner's band is kept clear while it shows.
+            const CanvasBox room{{-CAPTION_HALF_WIDTH, CAPTION_BOTTOM_Y},
+                                 {CAPTION_HALF_WIDTH, banner ? CAPTION_TOP_Y_SPELL : CAPTION_TOP_Y}};
+            std::optional<CanvasBox> band;
+            if (Phase_banner && Phase_banner->active_in_hierarchy())
+                band = CanvasBox{glm::vec2(Phase_banner->position) - 0.5f * Phase_banner->size,
+                                 glm::vec2(Phase_banner->position) + 0.5f * Phase_banner->size};
+            // All of its band, also while it opens and closes.
+            if (band && phase_banner)
+                band->lo.x = -0.5f * phase_banner->phase_img_size.x, band->hi.x = 0.5f * phase_banner->phase_img_size.x;
+            const auto face = face_on_canvas(v, lens);
+            // The other figures' faces in view are kept clear too where there is room for it.
+            std::vector<CanvasBox> others;
+            for (const UnitView& o : units)
+                if (&o != &v && o.obj && o.obj->active_in_hierarchy())
+                    if (const auto f = face_on_canvas(o, lens)) others.push_back(*f);
+            const auto clear = [&](const CanvasBox& b, bool of_all) {
+                if (!b.inside(room) || (face && b.meets(*face, 0.0f)) || (band && b.meets(*band, CAPTION_GAP)))
+                    return false;
+                return !of_all ||
+                       std::none_of(others.begin(), others.end(), [&](const CanvasBox& f) { return b.meets(f, 0.0f); });
+            };
+            struct Placed {
+                glm::vec2 d{0.0f};
+                bool clear = false;
+            };
+            // Where the captions may stand, drawn at a share of their size.
+            const auto place = [&](float share) -> Placed {
+                // The captions over the head as one block on the canvas: the name's plate, and the action text
+                // over it.
+                const float px = CAPTION_SCALE * CAPTION_UNITS_PER_PX * per_unit * share;
+                const auto chars = [](const std::string& t) { return static_cast<float>(base::utf8_length(t)); };
+                float half_w = 0.0f, below = 0.0f, above = 0.0f;
+                if (banner) {
+                    half_w = 0.5f * (BANNER_TEXT_PX * chars(u.Spell_Name_text) + 40.0f) * px;
+                    below = above = 0.5f * 44.0f * px;
+                }
+                if (caption) {
+                    half_w = std::max(half_w, 0.5f * BANNER_TEXT_PX * chars(v.Action_text->text()) * px);
+                    if (!banner) below = 0.5f * BANNER_TEXT_PX * px;
+                    above = lift * share * up + 0.5f * BANNER_TEXT_PX * px;
+                }
+                const CanvasBox block{{at.canvas.x - half_w, at.canvas.y - below},
+                                      {at.canvas.x + half_w, at.canvas.y + above}};
+                // Slides a block sideways into the room, when it is narrow enough to fit.
+                const auto in_room_x = [&](glm::vec2 d) {
+                    const CanvasBox b = block.moved(d);
+                    if (b.hi.x > room.hi.x)
+                        d.x += room.hi.x - b.hi.x;
+                    else if (b.lo.x < room.lo.x)
+                        d.x += room.lo.x - b.lo.x;
+                    return d;
+                };
+                // Where the block may go, in order: over the head as drawn, where it stands unless hair that rises
+                // higher than most lifts it, or brought down under the top of the room onto the crown; under the
+                // phase banner while that shows; beside the face, on the side toward the middle of the screen first,
+                // level with it as far as the room allows; under the chin. The first that is clear of the face, the
+                // banner and the room's edges is taken; of the places beside the face, one clear of the other faces
+                // in view before one that is not.
+                struct Try {
+                    glm::vec2 d;
+                    bool beside = false;
+                };
+                const float under_top = std::min(0.0f, room.hi.y - block.hi.y);
+                std::vector<Try> tries{
+                    {in_room_x(
+                        {0.0f, face ? std::max(under_top, face->hi.y + CAPTION_SET_GAP - block.lo.y) : under_top})},
+                    {in_room_x({0.0f, under_top})}};
+                if (band) tries.push_back({in_room_x({0.0f, band->lo.y - CAPTION_SET_GAP - block.hi.y})});
+                if (face) {
+                    const float right = face->hi.x + CAPTION_SET_GAP - block.lo.x;
+                    const float left = face->lo.x - CAPTION_SET_GAP - block.hi.x;
+                    const bool face_left = face->lo.x + face->hi.x < 0.0f;
+                    for (const float dx : face_left ? std::array{right, left} : std::array{left, right}) {
+                        float dy = 0.5f * (face->lo.y + face->hi.y) - 0.5f * (block.lo.y + block.hi.y);
+                        const CanvasBox b = block.moved({dx, dy});
+                        if (b.hi.y > room.hi.y) dy += room.hi.y - b.hi.y;
+                        if (b.lo.y < room.lo.y) dy += room.lo.y - b.lo.y;
+                        if (band && block.moved({dx, dy}).meets(*band, CAPTION_GAP))
+                            dy = band->lo.y - CAPTION_SET_GAP - block.hi.y;
+                        tries.push_back({{dx, dy}, true});
+                    }
+                    const float mid_x = 0.5f * (face->lo.x + face->hi.x) - at.canvas.x;
+                    tries.push_back({in_room_x({mid_x, face->lo.y - CAPTION_SET_GAP - block.hi.y})});
+                }
+                for (const bool picky : {true, false})
+                    for (const Try& t : tries)
+                        if (clear(block.moved(t.d), picky && t.beside)) return {t.d, true};
+                // Nothing clear: the block stays over the head, brought down under the top of the room.
+                return {tries[1].d, false};
+            };
+            // A close-up so near that no place is clear draws the captions smaller, as long as their text stays
+            // as large as the game's texts read.
+            Placed p = place(k);
+            for (const float share : CAPTION_SHRINKS) {
+                if (p.clear ||
+                    BANNER_TEXT_PX * CAPTION_SCALE * CAPTION_UNITS_PER_PX * per_unit * share < CAPTION_LEAST_PX)
+                    break;
+                if (Placed smaller = place(share); smaller.clear) p = smaller, k = share;
+            }
+            // With no room clear of the phase banner, the captions wait for it to go.
+            if (!p.clear && band) {
+                v.Spell_Name_frame->set_active(false);
+                v.Action_text->visible = false;
+            }
+            move = {p.d.x / per_unit, up > 0.0f ? p.d.y / up : 0.0f};
         }
     }
     v.Spell_Name_frame->position = {move.x, v.text_y + move.y, 0.0f};
-    v.Action_text->object().position = {move.x, v.text_y + lift + move.y, 0.0f};
+    v.Spell_Name_frame->scale.x *= k;
+    v.Spell_Name_frame->scale.y = v.Spell_Name_frame->scale.z = CAPTION_SCALE * k;
+    v.Action_text->object().position = {move.x, v.text_y + lift * k + move.y, 0.0f};
+    v.Action_text->object().scale *= k;
 }
 
 void BattleStage::sync_lines(UnitView& v) {
@@ -760,7 +921,53 @@ void BattleStage::play_sound(std::int32_t se_knd, float volume, float pitch) {
 
 void BattleStage::damage_number(std::int32_t value, glm::vec3 point, std::int32_t unit_index, float regist,
                                 bool max_hp) {
-    if (effects) effects->Set_Damage_EFF(value, point, unit_index, regist, max_hp);
+    if (!effects) return;
+    if (auto* pop = effects->Set_Damage_EFF(value, point, unit_index, regist, max_hp))
+        keep_number_off_bars(*pop, unit_index);
+}
+
+void BattleStage::keep_number_off_bars(Damage_eff& pop, std::int32_t unit_index) {
+    if (!camera || !camera_obj) return;
+    const engine::render::PerspectiveCamera lens = lens_of(*camera, *camera_obj);
+    const float up_dir = std::cos(lens.pitch * 3.14159265f / 180.0f);
+    // Both stand facing the camera: a box of world units around a point, on the canvas at that point's depth.
+    const auto facing = [&lens](glm::vec3 centre, glm::vec2 half) -> std::optional<CanvasBox> {
+        const auto at = lens.project(centre);
+        if (!at.in_front) return std::nullopt;
+        const glm::vec2 h = half * lens.scale_at(at.depth);
+        return CanvasBox{at.canvas - h, at.canvas + h};
+    };
+    const engine::Object* parent = pop.object().parent();
+    const glm::mat4 to_world = parent ? parent->world_matrix() : glm::mat4(1.0f);
+    const glm::vec2 parent_scale = parent ? glm::vec2(parent->lossy_scale()) : glm::vec2(1.0f);
+    // A round for each bar it may have to climb over.
+    for (std::size_t round = 0; round <= units.size(); ++round) {
+        const Damage_eff::Box r = pop.reach();
+        const float z = pop.object().position.z;
+        const glm::vec3 centre{to_world * glm::vec4(0.5f * (r.lo + r.hi), z, 1.0f)};
+        const auto number = facing(centre, 0.5f * (r.hi - r.lo) * parent_scale);
+        if (!number) return;
+        std::optional<float> climb;
+        for (const UnitView& o : units) {
+            if (!o.unit || !o.Status_Canvas || !o.Status_Canvas->active_in_hierarchy()) continue;
+            const glm::vec2 half =
+                0.5f * HP_BAR_SIZE * glm::vec2(o.Status_Canvas->lossy_scale()) / engine::render::PIXELS_PER_UNIT;
+            const auto bar = facing(o.Status_Canvas->world_position(), half);
+            if (!bar) continue;
+            // Its own bar: anywhere across it, the number stands above it; another unit's: clear of it.
+            const bool own = o.unit->index == unit_index;
+            const bool across = number->lo.x < bar->hi.x && bar->lo.x < number->hi.x;
+            if (own ? across && number->lo.y < bar->hi.y + NUMBER_GAP : number->meets(*bar, NUMBER_GAP))
+                climb = std::max(climb.value_or(0.0f), bar->hi.y + NUMBER_GAP - number->lo.y);
+        }
+        if (!climb) return;
+        const auto at = lens.project(centre);
+        const float per_unit = lens.scale_at(at.depth) * up_dir * parent_scale.y;
+        if (per_unit <= 0.0f) return;
+        const float up = (*climb + 1.0f) / per_unit;
+        pop.object().position.y += up;
+        pop.lift += up;
+    }
 }
 
 void BattleStage::miss_word(glm::vec3 point) {

@@ -231,6 +231,8 @@ private:
     void sync_units();
     void sync_lines(UnitView& v);
     void keep_captions_in_view(UnitView& v);
+    // Lifts a new damage number over its unit until it stands above that unit's HP bar and clear of the others'.
+    void keep_number_off_bars(Damage_eff& pop, std::int32_t unit_index);
     void sync_marks(UnitView& v);
     void sync_hud();
     // The developer overlay, built only in debug mode: phase log, AI log and the statistics panel.

@@ -18,8 +18,9 @@ namespace battle_ui {
 namespace {
 
 constexpr float PI = 3.14159265f;
-// The top row's centre, and the lowest a card's centre may stand: the action panel holds the bottom 250.
-constexpr float TOP_ROW_Y = 405.0f, LOWEST_ROW_Y = -159.0f;
+// The portrait column: from just under the screen's top edge down to the action panel, which holds the bottom 250;
+// and the least room between two cards of a crowded column, enough for the frame around the card of the unit in turn.
+constexpr float COLUMN_TOP = 446.0f, COLUMN_FOOT = -200.0f, CARD_GAP = 6.0f;
 
 engine::PictureRef sprite(const std::string& address) {
     auto it = Load_Asset::Address_Sprite.find(address);
@@ -56,6 +57,25 @@ void Unit_Button::start() {
 void Unit_Button::Calc_XY() {
     const glm::vec2 off = enemy_flag ? -decision_xy : decision_xy;
     object().position = {base_XYZ.x + off.x, base_XYZ.y + off.y, 0.0f};
+}
+
+void Unit_Button::Draw_scale(float s) {
+    object().scale = {s, s, 1.0f};
+    if (kept_texts.empty())
+        for (engine::Text* t : {HP_text.get(), Damage_text.get()})
+            if (t)
+                kept_texts.push_back({engine::Ref<engine::Text>(t), t->style().size, t->style().min_size,
+                                      t->style().max_size, t->object().size.y});
+    for (const KeptText& k : kept_texts) {
+        if (!k.text) continue;
+        auto& st = k.text->style();
+        // Glyphs are made at whole pixel sizes: rounded up, so that none is drawn under its size.
+        st.size = std::ceil(k.size / s);
+        st.min_size = std::ceil(k.min_size / s);
+        st.max_size = std::ceil(k.max_size / s);
+        // A pixel to spare, so that rounding never makes the line a hair too tall for its box.
+        k.text->object().size.y = (k.height + 1.0f) / s;
+    }
 }
 
 void Unit_Button::fixed_update() {
@@ -203,16 +223,19 @@ void Unit_Button_Base::Set_button_XY() {
     Button_height = 90.0f;
     Button_width = 90.0f * size.x / size.y;
     // Rows of 90 from the top edge down, flush with the side edges. The action panel holds the bottom, so a side with
-    // more units than fit draws its rows closer, each card over the foot of the one above; one column each side
-    // keeps the field and the top bar clear.
-    auto lay = [this](std::vector<engine::Ref<Unit_Button>>& list, float side) {
-        const float pitch =
-            list.size() < 2 ? Button_height
-                            : std::min(Button_height, (TOP_ROW_Y - LOWEST_ROW_Y) / static_cast<float>(list.size() - 1));
+    // more units than fit shares the column's height among its rows and draws each card smaller to fit its row, a
+    // gap kept between them: every card's number and gauges stay whole, and the card of the unit in turn can slide
+    // out and be framed without covering its neighbours. One column each side keeps the field and the top bar clear.
+    auto lay = [this, size](std::vector<engine::Ref<Unit_Button>>& list, float side) {
+        const float row = list.empty()
+                              ? Button_height
+                              : std::min(Button_height, (COLUMN_TOP - COLUMN_FOOT) / static_cast<float>(list.size()));
+        const float s = std::min(1.0f, (row - CARD_GAP) / size.y);
         for (std::size_t i = 0; i < list.size(); ++i) {
             if (!list[i]) continue;
-            list[i]->base_XYZ = {side * (800.0f - Button_width / 2.0f), TOP_ROW_Y - pitch * static_cast<float>(i),
-                                 0.0f};
+            list[i]->Draw_scale(s);
+            list[i]->base_XYZ = {side * (800.0f - Button_width / 2.0f + (1.0f - s) * size.x / 2.0f),
+                                 COLUMN_TOP - s * size.y / 2.0f - row * static_cast<float>(i), 0.0f};
             list[i]->Calc_XY();
         }
     };

@@ -74,6 +74,9 @@ public:
     void Push_up();
     void Click_buttou();
     void Calc_XY();
+    // Draws the card at a scale (a crowded side's cards are smaller); its number and summed damage keep the size
+    // they are read at, only their boxes follow the card.
+    void Draw_scale(float s);
 
     void start() override;
     void fixed_update() override;
@@ -82,6 +85,12 @@ public:
 private:
     void draw_buff(const Buff_icon_dat_T& b, bool signed_value);
     glm::vec2 decision_xy{0.0f};
+    // The texts that keep their size at any scale, with their size and box height at full scale.
+    struct KeptText {
+        engine::Ref<engine::Text> text;
+        float size = 0.0f, min_size = 0.0f, max_size = 0.0f, height = 0.0f;
+    };
+    std::vector<KeptText> kept_texts;
 };
 
 class Unit_Button_Base : public engine::Component {

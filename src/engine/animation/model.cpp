@@ -304,23 +304,36 @@ int Model::part_sprite(int index) {
     return pose_.at(static_cast<std::size_t>(index)).sprite;
 }
 
+std::optional<render::Rect> Model::part_bounds(int index) {
+    if (!model_ || index < 0) return std::nullopt;
+    if (!posed_) pose();
+    if (static_cast<std::size_t>(index) >= pose_.size()) return std::nullopt;
+    const auto ui = static_cast<std::size_t>(index);
+    if (alphas_[ui] <= 0.0f) return std::nullopt;
+    const float ppu = model_->pixels_per_unit;
+    const ModelPart& cell = model_->parts.at(static_cast<std::size_t>(pose_[ui].sprite));
+    const float left = -cell.pivot.x / ppu, right = (cell.size.x - cell.pivot.x) / ppu;
+    const float top = cell.pivot.y / ppu, bottom = (cell.pivot.y - cell.size.y) / ppu;
+    std::optional<render::Rect> out;
+    for (const glm::vec2 c : {glm::vec2{left, top}, {right, top}, {right, bottom}, {left, bottom}}) {
+        const glm::vec2 q{matrices_[ui] * glm::vec3(c, 1.0f)};
+        if (!out) out = render::Rect{q, q};
+        out->min = glm::min(out->min, q);
+        out->max = glm::max(out->max, q);
+    }
+    return out;
+}
+
 std::optional<render::Rect> Model::bounds() {
     if (!model_ || model_->parts.empty()) return std::nullopt;
     if (!posed_) pose();
-    const float ppu = model_->pixels_per_unit;
     std::optional<render::Rect> out;
     for (int i : draw_order()) {
-        const auto ui = static_cast<std::size_t>(i);
-        if (alphas_[ui] <= 0.0f) continue;
-        const ModelPart& cell = model_->parts.at(static_cast<std::size_t>(pose_[ui].sprite));
-        const float left = -cell.pivot.x / ppu, right = (cell.size.x - cell.pivot.x) / ppu;
-        const float top = cell.pivot.y / ppu, bottom = (cell.pivot.y - cell.size.y) / ppu;
-        for (const glm::vec2 c : {glm::vec2{left, top}, {right, top}, {right, bottom}, {left, bottom}}) {
-            const glm::vec2 q{matrices_[ui] * glm::vec3(c, 1.0f)};
-            if (!out) out = render::Rect{q, q};
-            out->min = glm::min(out->min, q);
-            out->max = glm::max(out->max, q);
-        }
+        const auto b = part_bounds(i);
+        if (!b) continue;
+        if (!out) out = b;
+        out->min = glm::min(out->min, b->min);
+        out->max = glm::max(out->max, b->max);
     }
     return out;
 }

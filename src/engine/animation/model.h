@@ -94,6 +94,8 @@ public:
     // The rectangle that the current pose covers in the object's own units (every part drawn, none faded out);
     // empty when nothing shows.
     std::optional<render::Rect> bounds();
+    // The rectangle that one part covers in the current pose, in the same units; empty when it is faded out.
+    std::optional<render::Rect> part_bounds(int index);
     // The rectangle that one run of the motion shown covers (the pose at `samples` even times through it), in the
     // same units; the motion's time and state are left as they were.
     std::optional<render::Rect> motion_bounds(int samples = 24);

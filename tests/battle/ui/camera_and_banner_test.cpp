@@ -159,7 +159,7 @@ TEST(PhaseBanner, OpensClosesAndRestartsFromNothingWithTheNewPicture) {
     EXPECT_EQ(o.size, glm::vec2(640.0f, 128.0f));
 }
 
-TEST(PortraitBar, OneColumnASideAndACrowdedSideDrawsItsRowsCloserAboveThePanel) {
+TEST(PortraitBar, OneColumnASideAndACrowdedSideDrawsSmallerCardsThatNeverOverlap) {
     engine::Scene scene("portraits");
     auto& bar = scene.add("Unit_Button_Base").add<battle_ui::Unit_Button_Base>();
     auto cards = [&scene](std::size_t n, bool enemy) {
@@ -173,21 +173,37 @@ TEST(PortraitBar, OneColumnASideAndACrowdedSideDrawsItsRowsCloserAboveThePanel) 
         }
         return out;
     };
-    // Seven fit at the full pitch of 90 from the top; nine share the height down to the panel's top.
-    battle_ui::Unit_Button_Base::F_BUTTON = cards(9, false);
-    battle_ui::Unit_Button_Base::E_BUTTON = cards(7, true);
-    bar.Set_button_XY();
-    const auto& f = battle_ui::Unit_Button_Base::F_BUTTON;
-    const auto& e = battle_ui::Unit_Button_Base::E_BUTTON;
-    const float w = bar.Button_width;
-    EXPECT_FLOAT_EQ(w, 90.0f * 190.0f / 82.0f);
-    for (const auto& b : f) EXPECT_FLOAT_EQ(b->object().position.x, -(800.0f - w / 2.0f));
-    for (const auto& b : e) EXPECT_FLOAT_EQ(b->object().position.x, 800.0f - w / 2.0f);
-    EXPECT_FLOAT_EQ(f.front()->object().position.y, 405.0f);
-    EXPECT_FLOAT_EQ(f.back()->object().position.y, -159.0f);  // its card's foot just above the panel
-    EXPECT_FLOAT_EQ(f[1]->object().position.y - f[2]->object().position.y, 564.0f / 8.0f);
-    EXPECT_FLOAT_EQ(e[1]->object().position.y - e[2]->object().position.y, 90.0f);
-    EXPECT_FLOAT_EQ(e.back()->object().position.y, 405.0f - 6.0f * 90.0f);
+    // Every count a side can field: up to seven stand at full size at the pitch of 90 from the top; more share the
+    // height down to the action panel's top (the bottom 250), each card drawn smaller with a gap above the next, its
+    // outer edge where a full-size card's is.
+    for (std::size_t n = 1; n <= 9; ++n) {
+        SCOPED_TRACE(n);
+        battle_ui::Unit_Button_Base::F_BUTTON = cards(n, false);
+        battle_ui::Unit_Button_Base::E_BUTTON = cards(10 - n, true);
+        bar.Set_button_XY();
+        const float w = bar.Button_width;
+        EXPECT_FLOAT_EQ(w, 90.0f * 190.0f / 82.0f);
+        for (const auto* list : {&battle_ui::Unit_Button_Base::F_BUTTON, &battle_ui::Unit_Button_Base::E_BUTTON}) {
+            const float side = list == &battle_ui::Unit_Button_Base::F_BUTTON ? -1.0f : 1.0f;
+            const float gap = list->size() > 7 ? 6.0f : 8.0f;
+            float above = 446.0f + gap;
+            for (const auto& b : *list) {
+                const engine::Object& o = b->object();
+                const glm::vec2 half = 0.5f * o.size * glm::vec2(o.scale);
+                EXPECT_NEAR(side * o.position.x + half.x, 800.0f - (w - 190.0f) / 2.0f, 1e-3f);
+                EXPECT_LE(o.position.y + half.y, above - gap + 1e-3f);
+                EXPECT_GE(o.position.y - half.y, -200.0f - 1e-3f);
+                if (list->size() <= 7) {
+                    EXPECT_FLOAT_EQ(o.scale.x, 1.0f);
+                }
+                EXPECT_FLOAT_EQ(o.scale.x, o.scale.y);
+                above = o.position.y - half.y;
+            }
+            if (list->size() <= 7) {
+                EXPECT_FLOAT_EQ(list->front()->object().position.y, 405.0f);
+            }
+        }
+    }
     battle_ui::Unit_Button_Base::F_BUTTON.clear();
     battle_ui::Unit_Button_Base::E_BUTTON.clear();
 }
