@@ -1,6 +1,4 @@
 // Layout of the item cell.
-#include <algorithm>
-
 #include "engine/widgets/button.h"
 #include "ui/skins.h"
 #include "units/item_cell.h"
@@ -134,7 +132,7 @@ void show_icon_only(Common_Item_frame& c) {
         if (o) o->set_active(false);
     auto& cell = c.object();
     const float side = ICON + 16.0f;
-    cell.size = {std::max(cell.size.x, side), side};
+    cell.size = {side, side};
     for (engine::Object* o : {c.Item_img_obj ? &c.Item_img_obj->object() : nullptr,
                               c.DISC_MASK ? &c.DISC_MASK->object() : nullptr, c.DISC_frame.get()})
         if (o) o->position = {0.0f, 0.0f, 0.0f};
