@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <glib.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -757,6 +758,44 @@ json controller_json(const std::string& name, bool staff) {
             {"motions", motions}};
 }
 
+// How high above the feet the face (between the eyes and the mouth; the eyes of a figure without a mouth, the core of
+// an ink creature) is drawn.
+double face_height(const Look& L, const std::vector<PartDef>& parts) {
+    const auto abs = pivots(parts);
+    switch (L.family) {
+        case Family::Human:
+        case Family::Fairy: {
+            const double head_scale = L.family == Family::Fairy ? 0.95 : 1.0;
+            return -(abs.at("head").second + head_scale * (-96 - 50) / 2);  // eyes and mouth of head_svg
+        }
+        case Family::Ghost: return -(abs.at("body").second + (-190 - 140) / 2.0);
+        case Family::Weapon: return -(abs.at("body").second - 150);
+        case Family::Robot: return -(abs.at("body").second - 100);
+        case Family::Ink: return -(abs.at("body").second - 150);
+    }
+    return 0;
+}
+
+// Every icon is framed by one rule: the face stands at the icon's middle, and the figure is drawn as large as the
+// roomiest icon allows; where its drawn top (hair, a hat, a raised blade, an antenna) would then leave the picture,
+// the face first stands a little lower and the figure is then drawn smaller, so that the head stands whole with a
+// step of room above it and the face stays where the cells look for it.
+constexpr int kIcon = 256;
+constexpr double kIconFaceY = kIcon * 0.5, kIconFaceLowest = kIcon * 0.54, kIconRoom = 8, kIconScale = 0.62;
+
+std::string icon_svg(const std::string& whole, double face) {
+    // The figure drawn at full size, feet near the bottom of a canvas taller than any figure, to find its top.
+    constexpr int canvas = 1400, feet = 1300;
+    const PixelBox drawn = drawn_box(
+        doc(canvas, canvas, group(fmt::format("translate({},{})", canvas / 2, feet), whole)), canvas, canvas, 16);
+    const double above_face = drawn.h > 0 ? (feet - drawn.y) - face : 0;  // from the face up to the drawn top
+    const double face_y = std::clamp(kIconRoom + above_face * kIconScale, kIconFaceY, kIconFaceLowest);
+    const double scale = above_face > 0 ? std::min(kIconScale, (face_y - kIconRoom) / above_face) : kIconScale;
+    return doc(
+        kIcon, kIcon,
+        group(fmt::format("translate({},{:.1f}) scale({:.4f})", kIcon / 2, face_y + face * scale, scale), whole));
+}
+
 void add_character(std::vector<Asset>& out, const std::string& dir, const std::string& file, bool staff, double stand_h,
                    bool icons) {
     const Look L = look_for(file);
@@ -775,17 +814,16 @@ void add_character(std::vector<Asset>& out, const std::string& dir, const std::s
     out.push_back({dir + "/" + file + "/" + file + "_anim.controller", "ctl-1|" + cache + std::to_string(staff),
                    [=] { return controller_json(file, staff).dump(1); }});
     const std::string whole = figure_svg(parts, false);
-    const std::string icon_svg = doc(256, 256,
-                                     group(fmt::format("translate(128,{:.1f}) scale({:.3f})",
-                                                       L.family == Family::Human || L.family == Family::Fairy
-                                                           ? 330.0 * (L.family == Family::Fairy ? 0.82 : 1)
-                                                           : 236.0,
-                                                       L.family == Family::Human ? 0.62 : 0.55),
-                                           whole));
+    const double face = face_height(L, parts);
+    // The frame is measured from the drawing, so it is worked out when the icon is made, not when it is listed.
+    auto icon = [&](const std::string& address) {
+        return Asset{address, fmt::format("{}|icon-1|{:.1f}|{}", kPictureVersion, face, whole),
+                     [whole, face] { return svg_to_png(icon_svg(whole, face), kIcon, kIcon); }};
+    };
     const std::string stand_svg = doc(512, 768, group("translate(256,700) scale(1.0)", whole));
-    if (!staff) out.push_back(picture(dir + "/" + file + "/" + file + "_icon.png", 256, 256, icon_svg));
+    if (!staff) out.push_back(icon(dir + "/" + file + "/" + file + "_icon.png"));
     if (staff && icons) {
-        out.push_back(picture(dir + "/" + file + "/icon_" + file + ".png", 256, 256, icon_svg));
+        out.push_back(icon(dir + "/" + file + "/icon_" + file + ".png"));
         out.push_back(picture(dir + "/" + file + "/stand_" + file + ".png", 512, 768, stand_svg));
     }
 }

@@ -162,6 +162,23 @@ std::string svg_to_jpeg(const std::string& svg, int w, int h, int quality) {
     return out;
 }
 
+PixelBox drawn_box(const std::string& svg, int w, int h, int alpha) {
+    cairo_surface_t* surface = render_surface(svg, w, h);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    int x0 = w, y0 = h, x1 = -1, y1 = -1;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            std::uint32_t px = 0;
+            std::memcpy(&px, data + static_cast<std::ptrdiff_t>(y) * stride + static_cast<std::ptrdiff_t>(x) * 4, 4);
+            if (static_cast<int>(px >> 24) < alpha) continue;
+            x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+        }
+    cairo_surface_destroy(surface);
+    if (x1 < 0) return {};
+    return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+
 PackedSheet svg_to_packed_sheet(const std::string& svg, int w, int h, const std::vector<PixelBox>& cells, int grain) {
     cairo_surface_t* whole = render_surface(svg, w, h);
     const unsigned char* data = cairo_image_surface_get_data(whole);

@@ -25,6 +25,10 @@ struct PackedSheet {
     std::vector<PixelBox> cut;     // per cell, inside the cell; empty for a cell with nothing visible
     std::vector<PixelBox> placed;  // per cell, on the packed picture
 };
+// The box of the pixels that an SVG document draws at `alpha` (0..255) or more on a w x h canvas; all zero when it
+// draws none.
+PixelBox drawn_box(const std::string& svg, int w, int h, int alpha);
+
 PackedSheet svg_to_packed_sheet(const std::string& svg, int w, int h, const std::vector<PixelBox>& cells, int grain);
 
 struct SheetItem {

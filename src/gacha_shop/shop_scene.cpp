@@ -152,7 +152,8 @@ void Shop_ItemFrame::Set_Category() {
     } else {
         Item_category = ITEM_CATEGORY::None;
     }
-    if (auto* f = Frame_img.get(); f && c) f->border_colour = *c;
+    // The rule's tints drawn in the palette's accents, so that the edge reads on the list's panel.
+    if (auto* f = Frame_img.get(); f && c) f->border_colour = theme::edge_on_panel(*c);
 }
 
 void Shop_ItemFrame::Set_Img_and_Name() {

@@ -177,6 +177,12 @@ Element button(std::string text, const theme::ButtonLook& look, ButtonOptions o)
             l.position.y = 2.0f;
             auto st = theme::style(*o.role);
             st.color = look.label;
+            if (o.under_sheen) {
+                // From the band's lower edge down to a little above the face's bottom edge.
+                const float top = o.height / 2.0f - sheen_bottom(o.height), bottom = -o.height / 2.0f + 6.0f;
+                l.size.y = top - bottom;
+                l.position.y = (top + bottom) / 2.0f;
+            }
             l.add<engine::Text>(text, st);
             return obj;
         });

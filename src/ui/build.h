@@ -123,6 +123,9 @@ struct ButtonOptions {
     float width = 280.0f;
     float height = theme::target_height;
     const theme::TextRole* role = &theme::body;
+    // The label keeps to the face under the light band across the top, shrinking to fit there as every label
+    // does: for a label of two lines on a tall button.
+    bool under_sheen = false;
 };
 Element button(std::string text, const theme::ButtonLook& look, ButtonOptions o = {});
 

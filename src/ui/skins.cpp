@@ -36,6 +36,10 @@ void PanelSkin::paint(engine::DrawContext& ctx) {
                                       faded(border_colour, a));
 }
 
+float sheen_bottom(float height) {
+    return 8.0f + std::min(22.0f, height * 0.32f);
+}
+
 void ButtonSkin::paint(engine::DrawContext& ctx) {
     const float a = ctx.alpha() * color.a;
     if (a <= 0.0f) return;
@@ -50,7 +54,7 @@ void ButtonSkin::paint(engine::DrawContext& ctx) {
                                       faded(theme::outline, a));
     engine::render::draw_rounded_rect(list, key, ctx.matrix(), r, corner, faded(face, a), 3.0f,
                                       faded(theme::outline, a));
-    const float band = std::min(22.0f, r.size().y * 0.32f);
+    const float band = sheen_bottom(r.size().y) - 8.0f;
     const Rect shine{{r.min.x + 10.0f, r.max.y - 8.0f - band}, {r.max.x - 10.0f, r.max.y - 8.0f}};
     if (shine.size().x > 0 && shine.size().y > 0)
         engine::render::draw_rounded_rect(list, key, ctx.matrix(), shine, band * 0.5f,

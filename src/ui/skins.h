@@ -23,6 +23,9 @@ protected:
     void paint(engine::DrawContext& ctx) override;
 };
 
+// How far below a button's top edge the light band across its face ends, for a button `height` high.
+float sheen_bottom(float height);
+
 class ButtonSkin : public engine::Cloneable<ButtonSkin, engine::Graphic> {
 public:
     ButtonSkin() = default;

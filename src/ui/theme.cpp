@@ -46,6 +46,18 @@ std::pair<float, float> hue_and_saturation(Color c) {
 
 constexpr float kReads = 3.0f;
 
+// The accent whose hue lies nearest `hue`, within `reach` degrees round the wheel; none further off.
+const Color* nearest_accent(float hue, float reach) {
+    const Color* nearest = nullptr;
+    float best = reach;
+    for (const Color* accent : {&coral, &amber, &jade, &sky}) {
+        const float d = std::abs(hue - hue_and_saturation(*accent).first);
+        const float round = std::min(d, 360.0f - d);
+        if (round <= best) best = round, nearest = accent;
+    }
+    return nearest;
+}
+
 }  // namespace
 
 float contrast(Color a, Color b) {
@@ -57,20 +69,34 @@ Color tag_on_panel(Color tag) {
     if (contrast(tag, panel_light) >= kReads) return tag;
     const auto [hue, saturation] = hue_and_saturation(tag);
     if (saturation < 0.25f) return muted.with_alpha(tag.a);
-    const Color* nearest = nullptr;
-    float best = 45.0f;  // an accent further round the wheel would change what the tag means
-    for (const Color* accent : {&coral, &amber, &jade, &sky}) {
-        const float d = std::abs(hue - hue_and_saturation(*accent).first);
-        const float round = std::min(d, 360.0f - d);
-        if (round <= best) best = round, nearest = accent;
-    }
-    if (nearest) return nearest->with_alpha(tag.a);
+    // An accent further round the wheel would change what the tag means.
+    if (const Color* nearest = nearest_accent(hue, 45.0f)) return nearest->with_alpha(tag.a);
     for (float t = 0.1f; t < 1.0f; t += 0.1f) {
         const Color lighter{tag.r + (text.r - tag.r) * t, tag.g + (text.g - tag.g) * t, tag.b + (text.b - tag.b) * t,
                             tag.a};
         if (contrast(lighter, panel_light) >= kReads) return lighter;
     }
     return text.with_alpha(tag.a);
+}
+
+Color edge_on_panel(Color edge) {
+    const auto [hue, saturation] = hue_and_saturation(edge);
+    if (saturation >= 0.25f)
+        if (const Color* nearest = nearest_accent(hue, 60.0f)) return nearest->with_alpha(edge.a);
+    return tag_on_panel(edge);
+}
+
+Color fill_on_panel(Color fill) {
+    auto mix = [&](Color a, Color b, float t) {
+        return Color{a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, fill.a};
+    };
+    const auto [hue, saturation] = hue_and_saturation(fill);
+    if (saturation < 0.25f) {
+        // Black is the panel; a quarter of white and lighter is the lightest panel.
+        const float lightness = std::max({fill.r, fill.g, fill.b});
+        return mix(panel, panel_light, std::clamp(lightness / 0.25f, 0.0f, 1.0f));
+    }
+    return mix(well, *nearest_accent(hue, 180.0f), 0.3f);
 }
 
 float floor_at(float drawn_scale) {

@@ -25,6 +25,14 @@ inline constexpr Color dim = Color{0.05f, 0.03f, 0.1f, 0.55f};  // behind a moda
 // or more on the lightest panel), else the accent nearest its hue (coral for red, sky for blue, amber, jade), else
 // the tag's hue lightened until it reads; a grey becomes the muted text. A text style's `tag_color`.
 Color tag_on_panel(Color tag);
+// The colour an edge that a rule tints (a list row's frame) is drawn in on the dark panels: the accent nearest its
+// hue a little further round the wheel than a tag goes, since an edge carries no words; else as a tag.
+Color edge_on_panel(Color edge);
+// The colour a dark fill that a rule names by its own value (a row or a switch tinted green, black or a grey) is drawn
+// in among the dark panels: a grey the shade between the panel and the lightest panel that its lightness gives, a
+// colour the accent nearest its hue mixed into the well; so that the fill keeps what sets it apart and the text the
+// panels carry reads on it.
+Color fill_on_panel(Color fill);
 // Contrast ratio of two opaque colours, 1 to 21.
 float contrast(Color a, Color b);
 

@@ -56,6 +56,10 @@ namespace units {
 // line break of its own.
 std::string no_break_name(const std::string& name);
 
+// The cell cut down to a square round its icon, the icon in its middle and no texts: for a row that writes the
+// item's name and count beside it.
+void show_icon_only(Common_Item_frame& cell);
+
 inline constexpr float ITEM_CELL_W = 168.0f;
 inline constexpr float ITEM_CELL_H = 216.0f;
 // Wide enough for the longest item name to stand on one line at the smallest text size.

@@ -8,7 +8,9 @@ namespace units {
 namespace {
 
 constexpr float CELL_H = ITEM_CELL_H;
-constexpr float ICON = 128.0f;
+constexpr float ICON = 112.0f;
+// The name's box: from under the icon down to a little above the long-press gauge along the bottom edge.
+constexpr float NAME_TOP = CELL_H / 2.0f - 8.0f - ICON + 4.0f, NAME_BOTTOM = -CELL_H / 2.0f + 16.0f;
 
 engine::PictureRef blank() {
     return std::make_shared<const engine::render::Picture>();
@@ -71,8 +73,8 @@ ui::Element item_cell(float width) {
                 .mount(cell);
             // Three close lines: the longest item names need them. A name breaks only between words, so a cell
             // that shows any item's name is at least as wide as its longest word.
-            ui::label(theme::small, "", {.width = width - 8.0f, .height = 82.0f})
-                .at(0.0f, -CELL_H / 2.0f + 46.0f)
+            ui::label(theme::small, "", {.width = width - 8.0f, .height = NAME_TOP - NAME_BOTTOM})
+                .at(0.0f, (NAME_TOP + NAME_BOTTOM) / 2.0f)
                 .into(c.Item_name_text, "Item_name_text")
                 .with([](engine::Object& o) {
                     if (auto* t = o.get<engine::Text>()) {
@@ -122,6 +124,20 @@ ui::Element item_cell(float width) {
             c.Push_box_obj = engine::Ref<engine::Image>(&push_img);
             return cell;
         });
+}
+
+void show_icon_only(Common_Item_frame& c) {
+    for (engine::Object* o : {c.Item_Num_text ? &c.Item_Num_text->object() : nullptr,
+                              c.Item_name_text ? &c.Item_name_text->object() : nullptr, c.Rate_frame.get()})
+        if (o) o->set_active(false);
+    auto& cell = c.object();
+    const float side = ICON + 16.0f;
+    cell.size = {side, side};
+    for (engine::Object* o : {c.Item_img_obj ? &c.Item_img_obj->object() : nullptr,
+                              c.DISC_MASK ? &c.DISC_MASK->object() : nullptr, c.DISC_frame.get()})
+        if (o) o->position = {0.0f, 0.0f, 0.0f};
+    if (c.Cross_img) c.Cross_img->size = cell.size;
+    if (c.Push_box_obj) c.Push_box_obj->object().position = {0.0f, -side / 2.0f + 8.0f, 0.0f};
 }
 
 }  // namespace units

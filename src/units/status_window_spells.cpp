@@ -158,10 +158,10 @@ void W::Set_Spell_Frames() {
             y -= 72.0f;
             if (cell->Frame_img) {
                 if (slot == F::N_ATTACK) {
-                    cell->Frame_img->color = {0.08f, 0.35f, 0.07f, 1.0f};
+                    cell->Frame_img->color = theme::fill_on_panel({0.08f, 0.35f, 0.07f, 1.0f});
                 } else {
                     const float g = static_cast<float>(num - 101) * 0.05f + 0.05f;
-                    cell->Frame_img->color = {g, g, g, 1.0f};
+                    cell->Frame_img->color = theme::fill_on_panel({g, g, g, 1.0f});
                 }
             }
         }
@@ -179,11 +179,13 @@ void W::Set_Spell_Switch_name() {
         const bool on = it != view_unit_spell_dat.end() && it->second && it->second->use_flag;
         if (c->Use_Button_text) {
             c->Use_Button_text->text(on ? "ON" : "OFF");
-            c->Use_Button_text->color = on ? theme::ink : theme::text;
+            // The label's own colour: a tint over the switch's dark label colour would leave "OFF" dark on dark.
+            c->Use_Button_text->style().color = on ? theme::ink : theme::text;
+            c->Use_Button_text->color = engine::render::WHITE;
         }
         if (c->Use_Button)
             units::tint_button(*c->Use_Button,
-                               on ? engine::render::WHITE : engine::render::Color{0.1f, 0.1f, 0.1f, 1.0f});
+                               on ? engine::render::WHITE : theme::fill_on_panel({0.1f, 0.1f, 0.1f, 1.0f}));
     }
 }
 

@@ -13,6 +13,7 @@ ui::Element text_page(engine::Ref<engine::Text>& field, const std::string& name,
                       .anchor({0.5f, 1.0f})
                       .with([](engine::Object& o) {
                           o.pivot = {0.5f, 1.0f};
+                          ui::palette_tags(o);
                           if (auto* t = o.get<engine::Text>()) {
                               t->style().color = theme::text;
                               t->style().best_fit = false;

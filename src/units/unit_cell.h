@@ -83,10 +83,11 @@ void lay_out_unit_cell(Common_Unit_button& c, float drawn_scale);
 // The banner under the name follows the lines the name takes, and the figure fills the well above it.
 void fit_name_banner(Common_Unit_button& c);
 // Where a unit's face lies in its icon, as fractions of the picture from its top left: the bake frames every unit
-// with its eyes and mouth in the picture's middle.
-inline constexpr engine::render::Rect ICON_FACE{{0.25f, 0.3f}, {0.75f, 0.64f}};
-// The least part of the icon's height the figure shows: the face and a little round it.
-inline constexpr float ICON_SHOWN_AT_LEAST = 0.42f;
+// with its eyes and mouth in the picture's middle, and the figure's top (hat included) inside the picture above.
+inline constexpr engine::render::Rect ICON_FACE{{0.25f, 0.3f}, {0.75f, 0.62f}};
+// The least part of the icon's height the figure shows: from the picture's top, so the head and any hat stay whole,
+// down to the mouth.
+inline constexpr float ICON_SHOWN_AT_LEAST = ICON_FACE.max.y;
 // The part of `icon` that fills a box of `box` without stretching: as wide or as high as the picture allows, the
 // head kept whole, cut at the box's edges.
 engine::PictureRef crop_icon(const engine::PictureRef& icon, glm::vec2 box);

@@ -188,10 +188,10 @@ engine::PictureRef crop_icon(const engine::PictureRef& icon, glm::vec2 box) {
     // As fractions of the picture: the widest part of the box's shape that the picture holds.
     glm::vec2 span{1.0f, box.y / box.x * px.x / px.y};
     if (span.y > 1.0f) span = {1.0f / span.y, 1.0f};
-    // The face whole, with three quarters of the room left above it for the hair; kept inside the picture.
-    const float face_h = ICON_FACE.max.y - ICON_FACE.min.y;
+    // The face whole with all the room left above it, so that the figure's top (hair, a hat) shows whole whenever the
+    // box is tall enough for both; kept inside the picture.
     const glm::vec2 want{(ICON_FACE.min.x + ICON_FACE.max.x) / 2.0f - span.x / 2.0f,
-                         ICON_FACE.min.y - std::max(span.y - face_h, 0.0f) * 0.75f};
+                         std::max(ICON_FACE.max.y - span.y, 0.0f)};
     const glm::vec2 from = glm::clamp(want, glm::vec2(0.0f), glm::vec2(1.0f) - span);
     auto crop = std::make_shared<engine::render::Picture>(*icon);
     const glm::vec2 uv = icon->uv_max - icon->uv_min;

@@ -155,6 +155,16 @@ TEST(WideItemCell, ANameKeepsItsBracketWholeAndStandsInsideTheCard) {
         const float x = name.object().position.x;
         return std::min(card_half - (x + b.max.x), (x + b.min.x) + card_half);
     };
+    // How far the drawn name keeps above the card's bottom edge, and below the icon.
+    auto below = [&] {
+        auto& name = *c->Item_name_text;
+        return name.object().position.y + name.report().bounds.min.y + c->object().size.y / 2.0f;
+    };
+    auto under_icon = [&] {
+        auto& name = *c->Item_name_text;
+        const auto& icon = c->Item_img_obj->object();
+        return (icon.position.y - icon.size.y / 2.0f) - (name.object().position.y + name.report().bounds.max.y);
+    };
     auto show = [&](ITEM_KND k) {
         c->Setup(ITEM_DAT_T(k, 1, 100.0f), false, false, "");
         return c->Item_name_text->report();
@@ -164,12 +174,17 @@ TEST(WideItemCell, ANameKeepsItsBracketWholeAndStandsInsideTheCard) {
     EXPECT_TRUE(ticket.fits);
     EXPECT_EQ(ticket.lines, 3);
     EXPECT_GE(margin(), 12.0f);
+    // Its last line stands clear of the bottom edge and of the long-press gauge along it, its first under the icon.
+    EXPECT_GE(below(), 16.0f);
+    EXPECT_GE(under_icon(), 0.0f);
     // Every item the list can show fits the card and keeps off its edges.
     for (auto k : base::enum_values<ITEM_KND>()) {
         const auto dat = ITEM_DATA::Out_Item_knd_dat(k);
         if (k == ITEM_KND::None || !dat || !dat->view_flag) continue;
         EXPECT_TRUE(show(k).fits) << dat->name;
         EXPECT_GE(margin(), 4.0f) << dat->name;
+        EXPECT_GE(below(), 16.0f) << dat->name;
+        EXPECT_GE(under_icon(), 0.0f) << dat->name;
     }
 }
 

@@ -500,3 +500,37 @@ TEST_F(StoryScene, TheSkipSealBreaksBetweenWords) {
 }
 
 }  // namespace
+
+namespace {
+
+// Where an object's rectangle lies in its row, through the scales between them.
+engine::render::Rect in_row(const engine::Object& o, const engine::Object& row) {
+    glm::vec2 at(o.position), scale(1.0f);
+    for (const engine::Object* p = o.parent(); p && p != &row; p = p->parent()) {
+        at = glm::vec2(p->position) + at * glm::vec2(p->scale);
+        scale *= glm::vec2(p->scale);
+    }
+    const glm::vec2 half = o.size * glm::vec2(o.scale) * scale * 0.5f;
+    return {at - half, at + half};
+}
+
+}  // namespace
+
+TEST_F(StoryScene, EachMissionRowsRewardIconStandsInTheMiddleOfItsSlot) {
+    auto& s = money_stage();
+    ASSERT_EQ(s.Mission_rows.size(), 3u);
+    for (std::size_t i = 0; i < s.Mission_rows.size(); ++i) {
+        SCOPED_TRACE(i);
+        const auto& row = *s.Mission_rows[i];
+        const auto& cell = s.Mission_Item_list.at(i);
+        ASSERT_TRUE(cell && cell->Item_img_obj);
+        const auto slot = in_row(cell->object(), row);
+        const auto icon = in_row(cell->Item_img_obj->object(), row);
+        // The slot stands inside the row, and the icon in the slot's middle, not at its top.
+        EXPECT_LE(slot.max.y, row.size.y / 2.0f);
+        EXPECT_GE(slot.min.y, -row.size.y / 2.0f);
+        EXPECT_NEAR((icon.min.y + icon.max.y) / 2.0f, (slot.min.y + slot.max.y) / 2.0f, 1.0f);
+        EXPECT_NEAR((icon.min.x + icon.max.x) / 2.0f, (slot.min.x + slot.max.x) / 2.0f, 1.0f);
+        EXPECT_GE(icon.size().y, slot.size().y * 0.7f);
+    }
+}

@@ -141,6 +141,9 @@ TEST_F(UnitCell, TheFigureFillsTheWellWithItsFaceWholeAndTheNameClearOfIt) {
             // The face is drawn whole, and large: a quarter of the cell's width or more.
             EXPECT_GE(area(face.intersect(box)), area(face) * 0.99f);
             EXPECT_GE(face.size().x, units::UNIT_CELL_W / 4.0f);
+            // And the picture's top row above it, where the figure's top stands: hair and hat are never cut.
+            const auto crown = drawn_part(img, *icon, {{0.4f, 0.0f}, {0.6f, 0.03f}});
+            EXPECT_GE(area(crown.intersect(box)), area(crown) * 0.99f);
             // The figure fills its box, cut at its edges, and stands in the well.
             auto whole = drawn_part(img, *icon, {{0.0f, 0.0f}, {1.0f, 1.0f}});
             whole = {whole.min - 0.5f, whole.max + 0.5f};

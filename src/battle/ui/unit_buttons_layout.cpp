@@ -116,6 +116,7 @@ void card(engine::Object& root, GameManager_BATTLE& battle, Unit& u, std::int32_
         .into(b.Damage_text, "Damage_text")
         .anchor({0.5f, 0.5f}, {0.0f, -10.0f})
         .with(ui::rim)
+        .with(ui::palette_tags)
         .hidden()
         .mount(o);
     if (auto* button = o.get<engine::Button>()) {

@@ -97,7 +97,8 @@ void Notice_screen::Open_Info_Window() {
         const float body = Info_text->preferred_size(t.size.x).y;
         c.size = {c.size.x, body + 200.0f};
         t.size = {t.size.x, body};
-        t.position = {0.0f, -100.0f - body / 2.0f, 0.0f};  // from the content's top edge
+        // From the content's top edge, a step under the heading; the rest of the content's room lies below the body.
+        t.position = {0.0f, -theme::step - body / 2.0f, 0.0f};
     }
     if (info_Scroll_View) info_Scroll_View->vertical_position(1.0f);
     SE_control::Start_SE(SE_control::SE_KND::COOKING_MENU_02, -1.0f, 1.0f);

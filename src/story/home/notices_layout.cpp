@@ -49,6 +49,10 @@ ui::Element notice_screen() {
                                                        .height = 200.0f,
                                                        .align = engine::render::HorizontalAlign::Left})
                                                 .with(ui::palette_tags)
+                                                .with([](engine::Object& o) {
+                                                    // A line ends between words: "ください" stays whole.
+                                                    if (auto* t = o.get<engine::Text>()) t->style().whole_words = true;
+                                                })
                                                 .into(w.Info_text, "Info_text"))
                                       .into(w.info_Scroll_View_Content, "info_Scroll_View_Content"))
                            .into(w.info_Scroll_View, "info_Scroll_View"),

@@ -240,13 +240,11 @@ void STORY_Stage_Screen::Set_Mission_Item_List() {
         engine::Ref<Common_Item_frame> cell;
         auto made = Item_frame_obj;
         auto& o = made.named("Item_" + std::to_string(i)).into(cell).mount(row);
-        o.scale = glm::vec3(0.3f);
+        o.scale = glm::vec3(0.42f);  // the square slot a little lower than its row
         o.position = {-264.0f, 0.0f, 0.0f};
         cell->Setup(rewards[i], done, true, names.at(i));
         // The name and the count are written beside the cell, where they can be read.
-        if (cell->Rate_frame) cell->Rate_frame->set_active(false);
-        for (auto* t : {&cell->Item_Num_text, &cell->Item_name_text})
-            if (*t) (*t)->object().set_active(false);
+        units::show_icon_only(*cell);
         if (auto* t = row.find("Mission_name")) {
             if (auto* text = t->get<engine::Text>()) {
                 text->text(names.at(i));

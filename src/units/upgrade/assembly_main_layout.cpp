@@ -50,7 +50,8 @@ ui::Element menu_panel(const std::string& name, engine::Ref<engine::Object>& fie
 ui::Element unit_button(Assembly_main& hub, const std::string& text, const std::string& caption,
                         const std::string& handler, ASSEMBLY_STEP step) {
     return ui::column({.gap = 4.0f},
-                      ui::button(text, theme::quiet, {.width = 270.0f, .height = 120.0f, .role = &theme::heading})
+                      ui::button(text, theme::quiet,
+                                 {.width = 270.0f, .height = 120.0f, .role = &theme::heading, .under_sheen = true})
                           .on_tap(handler, [&hub, step] { hub.Open_Step_Screen(step); }),
                       ui::label(theme::small, caption, {.width = 270.0f, .height = 32.0f}));
 }

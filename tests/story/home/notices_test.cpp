@@ -2,6 +2,8 @@
 
 #include "app/catalogue_fill.h"
 #include "engine/platform/textures.h"
+#include "engine/render/line_break.h"
+#include "engine/render/rich_text.h"
 #include "engine/render/text.h"
 #include "engine/scene/world.h"
 #include "record/store.h"
@@ -138,4 +140,28 @@ TEST_F(NoticesTest, AHeadingInTheRedTagReadsOnEveryPanel) {
     ASSERT_TRUE(w->Info_text->text().starts_with("<size=45><color=red>修正・変更した箇所</color></size>"));
     for (const auto panel : {theme::ink, theme::well, theme::panel, theme::panel_light})
         EXPECT_GE(test_support::least_contrast(*w->Info_text, panel), 3.0);
+}
+
+// Every built-in notice as its reading window lays it out: the body starts a step under the heading, and each line
+// it wraps ends between two words, never inside one ("くだ" over "さい").
+TEST_F(NoticesTest, TheBodyStartsUnderItsHeadingAndWrapsBetweenWords) {
+    const test_support::GameFont font;
+    open();
+    for (std::size_t i = 0; i < w->Notice_dat_list.size(); ++i) {
+        SCOPED_TRACE(w->Notice_dat_list.at(i).name);
+        Notice_main::Click_Info_frame(static_cast<int>(i));
+        frame();
+        const auto& body = w->Info_text->object();
+        EXPECT_LE(-(body.position.y + body.size.y / 2.0f), 24.0f) << "gap between the heading and the body";
+        engine::render::Text laid(w->Info_text->text(), w->Info_text->style(), body.size);
+        const std::u32string shown = engine::render::visible_code_points(w->Info_text->text());
+        for (std::size_t k = 1; k < shown.size(); ++k) {
+            const char32_t before = shown[k - 1], after = shown[k];
+            if (before == U'\n' || after == U'\n') continue;
+            const bool new_line = laid.caret(static_cast<int>(k)).min.y < laid.caret(static_cast<int>(k - 1)).min.y;
+            if (new_line && !engine::render::word_boundary(before, after))
+                ADD_FAILURE() << "broken inside a word: "
+                              << engine::render::u32_to_utf8(shown.substr(k >= 6 ? k - 6 : 0, 12));
+        }
+    }
 }

@@ -2,6 +2,8 @@
 // however often it is tapped, and every performance runs to its end without a model.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/animation/model.h"
 #include "engine/platform/textures.h"
 #include "engine/render/text.h"
@@ -9,7 +11,10 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/layout.h"
 #include "engine/widgets/text.h"
+#include "text_colours.h"
+#include "ui/skins.h"
 #include "units/unit_list.h"
+#include "units/upgrade/assembly_main.h"
 #include "units/upgrade/fusion_debug.h"
 #include "units/upgrade/fusion_screen.h"
 #include "units/upgrade/tier_up.h"
@@ -483,3 +488,34 @@ TEST_F(Screens, OddsSimulatorTalliesEveryDrawAndNoLegendFromBlack) {
 }
 
 }  // namespace
+
+// The hub's menu of unit screens, built as the game builds it: every button's label, "スペル" over "インストール"
+// included, is drawn whole on the face under the light band across the button's top.
+TEST_F(Screens, TheUnitMenusLabelsStandUnderTheirButtonsSheen) {
+    const test_support::GameFont font;
+    engine::World::get().register_scene("Hub", upgrade::build_assembly_scene);
+    engine::World::get().load_scene("Hub");
+    frame();
+    auto* hub = Assembly_main::instance.get();
+    ASSERT_NE(hub, nullptr);
+    ASSERT_TRUE(hub->Unit_Upgrade_Screen);
+    hub->Unit_Upgrade_Screen->set_active(true);
+    frame();
+    int seen = 0;
+    std::function<void(engine::Object&)> walk = [&](engine::Object& o) {
+        if (o.get<ui::ButtonSkin>())
+            if (auto* label = o.find("Label"))
+                if (auto* t = label->get<engine::Text>(); t && !t->text().empty()) {
+                    SCOPED_TRACE(t->text());
+                    ++seen;
+                    const auto& r = t->report();
+                    EXPECT_TRUE(r.fits);
+                    const float top = label->position.y + r.bounds.max.y;  // in the button, from its centre
+                    EXPECT_LE(top, o.size.y / 2.0f - ui::sheen_bottom(o.size.y));
+                    EXPECT_GE(r.used_size, theme::text_floor);
+                }
+        for (const auto& c : o.children()) walk(*c);
+    };
+    walk(*hub->Unit_Upgrade_Screen);
+    EXPECT_EQ(seen, 8);
+}
