@@ -18,19 +18,20 @@ namespace app {
 void fill_catalogues() {
     static bool filled = false;
     if (filled) return;
-    filled = true;
-    CHAR_DATA_battle::Set_Unit_base_dat();
+    // The units and the stages refuse a second fill, so either one filled on its own before is kept as it is.
+    if (!CHAR_DATA_battle::is_filled()) CHAR_DATA_battle::Set_Unit_base_dat();
     CHAR_DATA_cafe::Set_Worker_base_dat();
     Spell_State::fill_spell_catalog();
     Ability_State::Set_Abilty_dat();
     Effect_dat::fill_effect_catalog();
     ITEM_DATA::Ini_ITEM_DATA();
     DISH_DATA::Ini_Dish_knd_dat();
-    STAGE_DAT::Fill_Stage_Catalogue();
+    if (STAGE_DAT::get_STAGE_DAT().empty()) STAGE_DAT::Fill_Stage_Catalogue();
     STORY_DAT::Ini_Story_tree();
     CHAR_DATA_talk::Ini_Talk_char_base_dat();
     Gacha_DATA::Set_Gacha_dat();
     Load_Asset::Gacha_banner_addresses = Gacha_DATA::Banner_picture_addresses;
+    filled = true;  // only once every fill has gone through: one that threw leaves no half-filled set behind
 }
 
 }  // namespace app

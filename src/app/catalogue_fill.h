@@ -4,7 +4,7 @@
 
 namespace app {
 
-// Safe to call again: later calls do nothing.
+// Safe to call again: once it has gone through, later calls do nothing.
 void fill_catalogues();
 
 }  // namespace app

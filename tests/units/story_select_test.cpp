@@ -295,6 +295,9 @@ struct StoryScene : StorySelect {
     void SetUp() override {
         StorySelect::SetUp();
         engine::World::get().reset();
+        // A scene of an earlier test that looked for its assets without a pack leaves the failed-load flag up, and
+        // then the story scene sets nothing up.
+        SceneChanger::Load_failed_flag = false;
         missions(STAGE_KND::DY_MONEY_01, D::EASY);
         SAVE_DAT_scr::Add_ITEM_NORMAL(ITEM_DATA::ITEM_KND::STAGE_SKIP_TICKET, 5);
         SAVE_DAT_scr::Get_Stage_challenge().insert_or_assign("Root/DAILY/MONEY", std::uint8_t{1});
