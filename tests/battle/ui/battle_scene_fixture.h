@@ -37,9 +37,11 @@ protected:
         if (!drawn) {
             engine::render::register_game_sorting_layers();
             engine::render::init_shape_textures(engine::platform::memory_textures());
-            engine::render::Fonts::init(engine::platform::memory_textures(), engine::platform::find_game_font());
             drawn = true;
         }
+        // A test that opened and closed the font of its own leaves none behind, so each test opens it if it is shut.
+        if (!engine::render::Fonts::ready())
+            engine::render::Fonts::init(engine::platform::memory_textures(), engine::platform::find_game_font());
         engine::World::get().on_exception = [this](const std::exception& e) { failures.push_back(e.what()); };
         Error_Window::Error_flag = false;
         battle_ui::register_battle_assets();
