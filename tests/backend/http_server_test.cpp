@@ -161,6 +161,8 @@ TEST(HttpServer, BodiesBeingReceivedShareABudgetAndOnePastItIsRefusedUntilOthers
 }
 
 const std::string DATE_REQUEST = "GET /script/Date_get.js HTTP/1.1\r\nHost: a\r\nConnection: close\r\n\r\n";
+// The start of a head that a slow sender never finishes.
+const std::string SLOW_HEAD = "GET /script/Date_get.js HTTP/1.1\r\nHost: a\r\nX-Slow: ";
 
 TEST(HttpServer, SlowSendersHoldNoWorkerAndConnectionsPastTheBoundsAreClosedAtOnce) {
     // Two workers; three connections an address, ten in all; no deadline falls while the test runs.
@@ -169,7 +171,7 @@ TEST(HttpServer, SlowSendersHoldNoWorkerAndConnectionsPastTheBoundsAreClosedAtOn
                           .max_connections = 10,
                           .request_seconds = 120,
                           .read_timeout_seconds = 120});
-    const std::string head = "GET /script/Date_get.js HTTP/1.1\r\nHost: a\r\nX-Slow: ";
+    const std::string& head = SLOW_HEAD;
     std::vector<int> slow;
     for (const char* from : {"127.0.0.2", "127.0.0.3", "127.0.0.4"}) {
         for (int i = 0; i < 3; ++i) {
@@ -526,7 +528,7 @@ TEST(HttpServer, AtTheBoundTheConnectionLongestWithoutItsHeadGivesWayToAnAddress
                           .request_seconds = 120,
                           .read_timeout_seconds = 120,
                           .pressed_head_seconds = 120});
-    const std::string head = "GET /script/Date_get.js HTTP/1.1\r\nHost: a\r\nX-Slow: ";
+    const std::string& head = SLOW_HEAD;
     std::vector<int> slow;
     for (const char* from : {"127.0.0.2", "127.0.0.2", "127.0.0.3"}) {
         slow.push_back(connect_from(from, b.port()));
@@ -592,7 +594,7 @@ TEST(HttpServer, AtTheBoundTheAnswerLongestNotTakenGivesWayToAnAddressHoldingFew
 TEST(HttpServer, WithTheServerNearlyFullAHeadGetsLessTime) {
     Backend b(Via::Http,
               {.max_connections = 8, .request_seconds = 120, .read_timeout_seconds = 120, .pressed_head_seconds = 1});
-    const std::string head = "GET /script/Date_get.js HTTP/1.1\r\nHost: a\r\nX-Slow: ";
+    const std::string& head = SLOW_HEAD;
     const auto slow_head = [&](const char* from) {
         const int fd = connect_from(from, b.port());
         ::send(fd, head.data(), head.size(), MSG_NOSIGNAL);
