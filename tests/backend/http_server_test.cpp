@@ -161,8 +161,13 @@ TEST(HttpServer, BodiesBeingReceivedShareABudgetAndOnePastItIsRefusedUntilOthers
 }
 
 const std::string DATE_REQUEST = "GET /script/Date_get.js HTTP/1.1\r\nHost: a\r\nConnection: close\r\n\r\n";
-// The start of a head that a slow sender never finishes.
-const std::string SLOW_HEAD = "GET /script/Date_get.js HTTP/1.1\r\nHost: a\r\nX-Slow: ";
+// A connection from `from` that starts a head and never finishes it (-1 if it could not connect).
+int open_slow_head(const char* from, int port) {
+    static const std::string head = "GET /script/Date_get.js HTTP/1.1\r\nHost: a\r\nX-Slow: ";
+    const int fd = connect_from(from, port);
+    if (fd >= 0) ::send(fd, head.data(), head.size(), MSG_NOSIGNAL);
+    return fd;
+}
 
 TEST(HttpServer, SlowSendersHoldNoWorkerAndConnectionsPastTheBoundsAreClosedAtOnce) {
     // Two workers; three connections an address, ten in all; no deadline falls while the test runs.
@@ -171,14 +176,11 @@ TEST(HttpServer, SlowSendersHoldNoWorkerAndConnectionsPastTheBoundsAreClosedAtOn
                           .max_connections = 10,
                           .request_seconds = 120,
                           .read_timeout_seconds = 120});
-    const std::string& head = SLOW_HEAD;
     std::vector<int> slow;
     for (const char* from : {"127.0.0.2", "127.0.0.3", "127.0.0.4"}) {
         for (int i = 0; i < 3; ++i) {
-            const int fd = connect_from(from, b.port());
-            ASSERT_GE(fd, 0);
-            ::send(fd, head.data(), head.size(), MSG_NOSIGNAL);
-            slow.push_back(fd);
+            slow.push_back(open_slow_head(from, b.port()));
+            ASSERT_GE(slow.back(), 0);
         }
         const int extra = connect_from(from, b.port());
         EXPECT_TRUE(closed_by_server(extra)) << "a fourth connection from " << from;
@@ -528,12 +530,10 @@ TEST(HttpServer, AtTheBoundTheConnectionLongestWithoutItsHeadGivesWayToAnAddress
                           .request_seconds = 120,
                           .read_timeout_seconds = 120,
                           .pressed_head_seconds = 120});
-    const std::string& head = SLOW_HEAD;
     std::vector<int> slow;
     for (const char* from : {"127.0.0.2", "127.0.0.2", "127.0.0.3"}) {
-        slow.push_back(connect_from(from, b.port()));
+        slow.push_back(open_slow_head(from, b.port()));
         ASSERT_GE(slow.back(), 0);
-        ::send(slow.back(), head.data(), head.size(), MSG_NOSIGNAL);
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     const std::string get = "GET /script/Date_get.js HTTP/1.1\r\nHost: a\r\n\r\n";
@@ -594,12 +594,7 @@ TEST(HttpServer, AtTheBoundTheAnswerLongestNotTakenGivesWayToAnAddressHoldingFew
 TEST(HttpServer, WithTheServerNearlyFullAHeadGetsLessTime) {
     Backend b(Via::Http,
               {.max_connections = 8, .request_seconds = 120, .read_timeout_seconds = 120, .pressed_head_seconds = 1});
-    const std::string& head = SLOW_HEAD;
-    const auto slow_head = [&](const char* from) {
-        const int fd = connect_from(from, b.port());
-        ::send(fd, head.data(), head.size(), MSG_NOSIGNAL);
-        return fd;
-    };
+    const auto slow_head = [&](const char* from) { return open_slow_head(from, b.port()); };
     // Five slow heads of eight places: each keeps the time a request has.
     std::vector<int> slow;
     for (const char* from : {"127.0.0.2", "127.0.0.3", "127.0.0.4", "127.0.0.5", "127.0.0.6"})
