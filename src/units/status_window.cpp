@@ -243,7 +243,7 @@ void W::draw_texts() {
     for (const auto& [slot, s] : view_unit_spell_dat) {
         if (!s || s->spell_knd == Spell_State::SPELL_KND::None) continue;
         const auto& st = Spell_State::Out_spell_state(s->spell_knd);
-        const std::string name = st.name.value_or(std::string(base::enum_name(s->spell_knd)));
+        const std::string name = st.name.value_or("");
         spells += s->use_flag ? name + "\n" : "<color=#b3a9d1>" + name + "（OFF）</color>\n";
     }
     set_text(Spell_list_text, spells);

@@ -94,8 +94,7 @@ void unlock_from_tier() {
 void UNIT_STATE_Eff_frame::Setup(Spell_State::BUFF_KND knd, std::int32_t val, std::int32_t turns) {
     if (Name_frame)
         if (auto* g = Name_frame->get<engine::Graphic>()) g->color = val < 0 ? theme::coral : theme::jade;
-    if (Name_text)
-        Name_text->text(base::cformat("{0}[{1}]", Spell_State::BUFF_NAME(knd).value_or(base::enum_name(knd)), val));
+    if (Name_text) Name_text->text(base::cformat("{0}[{1}]", Spell_State::BUFF_NAME(knd).value_or(""), val));
     if (Turn_text) Turn_text->text(base::cformat("残り{0}ターン", turns));
     if (Info_text) Info_text->text(Spell_State::Out_Buff_info(knd, val));
 }

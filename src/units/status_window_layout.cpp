@@ -315,7 +315,7 @@ ui::Element status_window() {
         for (int i = 1; i <= 8; ++i) {
             const auto role = static_cast<CHAR_DATA_battle::ROLE_KND>(i);
             const std::string n(base::enum_name(role));
-            roles.push_back(ui::button(CHAR_DATA_battle::ROLE_NAME(role).value_or(n), theme::quiet, {.width = 240.0f})
+            roles.push_back(ui::button(CHAR_DATA_battle::ROLE_NAME(role).value_or(""), theme::quiet, {.width = 240.0f})
                                 .on_tap(n, [&w, n] { w.Push_ROLE_LIST(n); })
                                 .with([&w](engine::Object& o) { w.ROLE_button_list.emplace_back(&o); }));
         }
@@ -335,7 +335,7 @@ ui::Element status_window() {
                        CHAR_DATA_battle::POSITION_KND::BACK}) {
             const std::string n(base::enum_name(p));
             positions.push_back(
-                ui::button(CHAR_DATA_battle::POSITION_NAME(p).value_or(n), theme::quiet, {.width = 240.0f})
+                ui::button(CHAR_DATA_battle::POSITION_NAME(p).value_or(""), theme::quiet, {.width = 240.0f})
                     .on_tap(n, [&w, n] { w.Push_POSITION_LIST(n); })
                     .with([&w](engine::Object& o) { w.POSITION_button_list.emplace_back(&o); }));
         }

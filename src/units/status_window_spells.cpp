@@ -30,8 +30,9 @@ namespace {
 using ui::set_text;
 using ui::show;
 
+// A kind the catalogue gives no name (an empty slot) shows none.
 std::string spell_name(Spell_State::SPELL_KND k) {
-    return Spell_State::Out_spell_state(k).name.value_or(std::string(base::enum_name(k)));
+    return Spell_State::Out_spell_state(k).name.value_or("");
 }
 // The height the text needs at a width (the label keeps its fixed size otherwise).
 float needed_height(engine::Text& t, float width) {

@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <set>
+#include <string>
+#include <vector>
+
 #include "app/catalogue_fill.h"
 #include "battle/core/unit.h"
 #include "catalog/spells/ability_records.h"
 #include "catalog/spells/spell_labels.h"
+#include "catalog/stages/stage_catalog.h"
 #include "catalog/units/unit_catalog.h"
 #include "catalog/units/unit_labels.h"
 #include "catalog/units/unit_stats.h"
@@ -322,6 +328,93 @@ TEST_F(StatusWindowTest, ABattleUnitShowsItsEffectsAndWalksItsSide) {
     EXPECT_EQ(W::Now_Unit, &a);
     w->Push_Retrun_BUTTON();
     EXPECT_EQ(W::Now_Unit, nullptr);
+}
+
+// The code names of the enumerations whose members the window names: none of them is a word of the game's own.
+std::set<std::string> code_names() {
+    std::set<std::string> names;
+    auto add = [&names](const base::EnumTable& t) {
+        for (const auto& m : t.declared()) names.insert(m.name);
+    };
+    add(base::enum_table<UK>());
+    add(base::enum_table<Spell_State::SPELL_KND>());
+    add(base::enum_table<Ability_State::ABILITY_KND>());
+    add(base::enum_table<GAME_define::SPELL_FRAME>());
+    add(base::enum_table<Spell_State::ELEMENT_KND>());
+    add(base::enum_table<Spell_State::BUFF_KND>());
+    add(base::enum_table<Spell_State::SP_BUFF_KND>());
+    add(base::enum_table<Spell_State::TYPE_KND>());
+    add(base::enum_table<CHAR_DATA_battle::ROLE_KND>());
+    add(base::enum_table<CHAR_DATA_battle::POSITION_KND>());
+    add(base::enum_table<CHAR_DATA_battle::NATURE_KND>());
+    add(base::enum_table<CHAR_DATA_battle::RACE_KND>());
+    add(base::enum_table<CHAR_DATA_battle::OPUS_KND>());
+    // The stats' short names are the game's own words too (the stat captions, "HP+5%").
+    for (const char* stat : {"HP", "MP", "ATK", "DEF", "SPD", "CRI", "AVD", "LUK", "MOV"}) names.erase(stat);
+    return names;
+}
+
+// The words of a drawn text written in Latin letters, digits and underscores, its colour tags left out.
+std::vector<std::string> latin_words(const std::string& text) {
+    std::vector<std::string> words;
+    std::string word;
+    bool in_tag = false;
+    for (const char ch : text + ' ') {
+        if (ch == '<') in_tag = true;
+        if (!in_tag && (std::isalnum(static_cast<unsigned char>(ch)) || ch == '_')) {
+            word += ch;
+            continue;
+        }
+        if (ch == '>') in_tag = false;
+        if (!word.empty()) words.push_back(word);
+        word.clear();
+    }
+    return words;
+}
+
+TEST_F(StatusWindowTest, NoTextNamesAKindByItsCodeName) {
+    using F = GAME_define::SPELL_FRAME;
+    const auto codes = code_names();
+    std::set<std::string> found;
+    auto check = [&](const engine::Object& under, const std::string& who) {
+        std::vector<engine::Text*> texts;
+        under.get_all_in_children(texts, true);
+        for (auto* t : texts)
+            for (const auto& word : latin_words(t->text()))
+                if (codes.contains(word)) found.insert(who + ": \"" + t->text() + "\"");
+    };
+    auto look = [&](const std::string& who) {
+        w->Help->Open_Help_Window();
+        check(w->object(), who);
+        // Every slot's information as well, the empty ones included.
+        for (auto s : base::enum_values<F>()) {
+            W::Push_Spell_info(s);
+            check(*w->Spell_info, who);
+        }
+    };
+    for (UK k : CHAR_DATA_battle::UNIT_KND_ALL()) {
+        if (k == UK::None || k == UK::Test) continue;
+        SAVE_DAT_scr::Add_Unit(k, 1);
+        W::Setup_window_UNITLIST(k);
+        look("own " + base::enum_name(k));
+        W::Setup_window_Gacha(k);
+        look("gacha " + base::enum_name(k));
+    }
+    // Each enemy once for what it is named by: its kind, tier, spells and abilities (its level and stats name none).
+    std::set<std::string> seen;
+    for (const auto& [key, stage] : STAGE_DAT::get_STAGE_DAT())
+        for (const auto& [diff, enemies] : stage->e_dat)
+            for (const auto& e : enemies) {
+                std::string what = base::enum_name(e.Enemy_knd) + "/" + std::to_string(e.Tier);
+                for (const auto& [slot, spell] : e.SP_spell) what += "/" + base::enum_name(spell.spell_knd);
+                for (const auto& [n, a] : e.SP_ability_knd) what += "/" + base::enum_name(a);
+                if (!seen.insert(what).second) continue;
+                W::Setup_window_Stage(e);
+                look("stage " + base::enum_name(key) + " " + what);
+            }
+    std::string all;
+    for (const auto& f : found) all += f + "\n";
+    EXPECT_TRUE(found.empty()) << found.size() << " texts:\n" << all.substr(0, 4000);
 }
 
 TEST(StatusWindowTexts, ResistanceBandsAndDifferences) {
