@@ -20,4 +20,19 @@ std::string counted_address(const std::string& ip) {
     return std::string(text) + "/64";
 }
 
+std::string OpenCounts::add(const std::string& ip) {
+    std::string key = counted_address(ip);
+    ++counts_[key];
+    return key;
+}
+
+void OpenCounts::remove(const std::string& key) {
+    if (auto at = counts_.find(key); at != counts_.end() && --at->second <= 0) counts_.erase(at);
+}
+
+int OpenCounts::held_under(const std::string& key) const {
+    const auto at = counts_.find(key);
+    return at == counts_.end() ? 0 : at->second;
+}
+
 }  // namespace backend

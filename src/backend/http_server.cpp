@@ -1,12 +1,14 @@
 #include "backend/http_server.h"
 
 #include <arpa/inet.h>
+#include <dirent.h>
 #include <fcntl.h>
 #include <netdb.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -17,7 +19,6 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
-#include <map>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -27,6 +28,7 @@
 #include "backend/addresses.h"
 #include "backend/http_head.h"
 #include "backend/service.h"
+#include "base/log.h"
 #include "base/strings.h"
 
 namespace backend {
@@ -47,6 +49,27 @@ constexpr std::chrono::seconds LINGER{2};
 constexpr std::size_t PIECE_BYTES = 64u << 10;
 constexpr int UNSENT_BYTES = 128 << 10;
 constexpr std::uint64_t LISTENER = 0, WAKE = 1;
+// With the server nearly full, a body must come at least this fast once its head's time is up.
+constexpr std::size_t PRESSED_BODY_BYTES_PER_SECOND = 128u << 10;
+// Files a connection may hold: its socket, and the store connection (file and log) of a stored file it sends.
+constexpr int FILES_PER_CONNECTION = 3;
+// Files kept for the store, the logs and the listener beyond those the process holds at start.
+constexpr int SPARE_FILES = 32;
+// Threads that fetch the pieces of answers sent from a source.
+constexpr int PIECE_READERS = 2;
+
+// The files this process may still open.
+int files_left() {
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return 1 << 30;
+    int open = 0;
+    if (DIR* dir = ::opendir("/proc/self/fd")) {
+        while (const dirent* e = ::readdir(dir))
+            if (e->d_name[0] != '.') ++open;
+        ::closedir(dir);
+    }
+    return static_cast<int>(std::min<rlim_t>(limit.rlim_cur, 1 << 30)) - open;
+}
 
 // The caller's address as text; an IPv4 caller of a socket that listens on IPv6 too is named by its IPv4 address,
 // as the proxy's address and the bounds name it.
@@ -125,6 +148,17 @@ struct Done {
     std::shared_ptr<BodySource> source;
     bool close = false;
 };
+// The next piece of an answer's source, to be read off the loop, and what was read.
+struct Fill {
+    std::uint64_t id = 0;
+    std::shared_ptr<BodySource> source;
+    std::size_t offset = 0;
+};
+struct Piece {
+    std::uint64_t id = 0;
+    std::string bytes;
+    bool ok = false;
+};
 
 // One open connection, always the event loop's: it reads the request until it has come whole, a worker answers it
 // meanwhile holding nothing of the connection, and the loop writes the answer as the socket drains.
@@ -150,6 +184,7 @@ struct Connection {
     std::size_t out_at = 0;
     std::shared_ptr<BodySource> source;
     std::size_t source_at = 0;
+    bool filling = false;  // its next piece is being read
     bool close_after = false;
     Clock::time_point answer_by, write_by;
     Clock::time_point wrote_at;  // when the socket last took some of the answer
@@ -169,13 +204,16 @@ struct HttpServer::Impl {
     std::atomic<bool> stopping = false;
     std::thread loop_thread;
     std::vector<std::thread> workers;
+    std::vector<std::thread> piece_readers;
 
     // The loop's own.
     std::unordered_map<std::uint64_t, std::unique_ptr<Connection>> connections;
-    std::map<std::string, int> open_per_address;
+    OpenCounts open_per_address;
     std::uint64_t next_id = 2;
     std::size_t reserved = 0;
-    Clock::time_point accept_after;
+    // Accepting failed for want of files: the listener is left unwatched until then, rather than waking the loop
+    // again at once.
+    std::optional<Clock::time_point> accept_again;
 
     // Shared with the workers.
     std::mutex mutex;
@@ -184,6 +222,9 @@ struct HttpServer::Impl {
     std::deque<Job> jobs;
     std::vector<Done> done;
     std::size_t busy = 0;
+    std::condition_variable fills_changed;
+    std::deque<Fill> fills;
+    std::vector<Piece> pieces;
 
     Impl(Service& s, HttpServerOptions o) : service(s), options(std::move(o)) {}
 
@@ -211,8 +252,7 @@ struct HttpServer::Impl {
         reserved -= c.reserved;
         watch(c, 0);
         ::close(c.fd);
-        if (auto at = open_per_address.find(c.counted); at != open_per_address.end() && --at->second <= 0)
-            open_per_address.erase(at);
+        open_per_address.remove(c.counted);
         connections.erase(c.id);
     }
 
@@ -229,8 +269,10 @@ struct HttpServer::Impl {
                     std::uint64_t count;
                     [[maybe_unused]] auto r = ::read(wake_fd, &count, sizeof count);
                 } else if (key == LISTENER) {
-                    if (Clock::now() >= accept_after && !accept_all())
-                        accept_after = Clock::now() + std::chrono::milliseconds(100);
+                    if (!accept_all()) {
+                        ::epoll_ctl(epoll, EPOLL_CTL_DEL, listener, nullptr);
+                        accept_again = Clock::now() + std::chrono::milliseconds(100);
+                    }
                 } else if (auto at = connections.find(key); at != connections.end()) {
                     Connection& c = *at->second;
                     if (c.phase == Connection::Phase::Writing)
@@ -240,6 +282,12 @@ struct HttpServer::Impl {
                 }
             }
             take_done();
+            take_pieces();
+            if (accept_again && Clock::now() >= *accept_again) {
+                accept_again.reset();
+                epoll_event l{.events = EPOLLIN, .data = {.u64 = LISTENER}};
+                ::epoll_ctl(epoll, EPOLL_CTL_ADD, listener, &l);
+            }
             if (const auto now = Clock::now(); now - swept >= std::chrono::milliseconds(50)) {
                 swept = now;
                 sweep(now);
@@ -256,10 +304,8 @@ struct HttpServer::Impl {
             auto c = std::make_unique<Connection>();
             c->fd = fd;
             c->peer = peer_of(fd);
-            c->counted = counted_address(c->peer);
             c->proxied = !options.proxy_address.empty() && c->peer == options.proxy_address;
-            const auto at = open_per_address.find(c->counted);
-            const int held = at == open_per_address.end() ? 0 : at->second;
+            const int held = open_per_address.held(c->peer);
             if ((!c->proxied && held >= options.connections_per_address) ||
                 (connections.size() >= static_cast<std::size_t>(options.max_connections) && !make_room(held))) {
                 ::close(fd);
@@ -270,7 +316,7 @@ struct HttpServer::Impl {
             // The socket takes little more than it can send: a reader that takes an answer slowly has little of it
             // read ahead, and pieces of a stored file are fetched only as it drains.
             ::setsockopt(fd, IPPROTO_TCP, TCP_NOTSENT_LOWAT, &UNSENT_BYTES, sizeof UNSENT_BYTES);
-            ++open_per_address[c->counted];
+            c->counted = open_per_address.add(c->peer);
             c->id = next_id++;
             c->waiting_since = Clock::now();
             Connection& added = *connections.emplace(c->id, std::move(c)).first->second;
@@ -279,15 +325,15 @@ struct HttpServer::Impl {
     }
 
     // At the bound, a new connection from an address that holds `held` connections takes the place of one that is
-    // only lingering, or else, from an address that holds more, of the one that has waited longest without sending
-    // its request's head whole, or failing that of the answer whose socket has taken nothing for longest, once
-    // either has waited a little: addresses that hold every place with heads that never come, or with answers they
-    // never take, cannot keep a player out, nor take each other's places for long. The proxy's connections are its
-    // players' and never give way.
+    // only lingering, or else, from an address that holds more, of the one that has waited longest for its request
+    // to come whole, head and body, or failing that of the answer whose socket has taken nothing for longest, once
+    // either has waited a little: addresses that hold every place with requests that never come whole, or with
+    // answers they never take, cannot keep a player out, nor take each other's places for long. The proxy's
+    // connections are its players' and never give way.
     bool make_room(int held) {
         const auto now = Clock::now();
         const auto waited = [&](Clock::time_point since) { return now - since >= seconds(options.give_way_seconds); };
-        Connection* headless = nullptr;
+        Connection* unfinished = nullptr;
         Connection* stalled = nullptr;
         for (auto& [id, c] : connections) {
             if (c->phase == Connection::Phase::Closing) {
@@ -295,24 +341,34 @@ struct HttpServer::Impl {
                 return true;
             }
             if (c->proxied) continue;
-            const bool idle = c->phase == Connection::Phase::Reading && !c->head && waited(c->waiting_since) &&
-                              (!headless || c->waiting_since < headless->waiting_since);
+            const bool slow = c->phase == Connection::Phase::Reading && waited(c->waiting_since) &&
+                              (!unfinished || c->waiting_since < unfinished->waiting_since);
             const bool stuck = c->phase == Connection::Phase::Writing && waited(c->wrote_at) &&
                                (!stalled || c->wrote_at < stalled->wrote_at);
-            if ((!idle && !stuck) || open_per_address[c->counted] <= held) continue;
-            (idle ? headless : stalled) = c.get();
+            if ((!slow && !stuck) || open_per_address.held_under(c->counted) <= held) continue;
+            (slow ? unfinished : stalled) = c.get();
         }
-        Connection* give_way = headless ? headless : stalled;
+        Connection* give_way = unfinished ? unfinished : stalled;
         if (!give_way) return false;
         drop(*give_way);
         return true;
     }
 
-    // Connections past their time: a request must come whole in time (a head in less under pressure), an answer
-    // must be taken in time, and what is only lingering ends.
+    // How long a request that has begun may take to come whole. With the server nearly full its head must come
+    // sooner, and its body after it at a fair pace.
+    Clock::duration request_time(const Connection& c, bool pressure) const {
+        if (!pressure) return seconds(options.request_seconds);
+        std::size_t allowed = static_cast<std::size_t>(std::max(0, options.pressed_head_seconds));
+        if (c.head) allowed += (c.head->body + PRESSED_BODY_BYTES_PER_SECOND - 1) / PRESSED_BODY_BYTES_PER_SECOND;
+        return seconds(static_cast<int>(std::min<std::size_t>(allowed, std::max(0, options.request_seconds))));
+    }
+
+    // Connections past their time: a request must come whole in time (in less under pressure), an answer must be
+    // taken in time, and what is only lingering ends.
     void sweep(Clock::time_point now) {
         const bool pressure = pressed();
-        const auto head_time = [&](int n) { return seconds(pressure ? std::min(n, options.pressed_head_seconds) : n); };
+        const int idle_time = pressure ? std::min(options.read_timeout_seconds, options.pressed_head_seconds)
+                                       : options.read_timeout_seconds;
         std::vector<Connection*> late;
         for (auto& [id, p] : connections) {
             Connection& c = *p;
@@ -320,10 +376,9 @@ struct HttpServer::Impl {
             switch (c.phase) {
                 case Connection::Phase::Reading:
                     if (!c.first_byte)
-                        past = now - c.waiting_since >= head_time(options.read_timeout_seconds);
+                        past = now - c.waiting_since >= seconds(idle_time);
                     else
-                        past = now - *c.first_byte >=
-                               (c.head ? seconds(options.request_seconds) : head_time(options.request_seconds));
+                        past = now - *c.first_byte >= request_time(c, pressure);
                     break;
                 case Connection::Phase::Working: break;
                 case Connection::Phase::Writing: past = now >= c.answer_by || now >= c.write_by; break;
@@ -395,13 +450,38 @@ struct HttpServer::Impl {
         start_answer(c, refusal(status, reason), nullptr, true);
     }
 
-    void take_done() {
-        std::vector<Done> answers;
+    // What a thread of the server takes up next from `queue`, waiting for it; empty once the server stops.
+    template <class T>
+    std::optional<T> next(std::deque<T>& queue, std::condition_variable& changed, std::size_t busy_by = 0) {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] { return stopping || !queue.empty(); });
+        if (stopping) return std::nullopt;
+        T item = std::move(queue.front());
+        queue.pop_front();
+        busy += busy_by;
+        return item;
+    }
+    // Hands what a thread made back to the loop, and wakes it.
+    template <class T>
+    void hand_back(std::vector<T>& to, T item, std::size_t busy_by = 0) {
         {
             std::lock_guard lock(mutex);
-            answers.swap(done);
+            busy -= busy_by;
+            to.push_back(std::move(item));
         }
-        for (auto& d : answers) {
+        wake();
+    }
+    // All that the threads have handed back to the loop so far.
+    template <class T>
+    std::vector<T> handed_back(std::vector<T>& from) {
+        std::vector<T> all;
+        std::lock_guard lock(mutex);
+        all.swap(from);
+        return all;
+    }
+
+    void take_done() {
+        for (auto& d : handed_back(done)) {
             auto at = connections.find(d.id);
             if (at == connections.end()) continue;
             Connection& c = *at->second;
@@ -419,6 +499,7 @@ struct HttpServer::Impl {
         c.out_at = 0;
         c.source = std::move(source);
         c.source_at = 0;
+        c.filling = false;
         c.close_after = close;
         c.answer_by = now + seconds(options.answer_seconds);
         c.write_by = now + seconds(options.write_timeout_seconds);
@@ -434,9 +515,7 @@ struct HttpServer::Impl {
                 c.out.clear();
                 c.out_at = 0;
                 if (!c.source || c.source_at >= c.source->size()) return finish(c);
-                // A file changed or deleted while it was being sent cannot be finished: cut the answer short.
-                if (!c.source->read(c.source_at, PIECE_BYTES, c.out) || c.out.empty()) return drop(c);
-                c.source_at += c.out.size();
+                return fetch(c);
             }
             const ssize_t n =
                 ::send(c.fd, c.out.data() + c.out_at, c.out.size() - c.out_at, MSG_NOSIGNAL | MSG_DONTWAIT);
@@ -448,6 +527,45 @@ struct HttpServer::Impl {
             }
             if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) return watch(c, EPOLLOUT);
             return drop(c);
+        }
+    }
+
+    // Has the source's next piece read off the loop; the socket is left unwatched until it has come.
+    void fetch(Connection& c) {
+        c.filling = true;
+        watch(c, 0);
+        {
+            std::lock_guard lock(mutex);
+            fills.push_back({.id = c.id, .source = c.source, .offset = c.source_at});
+        }
+        fills_changed.notify_one();
+    }
+
+    void take_pieces() {
+        for (auto& piece : handed_back(pieces)) {
+            auto at = connections.find(piece.id);
+            if (at == connections.end() || !at->second->filling) continue;
+            Connection& c = *at->second;
+            c.filling = false;
+            // A file changed or deleted while it was being sent cannot be finished: cut the answer short, and
+            // the connection with it, so that the client cannot take it for whole.
+            if (!piece.ok || piece.bytes.empty()) {
+                drop(c);
+                continue;
+            }
+            c.source_at += piece.bytes.size();
+            c.out = std::move(piece.bytes);
+            c.out_at = 0;
+            write_out(c);
+        }
+    }
+
+    void read_pieces() {
+        while (auto fill = next(fills, fills_changed)) {
+            Piece piece{.id = fill->id};
+            piece.ok = fill->source->read(fill->offset, PIECE_BYTES, piece.bytes);
+            fill.reset();  // a source whose answer has ended is closed here, not on the loop
+            hand_back(pieces, std::move(piece));
         }
     }
 
@@ -472,24 +590,7 @@ struct HttpServer::Impl {
     }
 
     void work() {
-        for (;;) {
-            Job job;
-            {
-                std::unique_lock lock(mutex);
-                jobs_changed.wait(lock, [this] { return stopping || !jobs.empty(); });
-                if (stopping) return;
-                job = std::move(jobs.front());
-                jobs.pop_front();
-                ++busy;
-            }
-            Done d = answer(job);
-            {
-                std::lock_guard lock(mutex);
-                --busy;
-                done.push_back(std::move(d));
-            }
-            wake();
-        }
+        while (auto job = next(jobs, jobs_changed, 1)) hand_back(done, answer(*job), 1);
     }
 
     Done answer(Job& job) {
@@ -560,7 +661,18 @@ struct HttpServer::Impl {
         return true;
     }
 
+    // Lowers the bound in all to what the files left to the process can hold, so that accepting never fails for
+    // want of one.
+    void fit_file_limit() {
+        const int fits = std::max(1, (files_left() - SPARE_FILES) / FILES_PER_CONNECTION);
+        if (fits >= options.max_connections) return;
+        base::log::warningf("http: the file limit lets the server hold {} connections, not {}", fits,
+                            options.max_connections);
+        options.max_connections = fits;
+    }
+
     bool start(std::string* error) {
+        fit_file_limit();
         if (!listen(error)) return false;
         epoll = ::epoll_create1(EPOLL_CLOEXEC);
         wake_fd = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
@@ -569,6 +681,7 @@ struct HttpServer::Impl {
         ::epoll_ctl(epoll, EPOLL_CTL_ADD, listener, &l);
         ::epoll_ctl(epoll, EPOLL_CTL_ADD, wake_fd, &w);
         for (int i = 0; i < std::max(1, options.workers); ++i) workers.emplace_back([this] { work(); });
+        for (int i = 0; i < PIECE_READERS; ++i) piece_readers.emplace_back([this] { read_pieces(); });
         loop_thread = std::thread([this] { run_loop(); });
         return true;
     }
@@ -580,12 +693,17 @@ struct HttpServer::Impl {
         }
         quiet.notify_all();
         jobs_changed.notify_all();
+        fills_changed.notify_all();
         if (wake_fd >= 0) wake();
         if (loop_thread.joinable()) loop_thread.join();
         for (auto& w : workers) w.join();
+        for (auto& r : piece_readers) r.join();
         workers.clear();
+        piece_readers.clear();
         jobs.clear();
         done.clear();
+        fills.clear();
+        pieces.clear();
         for (int* fd : {&listener, &epoll, &wake_fd})
             if (*fd >= 0) ::close(std::exchange(*fd, -1));
     }

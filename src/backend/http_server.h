@@ -1,10 +1,11 @@
 // The service over HTTP, for `virelle_server` and for tests. Listens on loopback unless told otherwise; requests
 // past the size bound or malformed get a 4xx and the server goes on. Slow callers cannot hold the workers: one event
 // loop reads each connection until its request has come whole, hands it to a worker, and writes the answer as the
-// socket drains, a stored file piece by piece; a worker only works out answers. Each address may keep a share of the
-// connections, the server as a whole a bound; at the bound a connection that has long been sending nothing whole, or
-// taking nothing of its answer, gives way to a new one. A request that does not arrive in time, or an answer that is
-// not taken in time, ends its connection.
+// socket drains, a stored file piece by piece, each piece read by a thread of its own so that the loop never waits
+// on the store or the disk; a worker only works out answers. Each address may keep a share of the connections, the
+// server as a whole a bound; at the bound a connection that has long been sending its request without finishing
+// it, or taking nothing of its answer, gives way to a new one. A request that does not arrive in time, or an answer
+// that is not taken in time, ends its connection.
 #pragma once
 #include <cstddef>
 #include <memory>
@@ -28,9 +29,9 @@ struct HttpServerOptions {
     int workers = 256;
     // Open connections, from one address (an IPv6 address by its first 64 bits) and in all. Past an address's share
     // a new connection is closed at once; at the bound in all it takes the place of the connection that has waited
-    // longest for its request's head, or failing that of the answer whose socket has taken nothing for longest, if
+    // longest for its request to come whole, or failing that of the answer whose socket has taken nothing longest, if
     // that has waited this long and its address holds more connections than the new one's, and is closed
-    // otherwise.
+    // otherwise. The bound in all is lowered at start to what the process's file limit can hold.
     int connections_per_address = 32;
     int max_connections = 1024;
     int give_way_seconds = 2;
@@ -42,7 +43,7 @@ struct HttpServerOptions {
     int request_seconds = 30;
     int read_timeout_seconds = 10;
     // With three quarters of the bound open, a request's head must have come whole this long after its first byte,
-    // and an idle connection is closed after this long.
+    // its body after that at 128 KiB a second at least, and an idle connection is closed after this long.
     int pressed_head_seconds = 5;
     // An answer must have been taken whole this long after it began, and the socket may take nothing for this long.
     int answer_seconds = 60;

@@ -74,24 +74,15 @@ Response ok_source(std::shared_ptr<BodySource> source) {
     return r;
 }
 
-// A stored file sent piece by piece as its reader takes it, each piece read under the store's lock.
+// A stored file sent piece by piece as its reader takes it.
 class StoredFile : public BodySource {
 public:
-    StoredFile(Store& store, std::mutex& mutex, Store::FileSpot spot)
-        : store_(store), mutex_(mutex), spot_(std::move(spot)) {}
-    ~StoredFile() override { store_.forget_file(spot_); }
-    StoredFile(const StoredFile&) = delete;
-    StoredFile& operator=(const StoredFile&) = delete;
-    std::size_t size() const override { return spot_.size; }
-    bool read(std::size_t offset, std::size_t n, std::string& out) override {
-        std::lock_guard lock(mutex_);
-        return store_.read_file_piece(spot_, offset, n, out);
-    }
+    explicit StoredFile(std::unique_ptr<Store::FileReader> reader) : reader_(std::move(reader)) {}
+    std::size_t size() const override { return reader_->size(); }
+    bool read(std::size_t offset, std::size_t n, std::string& out) override { return reader_->read(offset, n, out); }
 
 private:
-    Store& store_;
-    std::mutex& mutex_;
-    const Store::FileSpot spot_;
+    std::unique_ptr<Store::FileReader> reader_;
 };
 
 // A file on disk, held open from the start of its answer: one replaced meanwhile is still sent as it was.
@@ -250,9 +241,9 @@ struct Service::Impl {
         auto user = session_user(request);
         if (!user) return error(ErrorCode::NotSignedIn, "not signed in");
         if (request.pieces_welcome) {
-            auto spot = store.find_file(*user, name);
-            if (!spot) return error(ErrorCode::NotFound, "no such file");
-            return ok_source(std::make_shared<StoredFile>(store, store_mutex, std::move(*spot)));
+            auto reader = store.open_file(*user, name);
+            if (!reader) return error(ErrorCode::NotFound, "no such file");
+            return ok_source(std::make_shared<StoredFile>(std::move(reader)));
         }
         auto bytes = store.get_file(*user, name);
         if (!bytes) return error(ErrorCode::NotFound, "no such file");

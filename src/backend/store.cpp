@@ -51,7 +51,7 @@ private:
     sqlite3_stmt* stmt_ = nullptr;
 };
 
-Store::Store(const std::string& path) {
+Store::Store(const std::string& path) : path_(path) {
     if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                         nullptr) != SQLITE_OK) {
         std::string reason = db_ ? sqlite3_errmsg(db_) : "out of memory";
@@ -257,48 +257,55 @@ void Store::changed(std::int64_t owner, const std::string& name) {
     if (auto at = readers_.find({owner, name}); at != readers_.end()) ++at->second.changes;
 }
 
-std::optional<Store::FileSpot> Store::find_file(std::int64_t owner, const std::string& name) {
+std::unique_ptr<Store::FileReader> Store::open_file(std::int64_t owner, const std::string& name) {
     Statement s(db_, "SELECT rowid, length(bytes) FROM files WHERE owner = ?1 AND name = ?2");
     s.bind(1, owner).bind(2, name);
-    if (!s.step()) return std::nullopt;
+    if (!s.step()) return nullptr;
     std::lock_guard lock(readers_mutex_);
     Readers& readers = readers_[{owner, name}];
     ++readers.spots;
-    return FileSpot{.owner = owner,
-                    .name = name,
-                    .row = s.integer(0),
-                    .size = static_cast<std::size_t>(s.integer(1)),
-                    .mark = readers.changes};
+    return std::unique_ptr<FileReader>(
+        new FileReader(*this, owner, name, s.integer(0), static_cast<std::size_t>(s.integer(1)), readers.changes));
 }
 
-void Store::forget_file(const FileSpot& spot) {
-    std::lock_guard lock(readers_mutex_);
-    if (auto at = readers_.find({spot.owner, spot.name}); at != readers_.end() && --at->second.spots <= 0)
-        readers_.erase(at);
+Store::FileReader::FileReader(Store& store, std::int64_t owner, std::string name, std::int64_t row, std::size_t size,
+                              std::uint64_t mark)
+    : store_(store), owner_(owner), name_(std::move(name)), row_(row), size_(size), mark_(mark) {}
+
+Store::FileReader::~FileReader() {
+    sqlite3_blob_close(blob_);
+    sqlite3_close(db_);
+    std::lock_guard lock(store_.readers_mutex_);
+    if (auto at = store_.readers_.find({owner_, name_}); at != store_.readers_.end() && --at->second.spots <= 0)
+        store_.readers_.erase(at);
 }
 
-bool Store::read_file_piece(const FileSpot& spot, std::size_t offset, std::size_t n, std::string& out) {
-    {
-        std::lock_guard lock(readers_mutex_);
-        const auto at = readers_.find({spot.owner, spot.name});
-        if (at == readers_.end() || at->second.changes != spot.mark || offset > spot.size) return false;
-    }
-    n = std::min(n, spot.size - offset);
+bool Store::FileReader::unchanged() {
+    std::lock_guard lock(store_.readers_mutex_);
+    const auto at = store_.readers_.find({owner_, name_});
+    return at != store_.readers_.end() && at->second.changes == mark_;
+}
+
+bool Store::FileReader::read(std::size_t offset, std::size_t n, std::string& out) {
+    if (failed_ || offset > size_ || !unchanged()) return false;
+    n = std::min(n, size_ - offset);
     if (n == 0) return true;
-    sqlite3_blob* blob = nullptr;
-    if (sqlite3_blob_open(db_, "main", "files", "bytes", spot.row, 0, &blob) != SQLITE_OK) {
-        sqlite3_blob_close(blob);
-        return false;
+    if (!blob_) {
+        // Its own connection sees the store as it was at the blob's opening, whatever is written meanwhile; the
+        // count of writes above tells whether that is still the file.
+        failed_ = sqlite3_open_v2(store_.path_.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) !=
+                      SQLITE_OK ||
+                  sqlite3_blob_open(db_, "main", "files", "bytes", row_, 0, &blob_) != SQLITE_OK ||
+                  static_cast<std::size_t>(sqlite3_blob_bytes(blob_)) != size_ || !unchanged();
+        if (failed_) return false;
     }
-    bool ok = static_cast<std::size_t>(sqlite3_blob_bytes(blob)) == spot.size;
-    if (ok) {
-        const std::size_t at = out.size();
-        out.resize(at + n);
-        ok = sqlite3_blob_read(blob, out.data() + at, static_cast<int>(n), static_cast<int>(offset)) == SQLITE_OK;
-        if (!ok) out.resize(at);
+    const std::size_t at = out.size();
+    out.resize(at + n);
+    if (sqlite3_blob_read(blob_, out.data() + at, static_cast<int>(n), static_cast<int>(offset)) != SQLITE_OK) {
+        out.resize(at);
+        failed_ = true;
     }
-    sqlite3_blob_close(blob);
-    return ok;
+    return !failed_;
 }
 
 std::int64_t Store::pragma(const char* sql) {

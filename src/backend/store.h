@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -12,6 +13,7 @@
 #include "backend/result.h"
 
 struct sqlite3;
+struct sqlite3_blob;
 
 namespace backend {
 
@@ -51,21 +53,37 @@ public:
     bool has_file(std::int64_t owner, const std::string& name);
     std::int64_t file_count(std::int64_t owner);
 
-    // A stored file to be read in pieces: its row, its length, and the count of writes and deletions of its name
-    // seen while it has been read. Each spot found is given back once with `forget_file`; only names being read
-    // are remembered.
-    struct FileSpot {
-        std::int64_t owner = 0;
-        std::string name;
-        std::int64_t row = 0;
-        std::size_t size = 0;
-        std::uint64_t mark = 0;
+    // A stored file read in pieces while it is sent. It reads through a store connection and a blob handle of its
+    // own, both opened at its first read, so that its pieces take neither the store's lock nor a walk from the
+    // file's start each. Its reads fail once the file's name has been written or deleted since it was opened. It
+    // may be used and dropped on any thread, one at a time, the store's own calls going on meanwhile.
+    class FileReader {
+    public:
+        ~FileReader();
+        FileReader(const FileReader&) = delete;
+        FileReader& operator=(const FileReader&) = delete;
+        std::size_t size() const { return size_; }
+        // Appends up to `n` bytes from `offset` to `out`; false once the file is no longer what it was when
+        // opened, or cannot be read.
+        bool read(std::size_t offset, std::size_t n, std::string& out);
+
+    private:
+        friend class Store;
+        FileReader(Store& store, std::int64_t owner, std::string name, std::int64_t row, std::size_t size,
+                   std::uint64_t mark);
+        bool unchanged();
+        Store& store_;
+        const std::int64_t owner_;
+        const std::string name_;
+        const std::int64_t row_;
+        const std::size_t size_;
+        const std::uint64_t mark_;
+        sqlite3* db_ = nullptr;
+        sqlite3_blob* blob_ = nullptr;
+        bool failed_ = false;
     };
-    std::optional<FileSpot> find_file(std::int64_t owner, const std::string& name);
-    // Appends up to `n` bytes of the file from `offset`; false once the file is no longer what it was when found.
-    bool read_file_piece(const FileSpot& spot, std::size_t offset, std::size_t n, std::string& out);
-    // May be called from any thread, the store's own calls going on meanwhile.
-    void forget_file(const FileSpot& spot);
+    // Empty when there is no such file.
+    std::unique_ptr<FileReader> open_file(std::int64_t owner, const std::string& name);
 
     // Bytes the store's pages hold, free pages left out (they are used again before the file grows).
     std::int64_t used_bytes();
@@ -75,6 +93,7 @@ private:
     void exec(const char* sql);
     std::int64_t pragma(const char* sql);
     void changed(std::int64_t owner, const std::string& name);
+    std::string path_;
     sqlite3* db_ = nullptr;
     struct Readers {
         std::uint64_t changes = 0;

@@ -1,8 +1,10 @@
 // What only the HTTP side has: malformed and oversized requests, the listening address, and no way in to the clock
 // or the start-up file.
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/time.h>
 #include <unistd.h>
@@ -11,11 +13,14 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <thread>
 #include <vector>
 
+#include "backend/addresses.h"
 #include "backend_fixture.h"
 #include "base/files.h"
 
@@ -139,6 +144,30 @@ TEST(HttpServer, ABodyPastTheBoundOrInChunksIsRefusedBeforeItIsSent) {
     EXPECT_EQ(status_of(raw_exchange(b.port(), "GET /script/Date_get.js HTTP/1.1\r\nHost: a\r\n\r\n")), 200);
 }
 
+const std::string DATE_REQUEST = "GET /script/Date_get.js HTTP/1.1\r\nHost: a\r\nConnection: close\r\n\r\n";
+// A connection from `from` that starts a request and never finishes it (-1 if it could not connect): its head, or
+// its body after a whole head, or nothing at all.
+using SlowOpener = int (*)(const char* from, int port);
+int open_with(const char* from, int port, const std::string& bytes) {
+    const int fd = connect_from(from, port);
+    if (fd >= 0) ::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    return fd;
+}
+int open_slow_head(const char* from, int port) {
+    return open_with(from, port, "GET /script/Date_get.js HTTP/1.1\r\nHost: a\r\nX-Slow: ");
+}
+int open_slow_body(const char* from, int port) {
+    return open_with(from, port, "PUT /files/x HTTP/1.1\r\nHost: a\r\nContent-Length: 60000\r\n\r\nxxxx");
+}
+int open_silent(const char* from, int port) {
+    return connect_from(from, port);
+}
+struct SlowCase {
+    const char* what;
+    SlowOpener open;
+};
+const SlowCase SLOW_REQUESTS[] = {{"a head", open_slow_head}, {"a body", open_slow_body}};
+
 TEST(HttpServer, BodiesBeingReceivedShareABudgetAndOnePastItIsRefusedUntilOthersAreDone) {
     Backend b(Via::Http, {.body_budget_bytes = 300u << 10});
     const auto head = [](std::size_t length) {
@@ -158,15 +187,35 @@ TEST(HttpServer, BodiesBeingReceivedShareABudgetAndOnePastItIsRefusedUntilOthers
     EXPECT_TRUE(closed_by_server(first));
     ::close(first);
     EXPECT_EQ(status_of(raw_exchange(b.port(), head(body.size()) + body, "127.0.0.3")), 401);
+    // A connection kept open gives its share back as soon as its request has been answered.
+    const std::string kept =
+        "PUT /files/x HTTP/1.1\r\nHost: a\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+    const int again = connect_from("127.0.0.2", b.port());
+    EXPECT_EQ(status_of(exchange_on(again, kept)), 401);
+    EXPECT_EQ(status_of(raw_exchange(b.port(), head(body.size()) + body, "127.0.0.3")), 401);
+    ::close(again);
 }
 
-const std::string DATE_REQUEST = "GET /script/Date_get.js HTTP/1.1\r\nHost: a\r\nConnection: close\r\n\r\n";
-// A connection from `from` that starts a head and never finishes it (-1 if it could not connect).
-int open_slow_head(const char* from, int port) {
-    static const std::string head = "GET /script/Date_get.js HTTP/1.1\r\nHost: a\r\nX-Slow: ";
-    const int fd = connect_from(from, port);
-    if (fd >= 0) ::send(fd, head.data(), head.size(), MSG_NOSIGNAL);
-    return fd;
+TEST(HttpServer, BodiesBeingReceivedTake128MiBAtMostByDefault) {
+    Backend b(Via::Http);
+    const std::size_t largest = HttpServerOptions{}.max_request_bytes;
+    const std::string head =
+        "PUT /files/x HTTP/1.1\r\nHost: a\r\nContent-Length: " + std::to_string(largest) + "\r\n\r\n";
+    // Forty heads of the largest bodies, from two addresses: those past the budget are refused at once, the others
+    // wait for their bodies.
+    std::vector<int> heads;
+    for (int i = 0; i < 40; ++i) heads.push_back(open_with(i % 2 ? "127.0.0.2" : "127.0.0.3", b.port(), head));
+    const int fits = static_cast<int>((128u << 20) / largest);
+    const auto refused = [&] {
+        return std::count_if(heads.begin(), heads.end(), [](int fd) {
+            pollfd p{fd, POLLIN, 0};
+            return ::poll(&p, 1, 0) > 0;
+        });
+    };
+    for (int i = 0; i < 100 && refused() < 40 - fits; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(refused(), 40 - fits);
+    for (int fd : heads) ::close(fd);
 }
 
 TEST(HttpServer, SlowSendersHoldNoWorkerAndConnectionsPastTheBoundsAreClosedAtOnce) {
@@ -224,37 +273,105 @@ TEST(HttpServer, ThePlayersBehindAProxyShareOnlyTheBoundInAll) {
     }
 }
 
+TEST(OpenCounts, CountAnIPv6CallerByItsFirst64BitsAndAnIPv4CallerByItsWholeAddress) {
+    OpenCounts counts;
+    const std::string v6 = counts.add("2001:db8:1:2::5");
+    counts.add("2001:db8:1:2:ffff:1:2:3");
+    EXPECT_EQ(counts.held("2001:db8:1:2::99"), 2);
+    EXPECT_EQ(counts.held("2001:db8:1:3::5"), 0);
+    const std::string v4 = counts.add("::ffff:127.0.0.2");
+    EXPECT_EQ(counts.held("127.0.0.2"), 1);
+    EXPECT_EQ(counts.held("127.0.0.3"), 0);
+    counts.remove(v6);
+    counts.remove(v4);
+    EXPECT_EQ(counts.held("2001:db8:1:2::5"), 1);
+    EXPECT_EQ(counts.held("127.0.0.2"), 0);
+}
+
+// The CPU time each thread of this process has taken so far, in clock ticks.
+std::map<std::string, long> thread_times() {
+    std::map<std::string, long> times;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream in(task.path() / "stat");
+        std::string line;
+        std::getline(in, line);
+        // The fields after the name, which ends at the last ')', begin with the third; user and system time are
+        // the 14th and 15th.
+        std::istringstream rest(line.substr(line.rfind(')') + 1));
+        std::string field;
+        long used = 0;
+        for (int i = 3; i <= 15 && rest >> field; ++i)
+            if (i >= 14) used += std::stol(field);
+        times[task.path().filename().string()] = used;
+    }
+    return times;
+}
+
+TEST(HttpServer, WithNoFileLeftForAConnectionTheLoopWaitsWithoutSpinningAndTakesItLater) {
+    Backend b(Via::Http);
+    sockaddr_in server{};
+    server.sin_family = AF_INET;
+    server.sin_port = htons(static_cast<std::uint16_t>(b.port()));
+    server.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const int waiting = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_GE(waiting, 0);
+    const auto before = thread_times();
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
+    // Every file the process may open is taken; then comes a connection that the server cannot accept.
+    rlimit low = saved;
+    low.rlim_cur = std::min<rlim_t>(saved.rlim_cur, 4096);
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &low), 0);
+    std::vector<int> taken;
+    for (int fd; taken.size() < 4096 && (fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;) taken.push_back(fd);
+    const bool connected = ::connect(waiting, reinterpret_cast<sockaddr*>(&server), sizeof server) == 0;
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    for (int fd : taken) ::close(fd);
+    ::setrlimit(RLIMIT_NOFILE, &saved);
+    const auto after = thread_times();
+    ASSERT_TRUE(connected);
+    long busiest = 0;
+    for (const auto& [id, used] : after)
+        if (auto at = before.find(id); at != before.end()) busiest = std::max(busiest, used - at->second);
+    EXPECT_LT(busiest, ::sysconf(_SC_CLK_TCK) / 4) << "a thread spun while the files were all taken";
+    // Once files are free again, the connection is taken up and answered.
+    EXPECT_EQ(status_of(exchange_on(waiting, DATE_REQUEST, 10)), 200);
+    ::close(waiting);
+}
+
 TEST(HttpServer, AnAnswerTakenTooSlowlyIsCutOffAtItsDeadlineAndItsWorkerServesOthers) {
-    Backend b(Via::Http, {.workers = 1, .answer_seconds = 1});
+    // The socket keeps taking some of the answer, so only the deadline of the answer as a whole can end it.
+    Backend b(Via::Http, {.workers = 1, .answer_seconds = 1, .write_timeout_seconds = 120});
     // An asset far larger than the sockets' buffers.
     const std::size_t size = 32u << 20;
     ASSERT_TRUE(base::files::make_dirs(b.root() + "/pack/Sound"));
     ASSERT_TRUE(base::files::write_atomic(b.root() + "/pack/Sound/big.mp3", std::string(size, 'x')));
-    const int fd = connect_from("127.0.0.2", b.port());
-    ASSERT_GE(fd, 0);
     const int small = 64 << 10;
-    ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+    const int fd = connect_from("127.0.0.2", b.port(), small);
+    ASSERT_GE(fd, 0);
     const std::string get = "GET /pack/Sound/big.mp3 HTTP/1.1\r\nHost: a\r\n\r\n";
     ::send(fd, get.data(), get.size(), MSG_NOSIGNAL);
-    // The reader takes the answer steadily, slowly enough to need half a minute for it.
-    std::atomic<bool> reading = true;
-    std::atomic<std::size_t> got = 0;
+    // The reader takes at most 64 KiB each 50 ms, so that the whole would need half a minute; it reads until the
+    // server closes the connection, or a minute has passed.
+    std::size_t got = 0;
+    bool closed = false;
     std::thread reader([&] {
         std::vector<char> buf(small);
-        for (int i = 0; reading && i < 600; ++i) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!closed && std::chrono::steady_clock::now() < end) {
             pollfd p{fd, POLLIN, 0};
             if (::poll(&p, 1, 50) <= 0) continue;
             const ssize_t n = ::recv(fd, buf.data(), buf.size(), MSG_DONTWAIT);
-            if (n == 0 || (n < 0 && errno != EAGAIN)) break;
             if (n > 0) got += static_cast<std::size_t>(n);
+            closed = n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK);
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
     });
-    // The one worker is taken by that answer until its deadline; then it answers another.
+    // The one worker is not held by that answer: it answers another meanwhile.
     EXPECT_EQ(status_of(raw_exchange(b.port(), DATE_REQUEST, "127.0.0.3", 10)), 200);
-    reading = false;
     reader.join();
     ::close(fd);
+    EXPECT_TRUE(closed);
     EXPECT_GT(got, 0u);
     EXPECT_LT(got, size);
 }
@@ -448,14 +565,15 @@ std::string raw_put(int port, const std::string& token, const std::string& name,
 }
 
 TEST(HttpServer, AStoredFileTakenSlowlyComesWholeOrIsCutWhenItChanges) {
-    Backend b(Via::Http, {.workers = 1});
+    // No deadline but the answer's own falls while the test runs.
+    Backend b(Via::Http, {.workers = 1, .request_seconds = 120, .read_timeout_seconds = 120});
     const std::string token = raw_sign_up(b.port(), "reader");
     ASSERT_FALSE(token.empty());
     std::string bytes(4u << 20, '\0');
     for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>('a' + i % 23);
     ASSERT_EQ(status_of(raw_put(b.port(), token, "save.dat", bytes)), 200);
-    const std::string get =
-        "GET /files/save.dat HTTP/1.1\r\nHost: a\r\nAuthorization: Bearer " + token + "\r\nConnection: close\r\n\r\n";
+    const std::string get = "GET /files/save.dat HTTP/1.1\r\nHost: a\r\nAuthorization: Bearer " + token + "\r\n";
+    const std::string get_closing = get + "Connection: close\r\n\r\n", get_kept = get + "\r\n";
     const auto body_of = [](const std::string& answer) { return answer.substr(answer.find("\r\n\r\n") + 4); };
 
     // Two slow readers: neither holds the one worker, and the first is sent the file whole and as it was.
@@ -463,7 +581,8 @@ TEST(HttpServer, AStoredFileTakenSlowlyComesWholeOrIsCutWhenItChanges) {
     const int changed = connect_from("127.0.0.3", b.port(), 4096);
     ASSERT_GE(whole, 0);
     ASSERT_GE(changed, 0);
-    for (int fd : {whole, changed}) ::send(fd, get.data(), get.size(), MSG_NOSIGNAL);
+    ::send(whole, get_closing.data(), get_closing.size(), MSG_NOSIGNAL);
+    ::send(changed, get_kept.data(), get_kept.size(), MSG_NOSIGNAL);
     std::string start;
     char buf[4096];
     while (start.size() < 64u << 10) {
@@ -480,11 +599,12 @@ TEST(HttpServer, AStoredFileTakenSlowlyComesWholeOrIsCutWhenItChanges) {
     const std::string got_whole = read_to_close(whole, closed, 30);
     EXPECT_TRUE(closed);
     EXPECT_TRUE(body_of(got_whole) == bytes) << "the first reader's file differs";
-    // The second reader's file is written again meanwhile: the rest of its answer is not the new file's.
+    // The second reader's file is written again meanwhile: the rest of its answer is not the new file's, and its
+    // connection, which would have been kept, is closed, so that the short answer cannot pass for whole.
     std::string other = bytes;
     std::reverse(other.begin(), other.end());
     ASSERT_EQ(status_of(raw_put(b.port(), token, "save.dat", other)), 200);
-    const std::string got_changed = body_of(start + read_to_close(changed, closed, 30));
+    const std::string got_changed = body_of(start + read_to_close(changed, closed, 20));
     EXPECT_TRUE(closed);
     EXPECT_LT(got_changed.size(), bytes.size()) << "a changed file was sent to the end";
     EXPECT_TRUE(bytes.compare(0, got_changed.size(), got_changed) == 0) << "the new file's bytes were sent";
@@ -524,39 +644,59 @@ TEST(HttpServer, WhenTheWorkersAndTheirQueueAreFullARequestIsRefusedAsBusy) {
     for (int fd : held) ::close(fd);
 }
 
-TEST(HttpServer, AtTheBoundTheConnectionLongestWithoutItsHeadGivesWayToAnAddressHoldingFewer) {
-    Backend b(Via::Http, {.max_connections = 4,
-                          .give_way_seconds = 0,
-                          .request_seconds = 120,
-                          .read_timeout_seconds = 120,
-                          .pressed_head_seconds = 120});
-    std::vector<int> slow;
-    for (const char* from : {"127.0.0.2", "127.0.0.2", "127.0.0.3"}) {
-        slow.push_back(open_slow_head(from, b.port()));
-        ASSERT_GE(slow.back(), 0);
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+TEST(HttpServer, AtTheBoundTheRequestLongestUnfinishedGivesWayToAnAddressHoldingFewer) {
+    for (const auto& k : SLOW_REQUESTS) {
+        SCOPED_TRACE(k.what);
+        Backend b(Via::Http, {.max_connections = 4,
+                              .give_way_seconds = 0,
+                              .request_seconds = 120,
+                              .read_timeout_seconds = 120,
+                              .pressed_head_seconds = 120});
+        std::vector<int> slow;
+        for (const char* from : {"127.0.0.2", "127.0.0.2", "127.0.0.3"}) {
+            slow.push_back(k.open(from, b.port()));
+            ASSERT_GE(slow.back(), 0);
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        const std::string get = "GET /script/Date_get.js HTTP/1.1\r\nHost: a\r\n\r\n";
+        const int answered = connect_from("127.0.0.5", b.port());
+        EXPECT_EQ(status_of(exchange_on(answered, get, 10)), 200);
+        // The bound is reached. An address that already holds the most gains nothing by coming again.
+        const int again = connect_from("127.0.0.2", b.port());
+        EXPECT_TRUE(closed_by_server(again));
+        ::close(again);
+        for (int fd : slow) EXPECT_FALSE(closed_now(fd));
+        // Each new player is let in and answered, and the oldest unfinished request gives way each time.
+        std::vector<int> players;
+        for (const char* from : {"127.0.0.9", "127.0.0.10"}) {
+            players.push_back(connect_from(from, b.port()));
+            EXPECT_EQ(status_of(exchange_on(players.back(), get, 10)), 200) << from;
+        }
+        EXPECT_TRUE(closed_by_server(slow[0]));
+        EXPECT_TRUE(closed_by_server(slow[1]));
+        EXPECT_FALSE(closed_now(slow[2]));
+        EXPECT_FALSE(closed_now(answered));
+        for (int fd : slow) ::close(fd);
+        for (int fd : players) ::close(fd);
+        ::close(answered);
     }
-    const std::string get = "GET /script/Date_get.js HTTP/1.1\r\nHost: a\r\n\r\n";
-    const int answered = connect_from("127.0.0.5", b.port());
-    EXPECT_EQ(status_of(exchange_on(answered, get, 10)), 200);
-    // The bound is reached. An address that already holds the most gains nothing by coming again.
-    const int again = connect_from("127.0.0.2", b.port());
-    EXPECT_TRUE(closed_by_server(again));
-    ::close(again);
-    for (int fd : slow) EXPECT_FALSE(closed_now(fd));
-    // Each new player is let in and answered, and the oldest slow head gives way each time.
-    std::vector<int> players;
-    for (const char* from : {"127.0.0.9", "127.0.0.10"}) {
-        players.push_back(connect_from(from, b.port()));
-        EXPECT_EQ(status_of(exchange_on(players.back(), get, 10)), 200) << from;
-    }
-    EXPECT_TRUE(closed_by_server(slow[0]));
-    EXPECT_TRUE(closed_by_server(slow[1]));
-    EXPECT_FALSE(closed_now(slow[2]));
-    EXPECT_FALSE(closed_now(answered));
-    for (int fd : slow) ::close(fd);
-    for (int fd : players) ::close(fd);
-    ::close(answered);
+}
+
+TEST(HttpServer, AtTheBoundNothingGivesWayBeforeItHasWaited) {
+    Backend b(Via::Http, {.max_connections = 3, .give_way_seconds = 3600});
+    ASSERT_TRUE(base::files::make_dirs(b.root() + "/pack/Sound"));
+    ASSERT_TRUE(base::files::write_atomic(b.root() + "/pack/Sound/big.mp3", std::string(32u << 20, 'x')));
+    // One address holds every place: an answer its reader does not take, a head and a body that do not come whole.
+    const int stalled = connect_from("127.0.0.2", b.port(), 4096);
+    ASSERT_GE(stalled, 0);
+    EXPECT_EQ(status_of(exchange_on(stalled, "GET /pack/Sound/big.mp3 HTTP/1.1\r\nHost: a\r\n\r\n", 10)), 200);
+    std::vector<int> held = {stalled};
+    for (const auto& k : SLOW_REQUESTS) held.push_back(k.open("127.0.0.2", b.port()));
+    const int player = connect_from("127.0.0.5", b.port());
+    EXPECT_TRUE(closed_by_server(player));
+    for (int fd : held) EXPECT_FALSE(closed_now(fd));
+    for (int fd : held) ::close(fd);
+    ::close(player);
 }
 
 TEST(HttpServer, AtTheBoundTheAnswerLongestNotTakenGivesWayToAnAddressHoldingFewer) {
@@ -591,21 +731,27 @@ TEST(HttpServer, AtTheBoundTheAnswerLongestNotTakenGivesWayToAnAddressHoldingFew
     ::close(player);
 }
 
-TEST(HttpServer, WithTheServerNearlyFullAHeadGetsLessTime) {
-    Backend b(Via::Http,
-              {.max_connections = 8, .request_seconds = 120, .read_timeout_seconds = 120, .pressed_head_seconds = 1});
-    const auto slow_head = [&](const char* from) { return open_slow_head(from, b.port()); };
-    // Five slow heads of eight places: each keeps the time a request has.
-    std::vector<int> slow;
-    for (const char* from : {"127.0.0.2", "127.0.0.3", "127.0.0.4", "127.0.0.5", "127.0.0.6"})
-        slow.push_back(slow_head(from));
-    EXPECT_FALSE(closed_by_server(slow[0], 1.5));
-    // A sixth takes three quarters of the places: heads that have been coming for more than a second are cut.
-    const int sixth = slow_head("127.0.0.7");
-    for (int fd : slow) EXPECT_TRUE(closed_by_server(fd, 5));
-    for (int fd : slow) ::close(fd);
-    ::close(sixth);
-    EXPECT_EQ(status_of(raw_exchange(b.port(), DATE_REQUEST, "127.0.0.8", 10)), 200);
+TEST(HttpServer, WithTheServerNearlyFullARequestGetsLessTime) {
+    // A head, and a body of 60000 bytes after its head, must come whole within a second or two; a connection that
+    // sends nothing is closed after a second.
+    const SlowCase cases[] = {SLOW_REQUESTS[0], SLOW_REQUESTS[1], {"nothing", open_silent}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        Backend b(
+            Via::Http,
+            {.max_connections = 8, .request_seconds = 120, .read_timeout_seconds = 120, .pressed_head_seconds = 1});
+        // Five of eight places: each keeps the time a request has.
+        std::vector<int> slow;
+        for (const char* from : {"127.0.0.2", "127.0.0.3", "127.0.0.4", "127.0.0.5", "127.0.0.6"})
+            slow.push_back(k.open(from, b.port()));
+        EXPECT_FALSE(closed_by_server(slow[0], 1.5));
+        // A sixth takes three quarters of the places: those that have been coming too long are cut.
+        const int sixth = k.open("127.0.0.7", b.port());
+        for (int fd : slow) EXPECT_TRUE(closed_by_server(fd, 5));
+        for (int fd : slow) ::close(fd);
+        ::close(sixth);
+        EXPECT_EQ(status_of(raw_exchange(b.port(), DATE_REQUEST, "127.0.0.8", 10)), 200);
+    }
 }
 
 }  // namespace

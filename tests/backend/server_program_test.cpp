@@ -33,7 +33,8 @@ struct Child {
     int err = -1;
 };
 
-Child start(const std::vector<std::string>& args) {
+// The server with `args`; with `file_limit`, through a shell that lowers the files it may open to that many.
+Child start(const std::vector<std::string>& args, int file_limit = 0) {
     int out[2], err[2];
     if (::pipe2(out, O_CLOEXEC) != 0 || ::pipe2(err, O_CLOEXEC) != 0) return {};
     posix_spawn_file_actions_t actions;
@@ -41,6 +42,8 @@ Child start(const std::vector<std::string>& args) {
     posix_spawn_file_actions_adddup2(&actions, out[1], 1);
     posix_spawn_file_actions_adddup2(&actions, err[1], 2);
     std::vector<std::string> all{server_program()};
+    if (file_limit > 0)
+        all = {"/bin/sh", "-c", "ulimit -n " + std::to_string(file_limit) + " && exec \"$0\" \"$@\"", server_program()};
     all.insert(all.end(), args.begin(), args.end());
     std::vector<char*> argv;
     argv.reserve(all.size() + 1);
@@ -126,8 +129,8 @@ protected:
         if (!root.empty()) std::filesystem::remove_all(root, ec);
     }
     // Starts a server on a free loopback port, stopped when the test ends.
-    void serve() {
-        server = start({"--data-dir", root + "/data", "--port", "0"});
+    void serve(int file_limit = 0) {
+        server = start({"--data-dir", root + "/data", "--port", "0"}, file_limit);
         ASSERT_GT(server.pid, 0);
         std::string said;
         url = listening_url(server, said);
@@ -258,6 +261,29 @@ TEST_F(ServerProgram, SlowSendersFromManyAddressesLeaveTheServerFreeForOthers) {
     trickle.join();
     EXPECT_EQ(std::count_if(slow.begin(), slow.end(), closed_now), 0);
     for (int fd : slow) ::close(fd);
+}
+
+TEST_F(ServerProgram, WithFewFilesTheBoundIsLoweredToFitAndAPlayerStillGetsIn) {
+    serve(128);
+    if (HasFatalFailure()) return;
+    const std::string said = read_from(server.err, true);
+    EXPECT_NE(said.find("the file limit lets the server hold"), std::string::npos) << said;
+    // More idle connections than the files allow, from eight addresses; once they have waited a little, a player
+    // takes the place of one of them and is answered.
+    std::vector<int> idle;
+    for (int i = 0; i < 200; ++i) {
+        const std::string from = "127.0.2." + std::to_string(1 + i % 8);
+        const int fd = connect_from(from.c_str(), port);
+        if (fd >= 0) idle.push_back(fd);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+    const int player = connect_from("127.0.0.1", port);
+    ASSERT_GE(player, 0);
+    const std::string get = "GET /script/Date_get.js HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n";
+    ::send(player, get.data(), get.size(), MSG_NOSIGNAL);
+    EXPECT_TRUE(base::starts_with(read_from(player, true), "HTTP/1.1 200"));
+    ::close(player);
+    for (int fd : idle) ::close(fd);
 }
 
 TEST_F(ServerProgram, AnAccountKeepsTenFilesOfASavesSizeTenRecordsAndItsFiveNewestSessions) {

@@ -17,31 +17,37 @@ TEST(Store, AFileReadInPiecesStopsOnceItsNameIsWrittenOrDeletedForEveryoneStillR
         const std::int64_t owner = store.create_user("reader", "hash").value();
         store.put_file(owner, "save.dat", "first");
         store.put_file(owner, "other.dat", "other");
-        const auto piece = [&](const Store::FileSpot& spot) {
+        using Reader = std::unique_ptr<Store::FileReader>;
+        const auto piece = [&](const Reader& reader) {
             std::string out;
-            return store.read_file_piece(spot, 0, 64, out) ? out : std::string("(stopped)");
+            return reader->read(0, 64, out) ? out : std::string("(stopped)");
         };
-        const auto find = [&](const char* name) { return store.find_file(owner, name).value(); };
+        const auto open = [&](const char* name) {
+            Reader reader = store.open_file(owner, name);
+            EXPECT_TRUE(reader) << name;
+            return reader;
+        };
 
         // Two readers of one file; the first is done before the file is written again with as many bytes.
-        const auto done = find("save.dat"), still = find("save.dat"), other = find("other.dat");
+        Reader done = open("save.dat"), still = open("save.dat"), other = open("other.dat");
         EXPECT_EQ(piece(done), "first");
-        store.forget_file(done);
+        done.reset();
         EXPECT_EQ(piece(still), "first") << "one reader done cuts off the other";
         store.put_file(owner, "save.dat", "again");
         EXPECT_EQ(piece(still), "(stopped)") << "the reader still on it is sent the new bytes";
         EXPECT_EQ(piece(other), "other");
-        const auto after = find("save.dat");
+        Reader after = open("save.dat");
         EXPECT_EQ(piece(after), "again");
 
         // Deleted and made again under its name.
         store.delete_file(owner, "save.dat");
         store.put_file(owner, "save.dat", "third");
         EXPECT_EQ(piece(after), "(stopped)");
-        for (const auto& spot : {still, after, other}) store.forget_file(spot);
-        const auto fresh = find("save.dat");
-        EXPECT_EQ(piece(fresh), "third");
-        store.forget_file(fresh);
+        still.reset();
+        after.reset();
+        other.reset();
+        EXPECT_EQ(piece(open("save.dat")), "third");
+        EXPECT_FALSE(store.open_file(owner, "none.dat"));
     }
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);
