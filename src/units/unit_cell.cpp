@@ -59,7 +59,8 @@ void Common_Unit_button::SetUp(int button_num, UNIT_KND unit_knd, engine::render
         auto r = SAVE_DAT_scr::UNIT_DAT(unit_knd);
         Icon_picture = Load_Asset::Get_Unit_icon(unit_knd);
         if (Unit_img) {
-            Unit_img->picture = units::crop_icon(Icon_picture, Unit_img->object().size);
+            Icon_crop_box = Unit_img->object().size;
+            Unit_img->picture = units::crop_icon(Icon_picture, Icon_crop_box);
             Unit_img->color = engine::render::WHITE;
         }
         show(Empty_mark, false);

@@ -44,6 +44,7 @@ public:
     engine::Ref<engine::Object> Empty_mark;  // shown in an empty slot
     // The whole icon; the cell draws the crop of it that fills the figure's box (see units::fit_figure).
     engine::PictureRef Icon_picture;
+    glm::vec2 Icon_crop_box{0.0f};  // the box the drawn crop was made for
 
     bool button_down_flag = false;
     float button_down_cnt = 0.0f;
@@ -85,9 +86,11 @@ void fit_name_banner(Common_Unit_button& c);
 // Where a unit's face lies in its icon, as fractions of the picture from its top left: the bake frames every unit
 // with its eyes and mouth in the picture's middle, and the figure's top (hat included) inside the picture above.
 inline constexpr engine::render::Rect ICON_FACE{{0.25f, 0.3f}, {0.75f, 0.62f}};
-// The least part of the icon's height the figure shows: from the picture's top, so the head and any hat stay whole,
-// down to the mouth.
-inline constexpr float ICON_SHOWN_AT_LEAST = ICON_FACE.max.y;
+// The head from the picture's top (hair, a hat) down to the chin, which the bake draws no lower than this.
+inline constexpr engine::render::Rect ICON_HEAD{{0.2f, 0.0f}, {0.8f, 0.71f}};
+// The least part of the icon's height the figure shows: from the picture's top down to the chin, so that the head
+// stands whole and every badge and plate of the cell stands beside it or below the chin.
+inline constexpr float ICON_SHOWN_AT_LEAST = ICON_HEAD.max.y;
 // The part of `icon` that fills a box of `box` without stretching: as wide or as high as the picture allows, the
 // head kept whole, cut at the box's edges.
 engine::PictureRef crop_icon(const engine::PictureRef& icon, glm::vec2 box);

@@ -59,15 +59,15 @@ void lay_out_unit_cell(Common_Unit_button& c, float drawn_scale) {
     // The floor in the cell's own units, rounded up: sizes are fitted in whole pixels.
     const float f = theme::floor_at(drawn_scale);
     const float small = std::max(theme::small.size, f), body = std::max(theme::body.size, f);
-    const float value = std::max(theme::value.size, f);
     const bool compact = drawn_scale < COMPACT_BELOW, icon_only = drawn_scale < ICON_ONLY_BELOW;
     const bool has_unit = c.Unit_knd != CHAR_DATA_battle::UNIT_KND::None;
     // A line takes about one and a half times its size.
     const float row_h = std::ceil(body * 1.5f), name_h = std::ceil(small * 2.75f);
-    // The well reaches from the top to the level row at the foot (to the foot in a cell drawn small, whose level
-    // stands at its top); the name lies on a band over the well's foot and the figure fills the well above the band
-    // (fit_name_banner).
-    const float foot = compact ? 8.0f : 14.0f + row_h;
+    const float badge_h = std::max(48.0f, row_h + 4.0f), badge_w = compact ? std::ceil(body * 1.9f) : badge_h;
+    // The well reaches from the top to the level row at the foot; the name lies on a band over the well's foot and
+    // the figure fills the well above the band (fit_name_banner). A cell drawn small has no room for a name below the
+    // chin: it shows the figure over a foot row of its rank and level, and a long press tells the rest.
+    const float foot = compact ? 12.0f + badge_h : 14.0f + row_h;
     const float icon_h = H - 8.0f - foot, icon_y = H / 2.0f - 8.0f - icon_h / 2.0f;
 
     place(cell.find("Icon_well"), 0.0f, icon_y, ICON_W, icon_h);
@@ -86,37 +86,39 @@ void lay_out_unit_cell(Common_Unit_button& c, float drawn_scale) {
         }
     }
 
-    const float badge_h = std::max(48.0f, row_h + 4.0f), badge_w = compact ? std::ceil(body * 1.9f) : badge_h;
+    // The rank stands in the corner beside the head, or at the foot below the chin in a cell drawn small.
     auto* badge = cell.find("Rank_badge");
-    place(badge, -W / 2.0f + 6.0f + badge_w / 2.0f, H / 2.0f - 6.0f - badge_h / 2.0f, badge_w, badge_h);
+    const float badge_y = compact ? -H / 2.0f + 8.0f + badge_h / 2.0f : H / 2.0f - 6.0f - badge_h / 2.0f;
+    place(badge, -W / 2.0f + 6.0f + badge_w / 2.0f, badge_y, badge_w, badge_h);
     if (badge)
         if (auto* dot = badge->get<engine::Image>()) dot->corner_radius = badge_h / 2.0f;
     size_text(c.RANK_text, theme::body.size, f, 0.0f, 0.0f, badge_w, badge_h - 4.0f);
 
     if (badge) badge->set_active(has_unit);
     {
-        // The name may take every line below the badge; it stands at the well's foot and its band follows the lines
-        // it takes.
+        // The name stands at the well's foot and its band follows the lines it takes; across the card's inner width
+        // eight full-width letters fit a line in the list.
         const float bottom = -H / 2.0f + foot + 4.0f;
-        const float h = compact ? H / 2.0f - 12.0f - badge_h - 4.0f - bottom : name_h;
-        // Across the card's inner width: eight full-width letters fit a line in the list.
-        size_text(c.Unit_NAME_text, theme::small.size, f, 0.0f, bottom + h / 2.0f, W - 12.0f, h);
+        size_text(c.Unit_NAME_text, theme::small.size, f, 0.0f, bottom + name_h / 2.0f, W - 12.0f, name_h);
     }
     if (c.Unit_NAME_text) {
         c.Unit_NAME_text->style().vertical = engine::render::VerticalAlign::Bottom;
         c.Unit_NAME_text->style().whole_words = true;
     }
-    if (auto* banner = cell.find("Name_plate")) banner->set_active(!icon_only && has_unit);
-    if (c.Unit_NAME_text) c.Unit_NAME_text->object().set_active(!icon_only);
+    if (auto* banner = cell.find("Name_plate")) banner->set_active(!compact && has_unit);
+    if (c.Unit_NAME_text) c.Unit_NAME_text->object().set_active(!compact);
     if (c.Unit_LV_text) c.Unit_LV_text->object().set_active(!icon_only);
     fit_name_banner(c);
 
     auto* plate = cell.find("Lv_plate");
     if (plate) plate->set_active(compact && !icon_only && has_unit);
-    if (c.Tier_text) c.Tier_text->object().set_active(!compact);
+    // The disc count takes the tier marks' place in the foot row, below the chin.
+    const bool discs = c.Chip_NUM_text && c.Chip_NUM_text->object().active_self();
+    if (c.Tier_text) c.Tier_text->object().set_active(!compact && !discs);
     if (compact) {
-        const float lv_w = std::ceil(body * 2.9f);
-        const float x = W / 2.0f - 12.0f - lv_w / 2.0f, y = H / 2.0f - 12.0f - row_h / 2.0f;
+        // Beside the rank at the foot.
+        const float lv_w = std::min(std::ceil(body * 2.9f), W - 26.0f - badge_w);
+        const float x = W / 2.0f - 8.0f - lv_w / 2.0f, y = badge_y;
         place(plate, x, y, lv_w, row_h);
         size_text(c.Unit_LV_text, theme::body.size, f, x, y, lv_w, row_h);
         if (c.Unit_LV_text) c.Unit_LV_text->style().align = engine::render::HorizontalAlign::Centre;
@@ -125,13 +127,13 @@ void lay_out_unit_cell(Common_Unit_button& c, float drawn_scale) {
         size_text(c.Unit_LV_text, theme::body.size, f, -W / 2.0f + 8.0f + lv_w / 2.0f, y, lv_w, row_h);
         if (c.Unit_LV_text) c.Unit_LV_text->style().align = engine::render::HorizontalAlign::Left;
         size_text(c.Tier_text, theme::small.size, f, W / 2.0f - 8.0f - tier_w / 2.0f, y, tier_w, row_h);
+        size_text(c.Chip_NUM_text, theme::small.size, f, W / 2.0f - 8.0f - tier_w / 2.0f, y, tier_w, row_h);
     }
 
     const float icon_foot = icon_y - icon_h / 2.0f;
-    const float chip_h = std::ceil(value * 1.5f), sort_h = std::ceil(small * 1.5f) + 4.0f;
-    size_text(c.Chip_NUM_text, theme::value.size, f, 0.0f, icon_foot + chip_h / 2.0f + 4.0f, ICON_W, chip_h);
+    const float sort_h = std::ceil(small * 1.5f) + 4.0f;
     if (c.Sort_Box) {
-        place(c.Sort_Box.get(), 0.0f, icon_foot + chip_h + 6.0f + sort_h / 2.0f, ICON_W, sort_h);
+        place(c.Sort_Box.get(), 0.0f, icon_foot + 4.0f + sort_h / 2.0f, ICON_W, sort_h);
         for (const auto& child : c.Sort_Box->children())
             if (!child->get<engine::Text>()) child->size = {ICON_W, sort_h};
         size_text(c.Sort_text, theme::small.size, f, 0.0f, 0.0f, ICON_W - 8.0f, sort_h - 4.0f);
@@ -152,27 +154,32 @@ void fit_figure(Common_Unit_button& c, float band_top) {
     auto* well = c.object().find("Icon_well");
     if (!well || !c.Unit_img) return;
     const float top = well->position.y + well->size.y / 2.0f - 4.0f;
-    const float foot = std::clamp(band_top, well->position.y - well->size.y / 2.0f + 4.0f, top - 8.0f);
+    const float low = std::clamp(band_top, well->position.y - well->size.y / 2.0f + 4.0f, top - 8.0f);
+    // The disc count stands in the tier marks' place (see lay_out_unit_cell), which it takes once shown.
+    if (c.Tier_text && c.Chip_NUM_text && c.Chip_NUM_text->object().active_self())
+        c.Tier_text->object().set_active(false);
+    // The sort value stands on the band, below the chin, and the figure above it.
+    float foot = low;
+    if (c.Sort_Box && c.Sort_Box->active_self()) {
+        c.Sort_Box->position.y = low + 4.0f + c.Sort_Box->size.y / 2.0f;
+        foot = std::min(low + c.Sort_Box->size.y + 6.0f, top - 8.0f);
+    }
     glm::vec2 box{ICON_W - 8.0f, std::max(top - foot, 8.0f)};
-    // Above a long name on three lines the well is low: the figure narrows so that it still shows the whole face.
+    // Above a long name the well is low: the figure narrows so that it still shows the head whole down to the chin.
     if (c.Icon_picture) {
         const glm::vec2 px = c.Icon_picture->pixel_size();
         if (px.x > 0.0f && px.y > 0.0f) box.x = std::min(box.x, std::floor(box.y / ICON_SHOWN_AT_LEAST * px.x / px.y));
     }
     auto& img = c.Unit_img->object();
-    const bool moved = img.size != box || img.position.y != (top + foot) / 2.0f;
     img.position = {0.0f, (top + foot) / 2.0f, 0.0f};
     img.size = box;
-    if (c.Icon_picture && (moved || !c.Unit_img->picture)) c.Unit_img->picture = crop_icon(c.Icon_picture, box);
-    if (c.App_frame) c.App_frame->position = {ICON_W / 2.0f - 36.0f, foot + 32.0f, 0.0f};
-    float y = foot + 4.0f;
-    if (c.Chip_NUM_text) {
-        auto& o = c.Chip_NUM_text->object();
-        o.position.y = y + o.size.y / 2.0f;
-        y += o.size.y + 2.0f;
+    if (c.Icon_picture && (c.Icon_crop_box != box || !c.Unit_img->picture)) {
+        c.Unit_img->picture = crop_icon(c.Icon_picture, box);
+        c.Icon_crop_box = box;
     }
-    if (c.Sort_Box) c.Sort_Box->position.y = y + c.Sort_Box->size.y / 2.0f;
-    // The block's word stands at the figure's top, clear of the disc count at its foot (its veil covers the cell).
+    // The borrowed look's icon stands beside the chin, right of the head.
+    if (c.App_frame) c.App_frame->position = {ICON_W / 2.0f - 2.0f - c.App_frame->size.x / 2.0f, foot + 28.0f, 0.0f};
+    // The block's word stands at the figure's top (its veil covers the cell).
     if (c.Not_Sel_text) {
         auto& o = c.Not_Sel_text->object();
         o.position.y = top - o.size.y / 2.0f;
@@ -188,10 +195,10 @@ engine::PictureRef crop_icon(const engine::PictureRef& icon, glm::vec2 box) {
     // As fractions of the picture: the widest part of the box's shape that the picture holds.
     glm::vec2 span{1.0f, box.y / box.x * px.x / px.y};
     if (span.y > 1.0f) span = {1.0f / span.y, 1.0f};
-    // The face whole with all the room left above it, so that the figure's top (hair, a hat) shows whole whenever the
-    // box is tall enough for both; kept inside the picture.
+    // The head whole down to the chin with all the room left above it, so that the figure's top (hair, a hat) shows
+    // whole whenever the box is tall enough for both; kept inside the picture.
     const glm::vec2 want{(ICON_FACE.min.x + ICON_FACE.max.x) / 2.0f - span.x / 2.0f,
-                         std::max(ICON_FACE.max.y - span.y, 0.0f)};
+                         std::max(ICON_HEAD.max.y - span.y, 0.0f)};
     const glm::vec2 from = glm::clamp(want, glm::vec2(0.0f), glm::vec2(1.0f) - span);
     auto crop = std::make_shared<engine::render::Picture>(*icon);
     const glm::vec2 uv = icon->uv_max - icon->uv_min;
@@ -253,10 +260,11 @@ ui::Element unit_cell() {
             .hidden()
             .mount(cell);
 
-        // Appearance: the borrowed look's icon in a small frame at the icon's lower right.
-        ui::group(64.0f, 64.0f, ui::plate(64.0f, 64.0f, theme::ink, 10.0f),
-                  ui::picture(nullptr, 56.0f, 56.0f).into(c.App_img, "App_img"))
-            .at(ICON_W / 2.0f - 32.0f, ICON_Y - ICON_H / 2.0f + 32.0f)
+        // Appearance: the borrowed look's icon in a small frame at the icon's lower right, narrow enough to stand
+        // beside the head.
+        ui::group(44.0f, 44.0f, ui::plate(44.0f, 44.0f, theme::ink, 8.0f),
+                  ui::picture(nullptr, 38.0f, 38.0f).into(c.App_img, "App_img"))
+            .at(ICON_W / 2.0f - 24.0f, ICON_Y - ICON_H / 2.0f + 24.0f)
             .into(c.App_frame, "App_frame")
             .hidden()
             .mount(cell);

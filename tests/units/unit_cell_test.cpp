@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/catalogue_fill.h"
+#include "catalog/units/unit_catalog.h"
 #include "engine/platform/textures.h"
 #include "engine/render/text.h"
 #include "engine/scene/world.h"
@@ -84,9 +85,9 @@ TEST_F(UnitCell, EveryTextStandsWholeAtTheFloorAtEachScaleItIsDrawnAt) {
             EXPECT_TRUE(rep.fits && !rep.overflow && !rep.cut);
             EXPECT_GE(rep.used_size * c.scale, theme::text_floor - 0.05f);
         }
-        // A unit shows its name, level and rank at the least (its rank alone in the smallest slots); an empty slot
-        // its word.
-        EXPECT_GE(shown, c.unit == UK::None || c.scale < 0.45f ? 1 : 3);
+        // A unit shows its name, level and rank (a cell drawn small its rank and level, the smallest its rank alone);
+        // an empty slot its word.
+        EXPECT_GE(shown, c.unit == UK::None || c.scale < 0.45f ? 1 : c.scale < 0.65f ? 2 : 3);
         o.destroy();
         engine::World::get().frame(1.0 / 60);
     }
@@ -117,55 +118,73 @@ float area(const engine::render::Rect& r) {
     return r.empty() ? 0.0f : r.size().x * r.size().y;
 }
 
-TEST_F(UnitCell, TheFigureFillsTheWellWithItsFaceWholeAndTheNameClearOfIt) {
+engine::render::Rect box_of(const engine::Object& o) {
+    const glm::vec2 half = o.size * glm::vec2(o.scale) / 2.0f;
+    return {glm::vec2(o.position) - half, glm::vec2(o.position) + half};
+}
+
+TEST_F(UnitCell, EveryBadgeAndPlateStandsBesideTheHeadOrBelowTheChin) {
     // Every icon is a square picture, as the bake makes them.
     const auto kept = Load_Asset::None_img;
     const auto icon = std::make_shared<const engine::render::Picture>(engine::render::Picture{
         .texture = 1, .texture_size = {512.0f, 512.0f}, .uv_min = {0.5f, 0.0f}, .uv_max = {1.0f, 0.5f}});
     Load_Asset::None_img = icon;
-    // The list's cells, the formation slots and the stage screen's preview, with the longest name and a short one.
-    for (const float scale : {1.0f, 0.75f, 0.55f, 0.5f, 0.49f})
-        for (auto unit : {UK::CLAUSE_QZ, UK::YOUSEI_SLASH}) {
-            SCOPED_TRACE(std::string(base::enum_name(unit)) + " at scale " + std::to_string(scale));
-            engine::Ref<Common_Unit_button> cell;
-            auto& o = units::unit_cell().into(cell).mount(*root);
-            cell->SetUp(0, unit, Common_Unit_button::UNIT_BUTTON_KND::FORMATION_VIEW);
-            o.scale = glm::vec3(scale);
-            for (int i = 0; i < 3; ++i) engine::World::get().frame(1.0 / 60);
-            const auto& img = *cell->Unit_img;
-            ASSERT_TRUE(img.picture);
-            const auto face = drawn_part(img, *icon, units::ICON_FACE);
-            const auto& io = img.object();
-            const engine::render::Rect box{glm::vec2(io.position) - io.size / 2.0f,
-                                           glm::vec2(io.position) + io.size / 2.0f};
-            // The face is drawn whole, and large: a quarter of the cell's width or more.
-            EXPECT_GE(area(face.intersect(box)), area(face) * 0.99f);
-            EXPECT_GE(face.size().x, units::UNIT_CELL_W / 4.0f);
-            // And the picture's top row above it, where the figure's top stands: hair and hat are never cut.
-            const auto crown = drawn_part(img, *icon, {{0.4f, 0.0f}, {0.6f, 0.03f}});
-            EXPECT_GE(area(crown.intersect(box)), area(crown) * 0.99f);
-            // The figure fills its box, cut at its edges, and stands in the well.
-            auto whole = drawn_part(img, *icon, {{0.0f, 0.0f}, {1.0f, 1.0f}});
-            whole = {whole.min - 0.5f, whole.max + 0.5f};
-            EXPECT_TRUE(whole.contains(box.min) && whole.contains(box.max));
-            const auto* well = o.find("Icon_well");
-            ASSERT_NE(well, nullptr);
-            const engine::render::Rect w{glm::vec2(well->position) - well->size / 2.0f,
-                                         glm::vec2(well->position) + well->size / 2.0f};
-            EXPECT_TRUE(w.contains(box.min) && w.contains(box.max));
-            // The name's drawn lines and its band stand clear of the face.
-            auto& name = *cell->Unit_NAME_text;
-            const auto lines = name.report().bounds;
-            const glm::vec2 at(name.object().position);
-            EXPECT_TRUE(engine::render::Rect({lines.min + at, lines.max + at}).intersect(face).empty());
-            if (auto* band = o.find("Name_plate"); band && band->active_self()) {
-                const engine::render::Rect b{glm::vec2(band->position) - band->size / 2.0f,
-                                             glm::vec2(band->position) + band->size / 2.0f};
-                EXPECT_TRUE(b.intersect(face).empty());
+    using BK = Common_Unit_button::UNIT_BUTTON_KND;
+    // Every unit with its own name (the longest take three lines), in another's appearance, short of discs and with
+    // a sort value, in the list, the formation slots, the stage screen's card and the smallest slots.
+    for (auto unit : CHAR_DATA_battle::UNIT_KND_ALL()) {
+        if (unit == UK::None || unit == UK::Test) continue;
+        SAVE_DAT_scr::Add_Unit(unit, 1);
+        SAVE_DAT_scr::UNIT_DAT(unit)->App_knd = UK::RURIRUZA_ZE;
+    }
+    for (auto unit : CHAR_DATA_battle::UNIT_KND_ALL())
+        for (const float scale : {1.0f, 0.75f, 0.55f, 0.5f, 0.49f, 0.4f})
+            for (auto kind : {BK::FORMATION_VIEW, BK::APP_CHIP}) {
+                // The appearance list is a list: its cells are drawn at the list's scales only.
+                if (unit == UK::None || unit == UK::Test || (kind == BK::APP_CHIP && scale < 0.75f)) continue;
+                SCOPED_TRACE(base::enum_name(unit) + " at scale " + std::to_string(scale) + " as " +
+                             base::enum_name(kind));
+                engine::Ref<Common_Unit_button> cell;
+                auto& o = units::unit_cell().into(cell).mount(*root);
+                cell->SetUp(0, unit, kind);
+                if (kind == BK::APP_CHIP) cell->Set_Sort_text(true, "HP:9,999");
+                o.scale = glm::vec3(scale);
+                for (int i = 0; i < 3; ++i) engine::World::get().frame(1.0 / 60);
+                const auto& img = *cell->Unit_img;
+                ASSERT_TRUE(img.picture);
+                const auto face = drawn_part(img, *icon, units::ICON_FACE);
+                const auto head = drawn_part(img, *icon, units::ICON_HEAD);
+                const auto box = box_of(img.object());
+                // The face is drawn whole, and large: a sixth of the cell's width or more; the head whole from the
+                // picture's top (hair, a hat) down to the chin.
+                EXPECT_GE(area(face.intersect(box)), area(face) * 0.99f);
+                EXPECT_GE(face.size().x, units::UNIT_CELL_W / 6.0f);
+                EXPECT_GE(area(head.intersect(box)), area(head) * 0.99f);
+                // The figure fills its box, cut at its edges, and stands in the well.
+                auto whole = drawn_part(img, *icon, {{0.0f, 0.0f}, {1.0f, 1.0f}});
+                whole = {whole.min - 0.5f, whole.max + 0.5f};
+                EXPECT_TRUE(whole.contains(box.min) && whole.contains(box.max));
+                const auto* well = o.find("Icon_well");
+                ASSERT_NE(well, nullptr);
+                const auto w = box_of(*well);
+                EXPECT_TRUE(w.contains(box.min) && w.contains(box.max));
+                // Every badge, plate and drawn line the cell shows stands clear of the head.
+                for (auto* d : o.descendants()) {
+                    if (d == &o || !d->active_in_hierarchy() || d->parent() != &o) continue;
+                    if (d == &img.object() || d == well || d->name == "Inner" || d->name == "Sel_img" ||
+                        d->name == "Not_Sel_obj" || d->name == "EX_sel_Box" || d->name == "Push_box_obj")
+                        continue;
+                    engine::render::Rect r = box_of(*d);
+                    if (auto* t = d->get<engine::Text>()) {
+                        if (t->text().empty()) continue;
+                        const auto lines = t->report().bounds;
+                        r = {lines.min + glm::vec2(d->position), lines.max + glm::vec2(d->position)};
+                    }
+                    EXPECT_TRUE(r.intersect(head).empty()) << d->name;
+                }
+                o.destroy();
+                engine::World::get().frame(1.0 / 60);
             }
-            o.destroy();
-            engine::World::get().frame(1.0 / 60);
-        }
     Load_Asset::None_img = kept;
 }
 
