@@ -45,9 +45,9 @@ TEST(UnitIcons, EveryFiguresTopStandsInsideItsIcon) {
         ++seen;
         const int h = gdk_pixbuf_get_height(pb);
         const int top = top_row(pb);
-        // Drawn, and clear of the top edge by a few rows at the 256-pixel size.
+        // Drawn, and clear of the top edge by the frame's step of room: 8 rows at the 256-pixel size.
         EXPECT_LT(top, h / 2);
-        EXPECT_GE(top, h / 64) << "the figure's top is cut by the icon's edge";
+        EXPECT_GE(top, h / 32) << "the figure's top stands too near the icon's edge";
         g_object_unref(pb);
     }
     EXPECT_GT(seen, 40);
