@@ -1,4 +1,5 @@
 // virelle_server: the backend over HTTP, for someone who hosts the game for others.
+#include <malloc.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -62,6 +63,11 @@ int run(int argc, char** argv) {
         files.rlim_cur = files.rlim_max < 65536 ? files.rlim_max : 65536;
         ::setrlimit(RLIMIT_NOFILE, &files);
     }
+
+    // Bodies of a few megabytes pass through many worker threads. Left to itself the allocator soon keeps such
+    // blocks in each thread's arena (it raises its threshold for mapping them apart once one is freed), so every
+    // worker that ever took an upload holds megabytes for good; mapped apart, they go back when freed.
+    ::mallopt(M_MMAP_THRESHOLD, 256 << 10);
 
     // Block the stop signals before any thread starts, so that only sigwait below receives them.
     sigset_t stop_signals;

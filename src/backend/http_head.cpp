@@ -116,6 +116,7 @@ HeadReading read_head(std::string_view bytes, std::size_t& checked, std::size_t 
     std::size_t line_end = bytes.find("\r\n");
     if (auto line = read_request_line(bytes.substr(0, line_end), head); line.state == State::Refused) return line;
     std::optional<std::size_t> length;
+    int hosts = 0;
     for (std::size_t from = line_end + 2; from < end - 2; from = line_end + 2) {
         line_end = bytes.find("\r\n", from);
         const std::string_view line = bytes.substr(from, line_end - from);
@@ -138,12 +139,18 @@ HeadReading read_head(std::string_view bytes, std::size_t& checked, std::size_t 
         } else if (name == "connection") {
             for (auto option : base::split(value, ','))
                 if (base::to_lower_ascii(base::trim(option)) == "close") head.close = true;
+        } else if (name == "host") {
+            ++hosts;
+        } else if (name == "expect") {
+            head.expect_continue = base::to_lower_ascii(value) == "100-continue";
         } else if (name == "authorization") {
             head.authorization = std::string(value);
         } else if (name == "x-real-ip") {
             head.real_ip = std::string(value);
         }
     }
+    // Exactly one Host: a request that names none, or two, could be taken for another host's by a peer.
+    if (hosts != 1) return refuse(400, "a request names its host once");
     if (length.value_or(0) > max_body) return refuse(413, "request too large");
     head.body = length.value_or(0);
     return {.state = State::Whole};

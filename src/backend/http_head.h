@@ -10,10 +10,11 @@ namespace backend {
 
 struct HttpHead {
     std::string method;
-    std::string path;      // the target up to any "?", percent-decoded
-    std::size_t size = 0;  // bytes of the head, its blank line included
-    std::size_t body = 0;  // the length its body states
-    bool close = false;    // "Connection: close"
+    std::string path;              // the target up to any "?", percent-decoded
+    std::size_t size = 0;          // bytes of the head, its blank line included
+    std::size_t body = 0;          // the length its body states
+    bool close = false;            // "Connection: close"
+    bool expect_continue = false;  // "Expect: 100-continue": the client waits for a word before its body
     std::string authorization;
     std::string real_ip;  // X-Real-IP
 };

@@ -18,6 +18,8 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <cstdio>
+#include <ctime>
 #include <deque>
 #include <mutex>
 #include <optional>
@@ -109,25 +111,70 @@ const char* status_text(int status) {
     }
 }
 
+// The time in the form every answer's Date header has ("Sun, 06 Nov 1994 08:49:37 GMT"), whatever the locale.
+std::string http_date(std::time_t t) {
+    static constexpr const char* DAYS[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+    static constexpr const char* MONTHS[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                             "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    std::tm tm{};
+    ::gmtime_r(&t, &tm);
+    char text[32];
+    std::snprintf(text, sizeof text, "%s, %02d %s %04d %02d:%02d:%02d GMT", DAYS[tm.tm_wday % 7], tm.tm_mday,
+                  MONTHS[tm.tm_mon % 12], tm.tm_year + 1900, tm.tm_hour, tm.tm_min, tm.tm_sec);
+    return text;
+}
+
+const char* method_name(Method m) {
+    switch (m) {
+        case Method::Get: return "GET";
+        case Method::Post: return "POST";
+        case Method::Put: return "PUT";
+        case Method::Delete: return "DELETE";
+    }
+    return "";
+}
+
 // The status line and headers of an answer. No Keep-Alive header: how long an idle connection is kept depends on
-// how full the server is, and the client learns of a close from "Connection: close" or from the close itself.
-std::string answer_head(int status, const std::string& type, std::size_t length, bool close) {
+// how full the server is, and the client learns of a close from "Connection: close" or from the close itself. A
+// path that takes GET takes HEAD too.
+std::string answer_head(int status, const std::string& type, std::size_t length, bool close,
+                        const std::vector<Method>& allow = {}) {
     std::string head = "HTTP/1.1 " + std::to_string(status) + " " + status_text(status) + "\r\n";
+    head += "Date: " + http_date(std::time(nullptr)) + "\r\n";
     if (!type.empty()) head += "Content-Type: " + type + "\r\n";
     head += "Content-Length: " + std::to_string(length) + "\r\n";
+    if (!allow.empty()) {
+        std::string methods;
+        for (const Method m : allow) {
+            methods += (methods.empty() ? "" : ", ") + std::string(method_name(m));
+            if (m == Method::Get) methods += ", HEAD";
+        }
+        head += "Allow: " + methods + "\r\n";
+    }
     if (close) head += "Connection: close\r\n";
     return head + "\r\n";
 }
 
-// A refusal sent by the server itself, after which it closes the connection.
-std::string refusal(int status, const char* reason) {
-    const char* code = status == 413 ? "TooLarge" : status == 503 ? "Unavailable" : "BadRequest";
-    const std::string body = std::string(R"({"code":")") + code + R"(","message":")" + reason + "\"}";
-    return answer_head(status, "application/json", body.size(), true) + body;
+// An answer whole but for a stored body; the answer to HEAD is that of GET without its body.
+std::string answer_bytes(const Response& response, bool close, bool head_only) {
+    const std::size_t length = response.source ? response.source->size() : response.body.size();
+    std::string bytes = answer_head(response.status, response.content_type, length, close, response.allow);
+    if (!response.source && !head_only) bytes += response.body;
+    return bytes;
 }
 
+// A refusal sent by the server itself, after which it closes the connection.
+std::string refusal(int status, const char* reason, bool head_only) {
+    const char* code = status == 413 ? "TooLarge" : status == 503 ? "Unavailable" : "BadRequest";
+    return answer_bytes(
+        {.status = status, .body = std::string(R"({"code":")") + code + R"(","message":")" + reason + "\"}"}, true,
+        head_only);
+}
+
+constexpr std::string_view CONTINUE = "HTTP/1.1 100 Continue\r\n\r\n";
+
 std::optional<Method> method_of(const std::string& m) {
-    if (m == "GET") return Method::Get;
+    if (m == "GET" || m == "HEAD") return Method::Get;
     if (m == "POST") return Method::Post;
     if (m == "PUT") return Method::Put;
     if (m == "DELETE") return Method::Delete;
@@ -140,7 +187,8 @@ struct Job {
     HttpHead head;
     std::string body;
     std::string peer;
-    bool last = false;  // the connection's last request
+    bool last = false;       // the connection's last request
+    bool head_only = false;  // HEAD: the answer without its body
 };
 struct Done {
     std::uint64_t id = 0;
@@ -406,6 +454,19 @@ struct HttpServer::Impl {
             const HeadReading reading = read_head(c.in, c.checked, MAX_HEAD_BYTES, options.max_request_bytes, head);
             if (reading.state == HeadReading::State::Refused) return refuse(c, reading.status, reading.reason);
             if (reading.state == HeadReading::State::Partial) return;
+            // A request that its method, path or length alone refuses is answered before its body comes.
+            const auto method = method_of(head.method);
+            std::optional<Response> refused;
+            if (!method) {
+                refused = Response{.status = 404, .body = R"({"code":"NotFound","message":"no such call"})"};
+                if (auto methods = service.methods_of(head.path); !methods.empty())
+                    refused = Response{.status = 405,
+                                       .body = R"({"code":"BadRequest","message":"method not allowed"})",
+                                       .allow = std::move(methods)};
+            } else {
+                refused = service.refusal_at_head(*method, head.path, head.body);
+            }
+            if (refused) return refuse(c, answer_bytes(*refused, true, head.method == "HEAD"));
             if (head.body > SMALL_BODY_BYTES) {
                 if (reserved + head.body > options.body_budget_bytes) return refuse(c, 503, "the server is busy");
                 reserved += head.body;
@@ -413,10 +474,19 @@ struct HttpServer::Impl {
             }
             c.head = std::move(head);
             c.in.reserve(c.head->size + c.head->body);
+            // The head is accepted: a client that waits for a word before its body is told to go on.
+            if (c.head->expect_continue && c.in.size() < c.head->size + c.head->body &&
+                ::send(c.fd, CONTINUE.data(), CONTINUE.size(), MSG_NOSIGNAL | MSG_DONTWAIT) !=
+                    static_cast<ssize_t>(CONTINUE.size()))
+                return drop(c);
         }
         const std::size_t whole = c.head->size + c.head->body;
         if (c.in.size() < whole) return;
-        Job job{.id = c.id, .head = *c.head, .peer = c.peer, .last = c.served + 1 >= REQUESTS_PER_CONNECTION};
+        Job job{.id = c.id,
+                .head = *c.head,
+                .peer = c.peer,
+                .last = c.served + 1 >= REQUESTS_PER_CONNECTION,
+                .head_only = c.head->method == "HEAD"};
         bool full = false;
         {
             // Workers all busy and as many requests again waiting for them: the server is busy.
@@ -442,12 +512,16 @@ struct HttpServer::Impl {
     }
     static constexpr std::size_t buffer_keep = 64u << 10;
 
+    // What is refused is at the front of what has come; nothing after it is read.
     void refuse(Connection& c, int status, const char* reason) {
+        refuse(c, refusal(status, reason, c.in.starts_with("HEAD ")));
+    }
+    void refuse(Connection& c, std::string answer) {
         reserved -= c.reserved;
         c.reserved = 0;
         c.in = {};
         c.head.reset();
-        start_answer(c, refusal(status, reason), nullptr, true);
+        start_answer(c, std::move(answer), nullptr, true);
     }
 
     // What a thread of the server takes up next from `queue`, waiting for it; empty once the server stops.
@@ -601,17 +675,14 @@ struct HttpServer::Impl {
             response = {.status = 500, .body = R"({"code":"Server","message":"internal error"})"};
         }
         const bool close = job.head.close || job.last;
-        const std::size_t length = response.source ? response.source->size() : response.body.size();
-        std::string bytes = answer_head(response.status, response.content_type, length, close);
-        if (!response.source) bytes += response.body;
+        std::string bytes = answer_bytes(response, close, job.head_only);
+        if (job.head_only) response.source.reset();
         return {.id = job.id, .bytes = std::move(bytes), .source = std::move(response.source), .close = close};
     }
 
     Response respond(Job& job) {
-        auto method = method_of(job.head.method);
-        if (!method) return {.status = 405, .body = R"({"code":"BadRequest","message":"method not allowed"})"};
         Request request;
-        request.method = *method;
+        request.method = method_of(job.head.method).value_or(Method::Get);  // checked at its head
         request.path = std::move(job.head.path);
         request.body = std::move(job.body);
         request.peer = job.peer;

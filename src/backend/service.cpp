@@ -123,9 +123,33 @@ private:
     std::size_t size_;
 };
 
+// Whether JSON text nests no deeper than `most`; looked at before parsing, since the parser builds a tree as deep as
+// the text before it can refuse it. Text that is not JSON is left to the parser.
+bool nests_within(std::string_view text, int most) {
+    int depth = 0;
+    bool in_string = false, escaped = false;
+    for (const char c : text) {
+        if (in_string) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                in_string = false;
+        } else if (c == '"') {
+            in_string = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > most) return false;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return true;
+}
+
 // A JSON object body, or nothing when it is not one.
 std::optional<json> object_body(const Request& request) {
-    if (request.body.size() > Service::MAX_JSON_BYTES) return std::nullopt;
+    if (!nests_within(request.body, Service::MAX_JSON_DEPTH)) return std::nullopt;
     json body = json::parse(request.body, nullptr, false);
     if (body.is_discarded() || !body.is_object()) return std::nullopt;
     return body;
@@ -254,9 +278,6 @@ struct Service::Impl {
         if (name == START_FILE || !names::valid_file_name(name)) return error(ErrorCode::Refused, "file name refused");
         auto user = session_user(request);
         if (!user) return error(ErrorCode::NotSignedIn, "not signed in");
-        if (request.body.size() > options.max_file_bytes)
-            return error(ErrorCode::TooLarge,
-                         "file too large (at most " + std::to_string(options.max_file_bytes) + " bytes)");
         if (store.file_count(*user) >= options.max_files && !store.has_file(*user, name))
             return error(ErrorCode::Refused, "this account holds " + std::to_string(options.max_files) +
                                                  " files, the most it may; delete one first");
@@ -437,9 +458,14 @@ struct Service::Impl {
     std::variant<std::pair<CallKind, Handler>, Response> route(const Request& r) {
         const std::string& path = r.path;
         auto tail = [&](std::string_view prefix) { return path.substr(prefix.size()); };
-        auto wrong_method = [] { return error(ErrorCode::BadRequest, "method not allowed"); };
+        const auto wrong_method = [](std::vector<Method> allow) {
+            Response refusal = error(ErrorCode::BadRequest, "method not allowed");
+            refusal.status = 405;
+            refusal.allow = std::move(allow);
+            return refusal;
+        };
         if (base::starts_with(path, "/script/")) {
-            if (r.method != Method::Get) return wrong_method();
+            if (r.method != Method::Get) return wrong_method({Method::Get});
             if (tail("/script/") != "Date_get.js") return error(ErrorCode::NotFound, "no such script");
             return std::pair{CallKind::Time, Handler([this] { return date_get(); })};
         }
@@ -453,40 +479,60 @@ struct Service::Impl {
                     return std::pair{CallKind::UploadFile, Handler([this, &r, name] { return upload_file(r, name); })};
                 case Method::Delete:
                     return std::pair{CallKind::DeleteFile, Handler([this, &r, name] { return delete_file(r, name); })};
-                default: return wrong_method();
+                default: return wrong_method({Method::Get, Method::Put, Method::Delete});
             }
         }
         if (path == "/users") {
-            if (r.method != Method::Post) return wrong_method();
+            if (r.method != Method::Post) return wrong_method({Method::Post});
             return std::pair{CallKind::SignUp, Handler([this, &r] { return sign_up(r); })};
         }
         if (path == "/sessions") {
-            if (r.method != Method::Post) return wrong_method();
+            if (r.method != Method::Post) return wrong_method({Method::Post});
             return std::pair{CallKind::LogIn, Handler([this, &r] { return log_in(r); })};
         }
         if (path == "/records/query") {
-            if (r.method != Method::Post) return wrong_method();
+            if (r.method != Method::Post) return wrong_method({Method::Post});
             return std::pair{CallKind::Query, Handler([this, &r] { return query(r); })};
         }
         if (path == "/records") {
-            if (r.method != Method::Post) return wrong_method();
+            if (r.method != Method::Post) return wrong_method({Method::Post});
             return std::pair{CallKind::SaveRecord, Handler([this, &r] { return save_record(r); })};
         }
         if (base::starts_with(path, "/records/")) {
-            if (r.method != Method::Delete) return wrong_method();
+            if (r.method != Method::Delete) return wrong_method({Method::Delete});
             std::string id = tail("/records/");
             return std::pair{CallKind::DeleteRecord, Handler([this, &r, id] { return delete_record(r, id); })};
         }
         if (path == "/pack") {
-            if (r.method != Method::Get) return wrong_method();
+            if (r.method != Method::Get) return wrong_method({Method::Get});
             return std::pair{CallKind::Catalogue, Handler([this] { return catalogue(); })};
         }
         if (base::starts_with(path, "/pack/")) {
-            if (r.method != Method::Get) return wrong_method();
+            if (r.method != Method::Get) return wrong_method({Method::Get});
             std::string address = tail("/pack/");
             return std::pair{CallKind::Asset, Handler([this, &r, address] { return asset(r, address); })};
         }
         return error(ErrorCode::NotFound, "no such call");
+    }
+
+    // The most a call's body may hold.
+    std::size_t body_bound(CallKind kind) const {
+        switch (kind) {
+            case CallKind::SignUp:
+            case CallKind::LogIn: return MAX_CREDENTIALS_BYTES;
+            case CallKind::Query: return MAX_QUERY_BYTES;
+            case CallKind::SaveRecord: return MAX_RECORD_BYTES;
+            case CallKind::UploadFile: return options.max_file_bytes;
+            default: return 0;
+        }
+    }
+
+    std::optional<Response> too_large(CallKind kind, std::size_t body_bytes) const {
+        const std::size_t bound = body_bound(kind);
+        if (body_bytes <= bound) return std::nullopt;
+        const char* what = kind == CallKind::UploadFile ? "file" : "request";
+        return error(ErrorCode::TooLarge,
+                     std::string(what) + " too large (at most " + std::to_string(bound) + " bytes)");
     }
 };
 
@@ -519,6 +565,7 @@ Response Service::handle(const Request& request) {
         auto routed = impl_->route(request);
         if (auto* r = std::get_if<Response>(&routed)) return *r;
         auto& [kind, handler] = std::get<std::pair<CallKind, Impl::Handler>>(routed);
+        if (auto refusal = impl_->too_large(kind, request.body.size())) return *refusal;
         auto fault = faults_.take(kind);
         if (fault.silent) {
             Response silent;
@@ -536,6 +583,26 @@ Response Service::handle(const Request& request) {
         base::log::errorf("backend: {}", e.what());
         return error(ErrorCode::Server, "internal error");
     }
+}
+
+std::optional<Response> Service::refusal_at_head(Method method, const std::string& path, std::size_t body_bytes) {
+    Request request;
+    request.method = method;
+    request.path = path;
+    auto routed = impl_->route(request);
+    if (auto* r = std::get_if<Response>(&routed)) return *r;
+    return impl_->too_large(std::get<std::pair<CallKind, Impl::Handler>>(routed).first, body_bytes);
+}
+
+std::vector<Method> Service::methods_of(const std::string& path) {
+    std::vector<Method> methods;
+    Request request;
+    request.path = path;
+    for (const Method m : {Method::Get, Method::Post, Method::Put, Method::Delete}) {
+        request.method = m;
+        if (!std::holds_alternative<Response>(impl_->route(request))) methods.push_back(m);
+    }
+    return methods;
 }
 
 }  // namespace backend

@@ -19,7 +19,9 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "backend/faults.h"
 #include "backend/server_clock.h"
@@ -63,8 +65,12 @@ class Service {
 public:
     // The start-up file that every client may fetch and none may write.
     static constexpr const char* START_FILE = "INI_State.txt";
-    // JSON bodies are small; files have their own bound.
-    static constexpr std::size_t MAX_JSON_BYTES = 1u << 20;
+    // A log-in, a sign-up or a query is a few texts, a record a few dozen; files have their own bound. JSON is
+    // refused past this depth before it is parsed.
+    static constexpr std::size_t MAX_CREDENTIALS_BYTES = 4u << 10;
+    static constexpr std::size_t MAX_QUERY_BYTES = 4u << 10;
+    static constexpr std::size_t MAX_RECORD_BYTES = 64u << 10;
+    static constexpr int MAX_JSON_DEPTH = 16;
 
     // Throws std::runtime_error with a one-line reason when the folder cannot be used or is held by another process.
     explicit Service(ServiceOptions options);
@@ -73,6 +79,12 @@ public:
     Service& operator=(const Service&) = delete;
 
     Response handle(const Request& request);
+    // The refusal due to a request from its method, path and body length alone (no such call, a method the call
+    // does not take, or a body larger than it takes), so that the HTTP side can answer before reading the body.
+    // Touches no store.
+    std::optional<Response> refusal_at_head(Method method, const std::string& path, std::size_t body_bytes);
+    // The methods that `path` takes; none when it names no call.
+    std::vector<Method> methods_of(const std::string& path);
 
     ServerClock& clock() { return clock_; }
     Faults& faults() { return faults_; }

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace backend {
 
@@ -35,7 +36,8 @@ struct Response {
     int status = 200;
     std::string content_type = "application/json";
     std::string body;
-    bool silent = false;  // the service chose not to answer (injected silence)
+    bool silent = false;        // the service chose not to answer (injected silence)
+    std::vector<Method> allow;  // of a call asked with a method it does not take: the methods it does
     // When set, the body is this source's bytes and `body` stays empty; given only to a request that welcomes it.
     std::shared_ptr<BodySource> source;
 };

@@ -118,6 +118,7 @@ TEST_F(StoreBound, PastItNewAccountsFilesAndRecordsAreRefusedClearlyAndTheRestGo
     ServiceOptions o = options();
     o.max_store_bytes = 1 << 20;
     o.max_file_bytes = 300'000;
+    o.max_files = 40;
     std::optional<Service> service(o);
     Caller player{*service, "127.0.0.5", {}, {}};
     ASSERT_EQ(player.sign_up("filler01"), "");
@@ -131,8 +132,11 @@ TEST_F(StoreBound, PastItNewAccountsFilesAndRecordsAreRefusedClearlyAndTheRestGo
     EXPECT_LT(kept, 4);
     EXPECT_TRUE(refused_as(refused, "Refused")) << refused;
     EXPECT_NE(refused.find("the server is full"), std::string::npos) << refused;
+    // Small files fill it up to less than a record's room.
+    for (int i = 0; i < 30 && player.upload("fill" + std::to_string(i) + ".json", 60'000).empty(); ++i) {
+    }
     const std::string record =
-        R"({"class": "Virelle_SaveData", "fields": {"username": ")" + std::string(400'000, 'u') + R"("}})";
+        R"({"class": "Virelle_SaveData", "fields": {"username": ")" + std::string(62'000, 'u') + R"("}})";
     EXPECT_TRUE(refused_as(Caller::code_of(player.call(Method::Post, "/records", record)), "Refused"));
     Caller newcomer{*service, "127.0.0.6", {}, {}};
     EXPECT_TRUE(refused_as(newcomer.sign_up("newcomer01"), "Refused"));
@@ -166,6 +170,52 @@ TEST(LogInLimit, AFullTableForgetsItsOldestWindowsSoNewNamesAndAddressesAreStill
     EXPECT_GT(limit.begin("d", "", now + 3), 0);
     EXPECT_GT(limit.begin("", "10.0.0.4", now + 3), 0);
     EXPECT_EQ(limit.begin("a", "", now + 3), 0);
+}
+
+using Bodies = Folder;
+
+TEST_F(Bodies, EachCallTakesABodyOfItsOwnSizeAndJsonNestedTooDeepIsRefusedUnparsed) {
+    Service service(options());
+    struct Case {
+        Method method;
+        const char* path;
+        std::size_t bytes;
+        int status;  // 0: not refused at its head
+    };
+    const std::vector<Case> cases = {
+        {Method::Post, "/sessions", 4096, 0},
+        {Method::Post, "/sessions", 4097, 413},
+        {Method::Post, "/users", 4097, 413},
+        {Method::Post, "/records/query", 4097, 413},
+        {Method::Post, "/records", 64u << 10, 0},
+        {Method::Post, "/records", (64u << 10) + 1, 413},
+        {Method::Put, "/files/save.json", 4u << 20, 0},
+        {Method::Put, "/files/save.json", (4u << 20) + 1, 413},
+        {Method::Get, "/script/Date_get.js", 1, 413},
+        {Method::Delete, "/users", 0, 405},
+        {Method::Get, "/nowhere", 0, 404},
+    };
+    for (const auto& k : cases) {
+        const auto refusal = service.refusal_at_head(k.method, k.path, k.bytes);
+        EXPECT_EQ(refusal ? refusal->status : 0, k.status) << k.path << " " << k.bytes;
+    }
+    EXPECT_EQ(service.refusal_at_head(Method::Put, "/sessions", 0)->allow, std::vector<Method>{Method::Post});
+    EXPECT_EQ(service.methods_of("/files/save.json"), (std::vector<Method>{Method::Get, Method::Put, Method::Delete}));
+    EXPECT_TRUE(service.methods_of("/nowhere").empty());
+    // The same bound holds for a body handed over whole.
+    Caller caller{service, "127.0.0.5", {}, {}};
+    EXPECT_EQ(caller.call(Method::Post, "/users", std::string(5000, ' ')).status, 413);
+
+    // Nesting that the call would ignore is still refused past its depth, and brackets inside texts do not count.
+    const auto sign_up_nested = [&](const std::string& name, int depth, const std::string& password = "pw") {
+        const std::string extra = std::string(static_cast<std::size_t>(depth - 1), '[') +
+                                  std::string(static_cast<std::size_t>(depth - 1), ']');
+        const std::string body = R"({"name":")" + name + R"(","password":")" + password + R"(","extra":)" + extra + "}";
+        return Caller::code_of(caller.call(Method::Post, "/users", body));
+    };
+    EXPECT_EQ(sign_up_nested("deep01", Service::MAX_JSON_DEPTH), "");
+    EXPECT_TRUE(refused_as(sign_up_nested("deep02", Service::MAX_JSON_DEPTH + 1), "BadRequest"));
+    EXPECT_EQ(sign_up_nested("deep03", 2, R"(\"[[[[[[[[[[[[[[[[[[[[[[[[[)"), "");
 }
 
 using SlowHashes = Folder;

@@ -1,10 +1,19 @@
 // The client's calls, run over both transports: in-process and HTTP to a server on a loopback port.
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
 
 #include <filesystem>
 #include <fstream>
 
 #include "backend/password.h"
+#include "backend/transport.h"
 #include "backend_fixture.h"
 #include "base/date_time.h"
 #include "base/files.h"
@@ -358,6 +367,110 @@ TEST(LogInLimit, ASuccessClearsTheNamesFailuresAndARefusalEndsWithItsWindow) {
     }
     std::error_code ec;
     std::filesystem::remove_all(root, ec);
+}
+
+}  // namespace
+}  // namespace backend_test
+
+namespace backend_test {
+namespace {
+
+// A server on a loopback port whose connections each answer so many requests and then close on the next without a
+// word (`answered[i]` for the i-th connection; those past the list answer all). Bounded: it gives up once stopped.
+class DyingConnections {
+public:
+    explicit DyingConnections(std::vector<int> answered) : answered_(std::move(answered)) {
+        listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t len = sizeof addr;
+        if (::bind(listener_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(listener_, 8) != 0 ||
+            ::getsockname(listener_, reinterpret_cast<sockaddr*>(&addr), &len) != 0)
+            throw std::runtime_error("cannot listen");
+        port_ = ntohs(addr.sin_port);
+        thread_ = std::thread([this] { run(); });
+    }
+    ~DyingConnections() {
+        stopping_ = true;
+        thread_.join();
+        ::close(listener_);
+    }
+    std::string url() const { return "http://127.0.0.1:" + std::to_string(port_); }
+    int connections() const { return accepted_; }
+
+private:
+    bool readable(int fd) const {
+        for (int i = 0; i < 200 && !stopping_; ++i) {
+            pollfd p{fd, POLLIN, 0};
+            if (::poll(&p, 1, 50) > 0) return true;
+        }
+        return false;
+    }
+    // Reads one request's head; false when none comes.
+    bool read_head(int fd) const {
+        std::string got;
+        char buf[4096];
+        while (got.find("\r\n\r\n") == std::string::npos) {
+            if (!readable(fd)) return false;
+            const ssize_t n = ::recv(fd, buf, sizeof buf, 0);
+            if (n <= 0) return false;
+            got.append(buf, static_cast<std::size_t>(n));
+        }
+        return true;
+    }
+    void run() {
+        while (readable(listener_)) {
+            const int fd = ::accept(listener_, nullptr, nullptr);
+            if (fd < 0) continue;
+            const std::size_t index = static_cast<std::size_t>(accepted_++);
+            const int answers = index < answered_.size() ? answered_[index] : 1000;
+            for (int i = 0; read_head(fd); ++i) {
+                if (i == answers) break;
+                const std::string answer = "HTTP/1.1 200 OK\r\nContent-Length: 6\r\n\r\nanswer";
+                ::send(fd, answer.data(), answer.size(), MSG_NOSIGNAL);
+            }
+            ::close(fd);
+        }
+    }
+    std::vector<int> answered_;
+    int listener_ = -1;
+    int port_ = 0;
+    std::atomic<bool> stopping_ = false;
+    std::atomic<int> accepted_ = 0;
+    std::thread thread_;
+};
+
+Response exchange(HttpTransport& transport, Transport::Id id, Request request) {
+    transport.send(id, std::move(request));
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (std::chrono::steady_clock::now() < end) {
+        transport.pump();
+        if (auto answer = transport.next_answer()) return answer->second;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return {.status = -1};
+}
+
+// libcurl itself sends a request once more on a fresh connection when a kept one dies under it. When that one dies
+// too (a server going down and up again), a read is tried once more, and a write is not sent a third time.
+TEST(HttpTransport, AReadIsTriedOnceMoreWhenItsConnectionDiesAndAWriteIsNot) {
+    for (const Method method : {Method::Get, Method::Post}) {
+        SCOPED_TRACE(method == Method::Get ? "GET" : "POST");
+        DyingConnections server({1, 0});
+        HttpTransport transport(server.url());
+        EXPECT_EQ(exchange(transport, 1, {.method = Method::Get, .path = "/script/Date_get.js"}).status, 200);
+        const Response second =
+            exchange(transport, 2, {.method = method, .path = "/records", .body = method == Method::Get ? "" : "{}"});
+        if (method == Method::Get) {
+            EXPECT_EQ(second.status, 200) << second.body;
+            EXPECT_EQ(second.body, "answer");
+            EXPECT_EQ(server.connections(), 3);
+        } else {
+            EXPECT_EQ(second.status, 0);
+            EXPECT_EQ(server.connections(), 2);
+        }
+    }
 }
 
 }  // namespace

@@ -13,8 +13,12 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <cmath>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <iomanip>
+#include <locale>
 #include <map>
 #include <sstream>
 #include <thread>
@@ -198,7 +202,8 @@ TEST(HttpServer, BodiesBeingReceivedShareABudgetAndOnePastItIsRefusedUntilOthers
 
 TEST(HttpServer, BodiesBeingReceivedTake128MiBAtMostByDefault) {
     Backend b(Via::Http);
-    const std::size_t largest = HttpServerOptions{}.max_request_bytes;
+    // The largest body a call takes: a file.
+    const std::size_t largest = ServiceOptions{}.max_file_bytes;
     const std::string head =
         "PUT /files/x HTTP/1.1\r\nHost: a\r\nContent-Length: " + std::to_string(largest) + "\r\n\r\n";
     // Forty heads of the largest bodies, from two addresses: those past the budget are refused at once, the others
@@ -493,6 +498,9 @@ TEST(HttpServer, AHeadThatIsNotPlainHttp11IsRefusedOnceAndItsConnectionClosed) {
         // Refused as it comes, not left waiting for a blank line of CR LFs.
         {"a head of bare LFs only", "GET /script/Date_get.js HTTP/1.1\nHost: a\n\n"},
         {"a bare CR", date + "X-A: b\rX-B: c\r\n\r\n" + next},
+        // A CR at either end of a value would be lost to the trim that takes its spaces.
+        {"a CR before a line's CR LF", date + "X-A: b\r\r\n\r\n" + next},
+        {"a CR before a value", date + "X-A:\rb\r\n\r\n" + next},
         {"a space before a colon",
          "POST /sessions HTTP/1.1\r\nHost: a\r\nContent-Length : " + len(smuggled) + "\r\n\r\n" + smuggled},
         {"a folded line", date + "X-A: b\r\n c\r\n\r\n" + next},
@@ -508,6 +516,8 @@ TEST(HttpServer, AHeadThatIsNotPlainHttp11IsRefusedOnceAndItsConnectionClosed) {
         // Well framed but for one line: had any of them reached a handler, its account would exist.
         {"a sign-up with a bare LF", sign_up_request("bare-lf", "X-A: b\n")},
         {"a sign-up with a bare CR", sign_up_request("bare-cr", "X-A: b\rX-B: c\r\n")},
+        {"a sign-up with a CR ending a value", sign_up_request("cr-end", "X-A: b\r\r\n")},
+        {"a sign-up with a CR starting a value", sign_up_request("cr-start", "X-A:\rb\r\n")},
         {"a sign-up with a space before a colon", sign_up_request("space", "X-A : b\r\n")},
         {"a sign-up with a folded line", sign_up_request("folded", "X-A: b\r\n c\r\n")},
         {"a sign-up with a NUL", sign_up_request("nul", std::string("X-A: b\0c\r\n", 10))},
@@ -524,7 +534,7 @@ TEST(HttpServer, AHeadThatIsNotPlainHttp11IsRefusedOnceAndItsConnectionClosed) {
         EXPECT_EQ(answers_in(got), 1) << got;
         EXPECT_TRUE(closed) << k.what;
     }
-    for (const char* name : {"bare-lf", "bare-cr", "space", "folded", "nul"})
+    for (const char* name : {"bare-lf", "bare-cr", "cr-end", "cr-start", "space", "folded", "nul"})
         EXPECT_NE(raw_sign_up(b.port(), name), "") << name << " was signed up by a refused head";
 }
 
@@ -553,6 +563,133 @@ TEST(HttpServer, AnswersSayWhenTheyCloseAndAConnectionServesAHundredRequests) {
     ::close(fd);
     // Nothing promises how long an idle connection is kept: that depends on how full the server is.
     EXPECT_EQ(all.find("Keep-Alive"), std::string::npos);
+}
+
+// Everything that comes back for `bytes` sent on a connection of its own from 127.0.0.2, until the server closes it
+// or a few seconds pass.
+std::string raw_answers(int port, const std::string& bytes) {
+    const int fd = connect_from("127.0.0.2", port);
+    if (fd < 0) return "";
+    ::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    bool closed = false;
+    std::string got = read_to_close(fd, closed, 3);
+    ::close(fd);
+    return got;
+}
+
+// The value of the header `name` in the first answer of `answer` ("" when it has none).
+std::string header_of(const std::string& answer, const std::string& name) {
+    const std::string head = answer.substr(0, answer.find("\r\n\r\n") + 2);
+    const std::size_t at = head.find("\r\n" + name + ": ");
+    if (at == std::string::npos) return "";
+    const std::size_t from = at + name.size() + 4;
+    return head.substr(from, head.find("\r\n", from) - from);
+}
+
+TEST(HttpServer, HeadIsAnsweredAsGetWithoutItsBodyAndAWrongMethodIsTold) {
+    Backend b(Via::Http);
+    const std::string date = "GET /script/Date_get.js HTTP/1.1\r\nHost: a\r\n\r\n";
+    // A HEAD on a kept connection, then a GET: the second answer follows the first's head at once.
+    const std::string both = raw_answers(b.port(), "HEAD /script/Date_get.js HTTP/1.1\r\nHost: a\r\n\r\n" + date);
+    const std::size_t second = both.find("\r\n\r\n") + 4;
+    EXPECT_EQ(status_of(both), 200) << both;
+    EXPECT_NE(header_of(both, "Content-Length"), "0");
+    EXPECT_EQ(status_of(both.substr(second)), 200) << both;
+    EXPECT_EQ(header_of(both.substr(second), "Content-Length"), header_of(both, "Content-Length"));
+
+    struct Case {
+        std::string request;
+        int status;
+        const char* allow;
+    };
+    const std::vector<Case> cases = {
+        {"DELETE /users", 405, "POST"},
+        {"HEAD /sessions", 405, "POST"},
+        {"PATCH /files/save.json", 405, "GET, HEAD, PUT, DELETE"},
+        {"POST /script/Date_get.js", 405, "GET, HEAD"},
+        {"GET /records/12", 405, "DELETE"},
+        {"BREW /nowhere", 404, ""},
+        {"HEAD /nowhere", 404, ""},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.request);
+        const std::string got = raw_answers(b.port(), k.request + " HTTP/1.1\r\nHost: a\r\n\r\n" + date);
+        EXPECT_EQ(status_of(got), k.status);
+        EXPECT_EQ(header_of(got, "Allow"), k.allow);
+        if (k.request.starts_with("HEAD")) {
+            EXPECT_EQ(got.substr(got.find("\r\n\r\n") + 4), "") << "a body in an answer to HEAD";
+        }
+    }
+    // Refused by its head alone, HEAD gets no body either.
+    const std::string refused = raw_answers(b.port(), "HEAD /script/Date_get.js HTTP/1.1\r\n\r\n");
+    EXPECT_EQ(status_of(refused), 400);
+    EXPECT_NE(header_of(refused, "Content-Length"), "0");
+    EXPECT_EQ(refused.substr(refused.find("\r\n\r\n") + 4), "");
+}
+
+TEST(HttpServer, ARequestNamesItsHostOnceAndEveryAnswerIsDated) {
+    Backend b(Via::Http, {.max_request_bytes = 4096});
+    const std::string date = "GET /script/Date_get.js HTTP/1.1\r\n";
+    EXPECT_EQ(status_of(raw_exchange(b.port(), date + "\r\n")), 400);
+    EXPECT_EQ(status_of(raw_exchange(b.port(), date + "Host: a\r\nHost: b\r\n\r\n")), 400);
+    EXPECT_EQ(status_of(raw_exchange(b.port(), date + "host: a\r\n\r\n")), 200);
+    // Answered by a worker, refused at the head by the service, and refused by the server itself.
+    for (const std::string& request :
+         {date + "Host: a\r\n\r\n", std::string("GET /nowhere HTTP/1.1\r\nHost: a\r\n\r\n"),
+          std::string("PUT /files/x HTTP/1.1\r\nHost: a\r\nContent-Length: 9999\r\n\r\n"), date + "\r\n"}) {
+        SCOPED_TRACE(request);
+        const std::string got = raw_answers(b.port(), request);
+        ASSERT_NE(status_of(got), 0);
+        const std::string value = header_of(got, "Date");
+        std::tm tm{};
+        std::istringstream in(value);
+        in.imbue(std::locale::classic());
+        in >> std::get_time(&tm, "%a, %d %b %Y %H:%M:%S GMT");
+        ASSERT_FALSE(in.fail()) << value;
+        EXPECT_EQ(value.size(), 29u) << value;
+        EXPECT_LT(std::abs(static_cast<double>(::timegm(&tm) - std::time(nullptr))), 600.0) << value;
+    }
+}
+
+TEST(HttpServer, AHeadThatWaitsForAWordGetsContinueWhenAcceptedAndItsRefusalOtherwise) {
+    Backend b(Via::Http);
+    const std::string body = R"({"name":"nobody","password":"pw"})";
+    const std::string head =
+        "POST /sessions HTTP/1.1\r\nHost: a\r\nExpect: 100-continue\r\nContent-Length: " + std::to_string(body.size()) +
+        "\r\n\r\n";
+    const int fd = connect_from("127.0.0.2", b.port());
+    ASSERT_GE(fd, 0);
+    // Only the head goes out: the word comes before the body.
+    EXPECT_EQ(exchange_on(fd, head, 10), "HTTP/1.1 100 Continue");
+    EXPECT_EQ(status_of(exchange_on(fd, body, 10)), 401);
+    ::close(fd);
+    // Too large for a log-in, or to no call: the refusal comes in its place.
+    for (const std::string& refused :
+         {std::string("POST /sessions HTTP/1.1\r\nHost: a\r\nExpect: 100-continue\r\nContent-Length: 100000\r\n\r\n"),
+          std::string("PUT /nowhere HTTP/1.1\r\nHost: a\r\nExpect: 100-continue\r\nContent-Length: 10\r\n\r\n")}) {
+        const std::string got = raw_answers(b.port(), refused);
+        EXPECT_GE(status_of(got), 400) << got;
+        EXPECT_EQ(got.find("100 Continue"), std::string::npos) << got;
+    }
+}
+
+TEST(HttpServer, ACallsBodyIsBoundedByWhatItTakesAndALargerOneIsRefusedBeforeItIsSent) {
+    Backend b(Via::Http);
+    // Only the heads go out.
+    for (const char* path : {"/sessions", "/users", "/records/query", "/records"}) {
+        const std::string head = std::string("POST ") + path +
+                                 " HTTP/1.1\r\nHost: a\r\nContent-Length: " + std::to_string(1u << 20) + "\r\n\r\n";
+        EXPECT_EQ(status_of(raw_exchange(b.port(), head)), 413) << path;
+    }
+    EXPECT_EQ(
+        status_of(raw_exchange(b.port(), "GET /script/Date_get.js HTTP/1.1\r\nHost: a\r\nContent-Length: 5\r\n\r\n")),
+        413);
+    // A log-in as large as one may be is read and answered.
+    const std::string padded = R"({"name":"nobody","password":"pw","pad":")" + std::string(4000, 'x') + "\"}";
+    ASSERT_LE(padded.size(), Service::MAX_CREDENTIALS_BYTES);
+    EXPECT_EQ(status_of(raw_exchange(b.port(), "POST /sessions HTTP/1.1\r\nHost: a\r\nContent-Length: " +
+                                                   std::to_string(padded.size()) + "\r\n\r\n" + padded)),
+              401);
 }
 
 std::string raw_put(int port, const std::string& token, const std::string& name, const std::string& bytes) {

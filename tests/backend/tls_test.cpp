@@ -135,12 +135,18 @@ std::string plain_answer(int port, const std::string& request) {
     return got;
 }
 
-// The header lines of what https://127.0.0.1:`port``path` is answered, trusting `ca_file`; its body is dropped.
-std::string tls_answer_head(int port, const std::string& path, const std::string& ca_file) {
+// The header lines of what https://127.0.0.1:`port``path` is answered, trusting `ca_file`; its body is dropped. A
+// POST of `body` when one is given.
+std::string tls_answer_head(int port, const std::string& path, const std::string& ca_file,
+                            const std::string* body = nullptr) {
     std::string head;
     CURL* curl = curl_easy_init();
     const std::string url = "https://127.0.0.1:" + std::to_string(port) + path;
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    if (body) {
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body->size()));
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body->data());
+    }
     curl_easy_setopt(curl, CURLOPT_CAINFO, ca_file.c_str());
     curl_easy_setopt(curl, CURLOPT_TIMEOUT, 10L);
     curl_easy_setopt(curl, CURLOPT_HEADERDATA, &head);
@@ -300,6 +306,28 @@ TEST(BehindNginx, TheGamesClientSignsUpLogsInUploadsAndDownloadsOverTls) {
         const std::string head = base::to_lower_ascii(tls_answer_head(tls_port, path, dir + "/cert.pem"));
         EXPECT_NE(head.find("\r\nstrict-transport-security: max-age="), std::string::npos) << path << "\n" << head;
         EXPECT_EQ(head.find("nginx/"), std::string::npos) << path << "\n" << head;
+    }
+
+    // nginx bounds each call's body as the server does: one past it is refused there (by nginx's own page, not the
+    // server's JSON), one within it goes through.
+    struct Sized {
+        const char* path;
+        std::size_t bytes;
+        const char* status;
+    };
+    for (const auto& k : std::vector<Sized>{{"/sessions", 1u << 20, "413"},
+                                            {"/users", 5000, "413"},
+                                            {"/records/query", 5000, "413"},
+                                            {"/records", 70000, "413"},
+                                            {"/sessions", 3000, "400"},
+                                            {"/records", 60000, "400"}}) {
+        const std::string body(k.bytes, '[');
+        const std::string head = tls_answer_head(tls_port, k.path, dir + "/cert.pem", &body);
+        EXPECT_TRUE(head.starts_with(std::string("HTTP/1.1 ") + k.status)) << k.path << " " << k.bytes << "\n" << head;
+        EXPECT_EQ(base::to_lower_ascii(head).find("content-type: application/json") == std::string::npos,
+                  std::string(k.status) == "413")
+            << k.path << " " << k.bytes << "\n"
+            << head;
     }
 
     Client player = Client::http("https://127.0.0.1:" + std::to_string(tls_port), {.ca_file = dir + "/cert.pem"});
