@@ -10,6 +10,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     libgl1-mesa-dri
     nginx openssl
+    clang libclang-rt-14-dev
 )
 if [[ "${1:-}" == "--with-desktop-test" ]]; then packages+=(xvfb xdotool); fi
 missing=()
