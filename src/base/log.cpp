@@ -1,4 +1,5 @@
 #include "base/log.h"
+#include "base/log_query.h"
 
 #include <cstdio>
 #include <mutex>
@@ -44,6 +45,11 @@ void write(Level level, std::string_view message) {
 void set_sink(std::function<void(Level, std::string_view)> sink) {
     std::lock_guard lock(state().mutex);
     state().sink = std::move(sink);
+}
+
+bool sink_installed() {
+    std::lock_guard lock(state().mutex);
+    return static_cast<bool>(state().sink);
 }
 
 void set_min_level(Level level) {
