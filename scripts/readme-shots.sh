@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 driver=${1:-build/release}/virelle_playtest
 data=$(mktemp -d /tmp/virelle-playtest-readme-XXXXXX)
 trap 'rm -rf "$data"' EXIT
-export VIRELLE_SOURCE_DIR=$PWD SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+export VIRELLE_SOURCE_DIR=$PWD VIRELLE_SHOT_DIR=$PWD/docs/screenshots SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 now="2027-01-04 10:00:00"
 "$driver" --full-cafe --data-dir "$data/cafe" --now "$now" tests/playtest/readme_cafe.play >/dev/null
 "$driver" --largest-battle --data-dir "$data/battle" --now "$now" tests/playtest/readme_battle.play >/dev/null

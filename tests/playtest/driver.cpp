@@ -674,10 +674,15 @@ std::optional<std::string> Driver::line(const std::vector<std::string>& w, const
         std::printf("%s = %s\n", w[1].c_str(), v ? v->c_str() : "(none)");
     } else if (cmd == "shot") {
         if (auto e = need(1)) return e;
-        // Like include, a relative path is taken from the project's root, wherever the run starts.
+        // A relative path lands in the shot folder, wherever the run starts: VIRELLE_SHOT_DIR (ctest gives each
+        // build its own), else build/shots under the project's root.
         std::string path = unquote(w[1]);
-        const char* src = std::getenv("VIRELLE_SOURCE_DIR");
-        if (src && !path.empty() && path.front() != '/') path = base::files::join(src, path);
+        if (!path.empty() && path.front() != '/') {
+            const char* shots = std::getenv("VIRELLE_SHOT_DIR");
+            const char* src = std::getenv("VIRELLE_SOURCE_DIR");
+            const std::string folder = shots && *shots ? shots : base::files::join(src ? src : ".", "build/shots");
+            path = base::files::join(folder, path);
+        }
         if (auto dir = base::files::parent(path); !dir.empty()) base::files::make_dirs(dir);
         game_.runner().screenshot(path);
         frames(1);
