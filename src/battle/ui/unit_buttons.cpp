@@ -4,12 +4,14 @@
 #include <cmath>
 
 #include "base/numbers.h"
+#include "base/strings.h"
 #include "base/text_format.h"
 #include "battle/core/battle_data.h"
 #include "battle/ui/battle_hooks.h"
 #include "catalog/spells/range_shapes.h"
 #include "catalog/spells/spell_records.h"
 #include "engine/scene/time.h"
+#include "engine/widgets/layout.h"
 #include "shell/load_asset.h"
 #include "shell/se_control.h"
 
@@ -76,6 +78,7 @@ void Unit_Button::Draw_scale(float s) {
         // A pixel to spare, so that rounding never makes the line a hair too tall for its box.
         k.text->object().size.y = (k.height + 1.0f) / s;
     }
+    fit_damage_text();
 }
 
 void Unit_Button::fixed_update() {
@@ -181,7 +184,22 @@ void Unit_Button::Add_Damage_text(std::int32_t amount, bool max_hp) {
     const auto text = damage_sum_text(Damage_val, Max_val);
     if (text.empty() || !Damage_text) return;
     Damage_text->text(text);
+    fit_damage_text();
     Damage_text->object().set_active(true);
+}
+
+void Unit_Button::fit_damage_text() {
+    if (!Damage_text || Damage_room <= 0.0f) return;
+    engine::Text& t = *Damage_text;
+    // Its width as drawn: the trailing blank of the HP part draws nothing, the rim stands out on both sides.
+    const std::string_view shown = base::trim(t.text());
+    float need = 0.0f;
+    if (engine::render::Fonts::ready() && !shown.empty())
+        need = engine::render::Text(shown, t.style()).preferred_width() + 2.0f * (t.style().outline_width + 1.0f);
+    // Its right and lower edges stay put: a longer sum grows toward the icon, a smaller card's taller box upward.
+    engine::Object& box = t.object();
+    box.size.x = base::limit(need, Damage_room, std::max(Damage_room, Damage_most));
+    if (auto* a = box.get<engine::Anchor>()) a->offset = Damage_corner + glm::vec2{-box.size.x, box.size.y} / 2.0f;
 }
 
 void Unit_Button::Delete_Damage_text() {

@@ -55,6 +55,10 @@ public:
     engine::Ref<engine::Image> Cover_img, Buff_icon, Buff_frame;
 
     std::int32_t Damage_val = 0, Max_val = 0;
+    // The summed damage's width beside the icon, the most it may take of the card when it is long, and where its
+    // box's lower right corner stands from the card's.
+    float Damage_room = 0.0f, Damage_most = 0.0f;
+    glm::vec2 Damage_corner{0.0f};
     std::vector<Buff_icon_dat_T> buff_icon_list;
     std::int32_t now_buff = 0;
     float Buff_cnt = 2.0f;
@@ -84,6 +88,7 @@ public:
 
 private:
     void draw_buff(const Buff_icon_dat_T& b, bool signed_value);
+    void fit_damage_text();
     glm::vec2 decision_xy{0.0f};
     // The texts that keep their size at any scale, with their size and box height at full scale.
     struct KeptText {

@@ -13,6 +13,9 @@ namespace battle_ui {
 namespace {
 
 constexpr float CARD_W = 190.0f, CARD_H = 82.0f, BAR_W = 104.0f;
+// The summed damage's room: from just right of the icon (64 wide, centred 42 from the left), its rim of 3 beyond
+// its box included, to the right edge.
+constexpr float DAMAGE_MARGIN = 4.0f, DAMAGE_ROOM = CARD_W - (42.0f + 32.0f + DAMAGE_MARGIN + 3.0f) - DAMAGE_MARGIN;
 
 engine::PictureRef sprite(const std::string& address) {
     auto it = Load_Asset::Address_Sprite.find(address);
@@ -71,7 +74,10 @@ void card(engine::Object& root, GameManager_BATTLE& battle, Unit& u, std::int32_
         .anchor({0.0f, 0.5f}, {42.0f, 0.0f})
         .mount(o);
     if (b.Icon_img) b.Icon_img->flip_x = enemy;
-    ui::label(theme::small, "", {.width = BAR_W, .height = 32, .align = engine::render::HorizontalAlign::Left})
+    // The card's main figure, in the bright text: it stands on the face's light band, where the muted text does not
+    // read.
+    ui::label(theme::TextRole{theme::small.size, theme::text}, "",
+              {.width = BAR_W, .height = 32, .align = engine::render::HorizontalAlign::Left})
         .into(b.HP_text, "HP_text")
         .anchor({0.0f, 1.0f}, {134.0f, -20.0f})
         .mount(o);
@@ -108,17 +114,21 @@ void card(engine::Object& root, GameManager_BATTLE& battle, Unit& u, std::int32_
         .hidden()
         .mount(o);
     ui::gauge(CARD_W - 8.0f, 6, theme::amber).into(b.Cover_img, "Cover_img").anchor({0.5f, 0.0f}, {0, 4}).mount(o);
-    // The summed change of the current action stands on the card itself, over the icon's foot and on toward the
-    // gauges when it is long: the part of a card that a crowded column leaves in view above the next one. Both
-    // sides read it from the icon, since an enemy's card is not mirrored; outlined, and drawn over the marks.
+    // The summed change of the current action stands on the card itself, beside the icon over the MP gauge, and
+    // leaves the face and the HP gauge in view; a sum too long for that room reaches toward the icon only as far as
+    // it needs (Unit_Button::fit_damage_text). Both sides read it from the icon, since an enemy's card is not
+    // mirrored; outlined, and drawn over the marks.
     ui::label(theme::TextRole{22, theme::text, true}, "",
-              {.width = CARD_W - 24.0f, .height = 32, .align = engine::render::HorizontalAlign::Left})
+              {.width = DAMAGE_ROOM, .height = 32, .align = engine::render::HorizontalAlign::Left})
         .into(b.Damage_text, "Damage_text")
-        .anchor({0.5f, 0.5f}, {0.0f, -10.0f})
+        .anchor({1.0f, 0.0f}, {-DAMAGE_MARGIN - DAMAGE_ROOM / 2.0f, DAMAGE_MARGIN + 16.0f})
         .with(ui::rim)
         .with(ui::palette_tags)
         .hidden()
         .mount(o);
+    b.Damage_room = DAMAGE_ROOM;
+    b.Damage_most = CARD_W - 2.0f * DAMAGE_MARGIN;
+    b.Damage_corner = {-DAMAGE_MARGIN, DAMAGE_MARGIN};
     if (auto* button = o.get<engine::Button>()) {
         button->on_down = [r = engine::Ref<Unit_Button>(&b)] {
             if (r) r->Push_down();
