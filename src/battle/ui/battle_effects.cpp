@@ -90,6 +90,11 @@ void BattleStage::flash_fade_in(std::int32_t hold_ticks, std::int32_t fade_ticks
 
 void BattleStage::sync_effects() {
     if (!effects) return;
+    // A number goes with its unit's figure.
+    for (Damage_eff* pop : effects->live_pops())
+        for (const UnitView& v : units)
+            if (pop->unit_index >= 0 && v.unit && v.unit->index == pop->unit_index && (!v.obj || !v.obj->active_self()))
+                pop->object().destroy();
     if (FLASH_Front_01) {
         FLASH_Front_01->object().set_active(effects->flash_shown());
         const auto c = effects->flash_colour();

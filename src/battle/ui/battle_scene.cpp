@@ -5,6 +5,8 @@
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "base/log.h"
@@ -613,6 +615,8 @@ struct CanvasBox {
 // enough), and the room a caption is given when it is moved clear of either (a little more, so that it does not
 // flicker between two places).
 constexpr float CAPTION_GAP = 8.0f, CAPTION_SET_GAP = 12.0f;
+// The least room between a caption and its unit's face: its outline and the face's drawn edge.
+constexpr float FACE_GAP = 4.0f;
 // The smaller shares of their size the captions may be drawn at, in the order tried, while their text stays at least
 // this many pixels high.
 constexpr std::array CAPTION_SHRINKS{0.8f, 0.65f, 0.5f, 0.4f};
@@ -620,8 +624,12 @@ constexpr float CAPTION_LEAST_PX = 28.0f;
 // A figure without a head of its own (a ghost, a robot) wears its face in the upper part of its body.
 constexpr float FACE_SHARE = 0.7f;
 
-// The least room between a damage number and an HP bar on the canvas.
-constexpr float NUMBER_GAP = 6.0f;
+// The least room between a damage number and an HP bar or a face on the canvas; the step between the places a
+// pop-up may be moved to, and how many steps it may go across, up and down.
+constexpr float NUMBER_GAP = 6.0f, POP_STEP_PX = 16.0f;
+constexpr int POP_STEPS_ACROSS = 40, POP_STEPS_UP = 30, POP_STEPS_DOWN = 12;
+// The room kept round a face, which sways a little as the figure breathes.
+constexpr float FACE_ROOM = 12.0f;
 
 // The lens the field is seen through this frame.
 engine::render::PerspectiveCamera lens_of(const engine::PerspectiveCameraComponent& camera, const engine::Object& at) {
@@ -658,12 +666,31 @@ std::optional<CanvasBox> face_on_canvas(const BattleStage::UnitView& v, const en
 
 }  // namespace
 
+bool BattleStage::covers_a_face(const engine::Object& piece) const {
+    if (!camera || !camera_obj) return false;
+    const glm::mat4 m = piece.world_matrix();
+    const glm::vec2 lo = -piece.pivot * piece.size, hi = (glm::vec2(1.0f) - piece.pivot) * piece.size;
+    CanvasBox box{glm::vec2(m * glm::vec4(lo, 0.0f, 1.0f)), glm::vec2(m * glm::vec4(lo, 0.0f, 1.0f))};
+    for (const glm::vec2 c : {hi, glm::vec2{lo.x, hi.y}, glm::vec2{hi.x, lo.y}}) {
+        const glm::vec2 q{m * glm::vec4(c, 0.0f, 1.0f)};
+        box.lo = glm::min(box.lo, q);
+        box.hi = glm::max(box.hi, q);
+    }
+    const engine::render::PerspectiveCamera lens = lens_of(*camera, *camera_obj);
+    for (const UnitView& v : units)
+        if (v.obj && v.obj->active_in_hierarchy())
+            if (const auto f = face_on_canvas(v, lens); f && box.meets(*f, 0.0f)) return true;
+    return false;
+}
+
 void BattleStage::keep_captions_in_view(UnitView& v) {
     if (!v.obj || !v.unit || !v.Spell_Name_frame || !v.Action_text || !camera || !camera_obj) return;
     const Unit& u = *v.unit;
     const bool banner = u.Spell_Name_shown, caption = v.Action_text->visible;
     const float lift = banner ? BANNER_HEIGHT : 0.0f;
-    glm::vec2 move{0.0f};
+    // Where the captions move from their place over the head: across and up the view, at the head's depth, so that
+    // they are drawn where they are placed and at the size they were placed at.
+    glm::vec3 move{0.0f};
     float k = 1.0f;
     if (banner || caption) {
         const engine::render::PerspectiveCamera lens = lens_of(*camera, *camera_obj);
@@ -673,8 +700,9 @@ void BattleStage::keep_captions_in_view(UnitView& v) {
             const float up = per_unit * std::cos(lens.pitch * 3.14159265f / 180.0f);
             // The room the captions have: under the top bar, between the portrait columns, over the action panel;
             // the phase banner's band is kept clear while it shows.
-            const CanvasBox room{{-CAPTION_HALF_WIDTH, CAPTION_BOTTOM_Y},
-                                 {CAPTION_HALF_WIDTH, banner ? CAPTION_TOP_Y_SPELL : CAPTION_TOP_Y}};
+            const float half_width = std::min(CAPTION_HALF_WIDTH, Unit_Button_Base::column_inner_edge() - CAPTION_GAP);
+            const CanvasBox room{{-half_width, CAPTION_BOTTOM_Y},
+                                 {half_width, banner ? CAPTION_TOP_Y_SPELL : CAPTION_TOP_Y}};
             std::optional<CanvasBox> band;
             if (Phase_banner && Phase_banner->active_in_hierarchy())
                 band = CanvasBox{glm::vec2(Phase_banner->position) - 0.5f * Phase_banner->size,
@@ -689,7 +717,7 @@ void BattleStage::keep_captions_in_view(UnitView& v) {
                 if (&o != &v && o.obj && o.obj->active_in_hierarchy())
                     if (const auto f = face_on_canvas(o, lens)) others.push_back(*f);
             const auto clear = [&](const CanvasBox& b, bool of_all) {
-                if (!b.inside(room) || (face && b.meets(*face, 0.0f)) || (band && b.meets(*band, CAPTION_GAP)))
+                if (!b.inside(room) || (face && b.meets(*face, FACE_GAP)) || (band && b.meets(*band, CAPTION_GAP)))
                     return false;
                 return !of_all ||
                        std::none_of(others.begin(), others.end(), [&](const CanvasBox& f) { return b.meets(f, 0.0f); });
@@ -699,7 +727,7 @@ void BattleStage::keep_captions_in_view(UnitView& v) {
                 bool clear = false;
             };
             // Where the captions may stand, drawn at a share of their size.
-            const auto place = [&](float share) -> Placed {
+            const auto place = [&](float share, bool under_chin) -> Placed {
                 // The captions over the head as one block on the canvas: the name's plate, and the action text
                 // over it.
                 const float px = CAPTION_SCALE * CAPTION_UNITS_PER_PX * per_unit * share;
@@ -755,7 +783,7 @@ void BattleStage::keep_captions_in_view(UnitView& v) {
                         tries.push_back({{dx, dy}, true});
                     }
                     const float mid_x = 0.5f * (face->lo.x + face->hi.x) - at.canvas.x;
-                    tries.push_back({in_room_x({mid_x, face->lo.y - CAPTION_SET_GAP - block.hi.y})});
+                    if (under_chin) tries.push_back({in_room_x({mid_x, face->lo.y - CAPTION_SET_GAP - block.hi.y})});
                 }
                 for (const bool picky : {true, false})
                     for (const Try& t : tries)
@@ -764,26 +792,34 @@ void BattleStage::keep_captions_in_view(UnitView& v) {
                 return {tries[1].d, false};
             };
             // A close-up so near that no place is clear draws the captions smaller, as long as their text stays
-            // as large as the game's texts read.
-            Placed p = place(k);
-            for (const float share : CAPTION_SHRINKS) {
-                if (p.clear ||
-                    BANNER_TEXT_PX * CAPTION_SCALE * CAPTION_UNITS_PER_PX * per_unit * share < CAPTION_LEAST_PX)
-                    break;
-                if (Placed smaller = place(share); smaller.clear) p = smaller, k = share;
-            }
+            // as large as the game's texts read. Under the chin, across the figure's chest and arms, is the last
+            // place, and never while the phase banner shows.
+            const auto place_shrunk = [&](bool under_chin) {
+                float share_used = 1.0f;
+                Placed placed = place(1.0f, under_chin);
+                for (const float share : CAPTION_SHRINKS) {
+                    if (placed.clear ||
+                        BANNER_TEXT_PX * CAPTION_SCALE * CAPTION_UNITS_PER_PX * per_unit * share < CAPTION_LEAST_PX)
+                        break;
+                    if (Placed smaller = place(share, under_chin); smaller.clear) placed = smaller, share_used = share;
+                }
+                return std::pair{placed, share_used};
+            };
+            auto [p, share_used] = place_shrunk(false);
+            if (!p.clear && !band) std::tie(p, share_used) = place_shrunk(true);
+            k = share_used;
             // With no room clear of the phase banner, the captions wait for it to go.
             if (!p.clear && band) {
                 v.Spell_Name_frame->set_active(false);
                 v.Action_text->visible = false;
             }
-            move = {p.d.x / per_unit, up > 0.0f ? p.d.y / up : 0.0f};
+            move = glm::vec3(p.d.x / per_unit, 0.0f, 0.0f) + lens.up() * (p.d.y / per_unit);
         }
     }
-    v.Spell_Name_frame->position = {move.x, v.text_y + move.y, 0.0f};
+    v.Spell_Name_frame->position = glm::vec3(0.0f, v.text_y, 0.0f) + move;
     v.Spell_Name_frame->scale.x *= k;
     v.Spell_Name_frame->scale.y = v.Spell_Name_frame->scale.z = CAPTION_SCALE * k;
-    v.Action_text->object().position = {move.x, v.text_y + lift * k + move.y, 0.0f};
+    v.Action_text->object().position = glm::vec3(0.0f, v.text_y + lift * k, 0.0f) + move;
     v.Action_text->object().scale *= k;
 }
 
@@ -922,11 +958,10 @@ void BattleStage::play_sound(std::int32_t se_knd, float volume, float pitch) {
 void BattleStage::damage_number(std::int32_t value, glm::vec3 point, std::int32_t unit_index, float regist,
                                 bool max_hp) {
     if (!effects) return;
-    if (auto* pop = effects->Set_Damage_EFF(value, point, unit_index, regist, max_hp))
-        keep_number_off_bars(*pop, unit_index);
+    if (auto* pop = effects->Set_Damage_EFF(value, point, unit_index, regist, max_hp)) keep_pop_clear(*pop, unit_index);
 }
 
-void BattleStage::keep_number_off_bars(Damage_eff& pop, std::int32_t unit_index) {
+void BattleStage::keep_pop_clear(Damage_eff& pop, std::int32_t unit_index) {
     if (!camera || !camera_obj) return;
     const engine::render::PerspectiveCamera lens = lens_of(*camera, *camera_obj);
     const float up_dir = std::cos(lens.pitch * 3.14159265f / 180.0f);
@@ -940,50 +975,95 @@ void BattleStage::keep_number_off_bars(Damage_eff& pop, std::int32_t unit_index)
     const engine::Object* parent = pop.object().parent();
     const glm::mat4 to_world = parent ? parent->world_matrix() : glm::mat4(1.0f);
     const glm::vec2 parent_scale = parent ? glm::vec2(parent->lossy_scale()) : glm::vec2(1.0f);
-    // A round for each bar it may have to climb over.
-    for (std::size_t round = 0; round <= units.size(); ++round) {
-        const Damage_eff::Box r = pop.reach();
-        const float z = pop.object().position.z;
-        const glm::vec3 centre{to_world * glm::vec4(0.5f * (r.lo + r.hi), z, 1.0f)};
-        const auto number = facing(centre, 0.5f * (r.hi - r.lo) * parent_scale);
-        if (!number) return;
-        std::optional<float> climb;
-        for (const UnitView& o : units) {
-            if (!o.unit || !o.Status_Canvas || !o.Status_Canvas->active_in_hierarchy()) continue;
-            const glm::vec2 half =
-                0.5f * HP_BAR_SIZE * glm::vec2(o.Status_Canvas->lossy_scale()) / engine::render::PIXELS_PER_UNIT;
-            const auto bar = facing(o.Status_Canvas->world_position(), half);
-            if (!bar) continue;
-            // Its own bar: anywhere across it, the number stands above it; another unit's: clear of it.
-            const bool own = o.unit->index == unit_index;
-            const bool across = number->lo.x < bar->hi.x && bar->lo.x < number->hi.x;
-            if (own ? across && number->lo.y < bar->hi.y + NUMBER_GAP : number->meets(*bar, NUMBER_GAP))
-                climb = std::max(climb.value_or(0.0f), bar->hi.y + NUMBER_GAP - number->lo.y);
+    const Damage_eff::Box r = pop.reach();
+    const float z = pop.object().position.z;
+    // Where it would stand moved by d, in its parent's units.
+    const auto box_at = [&](glm::vec2 d) {
+        return facing(glm::vec3(to_world * glm::vec4(0.5f * (r.lo + r.hi) + d, z, 1.0f)),
+                      0.5f * (r.hi - r.lo) * parent_scale);
+    };
+    const auto start = box_at(glm::vec2(0.0f));
+    if (!start) return;
+    // What it keeps clear of: the HP bars, every face in view, and for a word the numbers just given with it.
+    std::vector<CanvasBox> bars, faces, numbers;
+    std::optional<CanvasBox> own_bar;
+    for (const UnitView& o : units) {
+        if (o.obj && o.obj->active_in_hierarchy())
+            if (const auto face = face_on_canvas(o, lens)) faces.push_back(*face);
+        if (!o.unit || !o.Status_Canvas || !o.Status_Canvas->active_in_hierarchy()) continue;
+        const glm::vec2 half =
+            0.5f * HP_BAR_SIZE * glm::vec2(o.Status_Canvas->lossy_scale()) / engine::render::PIXELS_PER_UNIT;
+        if (const auto bar = facing(o.Status_Canvas->world_position(), half)) {
+            if (o.unit->index == unit_index)
+                own_bar = *bar;
+            else
+                bars.push_back(*bar);
         }
-        if (!climb) return;
-        const auto at = lens.project(centre);
-        const float per_unit = lens.scale_at(at.depth) * up_dir * parent_scale.y;
-        if (per_unit <= 0.0f) return;
-        const float up = (*climb + 1.0f) / per_unit;
-        pop.object().position.y += up;
-        pop.lift += up;
+    }
+    if (pop.is_word() && effects)
+        for (const Damage_eff* n : effects->live_pops())
+            if (n != &pop && !n->is_word() && n->change_cnt == 0.0f) {
+                const Damage_eff::Box nr = n->reach();
+                const glm::vec3 c{to_world * glm::vec4(0.5f * (nr.lo + nr.hi), n->object().position.z, 1.0f)};
+                if (const auto b = facing(c, 0.5f * (nr.hi - nr.lo) * parent_scale)) numbers.push_back(*b);
+            }
+    const auto hits = [](const std::vector<CanvasBox>& list, const CanvasBox& b) {
+        return std::any_of(list.begin(), list.end(), [&b](const CanvasBox& o) { return b.meets(o, NUMBER_GAP); });
+    };
+    // Over its own bar wherever it crosses it; clear of the rest.
+    const auto clear = [&](const CanvasBox& b) {
+        if (own_bar && b.lo.x < own_bar->hi.x && own_bar->lo.x < b.hi.x && b.lo.y < own_bar->hi.y + NUMBER_GAP)
+            return false;
+        return !hits(bars, b) && !hits(numbers, b) &&
+               std::none_of(faces.begin(), faces.end(), [&b](const CanvasBox& f) { return b.meets(f, FACE_ROOM); });
+    };
+    // The field it may stand on: under the top bar, over the action panel, between the portrait columns; else
+    // anywhere on the screen.
+    const float half_w = Unit_Button_Base::column_inner_edge() - NUMBER_GAP;
+    const float foot = -450.0f + (panel ? panel->button_size_y : 0.0f) + NUMBER_GAP;
+    const CanvasBox field{{-half_w, foot}, {half_w, FIELD_CEILING_Y}}, screen{{-800.0f, -450.0f}, {800.0f, 450.0f}};
+    // The places tried, a step of canvas pixels apart: the nearest clear one, rising before falling.
+    const glm::vec3 centre{to_world * glm::vec4(0.5f * (r.lo + r.hi), z, 1.0f)};
+    const float px = lens.scale_at(lens.project(centre).depth);
+    if (px <= 0.0f) return;
+    const float step = POP_STEP_PX / (px * parent_scale.x);
+    const float rise = POP_STEP_PX / (px * std::max(up_dir, 0.1f) * parent_scale.y);
+    for (const CanvasBox& room : {field, screen}) {
+        std::optional<glm::vec2> best;
+        float best_cost = 0.0f;
+        for (int j = -POP_STEPS_DOWN; j <= POP_STEPS_UP; ++j)
+            for (int i = -POP_STEPS_ACROSS; i <= POP_STEPS_ACROSS; ++i) {
+                const float cost = std::hypot(static_cast<float>(i), static_cast<float>(j < 0 ? 2 * j : j));
+                if (best && cost >= best_cost) continue;
+                const glm::vec2 d{static_cast<float>(i) * step, static_cast<float>(j) * rise};
+                const auto b = box_at(d);
+                if (b && b->inside(room) && clear(*b)) best = d, best_cost = cost;
+            }
+        if (best) {
+            pop.object().position += glm::vec3(*best, 0.0f);
+            pop.lift += best->y;
+            return;
+        }
     }
 }
 
 void BattleStage::miss_word(glm::vec3 point) {
-    if (effects) effects->Set_Miss_EFF(point, -1);
+    if (auto* pop = effects ? effects->Set_Miss_EFF(point, -1) : nullptr) keep_pop_clear(*pop, -1);
 }
 
 void BattleStage::critical_word(glm::vec3 point) {
-    if (effects) effects->Set_CRI_EFF(point, -1);
+    if (auto* pop = effects ? effects->Set_CRI_EFF(point, -1) : nullptr) keep_pop_clear(*pop, -1);
 }
 
 void BattleStage::no_damage_word(glm::vec3 point) {
-    if (effects) effects->Set_NO_DAMAGE_EFF(point, -1);
+    if (auto* pop = effects ? effects->Set_NO_DAMAGE_EFF(point, -1) : nullptr) keep_pop_clear(*pop, -1);
 }
 
 void BattleStage::show_phase(PhaseBanner banner) {
     using K = Phase_img::PHASE_KND;
+    // What the phase that ends showed goes with it.
+    if (effects)
+        for (Damage_eff* pop : effects->live_pops()) pop->object().destroy();
     if (phase_banner)
         phase_banner->Set_Phase_img(banner == PhaseBanner::STANDBY  ? K::STANDBY
                                     : banner == PhaseBanner::BATTLE ? K::BATTLE

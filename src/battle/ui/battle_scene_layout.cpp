@@ -202,7 +202,9 @@ void BattleStage::sync_hud() {
         // view lifts up to the same band, have the screen to themselves while they show.
         bool banner_up = Phase_banner && Phase_banner->active_self();
         for (const Unit* u : battle->roster().ALL_Batlle_Unit()) banner_up = banner_up || u->Spell_Name_shown;
-        if (Hint_plate) Hint_plate->set_active(!hint.empty() && !banner_up);
+        // A view near enough to lift a face into its band (the end of a close-up) has it wait for the view to draw
+        // back.
+        if (Hint_plate) Hint_plate->set_active(!hint.empty() && !banner_up && !covers_a_face(*Hint_plate));
     }
 }
 

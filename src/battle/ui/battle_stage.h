@@ -231,10 +231,13 @@ private:
     void sync_units();
     void sync_lines(UnitView& v);
     void keep_captions_in_view(UnitView& v);
-    // Lifts a new damage number over its unit until it stands above that unit's HP bar and clear of the others'.
-    void keep_number_off_bars(Damage_eff& pop, std::int32_t unit_index);
+    // Lifts a new pop-up over its unit (-1 for a word) until it stands above that unit's HP bar, clear of the others'
+    // and of every face in view.
+    void keep_pop_clear(Damage_eff& pop, std::int32_t unit_index);
     void sync_marks(UnitView& v);
     void sync_hud();
+    // Whether a piece of the interface, as it stands on the canvas, covers the face of a figure in view.
+    bool covers_a_face(const engine::Object& piece) const;
     // The developer overlay, built only in debug mode: phase log, AI log and the statistics panel.
     void build_debug_text(engine::Object& root);
     // The friend in turn while the player chooses its action.

@@ -63,6 +63,19 @@ void Damage_eff::Set_Damage_img(glm::vec3 at, std::int32_t value, float regist_r
 }
 
 Damage_eff::Box Damage_eff::reach() const {
+    const glm::vec3 s = object().scale, at = object().position;
+    if (is_word()) {
+        // The word at its largest, about where it stands over its point.
+        const auto& pic = Critical_flag    ? Effect_battle::Damage_critical_img
+                          : Miss_flag      ? Effect_battle::Damage_miss_img
+                          : No_Effect_flag ? Effect_battle::Damage_no_effect_img
+                                           : Effect_battle::Damage_no_damage_img;
+        glm::vec2 half{1.5f, 0.5f};
+        if (pic) half = 0.5f * pic->pixel_size() / engine::render::PIXELS_PER_UNIT;
+        half *= Miss_flag ? 0.75f : 1.5f;
+        const glm::vec2 mid{0.0f, Critical_flag ? CRITICAL_RISE : Miss_flag ? -1.5f : 0.0f};
+        return {glm::vec2(at) + (mid - half) * glm::vec2(s), glm::vec2(at) + (mid + half) * glm::vec2(s)};
+    }
     const int n = digits_of(std::llabs(std::int64_t{Damage_val}));
     const float base = Damage_val <= 0 && Weak_flag ? 1.0f : 0.75f;
     const auto& sheet = Max_HP_flag ? Effect_battle::NUM_img_01
@@ -72,7 +85,6 @@ Damage_eff::Box Damage_eff::reach() const {
     glm::vec2 digit{1.12f, 1.5f};
     if (sheet[0]) digit = sheet[0]->pixel_size() / engine::render::PIXELS_PER_UNIT;
     digit *= base;
-    const glm::vec3 s = object().scale, at = object().position;
     const glm::vec2 lo{settled_x(0, n) - 0.5f * digit.x, -0.5f * digit.y};
     const glm::vec2 hi{settled_x(n - 1, n) + 0.5f * digit.x, 0.5f * digit.y + HOP_HEIGHT};
     return {glm::vec2(at) + lo * glm::vec2(s), glm::vec2(at) + hi * glm::vec2(s)};

@@ -46,7 +46,7 @@ public:
     std::int32_t unit_index = -1;
     float lift = 0.0f;
     // The box a number fills at its widest, its hop included, in its parent's units: its settled row at the base
-    // size, from the first digit's left edge to the last one's right edge.
+    // size, from the first digit's left edge to the last one's right edge. A word's at its largest.
     struct Box {
         glm::vec2 lo{0.0f}, hi{0.0f};
     };

@@ -231,11 +231,17 @@ Damage_eff* Effect_battle::add_pop() {
     return &o.add<Damage_eff>();
 }
 
-std::vector<Damage_eff*> Effect_battle::live_numbers() const {
+std::vector<Damage_eff*> Effect_battle::live_pops() const {
     std::vector<Damage_eff*> out;
     if (!damage_root) return out;
     for (auto& c : damage_root->children())
-        if (auto* d = c->get<Damage_eff>(); d && !d->is_word() && !c->destroy_pending()) out.push_back(d);
+        if (auto* d = c->get<Damage_eff>(); d && !c->destroy_pending()) out.push_back(d);
+    return out;
+}
+
+std::vector<Damage_eff*> Effect_battle::live_numbers() const {
+    auto out = live_pops();
+    std::erase_if(out, [](const Damage_eff* d) { return d->is_word(); });
     return out;
 }
 

@@ -111,6 +111,8 @@ public:
     Damage_eff* Set_Miss_EFF(glm::vec3 pos, std::int32_t unit_index);
     Damage_eff* Set_NO_EFFECT_EFF(glm::vec3 pos, std::int32_t unit_index);
     Damage_eff* Set_NO_DAMAGE_EFF(glm::vec3 pos, std::int32_t unit_index);
+    // Every pop-up still showing, numbers and words.
+    std::vector<Damage_eff*> live_pops() const;
 
     // The pop-ups' pictures, loaded at scene start: three digit sheets (normal, maximum-HP hits, weak-point hits),
     // indexed by the digit, and the four words.

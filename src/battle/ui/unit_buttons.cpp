@@ -87,7 +87,7 @@ void Unit_Button::fixed_update() {
     // The unit in turn's button slides toward the middle by up to a fifth of its width, 5 units a tick.
     const bool in_turn =
         battle->Battle_Phase != GameManager_BATTLE::BATTLE_PHASE::TURN_BEGIN && battle->Now_Battle_unit() == &u;
-    decision_xy.x = base::limit(decision_xy.x + (in_turn ? 5.0f : -5.0f), 0.0f, object().size.x / 5.0f);
+    decision_xy.x = base::limit(decision_xy.x + (in_turn ? 5.0f : -5.0f), 0.0f, SLIDE_SHARE * object().size.x);
     decision_xy.y = 0.0f;
     Calc_XY();
 
@@ -259,6 +259,19 @@ void Unit_Button_Base::Set_button_XY() {
     };
     lay(F_BUTTON, -1.0f);
     lay(E_BUTTON, 1.0f);
+}
+
+float Unit_Button_Base::column_inner_edge() {
+    float edge = 800.0f;
+    for (const auto* list : {&F_BUTTON, &E_BUTTON})
+        for (const auto& b : *list)
+            if (b) {
+                const engine::Object& card = b->object();
+                const float framed = card.size.x + (b->Sel_Unit_img ? b->Sel_Unit_img->size.x - card.size.x : 0.0f);
+                edge = std::min(edge, std::abs(b->base_XYZ.x) - 0.5f * card.scale.x * framed -
+                                          Unit_Button::SLIDE_SHARE * card.size.x);
+            }
+    return edge;
 }
 
 void Unit_Button_Base::Change_Sel_Unit(std::int32_t n) {

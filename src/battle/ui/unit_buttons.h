@@ -86,6 +86,9 @@ public:
     void fixed_update() override;
     void update() override;
 
+    // The card in turn slides toward the middle by this share of its width.
+    static constexpr float SLIDE_SHARE = 0.2f;
+
 private:
     void draw_buff(const Buff_icon_dat_T& b, bool signed_value);
     void fit_damage_text();
@@ -110,6 +113,9 @@ public:
 
     static Unit_Button* Get_Unit_Button(const Unit& unit);
     void Set_button_XY();
+    // The least distance from the screen's middle (canvas pixels) that a card of either column reaches, slid out
+    // and framed as the card in turn: what lies nearer the middle is the field's.
+    static float column_inner_edge();
     static void Change_Sel_Unit(std::int32_t n);
     static void Reset_Sel_Unit_Button();
     static void Reset_Unit_button();

@@ -56,7 +56,7 @@ TEST_F(DrawnFigureTest, AFigureStandsAboutOneAndAHalfCellsAndACloseUpCentresOnIt
 }
 
 // A close-up as an attack takes it, and ones that leave the figure toward a side of the screen: the spell's name
-// stands over its caster's head as drawn, never across it.
+// stands over or beside its caster's head as drawn, never across it.
 TEST_F(DrawnFigureTest, ASpellsNameLeavesItsCastersHeadInViewCloseUp) {
     auto* s = load_drawn();
     ASSERT_NE(s, nullptr);
@@ -65,16 +65,16 @@ TEST_F(DrawnFigureTest, ASpellsNameLeavesItsCastersHeadInViewCloseUp) {
     battle_ui::BattleStage::UnitView* v = nullptr;
     for (auto& view : s->units)
         if (view.unit == u) v = &view;
-    ASSERT_TRUE(v && v->Spell_Name_frame && v->body);
+    ASSERT_TRUE(v && v->Spell_Name_frame && v->Unit_Anim);
     for (const float aside : {0.0f, 9.0f, -9.0f}) {
         SCOPED_TRACE(aside);
         u->Enter_Spell_Name("チャージビーム");
         close_up(*s, *u, aside);
         for (int f = 0; f < 15; ++f) frame(1.0 / 60);  // the banner has opened to its full width
         ASSERT_TRUE(v->Spell_Name_frame->active_self());
-        const Extent head = drawn(*v->body), name = drawn(*v->Spell_Name_frame);
+        const Extent head = drawn_part(*v->Unit_Anim, "head"), name = drawn(*v->Spell_Name_frame);
         ASSERT_TRUE(head.found() && name.found());
-        EXPECT_LE(name.bottom, head.top) << "the name's foot at row " << name.bottom << ", the head's top at row "
-                                         << head.top;
+        EXPECT_FALSE(name.meets(head)) << "the name at rows " << name.top << ".." << name.bottom
+                                       << ", the head at rows " << head.top << ".." << head.bottom;
     }
 }

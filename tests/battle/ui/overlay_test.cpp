@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,7 @@
 #include "battle/ui/phase_banner.h"
 #include "battle/ui/unit_buttons.h"
 #include "catalog/spells/effect_catalog.h"
-#include "drawn_fixture.h"
+#include "overlay_fixture.h"
 #include "shell/se_control.h"
 #include "ui/theme.h"
 
@@ -20,43 +21,6 @@ using namespace battle_test;
 using EFFECT_KND = Effect_dat::EFFECT_KND;
 
 namespace {
-
-std::string rows(const Extent& e) {
-    return base::cformat("x {0}..{1}, y {2}..{3}", e.left, e.right, e.top, e.bottom);
-}
-
-class OverlayTest : public DrawnFigureTest {
-protected:
-    void SetUp() override {
-        DrawnFigureTest::SetUp();
-        // Every spell's effect and sounds, so that any of them can play on the stage.
-        std::vector<Spell_State::SPELL_KND> spells;
-        for (auto k : base::enum_values<Spell_State::SPELL_KND>()) spells.push_back(k);
-        for (auto& a : Effect_dat::Get_Effect_Path_BATTLE(std::vector<std::vector<Spell_State::SPELL_KND>>{spells}))
-            more_assets.push_back(a);
-        for (auto k : base::enum_values<SE_control::SE_KND>()) more_assets.push_back(SE_control::address(k));
-    }
-
-    // The captions over the unit against its head as drawn, or for a figure without one (a ghost, a blade, a
-    // robot) against the upper part of it that bears its face: never across it. Nothing to compare when either is
-    // out of view; whether there was, returned.
-    bool expect_face_clear(battle_ui::BattleStage::UnitView& v, engine::Object& caption) {
-        Extent head = drawn_part(*v.Unit_Anim, "head");
-        if (!head.found() && !v.Unit_Anim->get<engine::animation::Model>()->part("head")) {
-            head = drawn(*v.Unit_Anim);
-            head.bottom = head.top + static_cast<int>(0.7f * static_cast<float>(head.bottom - head.top));
-        }
-        const Extent over = drawn(caption);
-        if (!head.found() || !over.found()) return false;
-        EXPECT_FALSE(over.meets(head)) << caption.name << " at " << rows(over) << ", the head at " << rows(head);
-        return true;
-    }
-
-    // Frames until the view has come to rest on what was asked.
-    static void settle(int frames) {
-        for (int f = 0; f < frames; ++f) frame(1.0 / 60);
-    }
-};
 
 // The close-ups the game makes as a unit acts, each with the caption or the plate that it shows: the caster's face
 // stays in view while the camera comes in and once it is there, also where the head runs off the top of the screen.
@@ -91,6 +55,7 @@ TEST_F(OverlayTest, TheSpellNameAndTheCaptionsLeaveTheActingUnitsFaceInViewInEve
         };
         const auto check = [&](bool plate) {
             expect_face_clear(*v, plate ? *v->Spell_Name_frame : v->Action_text->object());
+            expect_plate_reads(*s, *v);
         };
         for (const auto& a : acts) {
             SCOPED_TRACE(a.what);
@@ -140,6 +105,7 @@ TEST_F(OverlayTest, EveryFiguresFaceStaysInViewUnderItsSpellsNameCloseUp) {
             s->camera_point(u->Camera_Forcus_XYZ(), 0.0f, 20.0f, false);
             settle(12);
             if (expect_face_clear(*v, *v->Spell_Name_frame)) ++measured;
+            expect_plate_reads(*s, *v);
             u->Set_Action_text(std::nullopt, 0, 1);
         }
     }
@@ -147,8 +113,9 @@ TEST_F(OverlayTest, EveryFiguresFaceStaysInViewUnderItsSpellsNameCloseUp) {
 }
 
 // The phase banners as a turn begins, as a unit moves and as its turn ends, over the opening view and the close-ups a
-// unit's turn makes: the caption and the spell's name over the unit keep out from under the banner, from the frame it
-// opens to the frame it is gone.
+// unit's turn makes: the caption and the spell's name over the unit keep out from under the whole of the banner's
+// band, from the frame it opens to the frame it is gone; a close-up that leaves them no room clear of it has them
+// wait for it.
 TEST_F(OverlayTest, NoCaptionOrSpellNameStandsUnderThePhaseBannerWhileItShows) {
     auto* s = load_drawn();
     ASSERT_NE(s, nullptr);
@@ -161,8 +128,11 @@ TEST_F(OverlayTest, NoCaptionOrSpellNameStandsUnderThePhaseBannerWhileItShows) {
         {"its turn", [&] { s->camera_unit(*u, 0.0f, u->st.MOV + 1, u->st.MOV); }},
         {"close up", [&] { s->camera_point_cells(look(), 0.0f, 1, true); }},
         {"a spell's first tick", [&] { s->camera_point(look(), 0.0f, 20.0f, false); }},
+        {"the face in the band", [&] { s->camera_point(look() + glm::vec3(0.0f, -1.5f, 0.0f), 0.0f, 12.0f, false); }},
+        {"beside the opening banner",
+         [&] { s->camera_point(look() + glm::vec3(-9.0f, -3.0f, 0.0f), 0.0f, 30.0f, false); }},
     };
-    int shown = 0, cases = 0;
+    int shown = 0, waited = 0, cases = 0;
     for (const auto& [what, camera] : views)
         for (const auto knd : {battle_ui::Phase_img::PHASE_KND::STANDBY, battle_ui::Phase_img::PHASE_KND::BATTLE,
                                battle_ui::Phase_img::PHASE_KND::END})
@@ -175,29 +145,42 @@ TEST_F(OverlayTest, NoCaptionOrSpellNameStandsUnderThePhaseBannerWhileItShows) {
                 else
                     u->Set_Action_text("待機", -1, 1);
                 s->phase_banner->Set_Phase_img(knd);
-                // Open, standing and closing: the band is kept clear for as long as any of the banner shows.
+                // Opening, open, standing and closing: the band is kept clear for as long as any of the banner shows.
+                std::vector<std::pair<int, Extent>> seen;
+                std::optional<Extent> band;
                 int at = 0;
-                for (const int f : {12, 40, 55}) {
+                for (const int f : {3, 12, 40, 55}) {
                     settle(f - at);
                     at = f;
                     ++cases;
                     ASSERT_TRUE(s->Phase_banner->active_self());
-                    draw_inspected();
-                    const auto drawn_banner = drawn_rects(*s->Phase_banner, false, true);
-                    ASSERT_FALSE(drawn_banner.empty());
-                    const Extent band = Extent::of(drawn_banner.front());
+                    if (f == 12) {
+                        // Its whole band, as drawn once it is open.
+                        draw_inspected();
+                        const auto drawn_banner = drawn_rects(*s->Phase_banner, false, true);
+                        ASSERT_FALSE(drawn_banner.empty());
+                        band = Extent::of(drawn_banner.front());
+                    }
                     // A caption with no room clear of the band waits for the banner to go.
-                    if (!(plate ? v->Spell_Name_frame->active_self() : v->Action_text->visible)) continue;
+                    if (!(plate ? v->Spell_Name_frame->active_self() : v->Action_text->visible)) {
+                        ++waited;
+                        continue;
+                    }
                     const Extent over = drawn(plate ? *v->Spell_Name_frame : v->Action_text->object());
                     ASSERT_TRUE(over.found());
                     ++shown;
-                    EXPECT_FALSE(over.meets(band)) << "at " << rows(over) << ", the banner at " << rows(band);
+                    seen.emplace_back(f, over);
                 }
+                ASSERT_TRUE(band);
+                for (const auto& [f, over] : seen)
+                    EXPECT_FALSE(over.meets(*band))
+                        << "frame " << f << " at " << rows(over) << ", the banner at " << rows(*band);
                 u->Set_Action_text(std::nullopt, 0, 1);
                 settle(30);
             }
-    // Most of them find room beside or under it.
+    // Most of them find room beside or under it; some have none and wait.
     EXPECT_GT(shown, cases / 2);
+    EXPECT_GT(waited, 0);
 }
 
 // The largest battle, nine a side: every card's number and both gauges stay whole, with each card in turn as the
@@ -217,16 +200,7 @@ TEST_F(OverlayTest, OnASideOfNineEveryCardKeepsItsNumberAndGaugesWholeAndItsDama
     const auto lay_out = [&root] {
         for (auto& c : root.children()) engine::layout_tree(*c);
     };
-    // What a card covers: itself, and its frame while it is the card in turn.
-    const auto covers = [](battle_ui::Unit_Button& b) {
-        auto r = box_on_canvas(b.object());
-        if (b.Sel_Unit_img && b.Sel_Unit_img->active_in_hierarchy()) {
-            const auto ring = box_on_canvas(*b.Sel_Unit_img);
-            r.min = glm::min(r.min, ring.min);
-            r.max = glm::max(r.max, ring.max);
-        }
-        return r;
-    };
+    const auto covers = [](battle_ui::Unit_Button& b) { return card_cover(b); };
     const auto meets = [](const engine::render::Rect& a, const engine::render::Rect& b) {
         return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
     };
@@ -286,9 +260,10 @@ TEST_F(OverlayTest, OnASideOfNineEveryCardKeepsItsNumberAndGaugesWholeAndItsDama
 }
 
 // Damage numbers as hits give them, over every unit of the largest battle, at the corners of the spread a hit's
-// number is thrown in, over the whole board and close up: once spread out, each stands above its own unit's HP bar
-// and clear of every other unit's bar, as drawn.
-TEST_F(OverlayTest, ADamageNumberStandsAboveItsUnitsHpBarAndClearOfTheOthers) {
+// number is thrown in and at the unit's feet, over the whole board and close up, each with the critical word a hit
+// may give with it: once spread out, each number stands above its own unit's HP bar and clear of every other unit's
+// bar, and neither it nor the word covers a face in view, as drawn.
+TEST_F(OverlayTest, ADamageNumberStandsAboveItsUnitsHpBarAndClearOfTheOthersAndOfEveryFace) {
     auto* s = load_crowded();
     ASSERT_NE(s, nullptr);
     ASSERT_TRUE(s->effects);
@@ -299,57 +274,117 @@ TEST_F(OverlayTest, ADamageNumberStandsAboveItsUnitsHpBarAndClearOfTheOthers) {
     };
     auto* numbers = engine::World::get().active_scene().root().find_descendant("DAMAGE_NUM");
     ASSERT_NE(numbers, nullptr);
-    int measured = 0;
+    int measured = 0, words = 0;
+    // Where a pop-up reaches at its widest, hop included, facing the camera at its depth; nothing when it is out of
+    // view.
+    const auto reach_on_canvas = [&](const battle_ui::Damage_eff& pop) -> std::optional<Extent> {
+        const auto l = lens(*s);
+        const auto r = pop.reach();
+        const auto at = l.project(
+            glm::vec3(numbers->world_matrix() * glm::vec4(0.5f * (r.lo + r.hi), pop.object().position.z, 1.0f)));
+        if (!at.in_front) return std::nullopt;
+        const glm::vec2 half = 0.5f * (r.hi - r.lo) * glm::vec2(numbers->lossy_scale()) * l.scale_at(at.depth);
+        const Extent e = Extent::of({at.canvas - half, at.canvas + half});
+        if (e.bottom < 0 || e.top > 900 || e.right < 0 || e.left > 1600) return std::nullopt;
+        return e;
+    };
     for (const auto& [what, camera] : views) {
         SCOPED_TRACE(what);
         camera();
         settle(30);
-        for (const glm::vec3 spread :
-             {glm::vec3{0.0f, 0.0f, 0.0f}, glm::vec3{-2.0f, 4.0f, 0.0f}, glm::vec3{2.0f, 0.0f, 0.0f}}) {
-            std::vector<std::pair<std::int32_t, Extent>> bars;
-            for (auto& v : s->units) {
-                if (!v.Status_Canvas || !v.Status_Canvas->active_in_hierarchy()) continue;
-                const Extent bar = drawn_with(
-                    [&v](bool on) {
-                        for (auto* b : {v.MAX_slider.get(), v.Back_slider.get(), v.Front_slider.get()}) b->visible = on;
-                    },
-                    true);
-                if (bar.found()) bars.emplace_back(v.unit->index, bar);
-            }
-            ASSERT_GE(bars.size(), 2u);
-            std::vector<std::pair<battle_ui::Damage_eff*, std::int32_t>> pops;
-            for (auto& v : s->units) {
-                s->damage_number(-668, v.unit->marker_point() + spread, v.unit->index, 100.0f, false);
-                pops.emplace_back(numbers->children().back()->get<battle_ui::Damage_eff>(), v.unit->index);
-                ASSERT_NE(pops.back().first, nullptr);
-            }
-            // Its reach covers its whole life, hop and spread included, so it is measured as it is given.
-            const auto l = lens(*s);
-            for (const auto& [pop, index] : pops) {
-                // Where its digits reach at their widest, hop included, facing the camera at its depth.
-                const auto r = pop->reach();
-                const glm::mat4 to_world = numbers->world_matrix();
-                const auto at =
-                    l.project(glm::vec3(to_world * glm::vec4(0.5f * (r.lo + r.hi), pop->object().position.z, 1.0f)));
-                if (!at.in_front) continue;
-                const glm::vec2 half = 0.5f * (r.hi - r.lo) * l.scale_at(at.depth);
-                const Extent number = Extent::of({at.canvas - half, at.canvas + half});
-                if (number.bottom < 0 || number.top > 900 || number.right < 0 || number.left > 1600) continue;
-                ++measured;
-                for (const auto& [owner, bar] : bars) {
-                    if (owner != index) {
-                        EXPECT_FALSE(number.meets(bar)) << "unit " << index << "'s number at " << rows(number)
-                                                        << ", unit " << owner << "'s bar at " << rows(bar);
-                    } else if (number.left <= bar.right && bar.left <= number.right) {
-                        EXPECT_LT(number.bottom, bar.top)
-                            << "unit " << index << "'s number at " << rows(number) << ", its bar at " << rows(bar);
+        std::vector<std::pair<std::string, Extent>> faces;
+        const auto off_faces = [&](const Extent& e, const std::string& which) {
+            for (const auto& [name, face] : faces)
+                EXPECT_FALSE(e.meets(face))
+                    << which << " at " << rows(e) << ", " << name << "'s face at " << rows(face);
+        };
+        for (const bool at_feet : {false, true})
+            for (const glm::vec3 spread :
+                 {glm::vec3{0.0f, 0.0f, 0.0f}, glm::vec3{-2.0f, 4.0f, 0.0f}, glm::vec3{2.0f, 0.0f, 0.0f}}) {
+                if (at_feet && spread != glm::vec3(0.0f)) continue;
+                SCOPED_TRACE(at_feet ? "at its feet" : "thrown");
+                std::vector<std::pair<std::int32_t, Extent>> bars;
+                for (auto& v : s->units) {
+                    if (!v.Status_Canvas || !v.Status_Canvas->active_in_hierarchy()) continue;
+                    const Extent bar = drawn_with(
+                        [&v](bool on) {
+                            for (auto* b : {v.MAX_slider.get(), v.Back_slider.get(), v.Front_slider.get()})
+                                b->visible = on;
+                        },
+                        true);
+                    if (bar.found()) bars.emplace_back(v.unit->index, bar);
+                }
+                ASSERT_GE(bars.size(), 2u);
+                faces = faces_drawn(*s);
+                ASSERT_FALSE(faces.empty());
+                std::vector<std::pair<battle_ui::Damage_eff*, std::int32_t>> pops;
+                for (auto& v : s->units) {
+                    const glm::vec3 point = at_feet ? v.unit->Unit_XYZ : v.unit->marker_point() + spread;
+                    s->damage_number(-668, point, v.unit->index, 100.0f, false);
+                    pops.emplace_back(numbers->children().back()->get<battle_ui::Damage_eff>(), v.unit->index);
+                    ASSERT_NE(pops.back().first, nullptr);
+                }
+                // Its reach covers its whole life, hop and spread included, so it is measured as it is given.
+                for (const auto& [pop, index] : pops) {
+                    const auto in_view = reach_on_canvas(*pop);
+                    if (!in_view) continue;
+                    const Extent number = *in_view;
+                    ++measured;
+                    off_faces(number, "unit " + std::to_string(index) + "'s number");
+                    for (const auto& [owner, bar] : bars) {
+                        if (owner != index) {
+                            EXPECT_FALSE(number.meets(bar)) << "unit " << index << "'s number at " << rows(number)
+                                                            << ", unit " << owner << "'s bar at " << rows(bar);
+                        } else if (number.left <= bar.right && bar.left <= number.right) {
+                            EXPECT_LT(number.bottom, bar.top)
+                                << "unit " << index << "'s number at " << rows(number) << ", its bar at " << rows(bar);
+                        }
                     }
                 }
+                // The critical word the middle enemy's hit gives, over its whole life.
+                s->critical_word(middle->marker_point() + glm::vec3(0.0f, 1.0f, 0.0f));
+                if (const auto w = reach_on_canvas(*numbers->children().back()->get<battle_ui::Damage_eff>())) {
+                    ++words;
+                    off_faces(*w, "CRITICAL!");
+                }
+                settle(100);  // gone
             }
-            settle(100);  // gone
-        }
     }
     EXPECT_GT(measured, 50);
+    EXPECT_GT(words, 0);
+}
+
+// A number goes with its unit's figure when the unit dies, and every number and word with the phase it was given
+// in; one over a unit that lives on stays for its time.
+TEST_F(OverlayTest, NoNumberOutlivesItsTargetOrItsPhase) {
+    auto* s = load_drawn();
+    ASSERT_NE(s, nullptr);
+    auto* numbers = engine::World::get().active_scene().root().find_descendant("DAMAGE_NUM");
+    ASSERT_NE(numbers, nullptr);
+    Unit* foe = s->battle->enemies().front();
+    Unit* friend_ = s->battle->friends().front();
+    s->camera_whole_grid(0.0f);
+    settle(30);
+    const auto count = [numbers] {
+        int n = 0;
+        for (const auto& c : numbers->children())
+            if (c->get<battle_ui::Damage_eff>() && !c->destroy_pending()) ++n;
+        return n;
+    };
+    s->damage_number(-67, foe->marker_point(), foe->index, 100.0f, false);
+    s->damage_number(-1, friend_->Unit_XYZ, friend_->index, 100.0f, false);
+    settle(30);
+    EXPECT_EQ(count(), 2);
+    // The enemy dies: its figure goes, and its number with it.
+    foe->SURVIVE_flag(false);
+    settle(2);
+    EXPECT_EQ(count(), 1);
+    // The next phase begins: what the last one showed is gone.
+    s->critical_word(friend_->marker_point());
+    settle(2);
+    s->show_phase(PhaseBanner::STANDBY);
+    settle(2);
+    EXPECT_EQ(count(), 0);
 }
 
 }  // namespace
