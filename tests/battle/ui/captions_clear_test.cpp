@@ -1,7 +1,7 @@
 // The captions of the battle against the figures and the portrait columns, measured in the drawn picture: the turn
-// line leaves the faces whole as close-ups end, an attack's caption stands clear of its attacker's figure, and a
-// plate over a unit at the board's edge stays in the field between the two columns, the card in turn slid out as the
-// game slides it.
+// line leaves the faces whole as close-ups end, an attack's caption stands clear of its attacker's figure, a plate
+// over a unit at the board's edge stays in the field between the two columns, the card in turn slid out as the game
+// slides it, and a plate drawn smaller to find room still reads.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -177,4 +177,23 @@ void battle_test::OverlayTest::plates_stay_between_the_columns(battle_ui::Battle
         settle(2);
     }
     EXPECT_GE(measured, 4 * static_cast<int>(E.size()));
+}
+
+// However near the view comes, a plate drawn smaller than its size to find room keeps its text at the captions'
+// floor; where no place is clear at that size it keeps its own size.
+TEST_F(OverlayTest, ASpellsNameDrawnSmallerStillReadsHoweverNearTheView) {
+    auto* s = load_drawn();
+    ASSERT_NE(s, nullptr);
+    for (Unit* u : {s->battle->friends().front(), s->battle->enemies().front()}) {
+        auto* v = view_of(*s, u);
+        ASSERT_TRUE(v && v->Spell_Name_frame);
+        for (const float range : {20.0f, 14.0f, 10.0f, 8.0f})
+            for (const float aside : {0.0f, 4.0f}) {
+                SCOPED_TRACE(u->object_name() + " " + std::to_string(range) + " " + std::to_string(aside));
+                u->Enter_Spell_Name("フラッシュボム待機");
+                s->camera_point(u->Camera_Forcus_XYZ() + glm::vec3(aside, 0.0f, 0.0f), 0.0f, range, false);
+                settle(15);
+                expect_plate_reads(*s, *v);
+            }
+    }
 }

@@ -9,10 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "base/strings.h"
 #include "base/text_format.h"
 #include "battle/ui/phase_banner.h"
 #include "battle/ui/unit_buttons.h"
 #include "catalog/spells/effect_catalog.h"
+#include "catalog/spells/spell_records.h"
 #include "overlay_fixture.h"
 #include "shell/se_control.h"
 #include "ui/theme.h"
@@ -47,6 +49,12 @@ TEST_F(OverlayTest, TheSpellNameAndTheCaptionsLeaveTheActingUnitsFaceInViewInEve
             {"自らを攻撃", false, [&] { s->camera_cell(cell.x, cell.y, 0.5f, 1); }},
             {"its turn", false, [&] { s->camera_unit(*u, 0.5f, u->st.MOV + 1, u->st.MOV); }},
         };
+        // The widest plate a spell shows: the catalogue's longest name.
+        std::string longest;
+        for (const auto k : base::enum_values<Spell_State::SPELL_KND>())
+            if (const auto& n = Spell_State::Out_spell_state(k).name;
+                n && base::utf8_length(*n) > base::utf8_length(longest))
+                longest = *n;
         const auto show = [&](bool plate, const std::string& text) {
             if (plate)
                 u->Enter_Spell_Name(text);
@@ -57,18 +65,20 @@ TEST_F(OverlayTest, TheSpellNameAndTheCaptionsLeaveTheActingUnitsFaceInViewInEve
             expect_face_clear(*v, plate ? *v->Spell_Name_frame : v->Action_text->object());
             expect_plate_reads(*s, *v);
         };
-        for (const auto& a : acts) {
-            SCOPED_TRACE(a.what);
-            s->camera_whole_grid(0.0f);
-            settle(2);
-            show(a.plate, a.plate ? "フラッシュボム待機" : a.what);
-            a.camera();
-            settle(15);  // the plate has opened and the view is on its way
-            check(a.plate);
-            settle(30);  // the view is there
-            check(a.plate);
-            u->Set_Action_text(std::nullopt, 0, 1);
-        }
+        for (const auto& a : acts)
+            for (const std::string& name : {std::string("フラッシュボム待機"), longest}) {
+                if (!a.plate && name != longest) continue;
+                SCOPED_TRACE(std::string(a.what) + " " + name);
+                s->camera_whole_grid(0.0f);
+                settle(2);
+                show(a.plate, a.plate ? name : a.what);
+                a.camera();
+                settle(15);  // the plate has opened and the view is on its way
+                check(a.plate);
+                settle(30);  // the view is there
+                check(a.plate);
+                u->Set_Action_text(std::nullopt, 0, 1);
+            }
         // Each spell's own camera, which takes over from the magic circle a second into the cast.
         for (const auto k : base::enum_values<EFFECT_KND>()) {
             if (static_cast<int>(k) < static_cast<int>(EFFECT_KND::N_ATTACK_SLASH)) continue;
