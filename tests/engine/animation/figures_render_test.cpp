@@ -1,7 +1,6 @@
 // Baked figures and effects drawn through the real renderer in the café's and the battle's world.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 
 #include "engine/animation/model.h"
@@ -37,13 +36,14 @@ protected:
         return o.add<Model>(load_model(read_pack(dir + ".prefab"), platform->textures()),
                             load_controller(read_pack(dir + "_anim.controller")));
     }
-    // Draws the scene once and gives the canvas; the picture is kept in the temporary folder to look at.
+    // Draws the scene once and gives the canvas; the picture is kept in the folder the test runs in (the build's, under
+    // ctest) to look at.
     std::vector<std::uint8_t> shoot(const std::string& name) {
         render::DrawList list;
         draw_world(World::get(), list);
         platform::FrameData frame;
         list.finish(platform->letterbox(), frame);
-        platform->request_screenshot((std::filesystem::temp_directory_path() / name).string());
+        platform->request_screenshot(name);
         platform->draw(frame);
         int w = 0, h = 0;
         auto px = platform->read_canvas(w, h);

@@ -70,7 +70,8 @@ TEST(Screenshot, SmallSceneHasExpectedPixels) {
 
     platform::FrameData frame;
     list.finish(platform->letterbox(), frame);
-    const auto path = std::filesystem::temp_directory_path() / "virelle_render_shot.png";
+    // Kept in the folder the test runs in (the build's, under ctest) to look at.
+    const std::filesystem::path path = "virelle_render_shot.png";
     std::filesystem::remove(path);
     platform->request_screenshot(path.string());
     platform->draw(frame);
