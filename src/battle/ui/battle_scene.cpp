@@ -495,6 +495,12 @@ void BattleStage::update() {
     sync_effects();
 }
 
+void BattleStage::late_update() {
+    if (!battle || SceneChanger::Load_failed_flag) return;
+    for (auto& v : units)
+        if (v.obj && v.unit) keep_captions_in_view(v);
+}
+
 void BattleStage::build_strips(engine::Object& field) {
     auto picture = sprite_at("Img/Battle/stage_grid_thick.png");
     if (!picture)
@@ -592,7 +598,6 @@ void BattleStage::sync_units() {
             v.Action_text->text(u.Action_text);
             v.Action_text->object().scale = glm::vec3(CAPTION_SCALE * u.Action_text_scale);
         }
-        keep_captions_in_view(v);
         sync_lines(v);
     }
 }

@@ -155,6 +155,9 @@ public:
     void fixed_update() override;
     void on_destroy() override;
     void update() override;
+    // The captions over the units are placed after the camera has moved for the frame, so that they are placed for
+    // the view they are drawn in.
+    void late_update() override;
 
     // Handlers (named for scripts).
     void Click_Cell(int x, int y);

@@ -179,6 +179,45 @@ void battle_test::OverlayTest::plates_stay_between_the_columns(battle_ui::Battle
     EXPECT_GE(measured, 4 * static_cast<int>(E.size()));
 }
 
+// The largest battle while the view moves in to a friend's spell as the game moves it: the plates over the units
+// across the board, far out of view or at its edge, are placed for the view each frame draws, and stay off every
+// card of both columns on the way in.
+TEST_F(OverlayTest, APlateStaysBetweenThePortraitColumnsWhileTheViewMovesIn) {
+    auto* s = load_crowded();
+    ASSERT_NE(s, nullptr);
+    auto& F = battle_ui::Unit_Button_Base::F_BUTTON;
+    auto& E = battle_ui::Unit_Button_Base::E_BUTTON;
+    std::vector<Unit*> all = s->battle->friends();
+    for (Unit* e : s->battle->enemies()) all.push_back(e);
+    int measured = 0;
+    for (Unit* caster : {s->battle->friends().front(), s->battle->friends().back()}) {
+        SCOPED_TRACE(caster->object_name() + "'s close-up");
+        s->camera_whole_grid(0.0f);
+        settle(2);
+        s->camera_point(caster->Camera_Forcus_XYZ(), 0.1f, 20.0f, false);
+        for (int f = 1; f <= 6; ++f) {
+            SCOPED_TRACE(f);
+            for (Unit* u : all) {
+                u->Enter_Spell_Name("詠唱中");
+                u->Spell_Name_cnt = 1.0f;  // open
+            }
+            settle(1);
+            for (Unit* u : all) {
+                auto* v = view_of(*s, u);
+                if (!v || !v->Spell_Name_frame || !v->Spell_Name_frame->active_in_hierarchy()) continue;
+                const Extent plate = drawn(*v->Spell_Name_frame);
+                if (!plate.found()) continue;
+                ++measured;
+                for (auto* list : {&F, &E})
+                    for (auto& card : *list)
+                        EXPECT_FALSE(plate.meets(Extent::of(card_cover(*card))))
+                            << u->object_name() << "'s plate at " << rows(plate) << " under " << card->object().name;
+            }
+        }
+    }
+    EXPECT_GT(measured, 0);
+}
+
 // However near the view comes, a plate drawn smaller than its size to find room keeps its text at the captions'
 // floor; where no place is clear at that size it keeps its own size.
 TEST_F(OverlayTest, ASpellsNameDrawnSmallerStillReadsHoweverNearTheView) {
