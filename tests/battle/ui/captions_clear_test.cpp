@@ -218,6 +218,36 @@ TEST_F(OverlayTest, APlateStaysBetweenThePortraitColumnsWhileTheViewMovesIn) {
     EXPECT_GT(measured, 0);
 }
 
+// A close-up too near for the plate over the head, with the unit off the view's middle to either side: where the
+// plate stands beside the face, it stands on the side toward the middle of the screen.
+TEST_F(OverlayTest, APlateBesideTheFaceStandsOnTheSideTowardTheMiddle) {
+    auto* s = load_drawn();
+    ASSERT_NE(s, nullptr);
+    int beside = 0;
+    for (Unit* u : {s->battle->friends().front(), s->battle->enemies().front()}) {
+        auto* v = view_of(*s, u);
+        ASSERT_TRUE(v && v->Spell_Name_frame);
+        for (const float range : {20.0f, 17.0f, 14.0f})
+            for (const float aside : {-4.0f, -2.0f, -1.0f, 1.0f, 2.0f, 4.0f}) {
+                SCOPED_TRACE(u->object_name() + " " + std::to_string(range) + " " + std::to_string(aside));
+                u->Enter_Spell_Name("詠唱中");
+                s->camera_point(u->Camera_Forcus_XYZ() + glm::vec3(aside, 0.0f, 0.0f), 0.0f, range, false);
+                settle(15);
+                const Extent face = face_drawn(*v), plate = drawn(*v->Spell_Name_frame);
+                if (!face.found() || !plate.found() || plate.bottom < face.top || plate.top > face.bottom) continue;
+                ++beside;
+                if (face.left + face.right < 1600)
+                    EXPECT_GT(plate.left, face.right)
+                        << "the plate at " << rows(plate) << ", the face at " << rows(face);
+                else
+                    EXPECT_LT(plate.right, face.left)
+                        << "the plate at " << rows(plate) << ", the face at " << rows(face);
+            }
+        u->Spell_Name_shown = false;
+    }
+    EXPECT_GT(beside, 1);
+}
+
 // However near the view comes, a plate drawn smaller than its size to find room keeps its text at the captions'
 // floor; where no place is clear at that size it keeps its own size.
 TEST_F(OverlayTest, ASpellsNameDrawnSmallerStillReadsHoweverNearTheView) {
