@@ -671,16 +671,22 @@ std::optional<CanvasBox> face_on_canvas(const BattleStage::UnitView& v, const en
 
 }  // namespace
 
-bool BattleStage::covers_a_face(const engine::Object& piece) const {
-    if (!camera || !camera_obj) return false;
+std::pair<glm::vec2, glm::vec2> extent_on_canvas(const engine::Object& piece) {
     const glm::mat4 m = piece.world_matrix();
     const glm::vec2 lo = -piece.pivot * piece.size, hi = (glm::vec2(1.0f) - piece.pivot) * piece.size;
-    CanvasBox box{glm::vec2(m * glm::vec4(lo, 0.0f, 1.0f)), glm::vec2(m * glm::vec4(lo, 0.0f, 1.0f))};
+    glm::vec2 least{m * glm::vec4(lo, 0.0f, 1.0f)}, most = least;
     for (const glm::vec2 c : {hi, glm::vec2{lo.x, hi.y}, glm::vec2{hi.x, lo.y}}) {
         const glm::vec2 q{m * glm::vec4(c, 0.0f, 1.0f)};
-        box.lo = glm::min(box.lo, q);
-        box.hi = glm::max(box.hi, q);
+        least = glm::min(least, q);
+        most = glm::max(most, q);
     }
+    return {least, most};
+}
+
+bool BattleStage::covers_a_face(const engine::Object& piece) const {
+    if (!camera || !camera_obj) return false;
+    const auto [lo, hi] = extent_on_canvas(piece);
+    const CanvasBox box{lo, hi};
     const engine::render::PerspectiveCamera lens = lens_of(*camera, *camera_obj);
     for (const UnitView& v : units)
         if (v.obj && v.obj->active_in_hierarchy())

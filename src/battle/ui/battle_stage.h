@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/core/battle.h"
@@ -40,6 +41,10 @@ public:
     engine::Ref<engine::Object> Back_ground_box;
     void update() override;
 };
+
+// The rectangle that a flat piece of the overlay covers on the canvas, pixels from its centre: its pivot and every
+// parent's scale included.
+std::pair<glm::vec2, glm::vec2> extent_on_canvas(const engine::Object& piece);
 
 class BattleStage : public engine::Component, public BattleView, public EffectStage {
 public:

@@ -152,15 +152,8 @@ namespace {
 // Where a piece stands on the screen: its rectangle from the screen's centre, its pivot and its parents' scales (a
 // crowded column's smaller cards) included.
 Box box_on_screen(const engine::Object& piece) {
-    const glm::mat4 m = piece.world_matrix();
-    const glm::vec2 lo = -piece.pivot * piece.size, hi = (glm::vec2(1.0f) - piece.pivot) * piece.size;
-    Box b{glm::vec2(m * glm::vec4(lo, 0.0f, 1.0f)), glm::vec2(m * glm::vec4(lo, 0.0f, 1.0f))};
-    for (const glm::vec2 c : {hi, glm::vec2{lo.x, hi.y}, glm::vec2{hi.x, lo.y}}) {
-        const glm::vec2 q{m * glm::vec4(c, 0.0f, 1.0f)};
-        b.lo = glm::min(b.lo, q);
-        b.hi = glm::max(b.hi, q);
-    }
-    return b;
+    const auto [lo, hi] = battle_ui::extent_on_canvas(piece);
+    return {lo, hi};
 }
 }  // namespace
 
